@@ -1,0 +1,22 @@
+#ifndef JOFRAMEWORK_H
+#define JOFRAMEWORK_H
+
+class QNetworkAccessManager;
+class QWidget;
+
+// Services the whole program shares.
+class JoFramework
+{
+public:
+    // The one access manager of the program, created on first use on the GUI thread and owned
+    // by the application object. nullptr on any other thread and without an application.
+    static QNetworkAccessManager* networkAccessManager();
+
+    // Frame styling that only one desktop needs; nothing to do here.
+    static void removeEtchedFrame(QWidget* widget);
+
+private:
+    JoFramework() = delete;
+};
+
+#endif // JOFRAMEWORK_H
