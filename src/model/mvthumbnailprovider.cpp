@@ -1,0 +1,3 @@
+#include "mvthumbnailprovider.h"
+
+MvThumbnailProvider::~MvThumbnailProvider() = default;

@@ -1,0 +1,512 @@
+#include "mvvideomodel.h"
+
+#include "mvthumbnailprovider.h"
+#include "mvvideomodelitem.h"
+#include "mvvideomodelitemcontainer.h"
+
+#include "joresourcemgr.h"
+#include "mediarecords.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSize>
+
+#include <utility>
+
+namespace {
+
+// File paths are compared in this platform's native form, whichever separator they were
+// written with.
+QString comparablePath(QString path)
+{
+    if (path.isEmpty())
+        return path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString itemInputPath(MvVideoModelItem* item)
+{
+    const CIInput* input = item->input();
+    if (!input)
+        return QString();
+    QString path = recordString(input->filePath);
+    path.remove(QStringLiteral("ufile:"));
+    return comparablePath(path);
+}
+
+MvVideoModelItem* findItemByPath(MvVideoModelItem* parent, const QString& path)
+{
+    const int count = parent->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = parent->item(row);
+        if (!child)
+            continue;
+        if (itemInputPath(child) == path)
+            return child;
+        if (MvVideoModelItem* found = findItemByPath(child, path))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MvVideoModel::MvVideoModel(QObject* parent)
+    : QAbstractItemModel(parent)
+    , m_root(new MvVideoModelItemContainer(this))
+{
+}
+
+MvVideoModel::~MvVideoModel()
+{
+    delete std::exchange(m_root, nullptr);
+}
+
+// ---- Wiring -------------------------------------------------------------------------------
+
+void MvVideoModel::setProfileModel(MvProfileModel* profileModel)
+{
+    m_profileModel = profileModel;
+}
+
+MvProfileModel* MvVideoModel::profileModel() const
+{
+    return m_profileModel;
+}
+
+void MvVideoModel::setFileInputFilter(MvFileInputFilter* filter)
+{
+    m_fileInputFilter = filter;
+}
+
+MvFileInputFilter* MvVideoModel::fileInputFilter() const
+{
+    return m_fileInputFilter;
+}
+
+void MvVideoModel::setMvVideoView(MvVideoView* view)
+{
+    m_view = view;
+}
+
+MvVideoView* MvVideoModel::view() const
+{
+    return m_view;
+}
+
+void MvVideoModel::setThumbnailProvider(MvThumbnailProvider* provider)
+{
+    m_thumbnailProvider = provider;
+}
+
+MvThumbnailProvider* MvVideoModel::thumbnailProvider() const
+{
+    return m_thumbnailProvider;
+}
+
+MvVideoModelItemContainer* MvVideoModel::rootItem() const
+{
+    return m_root;
+}
+
+bool MvVideoModel::outputNameWithProfileName() const
+{
+    return m_outputNameWithProfileName;
+}
+
+bool MvVideoModel::useGlobalOutputConflictMethod(bool& answer) const
+{
+    answer = m_globalOutputConflictAnswer;
+    return m_useGlobalOutputConflict;
+}
+
+void MvVideoModel::setGlobalOutputConflictMethod(bool useGlobal, bool answer)
+{
+    m_useGlobalOutputConflict = useGlobal;
+    m_globalOutputConflictAnswer = answer;
+}
+
+// ---- Qt item model ------------------------------------------------------------------------
+
+// Only the first column has children, as the views expect of a tree model.
+QModelIndex MvVideoModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || column < 0 || column >= columnCount() || parent.column() > 0)
+        return QModelIndex();
+    MvVideoModelItem* parentItem = parent.isValid() ? itemByModelIndex(parent) : m_root;
+    MvVideoModelItem* child = parentItem ? parentItem->item(row) : nullptr;
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex MvVideoModel::parent(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    if (!item)
+        return QModelIndex();
+    return itemIndex(item->parentItem(), 0);
+}
+
+int MvVideoModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
+    return item ? item->itemCount() : 0;
+}
+
+int MvVideoModel::columnCount(const QModelIndex&) const
+{
+    return int(m_columnMap.size());
+}
+
+QVariant MvVideoModel::data(const QModelIndex& index, int role) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    const char* key = columnKey(index.column());
+    if (!item || !key)
+        return QVariant();
+    if (role == Qt::SizeHintRole)
+        return QSize(0, int(40 * JoResourceMgr::getZoomDPI()));
+    return item->data(QString::fromLatin1(key), role);
+}
+
+bool MvVideoModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    const char* key = columnKey(index.column());
+    if (!item || !key)
+        return false;
+    return item->setData(QString::fromLatin1(key), value, role);
+}
+
+Qt::ItemFlags MvVideoModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags result = QAbstractItemModel::flags(index);
+    MvVideoModelItem* item = itemByModelIndex(index);
+    const char* key = columnKey(index.column());
+    if (item && key)
+        result |= item->flags(QString::fromLatin1(key));
+    return result;
+}
+
+QVariant MvVideoModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const char* key = orientation == Qt::Horizontal ? columnKey(section) : nullptr;
+    if (!key)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        // The header's check box sits in the name column.
+        if (key == MvVideoModelItem::mvvideo_column_name)
+            return QString(QLatin1String(""));
+        return headerName(section);
+    case Qt::ToolTipRole:
+        return QCoreApplication::translate(MvVideoModelItem::mvvideo_columntooltip_context, key);
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return QVariant();
+    }
+}
+
+// ---- Columns ------------------------------------------------------------------------------
+
+void MvVideoModel::setShownColumns(const char* const* keys)
+{
+    beginResetModel();
+    m_columnMap.clear();
+    for (int column = 0; keys && keys[column]; ++column)
+        m_columnMap.insert(column, keys[column]);
+    endResetModel();
+}
+
+const char* MvVideoModel::columnKey(int column) const
+{
+    return m_columnMap.value(column, nullptr);
+}
+
+int MvVideoModel::keyColumn(const char* key) const
+{
+    if (!key)
+        return -1;
+    for (auto it = m_columnMap.cbegin(); it != m_columnMap.cend(); ++it) {
+        if (qstrcmp(it.value(), key) == 0)
+            return it.key();
+    }
+    return -1;
+}
+
+QString MvVideoModel::headerName(int column) const
+{
+    const char* key = columnKey(column);
+    if (!key)
+        return QString();
+    return QCoreApplication::translate(MvVideoModelItem::mvvideo_columnname_context, key);
+}
+
+// ---- Lookups ------------------------------------------------------------------------------
+
+MvVideoModelItem* MvVideoModel::itemByModelIndex(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return nullptr;
+    return static_cast<MvVideoModelItem*>(index.internalPointer());
+}
+
+QModelIndex MvVideoModel::itemIndex(MvVideoModelItem* item, int column) const
+{
+    if (!item || item == m_root || column < 0)
+        return QModelIndex();
+    const int row = item->index();
+    return row < 0 ? QModelIndex() : createIndex(row, column, item);
+}
+
+bool MvVideoModel::isItemVirtualRootItem(const QModelIndex& index) const
+{
+    return !index.isValid();
+}
+
+bool MvVideoModel::isItemFirstLevelItem(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    return item && item->parentItem() == m_root;
+}
+
+bool MvVideoModel::isItemSecondLevelItem(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    return item && item->parentItem() && item->parentItem()->parentItem() == m_root;
+}
+
+bool MvVideoModel::isItemFirstChild(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    return item && item->index() == 0;
+}
+
+bool MvVideoModel::isItemLastChild(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    MvVideoModelItem* parent = item ? item->parentItem() : nullptr;
+    return parent && parent->itemCount() == item->index() + 1;
+}
+
+bool MvVideoModel::isItemValid(MvVideoModelItem* item) const
+{
+    return item && item != m_root && isItemAttached(item);
+}
+
+bool MvVideoModel::isIndexValid(const QModelIndex& index) const
+{
+    return isItemValid(itemByModelIndex(index));
+}
+
+// Walks up, not down: an item belongs to the shown tree when every link to the root is a
+// visible row of its parent.
+bool MvVideoModel::isItemAttached(const MvVideoModelItem* item) const
+{
+    for (const MvVideoModelItem* current = item; current;) {
+        if (current == m_root)
+            return true;
+        const MvVideoModelItem* parent = current->parentItem();
+        if (!parent)
+            return false;
+        const int row = parent->itemIndex(current);
+        if (row < 0 || row >= parent->itemCount() || parent->item(row) != current)
+            return false;
+        current = parent;
+    }
+    return false;
+}
+
+MvVideoModelItem* MvVideoModel::itemByItemPath(MvVideoModelItem* parent, const QString& path) const
+{
+    const QString wanted = comparablePath(path);
+    if (!parent || wanted.isEmpty())
+        return nullptr;
+    return findItemByPath(parent, wanted);
+}
+
+bool MvVideoModel::isAddedItemByItemPath(const QString& path) const
+{
+    return itemByItemPath(m_root, path) != nullptr;
+}
+
+bool MvVideoModel::isAncestorItem(const MvVideoModelItem* ancestor,
+                                  const MvVideoModelItem* item) const
+{
+    for (const MvVideoModelItem* current = item; current; current = current->parentItem()) {
+        if (current == ancestor)
+            return true;
+    }
+    return false;
+}
+
+bool MvVideoModel::isDescendantItem(MvVideoModelItem* item, const MvVideoModelItem* other) const
+{
+    if (!item || !other)
+        return false;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (child == other || isDescendantItem(child, other))
+            return true;
+    }
+    return false;
+}
+
+qint64 MvVideoModel::getItemOrder(MvVideoModelItem* item) const
+{
+    if (!item)
+        return 0;
+    MvVideoModelItem* parent = item->parentItem();
+    if (!parent || parent == m_root)
+        return qint64(item->index()) * 65536;
+    return qint64(parent->index()) * 65536 + item->index();
+}
+
+int MvVideoModel::compareOrder(MvVideoModelItem* a, MvVideoModelItem* b) const
+{
+    const qint64 orderA = getItemOrder(a);
+    const qint64 orderB = getItemOrder(b);
+    if (orderA == orderB)
+        return 0;
+    return orderA > orderB ? 1 : -1;
+}
+
+// ---- Check states -------------------------------------------------------------------------
+
+void MvVideoModel::checkAll()
+{
+    m_root->setCheckState(Qt::Checked);
+}
+
+void MvVideoModel::uncheckAll()
+{
+    m_root->setCheckState(Qt::Unchecked);
+}
+
+void MvVideoModel::checkIndex(const QModelIndex& index)
+{
+    if (MvVideoModelItem* item = itemByModelIndex(index))
+        item->setCheckState(Qt::Checked);
+}
+
+void MvVideoModel::uncheckIndex(const QModelIndex& index)
+{
+    if (MvVideoModelItem* item = itemByModelIndex(index))
+        item->setCheckState(Qt::Unchecked);
+}
+
+bool MvVideoModel::isVirtualRootChecked() const
+{
+    return m_root->checkState() == Qt::Checked;
+}
+
+bool MvVideoModel::isVirtualRootUnchecked() const
+{
+    return m_root->checkState() == Qt::Unchecked;
+}
+
+bool MvVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
+{
+    const int count = m_root->itemCount();
+    for (int row = 0; row < count; ++row) {
+        if (m_root->item(row)->checkState() != state)
+            return false;
+    }
+    return true;
+}
+
+// ---- Change notification ------------------------------------------------------------------
+
+void MvVideoModel::itemDataChanged(MvVideoModelItem* pItem, const char* szKey)
+{
+    if (!pItem || !szKey)
+        return;
+    const int column = keyColumn(szKey);
+    if (column != -1)
+        itemDataChanged(pItem, column);
+}
+
+void MvVideoModel::itemDataChanged(MvVideoModelItem* pItem, int column)
+{
+    if (!pItem || column < 0 || column >= columnCount())
+        return;
+    if (pItem == m_root) {
+        emitRootChanged(column, column);
+        return;
+    }
+    if (!isItemAttached(pItem))
+        return;
+    const QModelIndex changed = itemIndex(pItem, column);
+    if (changed.isValid())
+        emit dataChanged(changed, changed);
+}
+
+void MvVideoModel::itemChanged(MvVideoModelItem* pItem)
+{
+    const int count = columnCount();
+    if (!pItem || count == 0)
+        return;
+    if (pItem == m_root) {
+        emitRootChanged(0, count - 1);
+        return;
+    }
+    if (!isItemAttached(pItem))
+        return;
+    const QModelIndex first = itemIndex(pItem, 0);
+    if (first.isValid())
+        emit dataChanged(first, itemIndex(pItem, count - 1));
+}
+
+bool MvVideoModel::notifyModelIndexChanged(const QModelIndex& index)
+{
+    if (!index.isValid())
+        itemChanged(m_root);
+    else if (index.model() == this)
+        emit dataChanged(index, index);
+    return true;
+}
+
+bool MvVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
+{
+    emit editDataChanged(index);
+    return true;
+}
+
+// The root has no row: its state (shown by the header's check box) changes the header.
+void MvVideoModel::emitRootChanged(int firstColumn, int lastColumn)
+{
+    emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
+}
+
+// ---- Default thumbnails -------------------------------------------------------------------
+
+#define MV_THUMBNAIL_ACCESSOR(name) \
+    QImage MvVideoModel::name() const \
+    { \
+        return m_thumbnailProvider ? m_thumbnailProvider->name() : QImage(); \
+    }
+
+MV_THUMBNAIL_ACCESSOR(imgThumbVideoImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbAudioImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbMergeImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbTrimImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbTrimMergeImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbDVDImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbBDImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbCueImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbChapterImage)
+MV_THUMBNAIL_ACCESSOR(imgThumbVideoImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbAudioImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbMergeImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbTrimImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbTrimMergeImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbDVDImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbBDImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbCueImageSmall)
+MV_THUMBNAIL_ACCESSOR(imgThumbChapterImageSmall)
+
+#undef MV_THUMBNAIL_ACCESSOR

@@ -1,0 +1,269 @@
+#include "mvvideomodelitemcontainer.h"
+
+#include <QScopedValueRollback>
+
+#include <utility>
+
+MvVideoModelItemContainer::MvVideoModelItemContainer(MvVideoModel* model, QObject* parent)
+    : MvVideoModelItem(model, parent)
+{
+}
+
+MvVideoModelItemContainer::~MvVideoModelItemContainer()
+{
+    // Emptied first, so that a child being destroyed never meets a sibling already gone.
+    const QList<MvVideoModelItem*> children = std::exchange(m_children, {});
+    qDeleteAll(children);
+}
+
+int MvVideoModelItemContainer::itemCount() const
+{
+    return int(m_children.size());
+}
+
+MvVideoModelItem* MvVideoModelItemContainer::item(int row) const
+{
+    if (row < 0 || row >= m_children.size())
+        return nullptr;
+    return m_children.at(row);
+}
+
+int MvVideoModelItemContainer::itemIndex(const MvVideoModelItem* child) const
+{
+    for (int row = 0; row < m_children.size(); ++row) {
+        if (m_children.at(row) == child)
+            return row;
+    }
+    return -1;
+}
+
+void MvVideoModelItemContainer::setItemIndex(MvVideoModelItem* child, int row)
+{
+    const int from = itemIndex(child);
+    if (from < 0 || from == row)
+        return;
+    m_children.move(from, qBound(0, row, int(m_children.size()) - 1));
+}
+
+void MvVideoModelItemContainer::onItemCheckStateChanged(MvVideoModelItem*, Qt::CheckState state)
+{
+    if (m_suppressChildReports)
+        return;
+    if (state == Qt::PartiallyChecked) {
+        setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    Qt::CheckState shared = state;
+    for (MvVideoModelItem* child : std::as_const(m_children)) {
+        if (child->checkState() != state) {
+            shared = Qt::PartiallyChecked;
+            break;
+        }
+    }
+    setCheckState(shared);
+}
+
+void MvVideoModelItemContainer::appendItem(const QList<MvVideoModelItem*>& items)
+{
+    placeItems(int(m_children.size()), items);
+}
+
+void MvVideoModelItemContainer::appendItem(MvVideoModelItem* item)
+{
+    placeItems(int(m_children.size()), {item});
+}
+
+void MvVideoModelItemContainer::insertItem(int row, const QList<MvVideoModelItem*>& items)
+{
+    placeItems(row, items);
+}
+
+void MvVideoModelItemContainer::insertItem(int row, MvVideoModelItem* item)
+{
+    placeItems(row, {item});
+}
+
+void MvVideoModelItemContainer::removeItem(MvVideoModelItem* item)
+{
+    m_children.removeOne(item);
+}
+
+void MvVideoModelItemContainer::removeItem(int row)
+{
+    if (row >= 0 && row < m_children.size())
+        m_children.removeAt(row);
+}
+
+void MvVideoModelItemContainer::removeAll(bool deleteItems)
+{
+    const QList<MvVideoModelItem*> children = std::exchange(m_children, {});
+    if (deleteItems)
+        qDeleteAll(children);
+}
+
+MvVideoModelItem::ItemType MvVideoModelItemContainer::itemType() const
+{
+    return Type_ModelItemContainer;
+}
+
+void MvVideoModelItemContainer::setCheckState(Qt::CheckState state)
+{
+    if (state == checkState())
+        return;
+    if (state != Qt::PartiallyChecked) {
+        // The children's reports would only recompute what is being pushed.
+        const QScopedValueRollback<bool> suppress(m_suppressChildReports, true);
+        for (int row = 0; row < m_children.size(); ++row)
+            m_children.at(row)->setCheckState(state);
+    }
+    MvVideoModelItem::setCheckState(state);
+}
+
+void MvVideoModelItemContainer::onApplyWatermark2All(const CIInput* input,
+                                                     const MvWatermarkHelper* watermark)
+{
+    for (int row = 0; row < m_children.size(); ++row)
+        m_children.at(row)->onApplyWatermark2All(input, watermark);
+}
+
+QVariant MvVideoModelItemContainer::data(const QString&, int)
+{
+    return QVariant();
+}
+
+bool MvVideoModelItemContainer::setData(const QString&, const QVariant&, int)
+{
+    return false;
+}
+
+Qt::ItemFlags MvVideoModelItemContainer::flags(const QString&)
+{
+    return Qt::NoItemFlags;
+}
+
+bool MvVideoModelItemContainer::checkOutputFileNameUsablity(MvVideoModelItem* asking,
+                                                            const QString& fileName) const
+{
+    for (MvVideoModelItem* child : m_children) {
+        if (child != asking && !child->checkOutputFileNameUsablity(asking, fileName))
+            return false;
+    }
+    return true;
+}
+
+bool MvVideoModelItemContainer::insertChildItem(MvVideoModelItem* item, int row)
+{
+    return insertChildItems(QList<MvVideoModelItem*>{item}, row);
+}
+
+bool MvVideoModelItemContainer::insertChildItems(const QList<MvVideoModelItem*>& items, int row)
+{
+    if (!canInsert(items, row))
+        return false;
+    if (row == -1)
+        row = itemCount();
+    modelBeginInsertRows(this, row, row + int(items.size()) - 1);
+    insertItem(row, items);
+    modelEndInsertRows();
+    updateCheckStateFromChildren();
+    return true;
+}
+
+bool MvVideoModelItemContainer::takeChildItem(MvVideoModelItem* item)
+{
+    const int row = itemIndex(item);
+    if (row < 0)
+        return false;
+    modelBeginRemoveRows(this, row, row);
+    removeItem(item);
+    modelEndRemoveRows();
+    updateCheckStateFromChildren();
+    return true;
+}
+
+int MvVideoModelItemContainer::moveChildTop(MvVideoModelItem* item)
+{
+    const int row = itemIndex(item);
+    if (row == -1 || row == 0)
+        return -1;
+    return moveChild(item, 0) ? 0 : -1;
+}
+
+int MvVideoModelItemContainer::moveChildUp(MvVideoModelItem* item)
+{
+    const int row = itemIndex(item);
+    if (row == -1 || row == 0)
+        return -1;
+    return moveChild(item, row - 1) ? row - 1 : -1;
+}
+
+int MvVideoModelItemContainer::moveChildDown(MvVideoModelItem* item)
+{
+    const int row = itemIndex(item);
+    if (row == -1 || row + 1 == itemCount())
+        return -1;
+    return moveChild(item, row + 1) ? row + 1 : -1;
+}
+
+int MvVideoModelItemContainer::moveChildBottom(MvVideoModelItem* item)
+{
+    const int row = itemIndex(item);
+    if (row == -1 || row + 1 == itemCount())
+        return -1;
+    return moveChild(item, -1) ? itemCount() - 1 : -1;
+}
+
+void MvVideoModelItemContainer::updateCheckStateFromChildren()
+{
+    if (m_children.isEmpty())
+        return;
+    Qt::CheckState state = m_children.first()->checkState();
+    if (state != Qt::PartiallyChecked) {
+        for (MvVideoModelItem* child : std::as_const(m_children)) {
+            if (child->checkState() != state) {
+                state = Qt::PartiallyChecked;
+                break;
+            }
+        }
+    }
+    setCheckState(state);
+}
+
+// A move is a take and an insert, so the view sees a removal and an insertion.
+bool MvVideoModelItemContainer::moveChild(MvVideoModelItem* item, int row)
+{
+    const int from = itemIndex(item);
+    if (!takeChildItem(item))
+        return false;
+    if (insertChildItem(item, row))
+        return true;
+    insertChildItem(item, from); // never leave the item out of the tree
+    return false;
+}
+
+void MvVideoModelItemContainer::placeItems(int row, const QList<MvVideoModelItem*>& items)
+{
+    int at = qBound(0, row, int(m_children.size()));
+    for (MvVideoModelItem* item : items) {
+        if (!item)
+            continue;
+        m_children.insert(at++, item);
+        item->setParentItem(this);
+    }
+}
+
+bool MvVideoModelItemContainer::canInsert(const QList<MvVideoModelItem*>& items, int row) const
+{
+    if (items.isEmpty() || row < -1 || row > itemCount())
+        return false;
+    for (MvVideoModelItem* item : items) {
+        if (!item || itemIndex(item) >= 0)
+            return false;
+        // An item may not become its own descendant.
+        for (const MvVideoModelItem* up = this; up; up = up->parentItem()) {
+            if (up == item)
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,55 @@
+#ifndef MVVIDEOMODELITEMCONTAINER_H
+#define MVVIDEOMODELITEMCONTAINER_H
+
+#include "mvvideomodelitem.h"
+
+// An item that owns a list of children and keeps its check state in step with theirs.
+class MvVideoModelItemContainer : public MvVideoModelItem
+{
+    Q_OBJECT
+
+public:
+    explicit MvVideoModelItemContainer(MvVideoModel* model, QObject* parent = nullptr);
+    ~MvVideoModelItemContainer() override;
+
+    int itemCount() const override;
+    MvVideoModelItem* item(int row) const override;
+    int itemIndex(const MvVideoModelItem* child) const override;
+    void setItemIndex(MvVideoModelItem* child, int row) override;
+    void onItemCheckStateChanged(MvVideoModelItem* child, Qt::CheckState state) override;
+    void appendItem(const QList<MvVideoModelItem*>& items) override;
+    void appendItem(MvVideoModelItem* item) override;
+    void insertItem(int row, const QList<MvVideoModelItem*>& items) override;
+    void insertItem(int row, MvVideoModelItem* item) override;
+    void removeItem(MvVideoModelItem* item) override;
+    void removeItem(int row) override;
+    void removeAll(bool deleteItems) override;
+    ItemType itemType() const override;
+    void setCheckState(Qt::CheckState state) override;
+    void onApplyWatermark2All(const CIInput* input, const MvWatermarkHelper* watermark) override;
+    QVariant data(const QString& key, int role) override;
+    bool setData(const QString& key, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QString& key) override;
+    bool checkOutputFileNameUsablity(MvVideoModelItem* asking,
+                                     const QString& fileName) const override;
+
+    virtual bool insertChildItem(MvVideoModelItem* item, int row);
+    virtual bool insertChildItems(const QList<MvVideoModelItem*>& items, int row);
+    virtual bool takeChildItem(MvVideoModelItem* item);
+    virtual int moveChildTop(MvVideoModelItem* item);
+    virtual int moveChildUp(MvVideoModelItem* item);
+    virtual int moveChildDown(MvVideoModelItem* item);
+    virtual int moveChildBottom(MvVideoModelItem* item);
+
+    void updateCheckStateFromChildren();
+
+private:
+    bool moveChild(MvVideoModelItem* item, int row);
+    void placeItems(int row, const QList<MvVideoModelItem*>& items);
+    bool canInsert(const QList<MvVideoModelItem*>& items, int row) const;
+
+    QList<MvVideoModelItem*> m_children;
+    bool m_suppressChildReports = false;
+};
+
+#endif // MVVIDEOMODELITEMCONTAINER_H
