@@ -1,0 +1,172 @@
+// Measures the probe the loading threads run for every file (description and a 160x120
+// thumbnail) on a 20 s 1280x720 H.264/AAC file:
+//   1. in-process, median of many runs, against one ffprobe process per run on the same file;
+//   2. 100 copies of the file probed from 8 threads against from 1 thread.
+// Targets: the in-process probe takes at most a tenth of the ffprobe time; 8 threads are at
+// least 5 times faster than 1.
+
+#include "mediapreviewer.h"
+#include "mediarecords.h"
+#include "testmedia.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kInProcessRuns = 40;
+constexpr int kToolRuns = 15;
+constexpr int kCopies = 100;
+constexpr int kParallelRounds = 3;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+bool probeOnce(const QString& path)
+{
+    auto info = std::make_unique<AVFileMediaInfo>();
+    QImage thumbnail;
+    bool gotThumbnail = false;
+    return MediaPreviewer::GetFileInfoAndThumbnail(path, info.get(), QSize(160, 120), thumbnail,
+                                                   gotThumbnail)
+        && gotThumbnail;
+}
+
+double inProcessMs(const QString& path)
+{
+    probeOnce(path);    // warm the page cache and the libraries
+    std::vector<double> times;
+    for (int i = 0; i < kInProcessRuns; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!probeOnce(path))
+            return -1.0;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+double toolMs(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (tool.isEmpty())
+        return -1.0;
+    std::vector<double> times;
+    for (int i = 0; i <= kToolRuns; ++i) {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer timer;
+        timer.start();
+        process.start(tool, { "-v", "quiet", "-show_format", "-show_streams", path });
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            return -1.0;
+        if (i > 0)      // the first run only warms the cache
+            times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return median(times);
+}
+
+double parallelMs(const QStringList& paths, int threads, bool* allOk)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    std::vector<double> times;
+    for (int round = 0; round < kParallelRounds; ++round) {
+        std::atomic_int failures{ 0 };
+        QElapsedTimer timer;
+        timer.start();
+        QtConcurrent::blockingMap(&pool, paths, [&failures](const QString& path) {
+            if (!probeOnce(path))
+                ++failures;
+        });
+        times.push_back(timer.nsecsElapsed() / 1e6);
+        if (failures.load() != 0)
+            *allOk = false;
+    }
+    return median(times);
+}
+
+QStringList makeCopies(const QString& source, const QString& folder)
+{
+    QStringList copies;
+    for (int i = 0; i < kCopies; ++i) {
+        const QString copy = QDir(folder).filePath(QStringLiteral("copy_%1.mp4").arg(i, 3, 10,
+                                                                                      QChar('0')));
+        if (!QFile::copy(source, copy))
+            return QStringList();
+        copies << copy;
+    }
+    return copies;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
+        qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
+
+    const QString file = TestMedia::bench720p();
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "cannot make the benchmark file: %s\n",
+                     qPrintable(TestMedia::lastError()));
+        return 1;
+    }
+    std::printf("file: %s (%lld bytes)\n", qPrintable(file), QFileInfo(file).size());
+
+    const double inProcess = inProcessMs(file);
+    const double tool = toolMs(file);
+    if (inProcess < 0 || tool < 0) {
+        std::fprintf(stderr, "a probe failed\n");
+        return 1;
+    }
+    const double ratio = inProcess / tool;
+    std::printf("probe + 160x120 thumbnail, in-process, median of %d: %.2f ms\n", kInProcessRuns,
+                inProcess);
+    std::printf("ffprobe -show_format -show_streams process, median of %d: %.2f ms\n", kToolRuns,
+                tool);
+    std::printf("in-process / ffprobe: %.3f (target at most 0.100): %s\n", ratio,
+                ratio <= 0.1 ? "met" : "MISSED");
+
+    QTemporaryDir folder(QDir(TestMedia::fixtureDir()).filePath(QStringLiteral("bench-XXXXXX")));
+    const QStringList copies = folder.isValid() ? makeCopies(file, folder.path()) : QStringList();
+    if (copies.isEmpty()) {
+        std::fprintf(stderr, "cannot copy the benchmark file\n");
+        return 1;
+    }
+    bool allOk = true;
+    parallelMs(copies, 8, &allOk);  // warm the page cache for the copies
+    const double single = parallelMs(copies, 1, &allOk);
+    const double eight = parallelMs(copies, 8, &allOk);
+    if (!allOk) {
+        std::fprintf(stderr, "a probe of a copy failed\n");
+        return 1;
+    }
+    const double speedup = single / eight;
+    std::printf("%d files from 1 thread, median of %d: %.1f ms\n", kCopies, kParallelRounds,
+                single);
+    std::printf("%d files from 8 threads, median of %d: %.1f ms\n", kCopies, kParallelRounds,
+                eight);
+    std::printf("speed-up of 8 threads: %.2fx (target at least 5x): %s\n", speedup,
+                speedup >= 5.0 ? "met" : "MISSED");
+    return 0;
+}

@@ -1,0 +1,70 @@
+#ifndef BLURAYINFOREADER_H
+#define BLURAYINFOREADER_H
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+
+// The reader's description of one audio or subtitle stream of a playlist or stream file.
+struct StreamInfo_s
+{
+    int streamId;           // the stream's PID
+    char name[32];          // zero-terminated
+    char language[10];      // zero-terminated
+    char padding[2];
+};
+
+static_assert(sizeof(StreamInfo_s) == 48);
+static_assert(offsetof(StreamInfo_s, name) == 4);
+static_assert(offsetof(StreamInfo_s, language) == 36);
+
+// The structure of a Blu-ray disc or folder: its playlists and stream files and their streams.
+// A playlist is held open through a handle from openPlaylist until closePlaylist; one stream
+// file at a time is open between openBDFile and closeBDFile.
+class BluRayInfoReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BluRayInfoReader(QObject* parent = nullptr);
+    ~BluRayInfoReader() override;
+
+    bool openBDDisc(const QString& discPath);
+    int getPlaylistCount();
+    // A playlist's file name, e.g. "00800.mpls".
+    QString getPlaylistID(int index);
+    bool openPlaylist(const QString& playlistId, void*& handle);
+    double getPlaylistDuration(void* handle);
+    int getPlaylistVideoStreamCount(void* handle);
+    int getPlaylistAudioStreamCount(void* handle);
+    bool getPlaylistAudioStreamInfo(void* handle, int index, StreamInfo_s* info);
+    int getPlaylistSubtitleStreamCount(void* handle);
+    bool getPlaylistSubtitleStreamInfo(void* handle, int index, StreamInfo_s* info);
+    void closePlaylist(void* handle);
+
+    // fileName without folder, e.g. "00001.m2ts".
+    bool openBDFile(const QString& discPath, const QString& fileName);
+    int getBDFileVideoStreamCount();
+    int getBDFileAudioStreamCount();
+    bool getBDFileAudioStreamInfo(int index, StreamInfo_s* info);
+    int getBDFileSubtitleStreamCount();
+    bool getBDFileSubtitleStreamInfo(int index, StreamInfo_s* info);
+    void closeBDFile();
+
+    bool isBDEncrypted(const QString& discPath);
+
+    // The process-wide cache of disc structures that previews and conversions read from.
+    static void initBDCache(bool enable);
+    static void resetBDCache();
+    // The disc service. keys and values are count parallel zero-terminated UTF-8 strings.
+    // Keys are handled on this machine: the answer is 0, go on.
+    static int BDClientStart(const QString& discPath, int count, const char* const* keys,
+                             const char* const* values);
+    static int BDClientLoadFail(const QString& discPath, int count, const char* const* keys,
+                                const char* const* values);
+    // Where the service's message for a stopped load is; empty unless configured.
+    static QString BDGetLimitInfoMsgUrl();
+};
+
+#endif // BLURAYINFOREADER_H

@@ -1,0 +1,463 @@
+#include "mediaprobe_p.h"
+
+#include "mediarecords.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/rational.h>
+#include <libavutil/time.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// A damaged or endless source must not hold the caller: every phase has its own budget.
+constexpr int64_t kOpenTimeoutUs = 10 * 1000 * 1000;
+constexpr int64_t kThumbnailTimeoutUs = 5 * 1000 * 1000;
+// The libraries' own defaults, written out: enough for every stream of ordinary files.
+constexpr int64_t kProbeSize = 5 * 1000 * 1000;
+constexpr int64_t kAnalyzeDuration = 5 * AV_TIME_BASE;
+constexpr int kMaxThumbnailSide = 4096;
+// Packets and frames read for one thumbnail before settling for what there is.
+constexpr int kMaxPackets = 3000;
+constexpr int kKeyFramePackets = 60;
+constexpr int kMaxFrames = 250;
+constexpr int kDarkLevel = 24;
+
+struct CodecContextFree
+{
+    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+};
+struct PacketFree
+{
+    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+struct FrameFree
+{
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
+
+int clampToInt(int64_t value)
+{
+    return int(std::clamp<int64_t>(value, 0, INT_MAX));
+}
+
+QByteArray tagValue(const AVDictionary* metadata, const char* key)
+{
+    const AVDictionaryEntry* entry = av_dict_get(metadata, key, nullptr, 0);
+    return entry ? QByteArray(entry->value) : QByteArray();
+}
+
+QByteArray codecName(AVCodecID id)
+{
+    if (const AVCodecDescriptor* descriptor = avcodec_descriptor_get(id))
+        return QByteArray(descriptor->name);
+    return QByteArray(avcodec_get_name(id));
+}
+
+// A layout the file leaves unnamed is described as the usual one for its channel count.
+QByteArray layoutText(const AVChannelLayout& layout)
+{
+    if (layout.nb_channels <= 0)
+        return QByteArray();
+    AVChannelLayout named{};
+    if (layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&named, layout.nb_channels);
+    else if (av_channel_layout_copy(&named, &layout) < 0)
+        return QByteArray();
+    char text[64] = {};
+    const int written = av_channel_layout_describe(&named, text, sizeof(text));
+    av_channel_layout_uninit(&named);
+    return written > 0 ? QByteArray(text) : QByteArray();
+}
+
+// Matroska writers may keep the rate as a statistics tag instead.
+int64_t streamBitRate(const AVStream* stream)
+{
+    if (stream->codecpar->bit_rate > 0)
+        return stream->codecpar->bit_rate;
+    return tagValue(stream->metadata, "BPS").toLongLong();
+}
+
+int64_t audioBitRate(const AVStream* stream)
+{
+    if (const int64_t rate = streamBitRate(stream))
+        return rate;
+    const AVCodecParameters* par = stream->codecpar;
+    const int bits = av_get_bits_per_sample(par->codec_id);
+    return int64_t(bits) * par->sample_rate * par->ch_layout.nb_channels;
+}
+
+bool isInterlaced(AVFieldOrder order)
+{
+    return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB
+        || order == AV_FIELD_BT;
+}
+
+bool isDark(const QImage& image, const QRect& area)
+{
+    int64_t sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += qRed(line[x]) + qGreen(line[x]) + qBlue(line[x]);
+    }
+    const int64_t pixels = int64_t(area.width()) * area.height();
+    return pixels == 0 || sum / (3 * pixels) < kDarkLevel;
+}
+
+} // namespace
+
+MediaProbe::MediaProbe(const QString& path)
+    : m_path(path)
+{
+}
+
+MediaProbe::~MediaProbe()
+{
+    avformat_close_input(&m_format);
+}
+
+QString MediaProbe::localPath(const QString& path)
+{
+    static const QString kFileScheme = QStringLiteral("ufile:");
+    if (path.startsWith(kFileScheme))
+        return path.mid(kFileScheme.size());
+    // Disc and other scheme paths are not files of this machine's file system.
+    static const char* const kOtherSchemes[] = { "udvd:", "ubd:", "ubf:", "apple:" };
+    for (const char* scheme : kOtherSchemes) {
+        if (path.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
+            return QString();
+    }
+    return path;
+}
+
+int MediaProbe::interruptCallback(void* opaque)
+{
+    return static_cast<const MediaProbe*>(opaque)->deadlinePassed() ? 1 : 0;
+}
+
+void MediaProbe::startDeadline(int64_t microseconds)
+{
+    m_deadline = av_gettime_relative() + microseconds;
+}
+
+bool MediaProbe::deadlinePassed() const
+{
+    return av_gettime_relative() > m_deadline;
+}
+
+bool MediaProbe::open()
+{
+    const QString local = localPath(m_path);
+    if (local.isEmpty())
+        return false;
+    const QByteArray encoded = QFile::encodeName(local);
+    // Only regular files with content: a FIFO or a device would block the open itself.
+    std::error_code error;
+    const std::filesystem::path fsPath(encoded.toStdString());
+    if (!std::filesystem::is_regular_file(fsPath, error)
+        || std::filesystem::file_size(fsPath, error) == 0 || error)
+        return false;
+
+    m_format = avformat_alloc_context();
+    if (!m_format)
+        return false;
+    startDeadline(kOpenTimeoutUs);
+    m_format->interrupt_callback.callback = &MediaProbe::interruptCallback;
+    m_format->interrupt_callback.opaque = this;
+    m_format->probesize = kProbeSize;
+    m_format->max_analyze_duration = kAnalyzeDuration;
+
+    // A playlist inside the file must not lead the probe to the network or to devices.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const QByteArray url = QByteArray("file:") + encoded;
+    const int opened = avformat_open_input(&m_format, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return false;   // the library has freed the context
+    if (avformat_find_stream_info(m_format, nullptr) < 0 || m_format->nb_streams == 0)
+        return false;
+    m_videoIndex = findVideoStream();
+    return true;
+}
+
+int MediaProbe::findVideoStream() const
+{
+    for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+        const AVStream* stream = m_format->streams[i];
+        const AVCodecParameters* par = stream->codecpar;
+        // Cover art is a picture of the file, not its video.
+        if (par->codec_type == AVMEDIA_TYPE_VIDEO
+            && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            && par->width > 0 && par->height > 0)
+            return int(i);
+    }
+    return -1;
+}
+
+double MediaProbe::durationSeconds() const
+{
+    if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+        return m_format->duration / double(AV_TIME_BASE);
+    double longest = 0.0;
+    for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+        const AVStream* stream = m_format->streams[i];
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+            longest = std::max(longest, stream->duration * av_q2d(stream->time_base));
+    }
+    return longest;
+}
+
+void MediaProbe::describe(AVFileMediaInfo* info) const
+{
+    if (!m_format || !info)
+        return;
+    info->duration = durationSeconds();
+    describeVideo(info);
+    describeAudio(info);
+    describeSubtitles(info);
+}
+
+void MediaProbe::describeVideo(AVFileMediaInfo* info) const
+{
+    if (m_videoIndex < 0)
+        return;
+    AVStream* stream = m_format->streams[m_videoIndex];
+    const AVCodecParameters* par = stream->codecpar;
+    info->hasVideo = 1;
+    info->videoStreamId = m_videoIndex;
+    info->width = par->width;
+    info->height = par->height;
+
+    AVRational sar = av_guess_sample_aspect_ratio(m_format, stream, nullptr);
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{ 1, 1 };
+    info->sampleAspectNum = sar.num;
+    info->sampleAspectDen = sar.den;
+    int darNum = 0;
+    int darDen = 0;
+    av_reduce(&darNum, &darDen, int64_t(par->width) * sar.num, int64_t(par->height) * sar.den,
+              INT_MAX);
+    info->displayAspectNum = darNum;
+    info->displayAspectDen = darDen;
+
+    AVRational rate = stream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream->r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = AVRational{ 0, 1 };  // unknown, but never a zero denominator
+    info->frameRateNum = rate.num;
+    info->frameRateDen = rate.den;
+
+    copyRecordString(info->videoCodecName, codecName(par->codec_id));
+    info->videoBitRate = clampToInt(streamBitRate(stream));
+    info->interlaced = isInterlaced(par->field_order) ? 1 : 0;
+}
+
+void MediaProbe::describeAudio(AVFileMediaInfo* info) const
+{
+    int count = 0;
+    for (unsigned i = 0; i < m_format->nb_streams && count < AV_MAX_AUDIO_STREAMS; ++i) {
+        const AVStream* stream = m_format->streams[i];
+        const AVCodecParameters* par = stream->codecpar;
+        if (par->codec_type != AVMEDIA_TYPE_AUDIO)
+            continue;
+        AVAudioStreamInfo& entry = info->audioStreams[count++];
+        entry.streamId = int(i);
+        entry.discStreamId = int(i);
+        entry.sampleRate = par->sample_rate;
+        entry.channels = par->ch_layout.nb_channels;
+        copyRecordString(entry.channelLayout, layoutText(par->ch_layout));
+        copyRecordString(entry.codecName, codecName(par->codec_id));
+        entry.bitRate = clampToInt(audioBitRate(stream));
+        copyRecordString(entry.language, tagValue(stream->metadata, "language"));
+    }
+    info->audioStreamCount = count;
+}
+
+void MediaProbe::describeSubtitles(AVFileMediaInfo* info) const
+{
+    int count = 0;
+    for (unsigned i = 0; i < m_format->nb_streams && count < AV_MAX_SUBTITLE_STREAMS; ++i) {
+        const AVStream* stream = m_format->streams[i];
+        if (stream->codecpar->codec_type != AVMEDIA_TYPE_SUBTITLE)
+            continue;
+        AVSubtitleStreamInfo& entry = info->subtitleStreams[count++];
+        entry.streamId = int(i);
+        entry.discStreamId = int(i);
+        copyRecordString(entry.language, tagValue(stream->metadata, "language"));
+    }
+    info->subtitleStreamCount = count;
+}
+
+AVCodecContext* MediaProbe::openVideoDecoder() const
+{
+    const AVStream* stream = m_format->streams[m_videoIndex];
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec)
+        return nullptr;
+    CodecContextPtr context(avcodec_alloc_context3(codec));
+    if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0)
+        return nullptr;
+    // Probes run side by side on the loading threads; one decoding thread each scales best.
+    context->thread_count = 1;
+    context->pkt_timebase = stream->time_base;
+    // Key frames first: one of them is usually the whole thumbnail.
+    context->skip_frame = AVDISCARD_NONKEY;
+    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+        return nullptr;
+    return context.release();
+}
+
+void MediaProbe::seekForThumbnail()
+{
+    // Opening pictures are often black: look a little into the file.
+    const double at = std::min(durationSeconds() * 0.1, 3.0);
+    if (at <= 0.0)
+        return;
+    const AVStream* stream = m_format->streams[m_videoIndex];
+    int64_t target = av_rescale_q(int64_t(at * AV_TIME_BASE), AV_TIME_BASE_Q, stream->time_base);
+    if (stream->start_time != AV_NOPTS_VALUE)
+        target += stream->start_time;
+    // The next key frame from there, else the one before it.
+    if (avformat_seek_file(m_format, m_videoIndex, target, target, INT64_MAX, 0) >= 0)
+        return;
+    avformat_seek_file(m_format, m_videoIndex, INT64_MIN, target, target, 0);
+}
+
+QSize MediaProbe::fittedSize(const QSize& box) const
+{
+    AVStream* stream = m_format->streams[m_videoIndex];
+    const AVCodecParameters* par = stream->codecpar;
+    AVRational sar = av_guess_sample_aspect_ratio(m_format, stream, nullptr);
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{ 1, 1 };
+    const double aspect = double(par->width) * sar.num / (double(par->height) * sar.den);
+    int width = box.width();
+    int height = qRound(width / aspect);
+    if (height > box.height()) {
+        height = box.height();
+        width = qRound(height * aspect);
+    }
+    return QSize(std::clamp(width, 1, box.width()), std::clamp(height, 1, box.height()));
+}
+
+bool MediaProbe::drawFrame(const AVFrame* frame, QImage& image) const
+{
+    image.fill(Qt::black);
+    if (frame->width <= 0 || frame->height <= 0 || frame->format < 0)
+        return false;
+    const QSize fit = fittedSize(image.size());
+    SwsContext* scaler = sws_getContext(frame->width, frame->height,
+                                        AVPixelFormat(frame->format), fit.width(), fit.height(),
+                                        AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr);
+    if (!scaler)
+        return false;
+    // The scaler may write whole vector widths past a line's end: give it room of its own.
+    const int paddedWidth = ((fit.width() + 31) & ~31) + 32;
+    QImage scaled(paddedWidth, fit.height() + 1, QImage::Format_RGB32);
+    if (scaled.isNull()) {
+        sws_freeContext(scaler);
+        return false;
+    }
+    uint8_t* planes[4] = { scaled.bits(), nullptr, nullptr, nullptr };
+    const int strides[4] = { int(scaled.bytesPerLine()), 0, 0, 0 };
+    const int rows = sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes,
+                               strides);
+    sws_freeContext(scaler);
+    if (rows <= 0)
+        return false;
+    const int x = (image.width() - fit.width()) / 2;
+    const int y = (image.height() - fit.height()) / 2;
+    for (int row = 0; row < fit.height(); ++row) {
+        QRgb* target = reinterpret_cast<QRgb*>(image.scanLine(y + row)) + x;
+        const QRgb* source = reinterpret_cast<const QRgb*>(scaled.constScanLine(row));
+        for (int column = 0; column < fit.width(); ++column)
+            target[column] = source[column] | 0xff000000u;  // opaque, as the format promises
+    }
+    return true;
+}
+
+QImage MediaProbe::thumbnail(const QSize& size)
+{
+    if (!m_format || m_videoIndex < 0 || size.width() <= 0 || size.height() <= 0
+        || size.width() > kMaxThumbnailSide || size.height() > kMaxThumbnailSide)
+        return QImage();
+    startDeadline(kThumbnailTimeoutUs);
+    CodecContextPtr decoder(openVideoDecoder());
+    if (!decoder)
+        return QImage();
+    seekForThumbnail();
+
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    QImage image(size, QImage::Format_RGB32);
+    if (!packet || !frame || image.isNull())
+        return QImage();
+    const QSize fit = fittedSize(size);
+    const QRect area(QPoint((size.width() - fit.width()) / 2, (size.height() - fit.height()) / 2),
+                     fit);
+
+    bool drawn = false;
+    bool keyFramesOnly = true;
+    bool draining = false;
+    int packets = 0;
+    int videoPackets = 0;
+    int frames = 0;
+    while (!deadlinePassed() && packets < kMaxPackets && frames < kMaxFrames) {
+        bool keyFrameSent = false;
+        if (!draining) {
+            ++packets;
+            if (av_read_frame(m_format, packet.get()) < 0) {
+                draining = true;
+                avcodec_send_packet(decoder.get(), nullptr);
+            } else {
+                if (packet->stream_index == m_videoIndex) {
+                    avcodec_send_packet(decoder.get(), packet.get());
+                    keyFrameSent = keyFramesOnly && (packet->flags & AV_PKT_FLAG_KEY);
+                    // Some streams never mark a key frame: then take any picture.
+                    if (keyFramesOnly && ++videoPackets == kKeyFramePackets) {
+                        keyFramesOnly = false;
+                        decoder->skip_frame = AVDISCARD_DEFAULT;
+                    }
+                }
+                av_packet_unref(packet.get());
+            }
+        }
+        // A decoder that reorders frames would hold a lone key frame back: drain it out.
+        if (keyFrameSent)
+            avcodec_send_packet(decoder.get(), nullptr);
+        while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            ++frames;
+            drawn = drawFrame(frame.get(), image) || drawn;
+            av_frame_unref(frame.get());
+            if (drawn && !isDark(image, area))
+                return image;
+        }
+        if (draining)
+            break;  // the decoder has given up everything it held
+        if (keyFrameSent) {
+            // The key frame was dark or did not decode: from it again, every frame this time.
+            avcodec_flush_buffers(decoder.get());
+            keyFramesOnly = false;
+            decoder->skip_frame = AVDISCARD_DEFAULT;
+            seekForThumbnail();
+        }
+    }
+    return drawn ? image : QImage();
+}

@@ -1,0 +1,57 @@
+#ifndef MEDIAPROBE_P_H
+#define MEDIAPROBE_P_H
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+struct AVFileMediaInfo;
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+
+// One look at one local media file: its streams as a media description, and a thumbnail.
+// Every instance owns its own library contexts, so probes on several threads never meet.
+class MediaProbe
+{
+public:
+    explicit MediaProbe(const QString& path);
+    ~MediaProbe();
+    MediaProbe(const MediaProbe&) = delete;
+    MediaProbe& operator=(const MediaProbe&) = delete;
+
+    // False for anything that is not a readable media file.
+    bool open();
+    void describe(AVFileMediaInfo* info) const;
+    // A picture from a little into the file, fitted into size with its display aspect kept
+    // and centred on black; null without video or when no frame decodes.
+    QImage thumbnail(const QSize& size);
+
+    // The local file behind a source path: "ufile:" is dropped; other schemes give empty.
+    static QString localPath(const QString& path);
+
+private:
+    static int interruptCallback(void* opaque);
+    void startDeadline(int64_t microseconds);
+    bool deadlinePassed() const;
+
+    int findVideoStream() const;
+    double durationSeconds() const;
+    void describeVideo(AVFileMediaInfo* info) const;
+    void describeAudio(AVFileMediaInfo* info) const;
+    void describeSubtitles(AVFileMediaInfo* info) const;
+
+    AVCodecContext* openVideoDecoder() const;
+    void seekForThumbnail();
+    QSize fittedSize(const QSize& box) const;
+    bool drawFrame(const AVFrame* frame, QImage& image) const;
+
+    QString m_path;
+    AVFormatContext* m_format = nullptr;
+    int m_videoIndex = -1;
+    int64_t m_deadline = 0;
+};
+
+#endif // MEDIAPROBE_P_H

@@ -1,0 +1,129 @@
+#include "mediafacts.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int kToolTimeoutMs = 60 * 1000;
+
+double seconds(const QJsonValue& value)
+{
+    bool ok = false;
+    const double parsed = value.toString().toDouble(&ok);
+    return ok ? parsed : -1.0;
+}
+
+} // namespace
+
+MediaFacts MediaFacts::read(const QString& path)
+{
+    MediaFacts facts;
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (tool.isEmpty()) {
+        facts.m_error = QStringLiteral("the ffprobe tool is not installed");
+        return facts;
+    }
+    QProcess process;
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(tool, { "-v", "error", "-print_format", "json", "-show_format",
+                          "-show_streams", path });
+    if (!process.waitForFinished(kToolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        facts.m_error = QStringLiteral("ffprobe did not finish");
+        return facts;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        facts.m_error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return facts;
+    }
+    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    facts.m_format = root.value(QStringLiteral("format")).toObject();
+    facts.m_streams = root.value(QStringLiteral("streams")).toArray();
+    facts.m_valid = !facts.m_format.isEmpty();
+    if (!facts.m_valid)
+        facts.m_error = QStringLiteral("ffprobe gave no format");
+    return facts;
+}
+
+bool MediaFacts::isValid() const
+{
+    return m_valid;
+}
+
+QString MediaFacts::error() const
+{
+    return m_error;
+}
+
+QString MediaFacts::formatName() const
+{
+    return m_format.value(QStringLiteral("format_name")).toString();
+}
+
+double MediaFacts::duration() const
+{
+    return seconds(m_format.value(QStringLiteral("duration")));
+}
+
+int MediaFacts::streamCount() const
+{
+    return int(m_streams.size());
+}
+
+int MediaFacts::streamCount(const QString& codecType) const
+{
+    int count = 0;
+    for (const QJsonValue& value : m_streams) {
+        if (value.toObject().value(QStringLiteral("codec_type")).toString() == codecType)
+            ++count;
+    }
+    return count;
+}
+
+QJsonObject MediaFacts::stream(int index) const
+{
+    for (const QJsonValue& value : m_streams) {
+        const QJsonObject object = value.toObject();
+        if (object.value(QStringLiteral("index")).toInt(-1) == index)
+            return object;
+    }
+    return QJsonObject();
+}
+
+QJsonObject MediaFacts::stream(const QString& codecType, int n) const
+{
+    int seen = 0;
+    for (const QJsonValue& value : m_streams) {
+        const QJsonObject object = value.toObject();
+        if (object.value(QStringLiteral("codec_type")).toString() != codecType)
+            continue;
+        if (seen++ == n)
+            return object;
+    }
+    return QJsonObject();
+}
+
+QString MediaFacts::codecName(const QString& codecType, int n) const
+{
+    return stream(codecType, n).value(QStringLiteral("codec_name")).toString();
+}
+
+QSize MediaFacts::videoSize(int n) const
+{
+    const QJsonObject video = stream(QStringLiteral("video"), n);
+    return QSize(video.value(QStringLiteral("width")).toInt(),
+                 video.value(QStringLiteral("height")).toInt());
+}
+
+double MediaFacts::streamDuration(const QJsonObject& stream)
+{
+    return seconds(stream.value(QStringLiteral("duration")));
+}
+
+QString MediaFacts::tag(const QJsonObject& object, const QString& name)
+{
+    return object.value(QStringLiteral("tags")).toObject().value(name).toString();
+}

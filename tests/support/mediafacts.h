@@ -1,0 +1,42 @@
+#ifndef MEDIAFACTS_H
+#define MEDIAFACTS_H
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSize>
+#include <QString>
+
+// What the ffprobe tool says about a media file: its format and its streams, to compare
+// results with.
+class MediaFacts
+{
+public:
+    static MediaFacts read(const QString& path);
+
+    bool isValid() const;
+    QString error() const;
+
+    QString formatName() const;
+    // Seconds; -1 when the tool gives none.
+    double duration() const;
+    int streamCount() const;
+    // codecType: "video", "audio", "subtitle"; cover pictures count as video here.
+    int streamCount(const QString& codecType) const;
+    // The stream with this index in the file.
+    QJsonObject stream(int index) const;
+    // The n-th stream of a codec type; empty when there is none.
+    QJsonObject stream(const QString& codecType, int n) const;
+    QString codecName(const QString& codecType, int n = 0) const;
+    QSize videoSize(int n = 0) const;
+    // A stream's duration in seconds; -1 when the tool gives none.
+    static double streamDuration(const QJsonObject& stream);
+    static QString tag(const QJsonObject& object, const QString& name);
+
+private:
+    bool m_valid = false;
+    QString m_error;
+    QJsonObject m_format;
+    QJsonArray m_streams;
+};
+
+#endif // MEDIAFACTS_H

@@ -1,0 +1,68 @@
+#ifndef TESTMEDIA_H
+#define TESTMEDIA_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Tiny media files made with the ffmpeg tool when a test first asks for them, kept in the
+// fixture folder (MV_FIXTURE_DIR, else a folder under the system's temporary folder). Every
+// file appears under its final name complete or not at all, so tests running side by side
+// share them. A name carries a digest of how the file is made: changed arguments make a new
+// file. Each call answers the file's path, or an empty string when it could not be made
+// (lastError() says why).
+class TestMedia
+{
+public:
+    static QString fixtureDir();
+    static QString lastError();
+
+    // ffmpegArgs are everything between the tool's name and the output file; name gives the
+    // output's base name and extension, e.g. make("clip.mkv", {"-f", "lavfi", ...}).
+    static QString make(const QString& name, const QStringList& ffmpegArgs);
+    // A file with exactly these bytes.
+    static QString write(const QString& name, const QByteArray& bytes);
+
+    // 320x240, 25 fps, 2 s, H.264 + AAC stereo 44.1 kHz, mp4.
+    static QString videoWithAudio();
+    // 2 s, PCM 16-bit stereo 44.1 kHz, wav.
+    static QString audioOnly();
+    // 320x240, 30000/1001 fps, 2 s, MPEG-4 part 2, avi.
+    static QString videoOnly();
+    // H.264 mp4 without audio, 1 s at 25 fps.
+    static QString video16x16();
+    static QString video10x10();
+    // FFV1 in matroska (odd sizes), 1 s at 25 fps.
+    static QString video15x300();
+    // As videoWithAudio, 0.8 s and 1.5 s long.
+    static QString shortClip800ms();
+    static QString shortClip1500ms();
+    // 2 s of AAC 5.1 at 48 kHz, m4a.
+    static QString surround51();
+    // matroska: stream 0 H.264; 1 AAC stereo 44.1 kHz "eng"; 2 MP3 mono 22.05 kHz "ger".
+    static QString twoAudio();
+    // matroska: stream 0 H.264; 1 AAC; 2 subrip "eng"; 3 subrip "jpn".
+    static QString withSubtitles();
+    // MP3 with a 64x64 PNG cover picture.
+    static QString coverArt();
+    // MPEG-2 video coded interlaced, top field first, 352x288, 2 s, with MP2 audio, MPEG-TS.
+    static QString interlaced();
+    // 320x240 with a sample aspect of 4:3, so displayed 16:9; H.264 mp4.
+    static QString anamorphic();
+    // An mp4 whose file type box is intact and everything after it overwritten.
+    static QString corrupt();
+    static QString zeroByte();
+    static QString textFile();
+    // 1280x720, 25 fps, 20 s, H.264 + AAC, mp4: for benchmarks.
+    static QString bench720p();
+
+private:
+    static QString ffmpegTool();
+    static QString finalPath(const QString& name, const QByteArray& key);
+    static QString temporaryPath(const QString& finalPath);
+    static QString publish(const QString& temporaryPath, const QString& finalPath);
+    static QStringList clipArgs(const QString& size, const QString& rate, double seconds,
+                                bool withAudio);
+};
+
+#endif // TESTMEDIA_H
