@@ -1,5 +1,7 @@
 #include "mvvideomodel.h"
 
+#include "mvmediaoutputitem.h"
+#include "mvoutputnameindex.h"
 #include "mvthumbnailprovider.h"
 #include "mvvideomodelitem.h"
 #include "mvvideomodelitemcontainer.h"
@@ -10,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSize>
+#include <QThread>
 
 #include <utility>
 
@@ -55,11 +58,13 @@ MvVideoModelItem* findItemByPath(MvVideoModelItem* parent, const QString& path)
 MvVideoModel::MvVideoModel(QObject* parent)
     : QAbstractItemModel(parent)
     , m_root(new MvVideoModelItemContainer(this))
+    , m_nameIndex(std::make_unique<MvOutputNameIndex>(m_root))
 {
 }
 
 MvVideoModel::~MvVideoModel()
 {
+    m_nameIndex->shutDown();
     delete std::exchange(m_root, nullptr);
 }
 
@@ -125,6 +130,29 @@ void MvVideoModel::setGlobalOutputConflictMethod(bool useGlobal, bool answer)
 {
     m_useGlobalOutputConflict = useGlobal;
     m_globalOutputConflictAnswer = answer;
+}
+
+// ---- Output names ------------------------------------------------------------------------
+
+QString MvVideoModel::buildUsableOutputBaseName(MvVideoModelItem* item, const QString& baseName,
+                                                const QString& extension)
+{
+    // The tree belongs to the model's thread. Asked from another one (a loader building items),
+    // the name comes back as it is: it can only be made unique once the item is in the tree.
+    if (QThread::currentThread() != thread())
+        return baseName;
+    auto* output = qobject_cast<MvMediaOutputItem*>(item);
+    if (output && m_nameIndex->isExact())
+        return m_nameIndex->usableBaseName(output, baseName, extension);
+    QString candidate = baseName;
+    for (int i = 1; !m_root->checkOutputFileNameUsablity(item, candidate + extension); ++i)
+        candidate = MvOutputNameIndex::numberedName(baseName, i);
+    return candidate;
+}
+
+MvOutputNameIndex* MvVideoModel::outputNameIndex() const
+{
+    return m_nameIndex.get();
 }
 
 // ---- Qt item model ------------------------------------------------------------------------
@@ -417,6 +445,92 @@ bool MvVideoModel::isAllFirstLevelItemStatus(Qt::CheckState state) const
             return false;
     }
     return true;
+}
+
+// ---- Action predicates --------------------------------------------------------------------
+
+bool MvVideoModel::isRemoveCanPerformed(const QList<QModelIndex>& indexes) const
+{
+    for (const QModelIndex& index : indexes) {
+        MvVideoModelItem* item = itemByModelIndex(index);
+        if (!item)
+            continue;
+        const MvVideoModelItem::ItemType type = item->itemType();
+        if (type != MvVideoModelItem::Type_DVDChapter
+            && type != MvVideoModelItem::Type_DVDChapterItemContainer)
+            return true;
+    }
+    return false;
+}
+
+bool MvVideoModel::isMoveCanPerformed(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = itemByModelIndex(index);
+    return item && item->itemType() != MvVideoModelItem::Type_DVDChapterItemContainer;
+}
+
+// The record whose media description and 3D settings an output row shows. The parts of a merged
+// item, and the segments of a merged trim item (copies of its source record with their own
+// trim), share their 3D settings. An output of its own row has no source: it shows its owner's,
+// the item above its output container.
+bool MvVideoModel::isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const
+{
+    hasVideo = false;
+    is3D = false;
+    MvVideoModelItem* item = itemByModelIndex(index);
+    const COOutput* output = item ? item->output(0, false) : nullptr;
+    if (!output)
+        return false;
+    if (output->audioOnly == 1)
+        return true;
+    MvVideoModelItem* container = item->parentItem();
+    if (item->itemType() == MvVideoModelItem::Type_MediaOutput && container
+        && container->itemType() == MvVideoModelItem::Type_MediaOutputItemContainer
+        && container->parentItem() && container->parentItem() != m_root)
+        item = container->parentItem();
+    const CIInput* record = item->input();
+    switch (item->itemType()) {
+    case MvVideoModelItem::Type_MergedItem:
+        if (!firstPartWithVideo(item))
+            return true;
+        record = firstPart(item)->input();
+        hasVideo = true;
+        is3D = (record->flags & CI_FLAG_3D) && record->video3D.output3DType != 0;
+        return true;
+    case MvVideoModelItem::Type_TrimItem:
+        record = item->itemCount() > 0 ? item->item(0)->input() : nullptr;
+        break;
+    default:
+        break;
+    }
+    if (!record || !record->mediaInfo.hasVideo)
+        return true;
+    hasVideo = true;
+    is3D = (record->flags & CI_FLAG_3D) && record->video3D.output3DType != 0;
+    return true;
+}
+
+MvVideoModelItem* MvVideoModel::firstPart(MvVideoModelItem* merged)
+{
+    const int count = merged->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* part = merged->item(row);
+        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->input())
+            return part;
+    }
+    return nullptr;
+}
+
+MvVideoModelItem* MvVideoModel::firstPartWithVideo(MvVideoModelItem* merged)
+{
+    const int count = merged->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* part = merged->item(row);
+        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->input()
+            && part->input()->mediaInfo.hasVideo)
+            return part;
+    }
+    return nullptr;
 }
 
 // ---- Change notification ------------------------------------------------------------------

@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QMap>
 
+#include <memory>
+
 class MvVideoModelItem;
 class MvVideoModelItemContainer;
 class MvThumbnailProvider;
 class MvVideoView;
 class MvProfileModel;
 class MvFileInputFilter;
+class MvOutputNameIndex;
 
 // The task list: a tree of items under one invisible root, shown through keyed columns.
 class MvVideoModel : public QAbstractItemModel
@@ -37,6 +40,12 @@ public:
     bool outputNameWithProfileName() const;
     bool useGlobalOutputConflictMethod(bool& answer) const;
     void setGlobalOutputConflictMethod(bool useGlobal, bool answer);
+
+    // Output names: the first of baseName, baseName(1), baseName(2), ... that no output of the
+    // tree other than item's own uses with this extension. Answers on the model's thread only.
+    QString buildUsableOutputBaseName(MvVideoModelItem* item, const QString& baseName,
+                                      const QString& extension);
+    MvOutputNameIndex* outputNameIndex() const;
 
     // Qt item model
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -78,6 +87,11 @@ public:
     bool isVirtualRootUnchecked() const;
     bool isAllFirstLevelItemStatus(Qt::CheckState state) const;
 
+    // Action predicates
+    bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
+    bool isMoveCanPerformed(const QModelIndex& index) const;
+    bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
+
     bool notifyModelIndexChanged(const QModelIndex& index);
     bool notifyIndexEditDataChanged(const QModelIndex& index);
 
@@ -118,8 +132,11 @@ protected:
 
 private:
     void emitRootChanged(int firstColumn, int lastColumn);
+    static MvVideoModelItem* firstPart(MvVideoModelItem* merged);
+    static MvVideoModelItem* firstPartWithVideo(MvVideoModelItem* merged);
 
     MvVideoModelItemContainer* m_root;
+    std::unique_ptr<MvOutputNameIndex> m_nameIndex;
     QMap<int, const char*> m_columnMap;
     MvProfileModel* m_profileModel = nullptr;
     MvFileInputFilter* m_fileInputFilter = nullptr;

@@ -1,5 +1,6 @@
 #include "mvvideomodelitem.h"
 
+#include "mvoutputnameindex.h"
 #include "mvvideomodel.h"
 
 #include "joresourcemgr.h"
@@ -68,7 +69,12 @@ MvVideoModelItem::MvVideoModelItem(MvVideoModel* model, QObject* parent)
 {
 }
 
-MvVideoModelItem::~MvVideoModelItem() = default;
+MvVideoModelItem::~MvVideoModelItem()
+{
+    // Only an item of the model's tree is known to the model's name index.
+    if (m_outputNameScope != 0 && m_model)
+        m_model->outputNameIndex()->forgetItem(this);
+}
 
 int MvVideoModelItem::itemCount() const
 {
@@ -367,6 +373,11 @@ MvVideoModel* MvVideoModelItem::model() const
 
 void MvVideoModelItem::setModel(MvVideoModel* model)
 {
+    if (model == m_model)
+        return;
+    if (m_outputNameScope != 0 && m_model)
+        m_model->outputNameIndex()->forgetItem(this);
+    m_outputNameScope = 0;
     m_model = model;
 }
 
@@ -378,6 +389,11 @@ MvVideoModelItem* MvVideoModelItem::parentItem() const
 void MvVideoModelItem::setParentItem(MvVideoModelItem* parent)
 {
     m_parentItem = parent;
+}
+
+bool MvVideoModelItem::isInOutputNameScope() const
+{
+    return m_outputNameScope != 0;
 }
 
 void MvVideoModelItem::modelBeginInsertRows(MvVideoModelItem* parent, int first, int last)

@@ -158,6 +158,8 @@ public:
     void setModel(MvVideoModel* model);
     MvVideoModelItem* parentItem() const;
     void setParentItem(MvVideoModelItem* parent);
+    // Whether the item is part of the tree whose output names the model keeps unique.
+    bool isInOutputNameScope() const;
 
 protected:
     // Row notifications reach the model only for a parent it shows (the root or a visible row);
@@ -171,6 +173,8 @@ protected:
     static QSize decorationSize();
 
 private:
+    friend class MvOutputNameIndex;
+
     MvVideoModel* m_model;
     MvVideoModelItem* m_parentItem = nullptr;
     Qt::CheckState m_checkState = Qt::Checked;
@@ -180,6 +184,7 @@ private:
     PlayState m_playState = Play_Stopped;
     bool m_insertNotified = false;
     bool m_removeNotified = false;
+    unsigned char m_outputNameScope = 0; // kept by MvOutputNameIndex
 };
 
 #endif // MVVIDEOMODELITEM_H

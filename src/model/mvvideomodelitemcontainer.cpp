@@ -1,8 +1,19 @@
 #include "mvvideomodelitemcontainer.h"
 
+#include "mvoutputnameindex.h"
+#include "mvvideomodel.h"
+
 #include <QScopedValueRollback>
 
 #include <utility>
+
+namespace {
+
+// Below this many children a scan is as quick as a lookup.
+constexpr int kRowTableMinimum = 32;
+constexpr int kLookupsBeforeTable = 8;
+
+} // namespace
 
 MvVideoModelItemContainer::MvVideoModelItemContainer(MvVideoModel* model, QObject* parent)
     : MvVideoModelItem(model, parent)
@@ -13,6 +24,7 @@ MvVideoModelItemContainer::~MvVideoModelItemContainer()
 {
     // Emptied first, so that a child being destroyed never meets a sibling already gone.
     const QList<MvVideoModelItem*> children = std::exchange(m_children, {});
+    forgetRows();
     qDeleteAll(children);
 }
 
@@ -30,11 +42,16 @@ MvVideoModelItem* MvVideoModelItemContainer::item(int row) const
 
 int MvVideoModelItemContainer::itemIndex(const MvVideoModelItem* child) const
 {
-    for (int row = 0; row < m_children.size(); ++row) {
-        if (m_children.at(row) == child)
-            return row;
-    }
-    return -1;
+    if (m_rowsKnown)
+        return m_rows.value(child, -1);
+    if (m_children.size() < kRowTableMinimum || ++m_lookupsSinceChange <= kLookupsBeforeTable)
+        return scanRow(child);
+    m_rows.clear();
+    m_rows.reserve(m_children.size());
+    for (int row = m_children.size() - 1; row >= 0; --row)
+        m_rows.insert(m_children.at(row), row); // a child listed twice keeps its first row
+    m_rowsKnown = true;
+    return m_rows.value(child, -1);
 }
 
 void MvVideoModelItemContainer::setItemIndex(MvVideoModelItem* child, int row)
@@ -43,6 +60,7 @@ void MvVideoModelItemContainer::setItemIndex(MvVideoModelItem* child, int row)
     if (from < 0 || from == row)
         return;
     m_children.move(from, qBound(0, row, int(m_children.size()) - 1));
+    forgetRows();
 }
 
 void MvVideoModelItemContainer::onItemCheckStateChanged(MvVideoModelItem*, Qt::CheckState state)
@@ -85,18 +103,27 @@ void MvVideoModelItemContainer::insertItem(int row, MvVideoModelItem* item)
 
 void MvVideoModelItemContainer::removeItem(MvVideoModelItem* item)
 {
-    m_children.removeOne(item);
+    if (m_children.removeOne(item)) {
+        forgetRows();
+        reportChildRemoved(item);
+    }
 }
 
 void MvVideoModelItemContainer::removeItem(int row)
 {
-    if (row >= 0 && row < m_children.size())
-        m_children.removeAt(row);
+    if (row >= 0 && row < m_children.size()) {
+        MvVideoModelItem* child = m_children.takeAt(row);
+        forgetRows();
+        reportChildRemoved(child);
+    }
 }
 
 void MvVideoModelItemContainer::removeAll(bool deleteItems)
 {
     const QList<MvVideoModelItem*> children = std::exchange(m_children, {});
+    forgetRows();
+    for (MvVideoModelItem* child : children)
+        reportChildRemoved(child);
     if (deleteItems)
         qDeleteAll(children);
 }
@@ -244,12 +271,44 @@ bool MvVideoModelItemContainer::moveChild(MvVideoModelItem* item, int row)
 void MvVideoModelItemContainer::placeItems(int row, const QList<MvVideoModelItem*>& items)
 {
     int at = qBound(0, row, int(m_children.size()));
+    // Appending moves no row, so a known row table only grows.
+    if (at != m_children.size())
+        forgetRows();
     for (MvVideoModelItem* item : items) {
         if (!item)
             continue;
+        if (m_rowsKnown && !m_rows.contains(item))
+            m_rows.insert(item, at);
         m_children.insert(at++, item);
         item->setParentItem(this);
+        if (isInOutputNameScope() && model())
+            model()->outputNameIndex()->childPlaced(this, item);
     }
+}
+
+void MvVideoModelItemContainer::forgetRows()
+{
+    m_lookupsSinceChange = 0;
+    if (!m_rowsKnown)
+        return;
+    m_rowsKnown = false;
+    m_rows.clear();
+}
+
+int MvVideoModelItemContainer::scanRow(const MvVideoModelItem* child) const
+{
+    for (int row = 0; row < m_children.size(); ++row) {
+        if (m_children.at(row) == child)
+            return row;
+    }
+    return -1;
+}
+
+// The model's index of output names follows every child that leaves a counted tree.
+void MvVideoModelItemContainer::reportChildRemoved(MvVideoModelItem* child)
+{
+    if (child && isInOutputNameScope() && model())
+        model()->outputNameIndex()->childRemoved(this, child);
 }
 
 bool MvVideoModelItemContainer::canInsert(const QList<MvVideoModelItem*>& items, int row) const

@@ -3,6 +3,8 @@
 
 #include "mvvideomodelitem.h"
 
+#include <QHash>
+
 // An item that owns a list of children and keeps its check state in step with theirs.
 class MvVideoModelItemContainer : public MvVideoModelItem
 {
@@ -46,10 +48,18 @@ public:
 private:
     bool moveChild(MvVideoModelItem* item, int row);
     void placeItems(int row, const QList<MvVideoModelItem*>& items);
+    void reportChildRemoved(MvVideoModelItem* child);
+    void forgetRows();
+    int scanRow(const MvVideoModelItem* child) const;
     bool canInsert(const QList<MvVideoModelItem*>& items, int row) const;
 
     QList<MvVideoModelItem*> m_children;
     bool m_suppressChildReports = false;
+    // Rows by child, for long lists (the root): every change report asks for a row. Built once
+    // lookups outnumber changes, kept up to date by appends, dropped by every other change.
+    mutable QHash<const MvVideoModelItem*, int> m_rows;
+    mutable int m_lookupsSinceChange = 0;
+    mutable bool m_rowsKnown = false;
 };
 
 #endif // MVVIDEOMODELITEMCONTAINER_H

@@ -1,0 +1,101 @@
+#ifndef MVMEDIAINPUTITEM_H
+#define MVMEDIAINPUTITEM_H
+
+#include "mvcrophelper.h"
+#include "mvvideomodelitem.h"
+#include "mvwatermarkhelper.h"
+
+#include "mediarecords.h"
+
+#include <QList>
+#include <QMap>
+
+#include <memory>
+
+class MvMediaOutputItem;
+
+// The source of a media item: the engine's input record, the side records of the crop and
+// watermark pages, and the stream choices of disc sources. Never a visible row of its own.
+class MvMediaInputItem : public MvVideoModelItem
+{
+    Q_OBJECT
+
+public:
+    explicit MvMediaInputItem(MvVideoModel* model, QObject* parent = nullptr);
+    ~MvMediaInputItem() override;
+
+    ItemType itemType() const override;
+    QString name() override;
+    bool checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,
+                              QString& message) override;
+    CIInput* input() override;
+    MvCropHelper* mvCropHelper() override;
+    MvWatermarkHelper* mvWatermarkHelper() override;
+    bool updateInputData(const CIInput* input, const MvCropHelper* crop,
+                         const MvWatermarkHelper* watermark) override;
+    int inputList(CIInput* buffer, int count) override;
+    bool onPrevOutputItemChanged(MvVideoModelItem* output, const MvProfileItem* profile,
+                                 bool selectTrack, bool hideMessage, QString& message) override;
+    int getKeepOriginalFrameRateValue() override;
+    void saveSnapshotPicture(QImage picture, bool asThumbnail) override;
+    bool setAudioTrack(int streamId) override;
+    bool setSubtitleTrack(int streamId) override;
+    QVariant data(const QString& key, int role) override;
+    bool setData(const QString& key, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QString& key) override;
+    void getAudioInputsEx(QMap<int, CI_AudioInfo>** out) override;
+    void getSubtitleEx(QMap<int, CI_Subtitle>** out) override;
+
+    QString sourcePath() const;
+    bool isDVDInput() const;
+    bool isBDInput() const;
+    bool hasVideo() const;
+
+    // Loaders: probe a file (message says why it cannot be used), or take a probe made elsewhere.
+    bool loadFromFile(const QString& path, QString& message, bool audioRequired);
+    void loadFromInfo(const QString& path, const AVFileMediaInfo& info, const QImage& thumbnail,
+                      bool hasThumbnail);
+    void loadFromInfoWithExtras(const QString& path, const AVFileMediaInfo& info,
+                                const QList<CIExtraInput>& extraInputs, const QImage& thumbnail,
+                                bool hasThumbnail);
+
+    // One watermark for every item, placed for an output frame of width x height.
+    bool applyWatermark(const CIInput* record, const MvWatermarkHelper* helper, int width,
+                        int height);
+    bool apply3DFromProfile(const QModelIndex& profileIndex, const MvProfileItem* profile);
+    // The profile checks again, read from an output as it stands before conversion.
+    bool checkOutputUsablity(MvVideoModelItem* output, QString& message);
+
+    static QString formatSeconds(double seconds);
+
+private:
+    // What the profile checks look at, from a profile or from a prepared output.
+    struct OutputTraits
+    {
+        QString extension;
+        QString formatName;
+        bool audioOnly = false;
+        int channels = 0;
+    };
+
+    bool checkTraits(const OutputTraits& traits, bool selectTrack, QString& message,
+                     bool finalCheck);
+    bool usesExtraInputs() const;
+    bool hasAudio() const;
+    // The audio the conversion would take: channels and codec, false when there is none.
+    bool chosenAudio(int* channels, QString* codec) const;
+    void selectTrackWithChannels(int channels);
+    void takeOverWatermarkHelper(const MvWatermarkHelper& helper);
+    void applyLoadedThumbnail(const QImage& thumbnail, bool hasThumbnail);
+    QString snapshotFilePath();
+    const MvProfileItem* profileAt(const QModelIndex& profileIndex) const;
+
+    QString m_sourcePath;
+    std::unique_ptr<CIInput> m_input;
+    QMap<int, CI_AudioInfo> m_audioInputs;
+    QMap<int, CI_Subtitle> m_subtitles;
+    MvCropHelper m_cropHelper;
+    MvWatermarkHelper m_watermarkHelper;
+};
+
+#endif // MVMEDIAINPUTITEM_H

@@ -1,0 +1,72 @@
+#ifndef MVMEDIAOUTPUTITEM_H
+#define MVMEDIAOUTPUTITEM_H
+
+#include "mvvideomodelitem.h"
+
+#include "mediarecords.h"
+
+// One file a conversion of a source makes: the engine's output record, the profile it is
+// bound to and the output file name (base name + the profile's extension).
+class MvMediaOutputItem : public MvVideoModelItem
+{
+    Q_OBJECT
+
+public:
+    explicit MvMediaOutputItem(MvVideoModel* model, QObject* parent = nullptr);
+    ~MvMediaOutputItem() override;
+
+    ItemType itemType() const override;
+    QModelIndex profileIndex() override;
+    bool setProfileIndex(const QModelIndex& index, const MvProfileItem* profile, bool skipCheck,
+                         bool hideMessage, QString& message) override;
+    int outputCount(bool checkedOnly) const override;
+    COOutput* output(int n, bool checkedOnly) override;
+    QVariant data(const QString& key, int role) override;
+    bool setData(const QString& key, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QString& key) override;
+    bool checkOutputFileNameUsablity(MvVideoModelItem* asking,
+                                     const QString& fileName) const override;
+    bool prepareConvert(const QString& outputDir, QWidget* parent) override;
+
+    bool setOwner(MvVideoModelItem* owner);
+    MvVideoModelItem* owner() const;
+    bool copyFrom(const MvMediaOutputItem* other);
+    void setProfileWithName(const QModelIndex& profileIndex, const QString& name);
+    bool renameIfNotEdited(const QString& name);
+
+    QString baseName() const;
+    QString extension() const;
+    // Base name + extension, as the output's file is named.
+    QString outputFileName() const;
+    QString extraOptions() const;
+    int renameCounter() const;
+    bool isNameEdited() const;
+
+    // Without the characters a file name may not hold.
+    static QString strippedFileName(const QString& name);
+
+private:
+    enum class Conflict { Replace, Rename, RenameAll, Stop };
+
+    void setBaseName(const QString& baseName);
+    void setExtension(const QString& extension);
+    void fillRecordFromProfile(const MvProfileItem& profile);
+    Conflict decideConflict(const QString& path, QWidget* parent);
+    void renameForConflict(const QString& outputDir);
+    void appendHardwareOptions(const MvProfileItem& profile);
+    bool appendExtraOption(const char* option);
+    void reportChange(const char* key);
+    const MvProfileItem* profileAt(const QModelIndex& index) const;
+    QString usableBaseName(const QString& candidate);
+
+    COOutput m_output;
+    QModelIndex m_profileIndex;
+    QString m_baseName;
+    QString m_extension;
+    QString m_extraOptions;
+    MvVideoModelItem* m_owner = nullptr;
+    int m_renameCounter = 0;
+    bool m_nameEdited = false;
+};
+
+#endif // MVMEDIAOUTPUTITEM_H
