@@ -5,6 +5,7 @@
 #include "mvthumbnailprovider.h"
 #include "mvvideomodelitem.h"
 #include "mvvideomodelitemcontainer.h"
+#include "mvvideoview.h"
 
 #include "joresourcemgr.h"
 #include "mediarecords.h"
@@ -93,6 +94,7 @@ MvFileInputFilter* MvVideoModel::fileInputFilter() const
 void MvVideoModel::setMvVideoView(MvVideoView* view)
 {
     m_view = view;
+    m_thumbnailProvider = view;
 }
 
 MvVideoView* MvVideoModel::view() const

@@ -805,11 +805,6 @@ void TstEngine::unfinishedOperationsRefuse()
     QVERIFY(!previewer.retrieveOutputRender(image));
     QVERIFY(image.isNull());
 
-    MediaConverter converter;
-    QVERIFY(!converter.Init(QString(), true, QSize(400, 300), 2));
-    QVERIFY(!converter.AddMergeTask(&output, 1, &input));
-    QCOMPARE(converter.mvConverterState(), ConverterState_Idle);
-
     DvdInfoReader dvd;
     dvd.setUserCanceled(true);
     QVERIFY(!dvd.loadDVD(QStringLiteral("/nowhere/")));

@@ -63,6 +63,11 @@ QString MediaFacts::formatName() const
     return m_format.value(QStringLiteral("format_name")).toString();
 }
 
+QString MediaFacts::formatTag(const QString& name) const
+{
+    return tag(m_format, name);
+}
+
 double MediaFacts::duration() const
 {
     return seconds(m_format.value(QStringLiteral("duration")));

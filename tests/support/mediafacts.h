@@ -17,6 +17,8 @@ public:
     QString error() const;
 
     QString formatName() const;
+    // A tag of the container ("major_brand", "encoder"); empty when it has none.
+    QString formatTag(const QString& name) const;
     // Seconds; -1 when the tool gives none.
     double duration() const;
     int streamCount() const;

@@ -1,0 +1,507 @@
+#include "mediaconvertjob_p.h"
+
+#include "mediaconvertcontrol_p.h"
+#include "mediaconverttask_p.h"
+#include "mediafilterbuilder.h"
+#include "mediafiltergraph_p.h"
+#include "mediainputpart_p.h"
+#include "mediaoutputplan_p.h"
+#include "mediaoutputwriter_p.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/frame.h>
+#include <libavutil/pixdesc.h>
+#include <libavutil/samplefmt.h>
+}
+
+namespace {
+
+constexpr int kProgressIntervalMs = 250;
+constexpr int kPictureIntervalMs = 100;
+// Damaged frames in a row before a decoder is given up for the current packet.
+constexpr int kMaxDamagedFrames = 64;
+const QSize kDefaultPreviewBox(400, 300);
+
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
+QString seconds(double value)
+{
+    return QString::number(value, 'f', 6);
+}
+
+bool sameFile(const QString& first, const QString& second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+// The filters that cut a part out of its source and start its time line at zero. length 0:
+// to the end of the source.
+QString timingFilters(bool video, double start, double length, bool trimmed, bool padToLength)
+{
+    const QString prefix = video ? QString() : QStringLiteral("a");
+    QStringList filters;
+    if (trimmed) {
+        filters << QStringLiteral("%1trim=start=%2:end=%3")
+                       .arg(prefix, seconds(start), seconds(start + length));
+    }
+    if (start != 0.0)
+        filters << QStringLiteral("%1setpts=PTS-%2/TB").arg(prefix, seconds(start));
+    // Merged parts follow each other on one time line: each must fill its length exactly.
+    if (padToLength && !video && length > 0.0) {
+        filters << QStringLiteral("apad=whole_dur=%1").arg(seconds(length))
+                << QStringLiteral("atrim=end=%1").arg(seconds(length));
+    }
+    return filters.join(QLatin1Char(','));
+}
+
+// How long a decoded picture stays, in its stream's time base.
+int64_t frameDuration(const AVFrame* frame, const MediaInputPart& part)
+{
+    if (frame->pkt_duration > 0)
+        return frame->pkt_duration;
+    const AVRational rate = part.videoFrameRate();
+    if (rate.num <= 0)
+        return 0;
+    return av_rescale_q(1, av_inv_q(rate), part.videoStream()->time_base);
+}
+
+int64_t sampleDuration(const AVFrame* frame, const MediaInputPart& part)
+{
+    if (frame->sample_rate <= 0)
+        return 0;
+    return av_rescale_q(frame->nb_samples, AVRational{ 1, frame->sample_rate },
+                        part.audioStream()->time_base);
+}
+
+QSize previewSizeFor(const QSize& wanted, const AVFrame* frame)
+{
+    if (!wanted.isEmpty())
+        return wanted;
+    return QSize(frame->width, frame->height).scaled(kDefaultPreviewBox, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+MediaConvertJob::MediaConvertJob(const MediaConvertTask& task, const Settings& settings,
+                                 MediaConvertControl* control, const Reports& reports)
+    : m_task(task)
+    , m_settings(settings)
+    , m_control(control)
+    , m_reports(reports)
+{
+}
+
+MediaConvertJob::~MediaConvertJob()
+{
+    // The filters and the writer go before the frames they may still reference.
+    m_videoFilters.reset();
+    m_audioFilters.reset();
+    m_writer.reset();
+    av_frame_free(&m_filtered);
+    av_frame_free(&m_decoded);
+    av_packet_free(&m_packet);
+}
+
+// The media loop: open each input, open the output once, build the filter graphs, then
+// decode -> filter -> encode -> write, flush, and the trailer.
+MediaConvertJob::Result MediaConvertJob::run()
+{
+    m_progressClock.start();
+    m_pictureClock.start();
+    m_packet = av_packet_alloc();
+    m_decoded = av_frame_alloc();
+    m_filtered = av_frame_alloc();
+    if (!m_packet || !m_decoded || !m_filtered)
+        return fail(tr("Out of memory."));
+    if (!checkPaths())
+        return Failed;
+
+    for (int index = 0; index < m_task.inputCount(); ++index) {
+        MediaInputPart part(m_task.input(index), m_control);
+        QStringList notes;
+        QString error;
+        const bool opened = part.open(MediaOutputPlan::wantsVideo(m_task.output()),
+                                      MediaOutputPlan::wantsAudio(m_task.output()),
+                                      m_settings.threadCount, &notes, &error);
+        for (const QString& note : qAsConst(notes))
+            log(note);
+        if (m_control->isCanceled())
+            return Canceled;
+        if (!opened)
+            return fail(error);
+        if (index == 0 && !openOutput(part))
+            return m_control->isCanceled() ? Canceled : Failed;
+
+        const Result result = convertPart(part, index);
+        if (result != Finished)
+            return result;
+        m_partOffset += part.length();
+    }
+
+    QString error;
+    if (!m_writer->finish(&error))
+        return m_control->isCanceled() ? Canceled : fail(error);
+    reportProgress(m_partOffset, true);
+    log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
+    return Finished;
+}
+
+bool MediaConvertJob::checkPaths()
+{
+    const QString output = MediaInputPart::localPath(recordString(m_task.output().filePath));
+    if (output.isEmpty()) {
+        fail(tr("The output \"%1\" is not a file.").arg(recordString(m_task.output().filePath)));
+        return false;
+    }
+    const QFileInfo info(output);
+    if (info.isDir()) {
+        fail(tr("The output \"%1\" is a folder.").arg(QDir::toNativeSeparators(output)));
+        return false;
+    }
+    m_outputPath = info.absoluteFilePath();
+    for (int i = 0; i < m_task.inputCount(); ++i) {
+        const CIInput& input = m_task.input(i);
+        QStringList sources{ MediaInputPart::localPath(recordString(input.filePath)) };
+        if (input.hasExtraInputs) {
+            const int count = std::clamp(input.extraInputCount, 0, int(CI_MAX_EXTRA_INPUTS));
+            for (int extra = 0; extra < count; ++extra)
+                sources << MediaInputPart::localPath(recordString(input.extraInputs[extra].filePath));
+        }
+        for (const QString& source : qAsConst(sources)) {
+            if (!source.isEmpty() && sameFile(source, m_outputPath)) {
+                fail(tr("The output \"%1\" is one of the sources; choose another name or folder.")
+                         .arg(QDir::toNativeSeparators(m_outputPath)));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool MediaConvertJob::openOutput(const MediaInputPart& first)
+{
+    QStringList notes;
+    QString error;
+    m_plan = std::make_unique<MediaOutputPlan>();
+    const bool planned = m_plan->decide(m_task.output(), first, &notes, &error);
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    if (!planned) {
+        fail(error);
+        return false;
+    }
+    notes.clear();
+    m_writer = std::make_unique<MediaOutputWriter>(m_control);
+    const bool opened = m_writer->open(m_outputPath, *m_plan, m_settings.threadCount, &notes, &error);
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    if (!opened) {
+        if (!m_control->isCanceled())
+            fail(error);
+        return false;
+    }
+    log(tr("Writing \"%1\" (%2).")
+            .arg(QDir::toNativeSeparators(m_outputPath), QString::fromUtf8(m_plan->muxer->name)));
+    return true;
+}
+
+MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int index)
+{
+    m_partIndex = index;
+    m_videoEndPts = AV_NOPTS_VALUE;
+    m_audioEndPts = AV_NOPTS_VALUE;
+    m_videoFilters = std::make_unique<MediaFilterGraph>();
+    m_audioFilters = std::make_unique<MediaFilterGraph>();
+    m_videoOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->videoTimeBase())));
+    m_audioOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->audioTimeBase())));
+    bool videoDone = !(part.videoDecoder() && m_writer->hasVideo());
+    bool audioDone = !(part.audioDecoder() && m_writer->hasAudio());
+    if (index > 0 && m_writer->hasVideo() && !part.videoDecoder())
+        log(tr("\"%1\" has no video: its part shows no picture.").arg(part.sourcePath()));
+    if (index > 0 && m_writer->hasAudio() && !part.audioDecoder())
+        log(tr("\"%1\" has no audio: its part is silent.").arg(part.sourcePath()));
+
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
+    while (!videoDone || !audioDone) {
+        if (!m_control->checkpoint(held, resumed))
+            return Canceled;
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        const int result = part.read(m_packet, &kind);
+        if (result == AVERROR_EOF)
+            break;
+        if (result < 0) {
+            if (m_control->isCanceled())
+                return Canceled;
+            return fail(tr("Could not read \"%1\": %2").arg(part.sourcePath(), errorText(result)));
+        }
+        bool ok = true;
+        if (kind == MediaInputPart::VideoStream && !videoDone)
+            ok = decode(part, kind, m_packet, &videoDone);
+        else if (kind == MediaInputPart::AudioStream && !audioDone)
+            ok = decode(part, kind, m_packet, &audioDone);
+        av_packet_unref(m_packet);
+        if (!ok)
+            return m_control->isCanceled() ? Canceled : Failed;
+    }
+
+    // What the decoders and filters still hold.
+    if ((!videoDone && !decode(part, MediaInputPart::VideoStream, nullptr, &videoDone))
+        || (!audioDone && !decode(part, MediaInputPart::AudioStream, nullptr, &audioDone)))
+        return m_control->isCanceled() ? Canceled : Failed;
+    if (m_control->isCanceled())
+        return Canceled;
+    m_videoFilters.reset();
+    m_audioFilters.reset();
+    return Finished;
+}
+
+// Decodes a packet (nullptr: what the decoder still holds, then the end of the filters' input)
+// and sends its frames on through the filters to the encoder.
+bool MediaConvertJob::decode(MediaInputPart& part, MediaInputPart::StreamKind kind,
+                             const AVPacket* packet, bool* done)
+{
+    const bool video = kind == MediaInputPart::VideoStream;
+    AVCodecContext* decoder = video ? part.videoDecoder() : part.audioDecoder();
+    MediaFilterGraph& filters = video ? *m_videoFilters : *m_audioFilters;
+    int64_t& endPts = video ? m_videoEndPts : m_audioEndPts;
+    int result = avcodec_send_packet(decoder, packet);
+    if (result < 0 && result != AVERROR_EOF)
+        logDamage(part, video, result);
+    for (int damaged = 0; damaged < kMaxDamagedFrames;) {
+        result = avcodec_receive_frame(decoder, m_decoded);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            break;
+        if (result < 0) {
+            // Damaged frames are skipped, as players do.
+            logDamage(part, video, result);
+            ++damaged;
+            continue;
+        }
+        damaged = 0;
+        m_decoded->pts = m_decoded->best_effort_timestamp;
+        if (m_decoded->pts != AV_NOPTS_VALUE)
+            endPts = m_decoded->pts + (video ? frameDuration(m_decoded, part) : sampleDuration(m_decoded, part));
+        if (!filters.isOpen() && !(video ? openVideoFilters(part, m_decoded) : openAudioFilters(part, m_decoded))) {
+            av_frame_unref(m_decoded);
+            return false;
+        }
+        result = filters.push(m_decoded);
+        av_frame_unref(m_decoded);
+        if (result < 0 && result != AVERROR_EOF) {
+            fail(video ? tr("The video filters failed: %1").arg(errorText(result))
+                       : tr("The audio filters failed: %1").arg(errorText(result)));
+            return false;
+        }
+        if (!(video ? drainVideo(done) : drainAudio(done)))
+            return false;
+        if (*done)
+            return true;
+    }
+    if (packet)
+        return true;
+    if (!filters.isOpen()) {
+        *done = true;
+        return true;
+    }
+    filters.close(endPts);
+    return video ? drainVideo(done) : drainAudio(done);
+}
+
+void MediaConvertJob::logDamage(const MediaInputPart& part, bool video, int error)
+{
+    if (m_decodeErrorLogged)
+        return;
+    m_decodeErrorLogged = true;
+    log(video ? tr("Damaged video in \"%1\" is skipped: %2").arg(part.sourcePath(), errorText(error))
+              : tr("Damaged audio in \"%1\" is skipped: %2").arg(part.sourcePath(), errorText(error)));
+}
+
+bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* first)
+{
+    // One file has one layout: a merge takes the first part's 3D output for every part.
+    std::unique_ptr<CIInput> edits = std::make_unique<CIInput>(part.record());
+    if (m_partIndex > 0) {
+        const CIInput& lead = m_task.input(0);
+        edits->video3D = lead.video3D;
+        edits->flags = (edits->flags & ~CI_FLAG_3D) | (lead.flags & CI_FLAG_3D);
+    }
+    if (!m_plan->output3DType)
+        edits->video3D.output3DType = 0;
+
+    const AVRational sar = part.sampleAspect(first);
+    MediaFilterBuilder::Source source;
+    source.size = QSize(first->width, first->height);
+    source.sarNum = sar.num;
+    source.sarDen = sar.den;
+    MediaFilterBuilder::Target target;
+    target.viewSize = m_plan->viewSize;
+    target.darNum = m_plan->displayAspect.num;
+    target.darDen = m_plan->displayAspect.den;
+    target.rateNum = m_plan->frameRate.num;
+    target.rateDen = m_plan->frameRate.den;
+    target.pixelFormat = QString::fromLatin1(av_get_pix_fmt_name(m_plan->pixelFormat));
+    const QImage watermark = MediaFilterBuilder::watermarkPicture(*edits);
+    if (MediaFilterBuilder::hasWatermark(*edits) && watermark.isNull())
+        log(tr("The watermark picture \"%1\" cannot be read; no watermark is shown.")
+                .arg(QString::fromUtf8(MediaFilterBuilder::watermarkFile(*edits))));
+    target.watermark = !watermark.isNull();
+
+    const bool merging = m_task.inputCount() > 1;
+    const QString timing = timingFilters(true, part.videoStart(), part.length(), part.isTrimmed(), merging);
+    const QString description = MediaFilterBuilder::videoDescription(*edits, source, target, timing);
+    log(tr("Video filters: %1").arg(description));
+    QString error;
+    if (!m_videoFilters->openVideo(description, first, part.videoStream()->time_base, sar,
+                                   watermark, m_settings.threadCount, &error)) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
+bool MediaConvertJob::openAudioFilters(MediaInputPart& part, const AVFrame* first)
+{
+    char layout[128] = {};
+    av_channel_layout_describe(&m_plan->channelLayout, layout, sizeof(layout));
+    const QString format = QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3")
+                               .arg(QString::fromLatin1(av_get_sample_fmt_name(m_plan->sampleFormat)))
+                               .arg(m_plan->sampleRate)
+                               .arg(QString::fromLatin1(layout));
+    const bool merging = m_task.inputCount() > 1;
+    const QString timing = timingFilters(false, part.audioStart(), part.length(), part.isTrimmed(), merging);
+    const QString description = MediaFilterBuilder::audioDescription(part.record(), timing, format);
+    log(tr("Audio filters: %1").arg(description));
+    QString error;
+    if (!m_audioFilters->openAudio(description, first, part.audioStream()->time_base,
+                                   m_writer->audioFrameSize(), &error)) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
+bool MediaConvertJob::drainVideo(bool* done)
+{
+    const AVRational from = m_videoFilters->outputTimeBase();
+    const AVRational to = m_writer->videoTimeBase();
+    int result = 0;
+    while ((result = m_videoFilters->pull(m_filtered)) >= 0) {
+        int64_t pts = m_filtered->pts == AV_NOPTS_VALUE ? m_lastVideoPts + 1
+                                                        : av_rescale_q(m_filtered->pts, from, to) + m_videoOffset;
+        if (m_lastVideoPts != INT64_MIN && pts <= m_lastVideoPts)
+            pts = m_lastVideoPts + 1;
+        m_lastVideoPts = pts;
+        m_filtered->pts = pts;
+        showPicture(m_filtered);
+        QString error;
+        const bool written = m_writer->writeVideo(m_filtered, &error);
+        av_frame_unref(m_filtered);
+        if (!written) {
+            fail(error);
+            return false;
+        }
+        reportProgress((pts + 1) * av_q2d(to), false);
+    }
+    if (result == AVERROR_EOF) {
+        *done = true;
+        return true;
+    }
+    if (result != AVERROR(EAGAIN)) {
+        fail(tr("The video filters failed: %1").arg(errorText(result)));
+        return false;
+    }
+    return true;
+}
+
+bool MediaConvertJob::drainAudio(bool* done)
+{
+    const AVRational from = m_audioFilters->outputTimeBase();
+    const AVRational to = m_writer->audioTimeBase();
+    int result = 0;
+    while ((result = m_audioFilters->pull(m_filtered)) >= 0) {
+        int64_t pts = m_filtered->pts == AV_NOPTS_VALUE ? m_nextAudioPts
+                                                        : av_rescale_q(m_filtered->pts, from, to) + m_audioOffset;
+        // Samples follow each other: never back over what has been written.
+        if (m_nextAudioPts != INT64_MIN && (pts < m_nextAudioPts || pts == AV_NOPTS_VALUE))
+            pts = m_nextAudioPts;
+        if (pts == INT64_MIN)
+            pts = m_audioOffset;
+        m_filtered->pts = pts;
+        m_nextAudioPts = pts + m_filtered->nb_samples;
+        QString error;
+        const bool written = m_writer->writeAudio(m_filtered, &error);
+        av_frame_unref(m_filtered);
+        if (!written) {
+            fail(error);
+            return false;
+        }
+        if (!m_writer->hasVideo())
+            reportProgress(m_nextAudioPts * av_q2d(to), false);
+    }
+    if (result == AVERROR_EOF) {
+        *done = true;
+        return true;
+    }
+    if (result != AVERROR(EAGAIN)) {
+        fail(tr("The audio filters failed: %1").arg(errorText(result)));
+        return false;
+    }
+    return true;
+}
+
+void MediaConvertJob::showPicture(const AVFrame* frame)
+{
+    if (!m_settings.preview || !*m_settings.preview || !m_reports.picture)
+        return;
+    if (m_pictureClock.elapsed() < kPictureIntervalMs)
+        return;
+    m_pictureClock.restart();
+    const QImage picture = m_scaler.scaled(frame, previewSizeFor(m_settings.previewSize, frame));
+    if (!picture.isNull())
+        m_reports.picture(picture);
+}
+
+void MediaConvertJob::reportProgress(double secondsDone, bool always)
+{
+    const int done = std::max(0, int(secondsDone));
+    if (done == m_lastProgress)
+        return;
+    if (!always && m_lastProgress >= 0 && m_progressClock.elapsed() < kProgressIntervalMs)
+        return;
+    m_progressClock.restart();
+    m_lastProgress = done;
+    if (m_reports.progress)
+        m_reports.progress(done);
+}
+
+MediaConvertJob::Result MediaConvertJob::fail(const QString& message)
+{
+    log(message);
+    return Failed;
+}
+
+void MediaConvertJob::log(const QString& line)
+{
+    if (m_reports.log && !line.isEmpty())
+        m_reports.log(line);
+}

@@ -1,0 +1,114 @@
+#ifndef MEDIACONVERTJOB_P_H
+#define MEDIACONVERTJOB_P_H
+
+#include "mediainputpart_p.h"
+#include "mediapicturescaler_p.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+
+class MediaConvertControl;
+class MediaConvertTask;
+class MediaFilterGraph;
+class MediaOutputPlan;
+class MediaOutputWriter;
+
+// Runs one conversion task on the calling thread: its inputs, one after the other, into one
+// output file.
+class MediaConvertJob
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaConvertJob)
+
+public:
+    enum Result { Finished, Failed, Canceled };
+
+    struct Settings
+    {
+        int threadCount = 0;                        // 0: the codecs choose
+        QSize previewSize;                          // empty: fitted into 400 x 300
+        const std::atomic_bool* preview = nullptr;  // pictures wanted while true
+    };
+
+    // Called on the converting thread.
+    struct Reports
+    {
+        std::function<void(const QString&)> log;
+        std::function<void(int)> progress;          // seconds of the task done
+        std::function<void(const QImage&)> picture; // the output, at the preview size
+        std::function<void()> held;                 // paused
+        std::function<void()> resumed;
+    };
+
+    MediaConvertJob(const MediaConvertTask& task, const Settings& settings,
+                    MediaConvertControl* control, const Reports& reports);
+    ~MediaConvertJob();
+    MediaConvertJob(const MediaConvertJob&) = delete;
+    MediaConvertJob& operator=(const MediaConvertJob&) = delete;
+
+    Result run();
+
+private:
+    bool checkPaths();
+    bool openOutput(const MediaInputPart& first);
+    Result convertPart(MediaInputPart& part, int index);
+    bool decode(MediaInputPart& part, MediaInputPart::StreamKind kind, const AVPacket* packet,
+                bool* done);
+    void logDamage(const MediaInputPart& part, bool video, int error);
+    bool openVideoFilters(MediaInputPart& part, const AVFrame* first);
+    bool openAudioFilters(MediaInputPart& part, const AVFrame* first);
+    bool drainVideo(bool* done);
+    bool drainAudio(bool* done);
+    void showPicture(const AVFrame* frame);
+    void reportProgress(double seconds, bool always);
+    Result fail(const QString& message);
+    void log(const QString& line);
+
+    const MediaConvertTask& m_task;
+    Settings m_settings;
+    MediaConvertControl* m_control;
+    Reports m_reports;
+
+    QString m_outputPath;
+    std::unique_ptr<MediaOutputPlan> m_plan;
+    std::unique_ptr<MediaOutputWriter> m_writer;
+    std::unique_ptr<MediaFilterGraph> m_videoFilters;
+    std::unique_ptr<MediaFilterGraph> m_audioFilters;
+    int m_partIndex = 0;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_decoded = nullptr;
+    AVFrame* m_filtered = nullptr;
+    MediaPictureScaler m_scaler;
+
+    // Where the current part starts in the output, and how far each stream has come there.
+    double m_partOffset = 0.0;
+    int64_t m_videoOffset = 0;      // in the video's time base
+    int64_t m_audioOffset = 0;      // in the audio's time base
+    int64_t m_lastVideoPts = INT64_MIN;
+    int64_t m_nextAudioPts = INT64_MIN;
+    // Where the current part's decoded streams end, in their own time bases.
+    int64_t m_videoEndPts = INT64_MIN;
+    int64_t m_audioEndPts = INT64_MIN;
+    bool m_decodeErrorLogged = false;
+
+    QElapsedTimer m_progressClock;
+    QElapsedTimer m_pictureClock;
+    int m_lastProgress = -1;
+};
+
+#endif // MEDIACONVERTJOB_P_H

@@ -1,0 +1,169 @@
+#include "mediaencoderoptions_p.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/opt.h>
+}
+
+namespace {
+
+// "-5" is a value, "-preset" a key.
+bool isKey(const QByteArray& token)
+{
+    return token.size() > 1 && token.startsWith('-') && !(token.at(1) >= '0' && token.at(1) <= '9')
+        && token.at(1) != '.';
+}
+
+bool isHardwareSwitch(const QByteArray& key, const QByteArray& value)
+{
+    return key == "flags2" && (value == "cudae" || value == "+atie");
+}
+
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+QList<MediaEncoderOptions::Option> MediaEncoderOptions::split(const QByteArray& text,
+                                                              QStringList* notes)
+{
+    QList<Option> options;
+    const QList<QByteArray> tokens = text.simplified().split(' ');
+    for (int i = 0; i < tokens.size(); ++i) {
+        const QByteArray& token = tokens.at(i);
+        if (token.isEmpty())
+            continue;
+        if (!isKey(token)) {
+            if (notes)
+                *notes << tr("Extra option value \"%1\" without a name was ignored.")
+                              .arg(QString::fromLocal8Bit(token));
+            continue;
+        }
+        const QByteArray key = token.mid(1);
+        if (i + 1 >= tokens.size() || isKey(tokens.at(i + 1))) {
+            if (notes)
+                *notes << tr("Extra option \"-%1\" without a value was ignored.")
+                              .arg(QString::fromLocal8Bit(key));
+            continue;
+        }
+        options << Option(key, tokens.at(++i));
+    }
+    return options;
+}
+
+MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* video,
+                                         const AVCodec* audio, const AVOutputFormat* muxer)
+{
+    const QList<Option> options = split(text, &m_notes);
+    for (const Option& option : options) {
+        QByteArray key = option.first;
+        const QByteArray& value = option.second;
+        // A stream suffix ("b:v", "b:a") says where the option belongs.
+        int only = 0;
+        if (key.endsWith(":v")) {
+            only = AV_OPT_FLAG_VIDEO_PARAM;
+            key.chop(2);
+        } else if (key.endsWith(":a")) {
+            only = AV_OPT_FLAG_AUDIO_PARAM;
+            key.chop(2);
+        }
+        if (isHardwareSwitch(key, value)) {
+            m_notes << tr("Hardware encoding (\"-%1 %2\") is not available; the software encoder is used.")
+                           .arg(QString::fromLatin1(key), QString::fromLatin1(value));
+            continue;
+        }
+        if ((key == "pix_fmt" || key == "pixel_format") && only != AV_OPT_FLAG_AUDIO_PARAM) {
+            if (video)
+                m_pixelFormat = value;
+            continue;
+        }
+        if (only != AV_OPT_FLAG_AUDIO_PARAM && encoderTakes(video, key, AV_OPT_FLAG_VIDEO_PARAM))
+            m_video << Option(key, value);
+        else if (only != AV_OPT_FLAG_VIDEO_PARAM && encoderTakes(audio, key, AV_OPT_FLAG_AUDIO_PARAM))
+            m_audio << Option(key, value);
+        else if (only == 0 && muxerTakes(muxer, key))
+            m_muxer << Option(key, value);
+        else
+            m_notes << tr("Extra option \"-%1 %2\" is not known to the encoders or the muxer and was ignored.")
+                           .arg(QString::fromLocal8Bit(key), QString::fromLocal8Bit(value));
+    }
+}
+
+bool MediaEncoderOptions::encoderTakes(const AVCodec* codec, const QByteArray& key, int mediaFlag)
+{
+    if (!codec)
+        return false;
+    if (codec->priv_class) {
+        const AVClass* privateClass = codec->priv_class;
+        if (av_opt_find(&privateClass, key.constData(), nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ))
+            return true;
+    }
+    const AVClass* common = avcodec_get_class();
+    return av_opt_find(&common, key.constData(), nullptr, AV_OPT_FLAG_ENCODING_PARAM | mediaFlag,
+                       AV_OPT_SEARCH_FAKE_OBJ)
+        != nullptr;
+}
+
+bool MediaEncoderOptions::muxerTakes(const AVOutputFormat* muxer, const QByteArray& key)
+{
+    if (muxer && muxer->priv_class) {
+        const AVClass* privateClass = muxer->priv_class;
+        if (av_opt_find(&privateClass, key.constData(), nullptr, 0, AV_OPT_SEARCH_FAKE_OBJ))
+            return true;
+    }
+    const AVClass* common = avformat_get_class();
+    return av_opt_find(&common, key.constData(), nullptr, AV_OPT_FLAG_ENCODING_PARAM,
+                       AV_OPT_SEARCH_FAKE_OBJ)
+        != nullptr;
+}
+
+void MediaEncoderOptions::apply(AVCodecContext* encoder, const QList<Option>& options,
+                                QStringList* refused)
+{
+    for (const Option& option : options) {
+        // The encoder's own option wins over a common one of the same name ("profile").
+        int result = AVERROR_OPTION_NOT_FOUND;
+        if (encoder->priv_data)
+            result = av_opt_set(encoder->priv_data, option.first.constData(),
+                                option.second.constData(), 0);
+        if (result == AVERROR_OPTION_NOT_FOUND)
+            result = av_opt_set(encoder, option.first.constData(), option.second.constData(), 0);
+        if (result < 0 && refused) {
+            *refused << tr("The encoder %1 refused the option \"-%2 %3\": %4")
+                            .arg(QString::fromLatin1(encoder->codec ? encoder->codec->name : ""),
+                                 QString::fromLocal8Bit(option.first),
+                                 QString::fromLocal8Bit(option.second), errorText(result));
+        }
+    }
+}
+
+QList<MediaEncoderOptions::Option> MediaEncoderOptions::videoOptions() const
+{
+    return m_video;
+}
+
+QList<MediaEncoderOptions::Option> MediaEncoderOptions::audioOptions() const
+{
+    return m_audio;
+}
+
+QList<MediaEncoderOptions::Option> MediaEncoderOptions::muxerOptions() const
+{
+    return m_muxer;
+}
+
+QByteArray MediaEncoderOptions::pixelFormat() const
+{
+    return m_pixelFormat;
+}
+
+QStringList MediaEncoderOptions::notes() const
+{
+    return m_notes;
+}

@@ -1,0 +1,55 @@
+#ifndef MEDIAENCODEROPTIONS_P_H
+#define MEDIAENCODEROPTIONS_P_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+
+struct AVCodec;
+struct AVCodecContext;
+struct AVOutputFormat;
+
+// The extra options of an output record: "-key value" pairs, each sent where it is understood:
+// the video encoder (its own options first, then the common ones), else the audio encoder, else
+// the muxer. "-pix_fmt X" names the pixel format to feed the video encoder. The hardware
+// switches "-flags2 cudae" and "-flags2 +atie" ask for encoders this engine does not drive; the
+// software encoder is used and a note is logged.
+class MediaEncoderOptions
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaEncoderOptions)
+
+public:
+    using Option = QPair<QByteArray, QByteArray>;
+
+    // codecs may be null (no such stream); muxer may be null.
+    MediaEncoderOptions(const QByteArray& text, const AVCodec* video, const AVCodec* audio,
+                        const AVOutputFormat* muxer);
+
+    QList<Option> videoOptions() const;
+    QList<Option> audioOptions() const;
+    QList<Option> muxerOptions() const;
+    // Empty when not given.
+    QByteArray pixelFormat() const;
+    // What was left out, as log lines.
+    QStringList notes() const;
+
+    // Sets the options on an allocated, not yet opened encoder; the ones it refuses are added
+    // to refused as log lines.
+    static void apply(AVCodecContext* encoder, const QList<Option>& options, QStringList* refused);
+
+    static QList<Option> split(const QByteArray& text, QStringList* notes);
+
+private:
+    static bool encoderTakes(const AVCodec* codec, const QByteArray& key, int mediaFlag);
+    static bool muxerTakes(const AVOutputFormat* muxer, const QByteArray& key);
+
+    QList<Option> m_video;
+    QList<Option> m_audio;
+    QList<Option> m_muxer;
+    QByteArray m_pixelFormat;
+    QStringList m_notes;
+};
+
+#endif // MEDIAENCODEROPTIONS_P_H

@@ -1,0 +1,85 @@
+#ifndef MEDIAFILTERBUILDER_H
+#define MEDIAFILTERBUILDER_H
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+struct CIInput;
+
+// Turns the edits of an input record into filter descriptions for the media libraries. The
+// previewer and the converter both build their pictures from here, so that what a user sees
+// while editing is what the conversion writes.
+//
+// A video description reads the input labelled "in" (and "wm") and writes "out"; in order:
+// the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom into the view,
+// the effects, the watermark, the 3D layout, the pixel aspect and the pixel format.
+//
+// Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
+//   brightness b: eq brightness b / 200 (a shift of up to half the range either way)
+//   contrast c:   eq contrast 1 + c / 100 (flat grey at -100, double at 100)
+//   saturation s: eq saturation 1 + s / 100 (grey at -100, double at 100)
+//   hue h:        hue h * 1.8 degrees (a half turn either way)
+// Zoom modes place the (cropped) picture into the view with its display aspect kept:
+//   1 letterbox (whole picture, black bars), 4 pan & scan (fills the view, the overflow cut),
+//   5 medium (halfway between the two: some overflow cut, some bar left), 0 full (stretched);
+//   any other value counts as letterbox.
+// 3D from a 2D source: the right view is the picture moved right by the depth (in pixels,
+// rounded up to even), the left view the picture itself (swapped when switched); the views are
+// then laid out: 1 side by side (frame 2W x H), 2 side by side half (W x H, each view squeezed
+// to half width), 3 top and bottom (W x 2H), 4 top and bottom half (W x H), 10 .. 19 the
+// anaglyphs of the stereo3d filter (W x H). The watermark is placed in each view before the
+// layout.
+class MediaFilterBuilder
+{
+public:
+    // The picture a description starts from, as it comes out of the decoder.
+    struct Source
+    {
+        QSize size;
+        int sarNum = 1;         // sample (pixel) aspect; 0 counts as square
+        int sarDen = 1;
+    };
+
+    // The picture a description delivers.
+    struct Target
+    {
+        QSize viewSize;         // one view: the whole frame in 2D; empty: the source's size
+        int darNum = 0;         // display aspect of one view; 0: the source's
+        int darDen = 0;
+        int rateNum = 0;        // a constant frame rate; 0: the frames keep their timing
+        int rateDen = 0;
+        QString pixelFormat;    // the media libraries' name; empty: any
+        bool watermark = false; // the input labelled "wm" carries watermarkPicture()
+    };
+
+    static QString videoDescription(const CIInput& input, const Source& source,
+                                    const Target& target,
+                                    const QString& timing = QString());
+    // The output volume (256 = 100 %), then the caller's format filter.
+    static QString audioDescription(const CIInput& input, const QString& timing,
+                                    const QString& format);
+
+    // The watermark image of the record, sized to its rectangle, with the record's
+    // transparency in its alpha (opacity 1 - transparency / 100); null when there is none.
+    static QImage watermarkPicture(const CIInput& input);
+    static bool hasWatermark(const CIInput& input);
+    // The record's watermark file name, null when none. The records are packed, so the pointer
+    // may sit where a pointer cannot be read in place.
+    static const char* watermarkFile(const CIInput& input);
+    static void setWatermarkFile(CIInput& input, const char* file);
+
+    // The whole frame for a view size and an output 3D type.
+    static QSize frameSize(const QSize& viewSize, int output3DType);
+    // The layout of an output 3D type in the stereo3d filter's names; empty for 2D and unknown
+    // types.
+    static QString stereoLayout(int output3DType);
+
+private:
+    static QString zoomFilters(const CIInput& input, const Source& source,
+                               const QSize& view, double viewSar);
+    static QString effectFilters(const CIInput& input);
+    static QString stereoFilters(const CIInput& input);
+};
+
+#endif // MEDIAFILTERBUILDER_H

@@ -1,0 +1,58 @@
+#ifndef MEDIAFILTERGRAPH_P_H
+#define MEDIAFILTERGRAPH_P_H
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+struct AVFilterContext;
+struct AVFilterGraph;
+struct AVFrame;
+
+// One filter graph of a description: decoded frames go in at "in", finished ones come out of
+// "out". A video graph may have a second input, "wm", that holds one still picture.
+class MediaFilterGraph
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaFilterGraph)
+
+public:
+    MediaFilterGraph() = default;
+    ~MediaFilterGraph();
+    MediaFilterGraph(const MediaFilterGraph&) = delete;
+    MediaFilterGraph& operator=(const MediaFilterGraph&) = delete;
+
+    // The input takes frames like first, timed in timeBase. threads 0 lets the graph choose.
+    bool openVideo(const QString& description, const AVFrame* first, AVRational timeBase,
+                   AVRational sampleAspect, const QImage& watermark, int threads, QString* error);
+    // frameSize > 0: every frame that comes out holds exactly that many samples (the last may
+    // hold fewer).
+    bool openAudio(const QString& description, const AVFrame* first, AVRational timeBase,
+                   int frameSize, QString* error);
+    bool isOpen() const;
+
+    // Hands a frame over (the frame is left empty).
+    int push(AVFrame* frame);
+    // Ends the input at endPts (in the input's time base; AV_NOPTS_VALUE: after the last
+    // frame), so that the last frame keeps its duration.
+    int close(int64_t endPts);
+    // 0 with a frame, AVERROR(EAGAIN) when more input is needed, AVERROR_EOF at the end.
+    int pull(AVFrame* frame);
+    AVRational outputTimeBase() const;
+
+private:
+    bool parse(const QString& description, bool withWatermark, QString* error);
+    bool addWatermark(const QImage& watermark, QString* error);
+
+    AVFilterGraph* m_graph = nullptr;
+    AVFilterContext* m_source = nullptr;
+    AVFilterContext* m_watermark = nullptr;
+    AVFilterContext* m_sink = nullptr;
+};
+
+#endif // MEDIAFILTERGRAPH_P_H

@@ -1,0 +1,387 @@
+#include "mediainputpart_p.h"
+
+#include "mediaconvertcontrol_p.h"
+#include "mediaprobe_p.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+}
+
+namespace {
+
+// Below this a trim length means the whole source.
+constexpr double kMinTrimLength = 0.5;
+
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
+bool isPicture(const AVStream* stream)
+{
+    return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+        && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC) && stream->codecpar->width > 0
+        && stream->codecpar->height > 0;
+}
+
+bool isSound(const AVStream* stream)
+{
+    return stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+        && stream->codecpar->ch_layout.nb_channels > 0 && stream->codecpar->sample_rate > 0;
+}
+
+} // namespace
+
+MediaInputPart::MediaInputPart(const CIInput& input, MediaConvertControl* control)
+    : m_input(input)
+    , m_control(control)
+{
+}
+
+MediaInputPart::~MediaInputPart()
+{
+    avcodec_free_context(&m_videoDecoder);
+    avcodec_free_context(&m_audioDecoder);
+    avformat_close_input(&m_extra);
+    avformat_close_input(&m_main);
+}
+
+QString MediaInputPart::localPath(const QString& recordPath)
+{
+    return MediaProbe::localPath(recordPath);
+}
+
+const CIInput& MediaInputPart::record() const
+{
+    return m_input;
+}
+
+QString MediaInputPart::sourcePath() const
+{
+    return localPath(recordString(m_input.filePath));
+}
+
+bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** format, QString* error)
+{
+    const QString local = localPath(recordPath);
+    if (local.isEmpty()) {
+        *error = tr("The source \"%1\" is on a disc; converting disc titles is not supported yet.")
+                     .arg(recordPath);
+        return false;
+    }
+    // Only regular files: a FIFO or a device would hold the open itself.
+    const QFileInfo info(local);
+    if (!info.isFile()) {
+        *error = tr("The source file \"%1\" does not exist.").arg(local);
+        return false;
+    }
+    *format = avformat_alloc_context();
+    if (!*format) {
+        *error = tr("Out of memory.");
+        return false;
+    }
+    (*format)->interrupt_callback.callback = &MediaConvertControl::interruptCallback;
+    (*format)->interrupt_callback.opaque = m_control;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const QByteArray url = QByteArray("file:") + QFile::encodeName(local);
+    int result = avformat_open_input(format, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (result >= 0)
+        result = avformat_find_stream_info(*format, nullptr);
+    if (result < 0) {
+        *error = tr("Could not open the source \"%1\": %2").arg(local, errorText(result));
+        return false;
+    }
+    return true;
+}
+
+bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStringList* log,
+                          QString* error)
+{
+    if (!openFile(recordString(m_input.filePath), &m_main, error))
+        return false;
+    log->append(tr("Opened \"%1\" (%2).").arg(sourcePath(), QString::fromUtf8(m_main->iformat->name)));
+
+    if (wantVideo) {
+        const int index = chooseVideoStream(log);
+        if (index >= 0)
+            m_videoStream = m_main->streams[index];
+    }
+    QString audioPath;
+    if (wantAudio) {
+        const int index = chooseAudioStream(log, &audioPath);
+        if (index == -2) {
+            *error = tr("Could not open the chosen audio input \"%1\".").arg(audioPath);
+            return false;
+        }
+        if (index >= 0)
+            m_audioStream = (m_extra ? m_extra : m_main)->streams[index];
+    }
+    if (!m_videoStream && !m_audioStream) {
+        *error = tr("\"%1\" has no stream the output can take.").arg(sourcePath());
+        return false;
+    }
+
+    for (unsigned i = 0; i < m_main->nb_streams; ++i) {
+        if (m_main->streams[i] != m_videoStream && m_main->streams[i] != m_audioStream)
+            m_main->streams[i]->discard = AVDISCARD_ALL;
+    }
+    if (m_extra) {
+        for (unsigned i = 0; i < m_extra->nb_streams; ++i) {
+            if (m_extra->streams[i] != m_audioStream)
+                m_extra->streams[i]->discard = AVDISCARD_ALL;
+        }
+    }
+    if (m_videoStream && !(m_videoDecoder = openDecoder(m_videoStream, threadCount, error)))
+        return false;
+    if (m_audioStream && !(m_audioDecoder = openDecoder(m_audioStream, threadCount, error)))
+        return false;
+
+    // The reading order follows the files; a file without a chosen stream is not read.
+    if (m_videoStream || (m_audioStream && !m_extra))
+        m_readers[m_readerCount++].format = m_main;
+    if (m_extra)
+        m_readers[m_readerCount++].format = m_extra;
+    for (int i = 0; i < m_readerCount; ++i) {
+        Demuxer& reader = m_readers[i];
+        if (reader.format == m_main && m_videoStream)
+            reader.videoIndex = m_videoStream->index;
+        if (m_audioStream && reader.format == (m_extra ? m_extra : m_main))
+            reader.audioIndex = m_audioStream->index;
+    }
+
+    const double duration = sourceDuration();
+    const bool trimmed = m_input.trimLength >= kMinTrimLength;
+    m_trimStart = trimmed && std::isfinite(m_input.trimStart) ? std::max(0.0, m_input.trimStart) : 0.0;
+    if (duration > 0.0 && m_trimStart >= duration) {
+        *error = tr("The trim of \"%1\" starts at %2 s, after the end of the source (%3 s).")
+                     .arg(sourcePath())
+                     .arg(m_trimStart)
+                     .arg(duration);
+        return false;
+    }
+    if (trimmed)
+        m_length = duration > 0.0 ? std::min(m_input.trimLength, duration - m_trimStart) : m_input.trimLength;
+    else
+        m_length = duration;
+    m_videoStart = startOf(m_main) + m_trimStart;
+    m_audioStart = startOf(m_extra ? m_extra : m_main) + m_trimStart;
+    if (m_trimStart > 0.0) {
+        seekToStart(m_main, m_videoStart, log);
+        if (m_extra)
+            seekToStart(m_extra, m_audioStart, log);
+    }
+    return true;
+}
+
+int MediaInputPart::chooseVideoStream(QStringList* log) const
+{
+    const int wanted = m_input.videoStreamId;
+    if (wanted < 0)
+        return -1;
+    if (unsigned(wanted) < m_main->nb_streams && isPicture(m_main->streams[wanted]))
+        return wanted;
+    const int best = av_find_best_stream(m_main, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (best >= 0 && isPicture(m_main->streams[best])) {
+        log->append(tr("Video stream %1 not found; stream %2 is used.").arg(wanted).arg(best));
+        return best;
+    }
+    return -1;
+}
+
+// The stream index in the file that holds it (m_extra set for an extra input), -1 for none,
+// -2 when the extra input cannot be opened.
+int MediaInputPart::chooseAudioStream(QStringList* log, QString* audioPath)
+{
+    const int wanted = m_input.audioStreamId;
+    if (wanted < 0)
+        return -1;
+    if (m_input.hasExtraInputs) {
+        if (wanted >= std::min<int>(m_input.extraInputCount, CI_MAX_EXTRA_INPUTS)) {
+            log->append(tr("Extra audio input %1 not found; no audio is written.").arg(wanted));
+            return -1;
+        }
+        const CIExtraInput& extra = m_input.extraInputs[wanted];
+        *audioPath = recordString(extra.filePath);
+        QString error;
+        if (!openFile(*audioPath, &m_extra, &error)) {
+            log->append(error);
+            return -2;
+        }
+        const int index = av_find_best_stream(m_extra, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        if (index < 0 || !isSound(m_extra->streams[index])) {
+            log->append(tr("\"%1\" has no audio; no audio is written.").arg(localPath(*audioPath)));
+            avformat_close_input(&m_extra);
+            return -1;
+        }
+        log->append(tr("Audio from \"%1\".").arg(localPath(*audioPath)));
+        return index;
+    }
+    if (unsigned(wanted) < m_main->nb_streams && isSound(m_main->streams[wanted]))
+        return wanted;
+    const int best = av_find_best_stream(m_main, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (best >= 0 && isSound(m_main->streams[best])) {
+        log->append(tr("Audio stream %1 not found; stream %2 is used.").arg(wanted).arg(best));
+        return best;
+    }
+    return -1;
+}
+
+AVCodecContext* MediaInputPart::openDecoder(AVStream* stream, int threadCount,
+                                            QString* error) const
+{
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec) {
+        *error = tr("No decoder for the %1 stream of \"%2\".")
+                     .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)),
+                          sourcePath());
+        return nullptr;
+    }
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    if (!decoder) {
+        *error = tr("Out of memory.");
+        return nullptr;
+    }
+    int result = avcodec_parameters_to_context(decoder, stream->codecpar);
+    decoder->pkt_timebase = stream->time_base;
+    decoder->thread_count = std::max(0, threadCount);
+    decoder->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
+    if (result >= 0)
+        result = avcodec_open2(decoder, codec, nullptr);
+    if (result < 0) {
+        *error = tr("Could not open the %1 decoder for \"%2\": %3")
+                     .arg(QString::fromUtf8(codec->name), sourcePath(), errorText(result));
+        avcodec_free_context(&decoder);
+        return nullptr;
+    }
+    return decoder;
+}
+
+void MediaInputPart::seekToStart(AVFormatContext* format, double seconds, QStringList* log)
+{
+    // The key frame at or before the start; the filters drop what comes before it.
+    const int64_t target = int64_t(seconds * AV_TIME_BASE);
+    if (avformat_seek_file(format, -1, INT64_MIN, target, target, 0) < 0)
+        log->append(tr("Could not seek in \"%1\"; reading from its beginning.")
+                        .arg(QString::fromUtf8(format->url)));
+}
+
+double MediaInputPart::sourceDuration() const
+{
+    if (m_main->duration != AV_NOPTS_VALUE && m_main->duration > 0)
+        return m_main->duration / double(AV_TIME_BASE);
+    return m_input.mediaInfo.duration > 0.0 ? m_input.mediaInfo.duration : 0.0;
+}
+
+double MediaInputPart::startOf(const AVFormatContext* format)
+{
+    if (!format || format->start_time == AV_NOPTS_VALUE)
+        return 0.0;
+    return format->start_time / double(AV_TIME_BASE);
+}
+
+AVStream* MediaInputPart::videoStream() const
+{
+    return m_videoStream;
+}
+
+AVCodecContext* MediaInputPart::videoDecoder() const
+{
+    return m_videoDecoder;
+}
+
+AVStream* MediaInputPart::audioStream() const
+{
+    return m_audioStream;
+}
+
+AVCodecContext* MediaInputPart::audioDecoder() const
+{
+    return m_audioDecoder;
+}
+
+AVRational MediaInputPart::sampleAspect(const AVFrame* frame) const
+{
+    AVRational sar = av_guess_sample_aspect_ratio(m_main, m_videoStream, const_cast<AVFrame*>(frame));
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{ 1, 1 };
+    return sar;
+}
+
+AVRational MediaInputPart::videoFrameRate() const
+{
+    if (!m_videoStream)
+        return AVRational{ 0, 1 };
+    AVRational rate = m_videoStream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = m_videoStream->r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = AVRational{ 0, 1 };
+    return rate;
+}
+
+double MediaInputPart::videoStart() const
+{
+    return m_videoStart;
+}
+
+double MediaInputPart::audioStart() const
+{
+    return m_audioStart;
+}
+
+bool MediaInputPart::isTrimmed() const
+{
+    return m_input.trimLength >= kMinTrimLength;
+}
+
+double MediaInputPart::length() const
+{
+    return m_length;
+}
+
+int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
+{
+    *kind = NoStream;
+    for (;;) {
+        // The file that is behind in time goes next, so that the streams stay interleaved.
+        Demuxer* next = nullptr;
+        for (int i = 0; i < m_readerCount; ++i) {
+            Demuxer& reader = m_readers[i];
+            if (!reader.finished && (!next || reader.lastSeconds < next->lastSeconds))
+                next = &reader;
+        }
+        if (!next)
+            return AVERROR_EOF;
+        const int result = av_read_frame(next->format, packet);
+        if (result == AVERROR(EAGAIN))
+            continue;
+        if (result == AVERROR_EOF) {
+            next->finished = true;
+            continue;
+        }
+        if (result < 0)
+            return result;
+        if (packet->stream_index != next->videoIndex && packet->stream_index != next->audioIndex) {
+            av_packet_unref(packet);
+            continue;
+        }
+        const AVStream* stream = next->format->streams[packet->stream_index];
+        const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        if (time != AV_NOPTS_VALUE)
+            next->lastSeconds = time * av_q2d(stream->time_base);
+        *kind = packet->stream_index == next->videoIndex ? VideoStream : AudioStream;
+        return 0;
+    }
+}

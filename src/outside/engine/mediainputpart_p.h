@@ -1,0 +1,100 @@
+#ifndef MEDIAINPUTPART_P_H
+#define MEDIAINPUTPART_P_H
+
+#include "mediarecords.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+
+class MediaConvertControl;
+
+// One input record of a conversion on the reading side: its source file (and the extra audio
+// file the record may choose), the chosen video and audio streams with their decoders, and the
+// trim. Sources are only ever opened for reading.
+class MediaInputPart
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaInputPart)
+
+public:
+    enum StreamKind { NoStream, VideoStream, AudioStream };
+
+    MediaInputPart(const CIInput& input, MediaConvertControl* control);
+    ~MediaInputPart();
+    MediaInputPart(const MediaInputPart&) = delete;
+    MediaInputPart& operator=(const MediaInputPart&) = delete;
+
+    // Opens the files and decoders of the streams the output takes and seeks to the trim
+    // start. threadCount 0 lets the decoders choose. Notes worth a log line go to log.
+    bool open(bool wantVideo, bool wantAudio, int threadCount, QStringList* log, QString* error);
+
+    const CIInput& record() const;
+    QString sourcePath() const;
+
+    AVStream* videoStream() const;
+    AVCodecContext* videoDecoder() const;
+    AVStream* audioStream() const;
+    AVCodecContext* audioDecoder() const;
+    // The pixel aspect of a decoded picture, as the file or the picture says; 1:1 when neither.
+    AVRational sampleAspect(const AVFrame* frame) const;
+    // The video's frame rate as the file gives it; 0/1 when unknown.
+    AVRational videoFrameRate() const;
+
+    // Where the part starts, in seconds on each file's own time line.
+    double videoStart() const;
+    double audioStart() const;
+    bool isTrimmed() const;
+    // Seconds the part lasts: the trim length within the source, else the source's duration.
+    double length() const;
+
+    // The next packet of a chosen stream; AVERROR_EOF when every file has been read through.
+    int read(AVPacket* packet, StreamKind* kind);
+
+    // The local file behind a record's path; empty for disc and other scheme paths.
+    static QString localPath(const QString& recordPath);
+
+private:
+    struct Demuxer
+    {
+        AVFormatContext* format = nullptr;
+        int videoIndex = -1;      // the chosen streams of this file; -1 none
+        int audioIndex = -1;
+        bool finished = false;
+        double lastSeconds = 0.0;
+    };
+
+    bool openFile(const QString& recordPath, AVFormatContext** format, QString* error);
+    int chooseVideoStream(QStringList* log) const;
+    int chooseAudioStream(QStringList* log, QString* audioPath);
+    AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;
+    void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
+    double sourceDuration() const;
+    static double startOf(const AVFormatContext* format);
+
+    const CIInput& m_input;
+    MediaConvertControl* m_control = nullptr;
+    AVFormatContext* m_main = nullptr;
+    AVFormatContext* m_extra = nullptr;   // the chosen extra audio input
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVCodecContext* m_videoDecoder = nullptr;
+    AVCodecContext* m_audioDecoder = nullptr;
+    Demuxer m_readers[2];
+    int m_readerCount = 0;
+    double m_trimStart = 0.0;
+    double m_videoStart = 0.0;
+    double m_audioStart = 0.0;
+    double m_length = 0.0;
+};
+
+#endif // MEDIAINPUTPART_P_H

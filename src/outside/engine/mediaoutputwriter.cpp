@@ -1,0 +1,362 @@
+#include "mediaoutputwriter_p.h"
+
+#include "mediaconvertcontrol_p.h"
+#include "mediaoutputplan_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace {
+
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
+constexpr int kMaxTemporaryTries = 16;
+
+// The usual buffer for mpeg-2 at a given rate: the encoder's own default is far too small for
+// the broadcast rates and makes it fail.
+int mpeg2BufferSize(int64_t bitRate)
+{
+    return int(std::min<int64_t>(bitRate / 2, 9781248));
+}
+
+} // namespace
+
+MediaOutputWriter::MediaOutputWriter(MediaConvertControl* control)
+    : m_control(control)
+{
+}
+
+MediaOutputWriter::~MediaOutputWriter()
+{
+    discard();
+}
+
+void MediaOutputWriter::discard()
+{
+    avcodec_free_context(&m_videoEncoder);
+    avcodec_free_context(&m_audioEncoder);
+    av_packet_free(&m_packet);
+    if (m_format) {
+        avio_closep(&m_format->pb);
+        avformat_free_context(m_format);
+        m_format = nullptr;
+    }
+    if (!m_finished && !m_temporaryPath.isEmpty())
+        QFile::remove(m_temporaryPath);
+    m_temporaryPath.clear();
+}
+
+bool MediaOutputWriter::createTemporaryFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder)) {
+        *error = tr("The output folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // A hidden name of its own beside the output, made new so that nothing is overwritten.
+    for (int attempt = 0; attempt < kMaxTemporaryTries; ++attempt) {
+        const QString candidate = QDir(folder).filePath(
+            QStringLiteral(".%1.%2.part")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        QFile file(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_temporaryPath = candidate;
+            return true;
+        }
+        if (QFileInfo::exists(candidate))
+            continue;
+        *error = tr("The output folder \"%1\" cannot be written: %2")
+                     .arg(QDir::toNativeSeparators(folder), file.errorString());
+        return false;
+    }
+    *error = tr("No temporary file can be made in \"%1\".").arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, int threadCount,
+                             QStringList* log, QString* error)
+{
+    m_finalPath = path;
+    m_packet = av_packet_alloc();
+    if (!m_packet) {
+        *error = tr("Out of memory.");
+        return false;
+    }
+    int result = avformat_alloc_output_context2(&m_format, plan.muxer, nullptr, nullptr);
+    if (result < 0 || !m_format) {
+        *error = tr("Could not set up the output format: %1").arg(errorText(result));
+        return false;
+    }
+    if (plan.videoEncoder) {
+        m_videoEncoder = openVideoEncoder(plan, threadCount, log, error);
+        if (!m_videoEncoder || !(m_videoStream = addStream(m_videoEncoder, error)))
+            return false;
+        m_videoStream->avg_frame_rate = plan.frameRate;
+        m_videoStream->sample_aspect_ratio = plan.sampleAspect;
+    }
+    if (plan.audioEncoder) {
+        m_audioEncoder = openAudioEncoder(plan, threadCount, log, error);
+        if (!m_audioEncoder || !(m_audioStream = addStream(m_audioEncoder, error)))
+            return false;
+    }
+    if (!createTemporaryFile(path, error))
+        return false;
+    const AVIOInterruptCB interrupt{ &MediaConvertControl::interruptCallback, m_control };
+    const QByteArray url = QByteArray("file:") + QFile::encodeName(m_temporaryPath);
+    m_format->url = av_strdup(url.constData());
+    result = avio_open2(&m_format->pb, url.constData(), AVIO_FLAG_WRITE, &interrupt, nullptr);
+    if (result < 0) {
+        *error = tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(m_temporaryPath), errorText(result));
+        return false;
+    }
+    AVDictionary* muxerOptions = nullptr;
+    for (const MediaEncoderOptions::Option& option : plan.options->muxerOptions())
+        av_dict_set(&muxerOptions, option.first.constData(), option.second.constData(), 0);
+    result = avformat_write_header(m_format, &muxerOptions);
+    for (const AVDictionaryEntry* entry = av_dict_get(muxerOptions, "", nullptr, AV_DICT_IGNORE_SUFFIX);
+         entry; entry = av_dict_get(muxerOptions, "", entry, AV_DICT_IGNORE_SUFFIX))
+        log->append(tr("The muxer ignored the option \"-%1 %2\".")
+                        .arg(QString::fromUtf8(entry->key), QString::fromUtf8(entry->value)));
+    av_dict_free(&muxerOptions);
+    if (result < 0) {
+        *error = tr("Could not start the %1 file: %2")
+                     .arg(QString::fromUtf8(plan.muxer->name), errorText(result));
+        return false;
+    }
+    m_headerWritten = true;
+    return true;
+}
+
+AVCodecContext* MediaOutputWriter::openVideoEncoder(const MediaOutputPlan& plan, int threadCount,
+                                                    QStringList* log, QString* error)
+{
+    AVCodecContext* encoder = avcodec_alloc_context3(plan.videoEncoder);
+    if (!encoder) {
+        *error = tr("Out of memory.");
+        return nullptr;
+    }
+    encoder->width = plan.frameSize.width();
+    encoder->height = plan.frameSize.height();
+    encoder->pix_fmt = plan.pixelFormat;
+    encoder->sample_aspect_ratio = plan.sampleAspect;
+    encoder->framerate = plan.frameRate;
+    encoder->time_base = av_inv_q(plan.frameRate);
+    encoder->thread_count = std::max(0, threadCount);
+    if (plan.videoBitRate > 0) {
+        encoder->bit_rate = plan.videoBitRate;
+        if (plan.videoEncoder->id == AV_CODEC_ID_MPEG2VIDEO) {
+            encoder->rc_max_rate = plan.videoBitRate;
+            encoder->rc_buffer_size = mpeg2BufferSize(plan.videoBitRate);
+        }
+    }
+    if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+        encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    MediaEncoderOptions::apply(encoder, plan.options->videoOptions(), log);
+    const int result = avcodec_open2(encoder, plan.videoEncoder, nullptr);
+    if (result < 0) {
+        *error = tr("Could not open the video encoder %1 (%2x%3, %4): %5")
+                     .arg(QString::fromUtf8(plan.videoEncoder->name))
+                     .arg(encoder->width)
+                     .arg(encoder->height)
+                     .arg(QString::fromUtf8(av_get_pix_fmt_name(plan.pixelFormat)))
+                     .arg(errorText(result));
+        avcodec_free_context(&encoder);
+        return nullptr;
+    }
+    log->append(tr("Video: %1, %2x%3, %4, %5 frames per second, aspect %6:%7.")
+                    .arg(QString::fromUtf8(plan.videoEncoder->name))
+                    .arg(encoder->width)
+                    .arg(encoder->height)
+                    .arg(QString::fromUtf8(av_get_pix_fmt_name(plan.pixelFormat)))
+                    .arg(av_q2d(plan.frameRate), 0, 'f', 3)
+                    .arg(plan.displayAspect.num)
+                    .arg(plan.displayAspect.den));
+    return encoder;
+}
+
+AVCodecContext* MediaOutputWriter::openAudioEncoder(const MediaOutputPlan& plan, int threadCount,
+                                                    QStringList* log, QString* error)
+{
+    AVCodecContext* encoder = avcodec_alloc_context3(plan.audioEncoder);
+    if (!encoder) {
+        *error = tr("Out of memory.");
+        return nullptr;
+    }
+    encoder->sample_rate = plan.sampleRate;
+    encoder->sample_fmt = plan.sampleFormat;
+    av_channel_layout_copy(&encoder->ch_layout, &plan.channelLayout);
+    encoder->time_base = AVRational{ 1, plan.sampleRate };
+    encoder->bit_rate = plan.audioBitRate;
+    encoder->thread_count = std::max(0, threadCount);
+    if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+        encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    MediaEncoderOptions::apply(encoder, plan.options->audioOptions(), log);
+    const int result = avcodec_open2(encoder, plan.audioEncoder, nullptr);
+    if (result < 0) {
+        *error = tr("Could not open the audio encoder %1 (%2 Hz, %3 channels): %4")
+                     .arg(QString::fromUtf8(plan.audioEncoder->name))
+                     .arg(plan.sampleRate)
+                     .arg(plan.channelLayout.nb_channels)
+                     .arg(errorText(result));
+        avcodec_free_context(&encoder);
+        return nullptr;
+    }
+    log->append(tr("Audio: %1, %2 Hz, %3 channels.")
+                    .arg(QString::fromUtf8(plan.audioEncoder->name))
+                    .arg(plan.sampleRate)
+                    .arg(plan.channelLayout.nb_channels));
+    return encoder;
+}
+
+AVStream* MediaOutputWriter::addStream(AVCodecContext* encoder, QString* error)
+{
+    AVStream* stream = avformat_new_stream(m_format, nullptr);
+    int result = stream ? avcodec_parameters_from_context(stream->codecpar, encoder) : AVERROR(ENOMEM);
+    if (result < 0) {
+        *error = tr("Could not add a stream to the output: %1").arg(errorText(result));
+        return nullptr;
+    }
+    stream->time_base = encoder->time_base;
+    return stream;
+}
+
+bool MediaOutputWriter::hasVideo() const
+{
+    return m_videoEncoder != nullptr;
+}
+
+bool MediaOutputWriter::hasAudio() const
+{
+    return m_audioEncoder != nullptr;
+}
+
+AVRational MediaOutputWriter::videoTimeBase() const
+{
+    return m_videoEncoder ? m_videoEncoder->time_base : AVRational{ 1, 1 };
+}
+
+AVRational MediaOutputWriter::audioTimeBase() const
+{
+    return m_audioEncoder ? m_audioEncoder->time_base : AVRational{ 1, 1 };
+}
+
+int MediaOutputWriter::audioFrameSize() const
+{
+    if (!m_audioEncoder || (m_audioEncoder->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE))
+        return 0;
+    return m_audioEncoder->frame_size;
+}
+
+bool MediaOutputWriter::writeVideo(AVFrame* frame, QString* error)
+{
+    if (frame && (frame->width != m_videoEncoder->width || frame->height != m_videoEncoder->height
+                  || frame->format != m_videoEncoder->pix_fmt)) {
+        *error = tr("The filters made a %1x%2 picture for a %3x%4 encoder.")
+                     .arg(frame->width)
+                     .arg(frame->height)
+                     .arg(m_videoEncoder->width)
+                     .arg(m_videoEncoder->height);
+        return false;
+    }
+    if (frame) {
+        // The encoder chooses its own frame types; the decoder's are not a request.
+        frame->pict_type = AV_PICTURE_TYPE_NONE;
+        frame->quality = m_videoEncoder->global_quality;
+        frame->sample_aspect_ratio = m_videoEncoder->sample_aspect_ratio;
+    }
+    return encode(m_videoEncoder, m_videoStream, frame, error);
+}
+
+bool MediaOutputWriter::writeAudio(AVFrame* frame, QString* error)
+{
+    if (frame && (frame->format != m_audioEncoder->sample_fmt
+                  || frame->sample_rate != m_audioEncoder->sample_rate
+                  || frame->ch_layout.nb_channels != m_audioEncoder->ch_layout.nb_channels)) {
+        *error = tr("The filters made sound the audio encoder cannot take.");
+        return false;
+    }
+    return encode(m_audioEncoder, m_audioStream, frame, error);
+}
+
+bool MediaOutputWriter::encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame,
+                               QString* error)
+{
+    int result = avcodec_send_frame(encoder, frame);
+    if (result == AVERROR_EOF && !frame)
+        return true;    // drained before
+    if (result < 0) {
+        *error = tr("The %1 encoder failed: %2").arg(QString::fromUtf8(encoder->codec->name), errorText(result));
+        return false;
+    }
+    for (;;) {
+        result = avcodec_receive_packet(encoder, m_packet);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return true;
+        if (result < 0) {
+            *error = tr("The %1 encoder failed: %2").arg(QString::fromUtf8(encoder->codec->name), errorText(result));
+            return false;
+        }
+        m_packet->stream_index = stream->index;
+        av_packet_rescale_ts(m_packet, encoder->time_base, stream->time_base);
+        result = av_interleaved_write_frame(m_format, m_packet);
+        if (result < 0) {
+            *error = tr("Could not write to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
+            return false;
+        }
+        m_written = true;
+    }
+}
+
+bool MediaOutputWriter::hasWritten() const
+{
+    return m_written;
+}
+
+bool MediaOutputWriter::finish(QString* error)
+{
+    if ((m_videoEncoder && !writeVideo(nullptr, error)) || (m_audioEncoder && !writeAudio(nullptr, error)))
+        return false;
+    if (!m_written) {
+        *error = tr("Nothing could be converted into \"%1\".").arg(QDir::toNativeSeparators(m_finalPath));
+        return false;
+    }
+    int result = av_write_trailer(m_format);
+    if (result >= 0)
+        result = avio_closep(&m_format->pb);
+    if (result < 0) {
+        *error = tr("Could not finish \"%1\": %2").arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
+        return false;
+    }
+    if (m_control->isCanceled())
+        return false;
+    // Replaces an older file of that name in one step (the user was asked before).
+    const QByteArray from = QFile::encodeName(m_temporaryPath);
+    const QByteArray to = QFile::encodeName(m_finalPath);
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        *error = tr("Could not give the output its name \"%1\".").arg(QDir::toNativeSeparators(m_finalPath));
+        return false;
+    }
+    m_finished = true;
+    return true;
+}

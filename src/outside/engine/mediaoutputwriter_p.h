@@ -1,0 +1,78 @@
+#ifndef MEDIAOUTPUTWRITER_P_H
+#define MEDIAOUTPUTWRITER_P_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+
+class MediaConvertControl;
+class MediaOutputPlan;
+
+// The writing side of a conversion: the encoders of the plan and the muxer. The file is written
+// under a temporary name in the output folder and takes the output's name only when finished;
+// a writer that is destroyed unfinished removes what it wrote.
+class MediaOutputWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaOutputWriter)
+
+public:
+    explicit MediaOutputWriter(MediaConvertControl* control);
+    ~MediaOutputWriter();
+    MediaOutputWriter(const MediaOutputWriter&) = delete;
+    MediaOutputWriter& operator=(const MediaOutputWriter&) = delete;
+
+    // Opens the encoders and writes the file header. threadCount 0 lets the encoders choose.
+    bool open(const QString& path, const MediaOutputPlan& plan, int threadCount, QStringList* log,
+              QString* error);
+
+    bool hasVideo() const;
+    bool hasAudio() const;
+    AVRational videoTimeBase() const;
+    AVRational audioTimeBase() const;
+    // Samples per frame the audio encoder needs; 0 when it takes any.
+    int audioFrameSize() const;
+
+    // frame is timed in the stream's time base; nullptr drains the encoder.
+    bool writeVideo(AVFrame* frame, QString* error);
+    bool writeAudio(AVFrame* frame, QString* error);
+    // Whether any packet has been written.
+    bool hasWritten() const;
+
+    // Drains the encoders, writes the trailer and gives the file its name.
+    bool finish(QString* error);
+
+private:
+    bool createTemporaryFile(const QString& path, QString* error);
+    AVCodecContext* openVideoEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
+                                     QString* error);
+    AVCodecContext* openAudioEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
+                                     QString* error);
+    AVStream* addStream(AVCodecContext* encoder, QString* error);
+    bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, QString* error);
+    void discard();
+
+    MediaConvertControl* m_control = nullptr;
+    QString m_finalPath;
+    QString m_temporaryPath;
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_videoEncoder = nullptr;
+    AVCodecContext* m_audioEncoder = nullptr;
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVPacket* m_packet = nullptr;
+    bool m_headerWritten = false;
+    bool m_written = false;
+    bool m_finished = false;
+};
+
+#endif // MEDIAOUTPUTWRITER_P_H

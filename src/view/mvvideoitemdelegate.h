@@ -1,0 +1,56 @@
+#ifndef MVVIDEOITEMDELEGATE_H
+#define MVVIDEOITEMDELEGATE_H
+
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+class MvVideoModel;
+class MvVideoModelItem;
+class MvVideoView;
+
+// The base of the task view's column delegates: the view they paint for, and what they share
+// in reading its mode and skin.
+class MvVideoItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit MvVideoItemDelegate(QObject* parent = nullptr);
+    ~MvVideoItemDelegate() override;
+
+    void setVideoView(MvVideoView* view);
+    MvVideoView* videoView() const;
+
+protected:
+    MvVideoModel* videoModel() const;
+    MvVideoModelItem* itemOf(const QModelIndex& index) const;
+    bool isListMode() const;
+    // The vertical shift of a row's content in list mode (0 in report mode).
+    int offsetY(const QModelIndex& index) const;
+    // A list-mode option whose bottom leaves out the closing strip of an open group.
+    QStyleOptionViewItem editorOption(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const;
+    QPoint cursorPos() const;
+    QColor listTextColor(const QStyleOptionViewItem& option) const;
+    QColor reportTextColor(const QStyleOptionViewItem& option) const;
+
+    static bool isHot(const QStyleOptionViewItem& option);
+    static double zoom();
+    static int zoomed(double size);
+    static QString itemText(MvVideoModelItem* item, const char* key);
+    // Each line elided in the middle to the rectangle's width; empty lines that may be left out
+    // are dropped before joining.
+    static void drawTextLines(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QRect& rect, const QStringList& lines, const QColor& color,
+                              bool dropEmptyFirstLine);
+    static QColor stateColor(const QStyleOptionViewItem& option, const QColor& normal,
+                             const QColor& hover, const QColor& selected,
+                             const QColor& inactive);
+
+private:
+    QPointer<MvVideoView> m_view;
+};
+
+#endif // MVVIDEOITEMDELEGATE_H

@@ -1,0 +1,236 @@
+// Every shipped profile converts through the engine's converter, read the way the model fills
+// an output record from a profile, and the file written is what the profile and the trim ask.
+
+#include "convertfixtures.h"
+#include "convertrun.h"
+#include "mediaconverter.h"
+#include "mediaengine.h"
+#include "mediafacts.h"
+#include "mvprofileitem.h"
+#include "mvprofilemodel.h"
+#include "testmedia.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// What ffprobe calls the streams each encoder makes.
+const QHash<QString, QString> kCodecOfEncoder = {
+    { "libx264", "h264" },      { "libvpx-vp9", "vp9" }, { "mpeg4", "mpeg4" },
+    { "libmp3lame", "mp3" },    { "aac", "aac" },        { "flac", "flac" },
+    { "pcm_s16le", "pcm_s16le" }, { "libvorbis", "vorbis" }, { "libopus", "opus" },
+    { "dvvideo", "dvvideo" },   { "prores_ks", "prores" }, { "mpeg2video", "mpeg2video" },
+};
+
+struct Container
+{
+    const char* format;
+    const char* probedName;     // part of ffprobe's format name
+    const char* brand;          // the major brand of the mp4 family; empty for others
+};
+
+const Container kContainers[] = {
+    { "mp4", "mp4", "isom" },   { "ipod", "m4a", "M4A " }, { "psp", "mp4", "MSNV" },
+    { "mov", "mov", "qt  " },   { "matroska", "matroska", "" }, { "webm", "webm", "" },
+    { "avi", "avi", "" },       { "mp3", "mp3", "" },      { "flac", "flac", "" },
+    { "wav", "wav", "" },       { "ogg", "ogg", "" },      { "dv", "dv", "" },
+};
+
+const Container* containerOf(const QString& format)
+{
+    for (const Container& container : kContainers) {
+        if (format == QLatin1String(container.format))
+            return &container;
+    }
+    return nullptr;
+}
+
+// Up to two frames of a compressed audio encoder beyond the samples themselves.
+constexpr double kAudioFraming = 0.05;
+
+double ratio(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 2 || parts.at(1).toDouble() == 0.0)
+        return 0.0;
+    return parts.at(0).toDouble() / parts.at(1).toDouble();
+}
+
+// As the task model fills an output record from its profile.
+COOutput outputFor(const MvProfileItem& profile, const QString& path)
+{
+    COOutput output;
+    std::memset(&output, 0, sizeof(output));
+    copyRecordString(output.filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    copyRecordString(output.formatName, profile.formatName().trimmed().toLocal8Bit());
+    copyRecordString(output.videoCodecName, profile.videoCodec().trimmed().toLocal8Bit());
+    copyRecordString(output.audioCodecName, profile.audioCodec().trimmed().toLocal8Bit());
+    output.audioOnly = profile.isAudioOnly() ? 1 : 0;
+    output.width = profile.width();
+    output.height = profile.height();
+    output.frameRate = profile.frameRate();
+    output.videoParam = profile.videoParam();
+    output.displayAspectNum = profile.displayAspectNum();
+    output.displayAspectDen = profile.displayAspectDen();
+    output.audioParam1 = profile.audioParam1();
+    output.channels = profile.channels();
+    output.audioParam2 = profile.audioParam2();
+    copyRecordString(output.extraOptions, profile.extraOptions().trimmed().toLocal8Bit());
+    return output;
+}
+
+// The frame a 3D type makes of a view.
+QSize frameOf(const QSize& view, int type)
+{
+    if (type == 1)
+        return QSize(view.width() * 2, view.height());
+    if (type == 3)
+        return QSize(view.width(), view.height() * 2);
+    return view;
+}
+
+} // namespace
+
+class TstConverterProfiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void codecMapsAgree_data();
+    void codecMapsAgree();
+    void everyProfileConverts_data();
+    void everyProfileConverts();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<MvProfileModel> m_model;
+    int m_outputs = 0;
+};
+
+void TstConverterProfiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_model = std::make_unique<MvProfileModel>();
+    QCOMPARE(m_model->profiles().size(), 29);
+}
+
+void TstConverterProfiles::codecMapsAgree_data()
+{
+    QTest::addColumn<QString>("codec");
+    const MvProfileModel model;
+    for (const MvProfileItem* profile : model.profiles()) {
+        if (!profile->videoCodec().isEmpty())
+            QTest::newRow(qPrintable(profile->name())) << profile->videoCodec();
+    }
+}
+
+// The engine keeps its own map of the "qtv_" names; it must name the profile library's encoder.
+void TstConverterProfiles::codecMapsAgree()
+{
+    QFETCH(QString, codec);
+    const QString engine = MediaEngine::encoderNameFor(codec);
+    QCOMPARE(engine, MvProfileItem::encoderForVideoCodec(codec));
+    QVERIFY2(MediaEngine::isCPVideoCodecExist(codec), qPrintable(codec));
+}
+
+void TstConverterProfiles::everyProfileConverts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("trimStart");
+    QTest::addColumn<double>("trimLength");
+    const MvProfileModel model;
+    for (const MvProfileItem* profile : model.profiles()) {
+        QTest::newRow(qPrintable(profile->name() + QStringLiteral(", whole"))) << profile->name() << 0.0 << 0.0;
+        QTest::newRow(qPrintable(profile->name() + QStringLiteral(", trimmed"))) << profile->name() << 0.6 << 1.0;
+    }
+}
+
+void TstConverterProfiles::everyProfileConverts()
+{
+    QFETCH(QString, name);
+    QFETCH(double, trimStart);
+    QFETCH(double, trimLength);
+
+    const MvProfileItem* profile = m_model->profileByModelIndex(m_model->indexOfProfile(name));
+    QVERIFY(profile);
+    const QString source = TestMedia::videoWithAudio();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    const double sourceDuration = input->mediaInfo.duration;
+    if (trimLength > 0.0) {
+        input->trimStart = trimStart;
+        input->trimLength = trimLength;
+    }
+    // The profile's 3D output, as the input item takes it over.
+    if (profile->default3DType() > 0) {
+        input->flags |= CI_FLAG_3D;
+        input->video3D.output3DType = profile->default3DType();
+        input->video3D.depth = profile->default3DDepth();
+        input->video3D.switchLeftRight = profile->default3DSwitch() ? 1 : 0;
+    }
+    const QString target = m_dir.filePath(QStringLiteral("profile_%1%2").arg(++m_outputs).arg(profile->extension()));
+    const COOutput output = outputFor(*profile, target);
+
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QVERIFY(converter.Init(QString(), false, QSize(), 0));
+    QVERIFY(converter.AddTask(&output, input.get()));
+    QVERIFY(run.startAndWait(300000));
+    QVERIFY2(!run.error && !run.canceled, qPrintable(run.logText()));
+    // Every extra option of a shipped profile is one its encoder or muxer takes.
+    QVERIFY2(!run.logText().contains(QStringLiteral("ignored")) && !run.logText().contains(QStringLiteral("refused")),
+             qPrintable(run.logText()));
+
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    const Container* container = containerOf(profile->formatName());
+    QVERIFY2(container, qPrintable(profile->formatName()));
+    QVERIFY2(facts.formatName().contains(QLatin1String(container->probedName)), qPrintable(facts.formatName()));
+    if (container->brand[0])
+        QCOMPARE(facts.formatTag(QStringLiteral("major_brand")), QString::fromLatin1(container->brand));
+
+    double frame = 0.05;
+    if (profile->isAudioOnly()) {
+        QCOMPARE(facts.streamCount(QStringLiteral("video")), 0);
+    } else {
+        QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
+        const QString encoder = MvProfileItem::encoderForVideoCodec(profile->videoCodec());
+        QCOMPARE(facts.codecName(QStringLiteral("video")), kCodecOfEncoder.value(encoder));
+        const QSize view = profile->width() > 0 ? QSize(profile->width(), profile->height()) : QSize(320, 240);
+        QCOMPARE(facts.videoSize(), frameOf(view, profile->default3DType()));
+        const QJsonObject video = facts.stream(QStringLiteral("video"), 0);
+        const double rate = ratio(video.value(QStringLiteral("r_frame_rate")).toString());
+        const double wantedRate = profile->frameRate() > 0 ? profile->frameRate() / 1000.0 : 25.0;
+        QVERIFY2(std::fabs(rate - wantedRate) < 0.01, qPrintable(video.value(QStringLiteral("r_frame_rate")).toString()));
+        frame = 1.0 / rate;
+    }
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
+    QCOMPARE(facts.codecName(QStringLiteral("audio")), kCodecOfEncoder.value(profile->audioCodec()));
+    const QJsonObject audio = facts.stream(QStringLiteral("audio"), 0);
+    QCOMPARE(audio.value(QStringLiteral("channels")).toInt(), profile->channels() > 0 ? profile->channels() : 2);
+    if (profile->audioParam2() > 0)
+        QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString().toInt(), profile->audioParam2());
+
+    // The pictures last the length asked, to a frame; the container may add the audio
+    // encoder's framing and priming where it has no edit list to hide them (avi, mp3).
+    const double expected = trimLength > 0.0 ? trimLength : sourceDuration;
+    if (!profile->isAudioOnly()) {
+        const double pictures = MediaFacts::streamDuration(facts.stream(QStringLiteral("video"), 0));
+        if (pictures >= 0.0)
+            QVERIFY2(std::fabs(pictures - expected) <= frame + 1e-3,
+                     qPrintable(QStringLiteral("video %1 s instead of %2 s").arg(pictures).arg(expected)));
+    }
+    QVERIFY2(std::fabs(facts.duration() - expected) <= frame + kAudioFraming,
+             qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(expected)));
+}
+
+QTEST_MAIN(TstConverterProfiles)
+#include "tst_converter_profiles.moc"
