@@ -1,9 +1,59 @@
 #include "mvconverterwindow.h"
 #include "ui_mvconverterwindow.h"
 
-#include "joproductinfo.h"
+#include "mvconversioncontroller.h"
+#include "mvconversionpanel.h"
+#include "mvoutputfolderbar.h"
 
-#include <QMessageBox>
+#include "mvmediaitem.h"
+#include "mvmediaoutputitem.h"
+#include "mvmergeditem.h"
+#include "mvtrimmediaitem.h"
+#include "mvvideomodel.h"
+#include "mvvideomodelitem.h"
+#include "mvvideoview.h"
+#include "mvvideoviewdefaultskin.h"
+
+#include "mvprofilebox.h"
+#include "mvprofilemodel.h"
+#include "mvprofilemodelitem.h"
+
+#include "jomessagebox.h"
+#include "joproductinfo.h"
+#include "josettings.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QStyle>
+
+using Item = MvVideoModelItem;
+
+const char* const MvConverterWindow::settingViewMode = "Host/ViewMode";
+const char* const MvConverterWindow::settingProfile = "Host/Profile";
+const char* const MvConverterWindow::settingInputFolder = "Host/InputFolder";
+const char* const MvConverterWindow::settingGeometry = "Host/WindowGeometry";
+const char* const MvConverterWindow::settingSplitter = "Host/SplitterState";
+
+namespace {
+
+QVariant setting(const char* key, const QVariant& fallback = QVariant())
+{
+    return JoSettings::instance()->applicationParam(QLatin1String(key), fallback);
+}
+
+void setSetting(const char* key, const QVariant& value)
+{
+    JoSettings::instance()->setApplicationParam(QLatin1String(key), value);
+}
+
+} // namespace
 
 MvConverterWindow::MvConverterWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -11,18 +61,685 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(JoProductInfo::instance()->productName());
-    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
-    connect(ui->actionAbout, &QAction::triggered, this, &MvConverterWindow::showAbout);
+    m_listSummary = new QLabel(this);
+    m_listSummary->setObjectName(QStringLiteral("lblListSummary"));
+    statusBar()->addPermanentWidget(m_listSummary);
+
+    createModule();
+    m_controller = new MvConversionController(ui->conversionPanel->runner(), this);
+    ui->conversionPanel->setController(m_controller);
+
+    m_actionTimer.setSingleShot(true);
+    m_actionTimer.setInterval(0);
+    connect(&m_actionTimer, &QTimer::timeout, this, &MvConverterWindow::updateActions);
+
+    setStandardIcons();
+    connectActions();
+    connectView();
+    restoreSettings();
+    updateActions();
 }
 
+// The panels go first, then the view, then the model their items belong to.
 MvConverterWindow::~MvConverterWindow()
 {
+    delete m_controller;
+    m_controller = nullptr;
+    delete ui->conversionPanel;
+    m_model->setMvVideoView(nullptr);
+    delete ui->videoView;
+    delete m_model;
+    delete m_profileModel;
     delete ui;
+}
+
+MvVideoModel* MvConverterWindow::videoModel() const
+{
+    return m_model;
+}
+
+MvVideoView* MvConverterWindow::videoView() const
+{
+    return ui->videoView;
+}
+
+MvProfileModel* MvConverterWindow::profileModel() const
+{
+    return m_profileModel;
+}
+
+MvProfileBox* MvConverterWindow::profileBox() const
+{
+    return ui->profileBox;
+}
+
+MvOutputFolderBar* MvConverterWindow::outputFolderBar() const
+{
+    return ui->outputFolderBar;
+}
+
+MvConversionController* MvConverterWindow::conversionController() const
+{
+    return m_controller;
+}
+
+// ---- Adding -------------------------------------------------------------------------------
+
+void MvConverterWindow::addFiles(const QStringList& paths)
+{
+    QStringList files;
+    for (const QString& path : paths) {
+        if (!path.trimmed().isEmpty())
+            files.append(path);
+    }
+    if (files.isEmpty()) {
+        if (!paths.isEmpty())
+            statusBar()->showMessage(tr("Only files on this computer can be added."), 5000);
+        return;
+    }
+    m_model->appendFiles(files, false, profileForNewFiles(), this);
+}
+
+void MvConverterWindow::addFolder(const QString& path)
+{
+    if (!QFileInfo(path).isDir()) {
+        JoMessageBox::critical(this, tr("Add Folder"),
+                               tr("The folder \"%1\" does not exist.")
+                                   .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    m_model->loadFolder(path, false, profileForNewFiles(), this);
+}
+
+void MvConverterWindow::chooseFiles()
+{
+    const QStringList files = QFileDialog::getOpenFileNames(
+        this, tr("Add Files"), inputFolder(), m_inputFilter.fileDialogFilter());
+    if (files.isEmpty())
+        return;
+    rememberInputFolder(QFileInfo(files.first()).absolutePath());
+    addFiles(files);
+}
+
+void MvConverterWindow::chooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Folder"), inputFolder());
+    if (folder.isEmpty())
+        return;
+    rememberInputFolder(folder);
+    addFolder(folder);
+}
+
+void MvConverterWindow::onFilesAppended()
+{
+    if (!ui->videoView->currentItem().isValid() && m_model->rowCount() > 0)
+        selectRow(m_model->index(0, 0));
+    scheduleActionUpdate();
+}
+
+// ---- Editing the list ---------------------------------------------------------------------
+
+void MvConverterWindow::removeSelected()
+{
+    removeRows(ui->videoView->selectedItems());
+}
+
+void MvConverterWindow::removeAllItems()
+{
+    if (refuseWhileConverting() || m_model->rowCount() == 0)
+        return;
+    const auto answer = JoMessageBox::question(
+        this, tr("Remove All"), tr("Do you want to remove every file from the list?"),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer == QDialogButtonBox::Yes)
+        m_model->removeAll();
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::removeRows(const QList<QModelIndex>& indexes)
+{
+    if (refuseWhileConverting() || !m_model->isRemoveCanPerformed(indexes))
+        return;
+    MvVideoModelItem* nextFocus = nullptr;
+    if (m_model->removeIndexes(indexes, nextFocus) && nextFocus)
+        selectRow(m_model->itemIndex(nextFocus, 0));
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::moveSelectedTop()
+{
+    moveCurrent(&MvVideoModel::moveTop);
+}
+
+void MvConverterWindow::moveSelectedUp()
+{
+    moveCurrent(&MvVideoModel::moveUp);
+}
+
+void MvConverterWindow::moveSelectedDown()
+{
+    moveCurrent(&MvVideoModel::moveDown);
+}
+
+void MvConverterWindow::moveSelectedBottom()
+{
+    moveCurrent(&MvVideoModel::moveBottom);
+}
+
+void MvConverterWindow::moveCurrent(int (MvVideoModel::*move)(const QModelIndex&))
+{
+    const QModelIndex current = ui->videoView->currentItem();
+    if (refuseWhileConverting() || !m_model->isMoveCanPerformed(current))
+        return;
+    MvVideoModelItem* item = m_model->itemByModelIndex(current);
+    if ((m_model->*move)(current) >= 0)
+        selectRow(m_model->itemIndex(item, 0));
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::checkAll()
+{
+    if (!refuseWhileConverting())
+        m_model->checkAll();
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::uncheckAll()
+{
+    if (!refuseWhileConverting())
+        m_model->uncheckAll();
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::addOutputToSelected()
+{
+    const QModelIndex current = ui->videoView->currentItem();
+    if (refuseWhileConverting() || !canAddOutput(current))
+        return;
+    MvVideoModelItem* item = m_model->itemByModelIndex(current);
+    if (m_model->addItemOutput(current)) {
+        prepareNewOutput(item);
+        const QModelIndex index = m_model->itemIndex(item, 0);
+        ui->videoView->expandRecursively(index);
+        selectRow(index);
+    }
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::mergeSelected()
+{
+    const QModelIndexList selected = ui->videoView->selectedItems();
+    if (refuseWhileConverting() || !m_model->isMergeCanPerformed(selected))
+        return;
+    if (m_model->appendMergedItem(selected)) {
+        const QModelIndex merged = m_model->index(m_model->rowCount() - 1, 0);
+        ui->videoView->expandRecursively(merged);
+        selectRow(merged);
+    }
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::applyProfileToAll()
+{
+    if (refuseWhileConverting() || m_model->rowCount() == 0)
+        return;
+    const QModelIndex profile = ui->profileBox->currentItemIndex();
+    if (!m_profileModel->profileByModelIndex(profile)) {
+        JoMessageBox::information(this, tr("Apply to All"), tr("Choose a profile first."));
+        return;
+    }
+    m_model->applyProfile2All(profile, nullptr, this);
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::onProfileChosen(const QModelIndex& index)
+{
+    if (const MvProfileModelItem* item = m_profileModel->modelItemByModelIndex(index))
+        setSetting(settingProfile, item->name());
+    scheduleActionUpdate();
+}
+
+// ---- Per-row buttons of the view ----------------------------------------------------------
+
+void MvConverterWindow::onRowDelete()
+{
+    const QModelIndex current = ui->videoView->currentItem();
+    if (current.isValid())
+        removeRows({ current });
+}
+
+void MvConverterWindow::onRowMoveUp()
+{
+    moveSelectedUp();
+}
+
+void MvConverterWindow::onRowMoveDown()
+{
+    moveSelectedDown();
+}
+
+// Opens the row's own profile list, as a click on its profile cell does.
+void MvConverterWindow::onRowProfileSetting()
+{
+    const QModelIndex current = ui->videoView->currentItem();
+    const int column = m_model->keyColumn(Item::mvvideo_column_profile);
+    if (refuseWhileConverting() || !current.isValid() || column < 0)
+        return;
+    const QModelIndex cell = current.sibling(current.row(), column);
+    if (!(m_model->flags(cell) & Qt::ItemIsEditable))
+        return;
+    ui->videoView->setFocus(Qt::OtherFocusReason);
+    ui->videoView->edit(cell);
+    const auto editors = ui->videoView->viewport()->findChildren<MvProfileBox*>();
+    for (MvProfileBox* editor : editors) {
+        if (editor->isVisible()) {
+            editor->showPopup();
+            break;
+        }
+    }
+}
+
+void MvConverterWindow::showListMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("listContextMenu"));
+    menu.addAction(ui->actionAddFiles);
+    menu.addAction(ui->actionAddFolder);
+    menu.addSeparator();
+    menu.addAction(ui->actionRemove);
+    menu.addAction(ui->actionMoveTop);
+    menu.addAction(ui->actionMoveUp);
+    menu.addAction(ui->actionMoveDown);
+    menu.addAction(ui->actionMoveBottom);
+    menu.addSeparator();
+    menu.addAction(ui->actionAddOutput);
+    menu.addAction(ui->actionMerge);
+    menu.addSeparator();
+    menu.addAction(ui->actionCheckAll);
+    menu.addAction(ui->actionUncheckAll);
+    menu.exec(ui->videoView->viewport()->mapToGlobal(position));
+}
+
+// ---- View mode ----------------------------------------------------------------------------
+
+void MvConverterWindow::showListMode()
+{
+    setViewMode(MvVideoView::ViewMode_List);
+}
+
+void MvConverterWindow::showReportMode()
+{
+    setViewMode(MvVideoView::ViewMode_Report);
+}
+
+void MvConverterWindow::setViewMode(int mode)
+{
+    const auto viewMode = mode == MvVideoView::ViewMode_Report ? MvVideoView::ViewMode_Report
+                                                               : MvVideoView::ViewMode_List;
+    ui->videoView->setViewMode(viewMode);
+    ui->actionListMode->setChecked(viewMode == MvVideoView::ViewMode_List);
+    ui->actionReportMode->setChecked(viewMode == MvVideoView::ViewMode_Report);
+    setSetting(settingViewMode, int(viewMode));
+}
+
+// ---- Conversion ---------------------------------------------------------------------------
+
+void MvConverterWindow::startConversion()
+{
+    if (isConverting())
+        return;
+    const QString title = tr("Convert");
+    if (!m_model->canPerformConvert()) {
+        JoMessageBox::information(this, title,
+                                  tr("Check the files you want to convert first."));
+        return;
+    }
+    const QString outputDir = ui->outputFolderBar->prepareFolder(this);
+    if (outputDir.isEmpty())
+        return;
+    if (!m_model->isAllItemsConvertable(this) || !m_model->isAllPlugInsCheckOK(this))
+        return;
+    QList<QModelIndex> list;
+    double totalLength = 0.0;
+    if (!m_model->createConvertItemList(list, totalLength, this, outputDir)) {
+        statusBar()->showMessage(tr("The conversion was not started."), 5000);
+        return;
+    }
+    if (!m_controller->start(list, totalLength)) {
+        JoMessageBox::information(this, title, tr("There is nothing to convert."));
+        return;
+    }
+    statusBar()->showMessage(
+        tr("Converting into \"%1\".").arg(QDir::toNativeSeparators(outputDir)));
+}
+
+bool MvConverterWindow::isConverting() const
+{
+    return m_controller && m_controller->isRunning();
+}
+
+bool MvConverterWindow::refuseWhileConverting()
+{
+    if (!isConverting())
+        return false;
+    statusBar()->showMessage(tr("The list cannot be changed while files are being converted."),
+                             5000);
+    return true;
+}
+
+// While converting the runner holds on to the items of the list: the list takes no clicks and
+// opens no editors until the batch ends.
+void MvConverterWindow::onBatchStateChanged()
+{
+    MvVideoView* view = ui->videoView;
+    const bool locked = isConverting();
+    if (locked && view->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        m_savedEditTriggers = int(view->editTriggers());
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    } else if (!locked && view->editTriggers() == QAbstractItemView::NoEditTriggers) {
+        view->setEditTriggers(QAbstractItemView::EditTriggers(m_savedEditTriggers));
+    }
+    scheduleActionUpdate();
+}
+
+void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
+{
+    QString text = canceled ? tr("The conversion was canceled: %1 converted, %2 failed.")
+                                  .arg(converted).arg(failed)
+                            : tr("The conversion has ended: %1 converted, %2 failed.")
+                                  .arg(converted).arg(failed);
+    statusBar()->showMessage(text);
+    updateActions();
+    if (m_closing)
+        return;
+    if (failed > 0)
+        text += QLatin1Char('\n') + tr("The log says why files failed.");
+    JoMessageBox::information(this, tr("Conversion"), text);
+}
+
+// ---- Window -------------------------------------------------------------------------------
+
+void MvConverterWindow::closeEvent(QCloseEvent* event)
+{
+    if (isConverting()) {
+        const auto answer = JoMessageBox::question(
+            this, tr("Conversion"),
+            tr("Files are being converted. Do you want to stop the conversion and quit?"),
+            QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No,
+            QDialogButtonBox::No);
+        if (answer != QDialogButtonBox::Yes) {
+            event->ignore();
+            return;
+        }
+        m_closing = true;
+        m_controller->cancel();
+    }
+    saveSettings();
+    QMainWindow::closeEvent(event);
+}
+
+void MvConverterWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(JoProductInfo::instance()->productName());
+        updateListSummary();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+bool MvConverterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (isConverting()) {
+            refuseWhileConverting();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isConverting())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MvConverterWindow::showAbout()
 {
     const JoProductInfo* info = JoProductInfo::instance();
-    QMessageBox::about(this, tr("About %1").arg(info->productName()),
-                       tr("%1 %2").arg(info->productName(), info->productVersion()));
+    JoMessageBox::information(this, tr("About %1").arg(info->productName()),
+                              tr("%1 %2").arg(info->productName(), info->productVersion()));
+}
+
+// ---- Actions ------------------------------------------------------------------------------
+
+void MvConverterWindow::scheduleActionUpdate()
+{
+    m_actionTimer.start();
+}
+
+void MvConverterWindow::updateActions()
+{
+    const bool idle = !isConverting();
+    const MvConversionController::State state = m_controller->state();
+    const QModelIndexList selected = ui->videoView->selectedItems();
+    const QModelIndex current = ui->videoView->currentItem();
+    const bool hasRows = m_model->rowCount() > 0;
+    const bool canMove = idle && m_model->isMoveCanPerformed(current);
+
+    ui->actionRemove->setEnabled(idle && m_model->isRemoveCanPerformed(selected));
+    ui->actionRemoveAll->setEnabled(idle && hasRows);
+    ui->actionMoveTop->setEnabled(canMove && !m_model->isItemFirstChild(current));
+    ui->actionMoveUp->setEnabled(canMove && !m_model->isItemFirstChild(current));
+    ui->actionMoveDown->setEnabled(canMove && !m_model->isItemLastChild(current));
+    ui->actionMoveBottom->setEnabled(canMove && !m_model->isItemLastChild(current));
+    ui->actionCheckAll->setEnabled(idle && hasRows && !m_model->isVirtualRootChecked());
+    ui->actionUncheckAll->setEnabled(idle && hasRows && !m_model->isVirtualRootUnchecked());
+    ui->actionAddOutput->setEnabled(idle && canAddOutput(current));
+    ui->actionMerge->setEnabled(idle && m_model->isMergeCanPerformed(selected));
+    ui->btnApplyToAll->setEnabled(
+        idle && hasRows && m_profileModel->profileByModelIndex(ui->profileBox->currentItemIndex()));
+    ui->actionConvert->setEnabled(idle && hasRows && m_model->canPerformConvert());
+    ui->btnConvert->setEnabled(ui->actionConvert->isEnabled());
+    ui->actionPause->setEnabled(state == MvConversionController::State_Converting);
+    ui->actionContinue->setEnabled(state == MvConversionController::State_Paused);
+    ui->actionCancel->setEnabled(state == MvConversionController::State_Converting
+                                 || state == MvConversionController::State_Paused);
+    updateListSummary();
+}
+
+void MvConverterWindow::updateListSummary()
+{
+    const int rows = m_model->rowCount();
+    m_listSummary->setText(rows == 0 ? tr("Add files or drop them on the list.")
+                                     : tr("%n item(s) in the list", nullptr, rows));
+}
+
+// A new output comes without profile and without name, and would be written as a bare
+// extension: it starts with the profile box's profile and the item's name instead.
+void MvConverterWindow::prepareNewOutput(MvVideoModelItem* item)
+{
+    MvMediaOutputItem* output = nullptr;
+    if (auto* media = qobject_cast<MvMediaItem*>(item))
+        output = media->outputItem(media->outputCount(false) - 1);
+    else if (auto* merged = qobject_cast<MvMergedItem*>(item))
+        output = merged->outputItem(merged->outputCount(false) - 1);
+    if (!output || output->profileIndex().isValid() || !output->baseName().isEmpty())
+        return;
+    output->setProfileWithName(profileForNewFiles(), item->name());
+}
+
+bool MvConverterWindow::canAddOutput(const QModelIndex& index) const
+{
+    MvVideoModelItem* item = m_model->itemByModelIndex(index);
+    if (!item)
+        return false;
+    // A segment of a trim item that joins its segments has the trim item's output only.
+    if (auto* segment = qobject_cast<MvTrimMediaItem*>(item))
+        return segment->trimItem() && !segment->isMerged();
+    return qobject_cast<MvMediaItem*>(item) || qobject_cast<MvMergedItem*>(item);
+}
+
+void MvConverterWindow::selectRow(const QModelIndex& index)
+{
+    if (index.isValid())
+        ui->videoView->setCurrentItem(index);
+}
+
+QModelIndex MvConverterWindow::profileForNewFiles() const
+{
+    const QModelIndex chosen = ui->profileBox->currentItemIndex();
+    if (m_profileModel->profileByModelIndex(chosen))
+        return chosen;
+    return m_profileModel->defaultIndex();
+}
+
+// ---- Set-up -------------------------------------------------------------------------------
+
+void MvConverterWindow::createModule()
+{
+    m_profileModel = new MvProfileModel(JoSettings::instance()->presetDir(), this);
+    m_model = new MvVideoModel(this);
+    m_model->setShownColumns(Item::mvvideo_columnname_translate);
+    m_model->setProfileModel(m_profileModel);
+    m_model->setFileInputFilter(&m_inputFilter);
+    MvVideoViewDefaultSkin::apply(ui->videoView);
+    ui->videoView->setModel(m_model);
+    m_model->setMvVideoView(ui->videoView);
+    connect(m_profileModel, &MvProfileModel::userprofileDelete, m_model,
+            &MvVideoModel::itemProfileDelete);
+
+    const QString profileName = setting(settingProfile).toString();
+    QModelIndex profile = profileName.isEmpty() ? QModelIndex()
+                                                : m_profileModel->indexOfProfile(profileName);
+    if (!m_profileModel->profileByModelIndex(profile))
+        profile = m_profileModel->defaultIndex();
+    ui->profileBox->setProfileModel(m_profileModel, profile);
+}
+
+void MvConverterWindow::setStandardIcons()
+{
+    QStyle* s = style();
+    ui->actionAddFiles->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+    ui->actionAddFolder->setIcon(s->standardIcon(QStyle::SP_DirOpenIcon));
+    ui->actionRemove->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    ui->actionMoveUp->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+    ui->actionMoveDown->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+    ui->actionAddOutput->setIcon(s->standardIcon(QStyle::SP_FileDialogNewFolder));
+    ui->actionMerge->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->actionListMode->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
+    ui->actionReportMode->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ui->actionConvert->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
+    ui->actionPause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    ui->actionContinue->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
+    ui->actionCancel->setIcon(s->standardIcon(QStyle::SP_MediaStop));
+}
+
+void MvConverterWindow::connectActions()
+{
+    connect(ui->actionAddFiles, &QAction::triggered, this, &MvConverterWindow::chooseFiles);
+    connect(ui->actionAddFolder, &QAction::triggered, this, &MvConverterWindow::chooseFolder);
+    connect(ui->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->actionRemove, &QAction::triggered, this, &MvConverterWindow::removeSelected);
+    connect(ui->actionRemoveAll, &QAction::triggered, this, &MvConverterWindow::removeAllItems);
+    connect(ui->actionMoveTop, &QAction::triggered, this, &MvConverterWindow::moveSelectedTop);
+    connect(ui->actionMoveUp, &QAction::triggered, this, &MvConverterWindow::moveSelectedUp);
+    connect(ui->actionMoveDown, &QAction::triggered, this, &MvConverterWindow::moveSelectedDown);
+    connect(ui->actionMoveBottom, &QAction::triggered, this,
+            &MvConverterWindow::moveSelectedBottom);
+    connect(ui->actionCheckAll, &QAction::triggered, this, &MvConverterWindow::checkAll);
+    connect(ui->actionUncheckAll, &QAction::triggered, this, &MvConverterWindow::uncheckAll);
+    connect(ui->actionAddOutput, &QAction::triggered, this,
+            &MvConverterWindow::addOutputToSelected);
+    connect(ui->actionMerge, &QAction::triggered, this, &MvConverterWindow::mergeSelected);
+    connect(ui->actionListMode, &QAction::triggered, this, &MvConverterWindow::showListMode);
+    connect(ui->actionReportMode, &QAction::triggered, this, &MvConverterWindow::showReportMode);
+    connect(ui->actionConvert, &QAction::triggered, this, &MvConverterWindow::startConversion);
+    connect(ui->btnConvert, &QPushButton::clicked, this, &MvConverterWindow::startConversion);
+    connect(ui->btnApplyToAll, &QPushButton::clicked, this,
+            &MvConverterWindow::applyProfileToAll);
+    connect(ui->actionPause, &QAction::triggered, m_controller, &MvConversionController::pause);
+    connect(ui->actionContinue, &QAction::triggered, m_controller,
+            &MvConversionController::resume);
+    connect(ui->actionCancel, &QAction::triggered, m_controller,
+            &MvConversionController::cancel);
+    connect(ui->actionAbout, &QAction::triggered, this, &MvConverterWindow::showAbout);
+    connect(ui->profileBox, &MvProfileBox::currentItemIndexChanged, this,
+            &MvConverterWindow::onProfileChosen);
+
+    auto* modes = new QActionGroup(this);
+    modes->setObjectName(QStringLiteral("viewModeGroup"));
+    modes->addAction(ui->actionListMode);
+    modes->addAction(ui->actionReportMode);
+
+    connect(m_controller, &MvConversionController::stateChanged, this,
+            &MvConverterWindow::onBatchStateChanged);
+    // The end message waits until the runner has left its engine's stop signal.
+    connect(m_controller, &MvConversionController::batchFinished, this,
+            &MvConverterWindow::onBatchFinished, Qt::QueuedConnection);
+}
+
+void MvConverterWindow::connectView()
+{
+    MvVideoView* view = ui->videoView;
+    // Delete removes rows only while the list has the focus, not while typing elsewhere.
+    ui->actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    view->addAction(ui->actionRemove);
+
+    connect(view, &MvVideoView::fileDropped, this, &MvConverterWindow::addFiles);
+    connect(view, &MvVideoView::selectedItemsChanged, this, &MvConverterWindow::updateActions);
+    connect(view, &MvVideoView::triggerCurItemDelete, this, &MvConverterWindow::onRowDelete);
+    connect(view, &MvVideoView::triggerCurItemMoveUp, this, &MvConverterWindow::onRowMoveUp);
+    connect(view, &MvVideoView::triggerCurItemMoveDown, this, &MvConverterWindow::onRowMoveDown);
+    connect(view, &MvVideoView::triggerCurItemProfileSetting, this,
+            &MvConverterWindow::onRowProfileSetting);
+    connect(view, &QWidget::customContextMenuRequested, this, &MvConverterWindow::showListMenu);
+    view->viewport()->installEventFilter(this);
+    view->header()->viewport()->installEventFilter(this);
+
+    connect(m_model, &MvVideoModel::filesAppended, this, &MvConverterWindow::onFilesAppended);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            &MvConverterWindow::scheduleActionUpdate);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            &MvConverterWindow::scheduleActionUpdate);
+    connect(m_model, &QAbstractItemModel::rowsMoved, this,
+            &MvConverterWindow::scheduleActionUpdate);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            &MvConverterWindow::scheduleActionUpdate);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this,
+            &MvConverterWindow::scheduleActionUpdate);
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            &MvConverterWindow::scheduleActionUpdate);
+}
+
+void MvConverterWindow::restoreSettings()
+{
+    restoreGeometry(setting(settingGeometry).toByteArray());
+    ui->mainSplitter->setStretchFactor(0, 1);
+    ui->mainSplitter->setStretchFactor(1, 0);
+    ui->mainSplitter->restoreState(setting(settingSplitter).toByteArray());
+    setViewMode(setting(settingViewMode, int(MvVideoView::ViewMode_List)).toInt());
+}
+
+void MvConverterWindow::saveSettings()
+{
+    setSetting(settingGeometry, saveGeometry());
+    setSetting(settingSplitter, ui->mainSplitter->saveState());
+}
+
+QString MvConverterWindow::inputFolder() const
+{
+    const QString folder = setting(settingInputFolder).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    return MvOutputFolderBar::defaultFolder();
+}
+
+void MvConverterWindow::rememberInputFolder(const QString& folder)
+{
+    setSetting(settingInputFolder, QDir::cleanPath(folder));
 }

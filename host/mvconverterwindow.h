@@ -1,26 +1,121 @@
 #ifndef MVCONVERTERWINDOW_H
 #define MVCONVERTERWINDOW_H
 
+#include "mvfileinputfilter.h"
+
+#include <QList>
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QStringList>
+#include <QTimer>
+
+class MvConversionController;
+class MvOutputFolderBar;
+class MvProfileBox;
+class MvProfileModel;
+class MvVideoModel;
+class MvVideoModelItem;
+class MvVideoView;
+class QLabel;
 
 namespace Ui {
 class MvConverterWindow;
 }
 
-// The converter's main window: it owns the task list and the panels around it.
+// The converter's main window: the task list with its profile and output folder choice, and
+// the conversion panel beside it. It creates the task model, the view and the profile model,
+// routes the view's requests to the model, and runs conversions through the controller.
 class MvConverterWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
+    // JoSettings keys of what the window remembers.
+    static const char* const settingViewMode;
+    static const char* const settingProfile;
+    static const char* const settingInputFolder;
+    static const char* const settingGeometry;
+    static const char* const settingSplitter;
+
     explicit MvConverterWindow(QWidget* parent = nullptr);
     ~MvConverterWindow() override;
 
+    MvVideoModel* videoModel() const;
+    MvVideoView* videoView() const;
+    MvProfileModel* profileModel() const;
+    MvProfileBox* profileBox() const;
+    MvOutputFolderBar* outputFolderBar() const;
+    MvConversionController* conversionController() const;
+
+public slots:
+    // Files and folders, loaded with the profile of the profile box.
+    void addFiles(const QStringList& paths);
+    void addFolder(const QString& path);
+    void chooseFiles();
+    void chooseFolder();
+    void removeSelected();
+    void removeAllItems();
+    void moveSelectedTop();
+    void moveSelectedUp();
+    void moveSelectedDown();
+    void moveSelectedBottom();
+    void checkAll();
+    void uncheckAll();
+    void addOutputToSelected();
+    void mergeSelected();
+    void applyProfileToAll();
+    void showListMode();
+    void showReportMode();
+    void startConversion();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
+    void scheduleActionUpdate();
+    void updateActions();
+    void onFilesAppended();
+    void onProfileChosen(const QModelIndex& index);
+    void onRowDelete();
+    void onRowMoveUp();
+    void onRowMoveDown();
+    void onRowProfileSetting();
+    void showListMenu(const QPoint& position);
+    void onBatchStateChanged();
+    void onBatchFinished(int converted, int failed, bool canceled);
     void showAbout();
 
 private:
+    void createModule();
+    void setStandardIcons();
+    void connectActions();
+    void connectView();
+    void restoreSettings();
+    void saveSettings();
+    bool isConverting() const;
+    bool refuseWhileConverting();
+    QModelIndex profileForNewFiles() const;
+    bool canAddOutput(const QModelIndex& index) const;
+    void prepareNewOutput(MvVideoModelItem* item);
+    void removeRows(const QList<QModelIndex>& indexes);
+    void moveCurrent(int (MvVideoModel::*move)(const QModelIndex&));
+    void selectRow(const QModelIndex& index);
+    void setViewMode(int mode);
+    void rememberInputFolder(const QString& folder);
+    QString inputFolder() const;
+    void updateListSummary();
+
     Ui::MvConverterWindow* ui;
+    MvProfileModel* m_profileModel = nullptr;
+    MvFileInputFilter m_inputFilter;
+    MvVideoModel* m_model = nullptr;
+    MvConversionController* m_controller = nullptr;
+    QLabel* m_listSummary = nullptr;
+    QTimer m_actionTimer;
+    int m_savedEditTriggers = 0;
+    bool m_closing = false;
 };
 
 #endif // MVCONVERTERWINDOW_H

@@ -443,6 +443,38 @@ bool MvMediaInputItem::apply3DFromProfile(const QModelIndex& profileIndex,
     return true;
 }
 
+// The copy shares nothing that one side could change under the other: the record's watermark
+// file points at this item's own bytes, and the text image is a file of its own.
+bool MvMediaInputItem::copyFrom(MvVideoModelItem* source)
+{
+    if (source == this)
+        return true;
+    const CIInput* record = source ? source->input() : nullptr;
+    const MvCropHelper* crop = source ? source->mvCropHelper() : nullptr;
+    const MvWatermarkHelper* watermark = source ? source->mvWatermarkHelper() : nullptr;
+    if (!record || !crop || !watermark)
+        return false;
+    const QString sourceName = source->name();
+    if (!sourceName.isEmpty())
+        setName(sourceName);
+    m_sourcePath = recordString(record->filePath).remove(QStringLiteral("ufile:"));
+    std::memcpy(m_input.get(), record, sizeof(CIInput));
+    m_input->waterMark.file = nullptr;
+    m_cropHelper = *crop;
+    if (record->waterMark.file)
+        takeOverWatermarkHelper(*watermark);
+    setThumbnail(source->thumbnail());
+    if (source->isDecorationThumbnailValid())
+        setDecorationThumbnail(source->decorationThumbnail());
+    QMap<int, CI_AudioInfo>* audioInputs = nullptr;
+    source->getAudioInputsEx(&audioInputs);
+    m_audioInputs = audioInputs ? *audioInputs : QMap<int, CI_AudioInfo>();
+    QMap<int, CI_Subtitle>* subtitles = nullptr;
+    source->getSubtitleEx(&subtitles);
+    m_subtitles = subtitles ? *subtitles : QMap<int, CI_Subtitle>();
+    return true;
+}
+
 bool MvMediaInputItem::checkOutputUsablity(MvVideoModelItem* output, QString& message)
 {
     auto* outputItem = qobject_cast<MvMediaOutputItem*>(output);

@@ -63,6 +63,9 @@ public:
     bool applyWatermark(const CIInput* record, const MvWatermarkHelper* helper, int width,
                         int height);
     bool apply3DFromProfile(const QModelIndex& profileIndex, const MvProfileItem* profile);
+    // Becomes an independent copy of another item's source: record, helpers, name, thumbnails
+    // and stream maps. False when the source has no record or helpers of its own.
+    bool copyFrom(MvVideoModelItem* source);
     // The profile checks again, read from an output as it stands before conversion.
     bool checkOutputUsablity(MvVideoModelItem* output, QString& message);
 

@@ -9,6 +9,7 @@
 
 #include "joresourcemgr.h"
 #include "mediarecords.h"
+#include "mvprofilemodel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,7 +74,14 @@ MvVideoModel::~MvVideoModel()
 
 void MvVideoModel::setProfileModel(MvProfileModel* profileModel)
 {
+    if (profileModel == m_profileModel)
+        return;
+    if (m_profileModel)
+        disconnect(m_profileModel, nullptr, this, nullptr);
     m_profileModel = profileModel;
+    if (m_profileModel)
+        connect(m_profileModel, &MvProfileModel::userprofileDelete, this,
+                &MvVideoModel::itemProfileDelete);
 }
 
 MvProfileModel* MvVideoModel::profileModel() const

@@ -4,6 +4,8 @@
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QMap>
+#include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,6 +16,18 @@ class MvVideoView;
 class MvProfileModel;
 class MvFileInputFilter;
 class MvOutputNameIndex;
+class MvWatermarkHelper;
+class MvProfileItem;
+struct CIInput;
+struct COOutput;
+class MvAddFileProcessingDlg;
+class MvLoadFilesThread;
+class MvVideoItem;
+class MvCUEItem;
+class QWidget;
+
+Q_MOC_INCLUDE("mvvideoitem.h")
+Q_MOC_INCLUDE("mvcueitem.h")
 
 // The task list: a tree of items under one invisible root, shown through keyed columns.
 class MvVideoModel : public QAbstractItemModel
@@ -46,6 +60,21 @@ public:
     QString buildUsableOutputBaseName(MvVideoModelItem* item, const QString& baseName,
                                       const QString& extension);
     MvOutputNameIndex* outputNameIndex() const;
+
+    // Profiles, effects and watermarks for every item, and the conversion list
+    // (mvvideomodelconversion.cpp)
+    void applyProfile2All(const QModelIndex& profileIndex, MvVideoModelItem* sourceItem,
+                          QWidget* parent);
+    void applyEffect2All(const CIInput* record, bool withVolume);
+    void applyWatermark2All(const CIInput* record, const MvWatermarkHelper* helper);
+    bool getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input, COOutput*& output);
+    bool canPerformConvert();
+    bool isAllItemsConvertable(QWidget* parent);
+    bool isAllPlugInsCheckOK(QWidget* parent);
+    // Appends the index of every item to convert, with its outputs' paths prepared, and adds
+    // their conversion time to totalLength. False when an output could not be prepared.
+    bool createConvertItemList(QList<QModelIndex>& list, double& totalLength, QWidget* parent,
+                               const QString& outputDir);
 
     // Qt item model
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
@@ -91,6 +120,31 @@ public:
     bool isRemoveCanPerformed(const QList<QModelIndex>& indexes) const;
     bool isMoveCanPerformed(const QModelIndex& index) const;
     bool isOutputItem(const QModelIndex& index, bool& hasVideo, bool& is3D) const;
+    bool isTrimCanPerformed(const QModelIndex& index) const;
+    bool isVideoEditCanPerformed(MvVideoModelItem* item) const;
+    bool isAudioEditCanPerformed(MvVideoModelItem* item) const;
+    bool is3DEditCanPerformed(MvVideoModelItem* item) const;
+    bool isDisableAudioCanPerformed(const QModelIndex& profileIndex) const;
+    bool isMergeCanPerformed(const QList<QModelIndex>& indexes) const;
+
+    // Adding, removing, ordering and merging (mvvideomodelediting.cpp). Removed items are
+    // deleted; nextFocus is the item to select afterwards, or null.
+    bool removeIndexes(const QList<QModelIndex>& indexes, MvVideoModelItem*& nextFocus);
+    bool removeIndex(const QModelIndex& index, MvVideoModelItem*& nextFocus);
+    bool removeAll();
+    int moveTop(const QModelIndex& index);
+    int moveUp(const QModelIndex& index);
+    int moveDown(const QModelIndex& index);
+    int moveBottom(const QModelIndex& index);
+    bool addItemOutput(QModelIndex index);
+    bool appendTrimItem(MvVideoModelItem* trimItem);
+    // The replaced item leaves the tree but is not deleted: the caller keeps it.
+    bool editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement);
+    bool appendMergedItem(const QList<QModelIndex>& indexes);
+    QString buildUsableMergeItemName() const;
+    // The first free trim item name for a source text; baseName receives the text it is made
+    // from ("text" or "text(n)"), which the segment names are made from too.
+    QString buildUsableTrimItemName(const QString& text, QString& baseName) const;
 
     bool notifyModelIndexChanged(const QModelIndex& index);
     bool notifyIndexEditDataChanged(const QModelIndex& index);
@@ -115,6 +169,19 @@ public:
     QImage imgThumbCueImageSmall() const;
     QImage imgThumbChapterImageSmall() const;
 
+    // Loading files and folders: each schedules the request and returns at once; requests run
+    // one after the other (mvvideomodelloading.cpp).
+    bool appendFile(const QString& path, bool audioRequired, const QModelIndex& profileIndex,
+                    QWidget* parent);
+    bool appendFiles(const QStringList& paths, bool audioRequired,
+                     const QModelIndex& profileIndex, QWidget* parent);
+    bool loadFolder(const QString& path, bool audioRequired, const QModelIndex& profileIndex,
+                    QWidget* parent);
+    bool appendFilesWithProfiles(const QStringList& paths, bool audioRequired,
+                                 const QList<QModelIndex>& profileIndexes,
+                                 bool outputNameWithProfileName, bool, QWidget* parent,
+                                 bool singleFileTitle);
+
 signals:
     void filesAppended();
     void editDataChanged(QModelIndex index);
@@ -123,12 +190,59 @@ public slots:
     void itemDataChanged(MvVideoModelItem* pItem, const char* szKey);
     void itemDataChanged(MvVideoModelItem* pItem, int column);
     void itemChanged(MvVideoModelItem* pItem);
+    void itemProfileDelete(QModelIndex deletedProfileIndex);
+
+    void appendFilesImpl();
+    void onLoadSingleFileStarted(QString strFilePath);
+    void onGotSingleFileInfo(QString strFilePath, bool bLoadResult, QString strError,
+                             MvVideoItem* pMvVideoItem);
+    void onLoadFileThreadFinished();
+    void onUserCancelAddFileProcess();
+    void onLoadedCUEFile(MvCUEItem* pCUEItem, QString strFilePath);
 
 protected:
     bool isAncestorItem(const MvVideoModelItem* ancestor, const MvVideoModelItem* item) const;
     bool isDescendantItem(MvVideoModelItem* item, const MvVideoModelItem* other) const;
     qint64 getItemOrder(MvVideoModelItem* item) const;
     int compareOrder(MvVideoModelItem* a, MvVideoModelItem* b) const;
+
+    // Steps of the whole-list operations; an invalid parent index stands for the root.
+    void applyProfile2Child(MvVideoModelItem* parent, const QModelIndex& profileIndex,
+                            const MvProfileItem* profile, MvVideoModelItem* sourceItem,
+                            QStringList& names, QStringList& reasons);
+    void applyEffect2Child(MvVideoModelItem* item, const CIInput* record, bool withVolume);
+    bool getSubItemWithOutput(MvVideoModelItem* item, QList<MvVideoModelItem*>& items);
+    bool isSubItemsNeedConvert(const QModelIndex& parent);
+    bool checkSubItemConvertable(const QModelIndex& parent, QStringList& names,
+                                 QStringList& reasons);
+    bool checkSubItemPlugIns(const QModelIndex& parent);
+    bool createConvertSubItemList(const QModelIndex& parentIndex, QList<QModelIndex>& list,
+                                  double& totalLength, QWidget* parent, const QString& outputDir);
+
+    // File loading: counting under the processing dialog, and the synchronous walk
+    bool scanSubDirFolder(MvAddFileProcessingDlg* dialog, const QString& folder,
+                          bool audioRequired, int& count);
+    bool loadSubDirFiles(MvAddFileProcessingDlg* dialog, const QString& folder,
+                         bool audioRequired, int& succeeded, int& failed,
+                         QStringList& failedPaths, QStringList& failedReasons);
+    bool loadSingleVideoFile(MvAddFileProcessingDlg* dialog, const QString& path,
+                             QString& error, bool audioRequired);
+    // The dialog and the thread of the request in progress; null between requests.
+    MvAddFileProcessingDlg* addFileProcessingDlg() const;
+    MvLoadFilesThread* loadFilesThread() const;
+    // A load request is waiting or running.
+    bool isLoadingFiles() const;
+
+    // Steps of removeIndexes and appendMergedItem
+    void appendAncestorItem(QList<MvVideoModelItem*>& list, MvVideoModelItem* item) const;
+    void combineRemoveItemIfWhole(QList<MvVideoModelItem*>& list) const;
+    bool isAllSubItemInList(const QList<MvVideoModelItem*>& list, MvVideoModelItem* item) const;
+    void removeChildren(QList<MvVideoModelItem*>& list, MvVideoModelItem* item) const;
+    MvVideoModelItem* getLastItemInRemoveLst(const QList<MvVideoModelItem*>& list) const;
+    void getNextFocusItem(const QList<MvVideoModelItem*>& list, MvVideoModelItem* item,
+                          MvVideoModelItem*& nextFocus) const;
+    bool filterVirtualNode(const QList<QModelIndex>& indexes,
+                           QList<MvVideoModelItem*>& items) const;
 
 private:
     void emitRootChanged(int firstColumn, int lastColumn);
@@ -145,6 +259,45 @@ private:
     bool m_useGlobalOutputConflict = false;
     bool m_globalOutputConflictAnswer = false;
     bool m_outputNameWithProfileName = false;
+
+    // File loading (mvvideomodelloading.cpp)
+    struct LoadFilesRequest
+    {
+        QStringList files;
+        bool audioRequired = false;
+        QList<QModelIndex> profileIndexes;
+        QPointer<QWidget> parentWidget;
+        bool singleFileTitle = false;
+        bool outputNameWithProfileName = false;
+    };
+    void runLoadFilesRequest();
+    bool countLoadFiles(MvAddFileProcessingDlg* dialog, int& count);
+    bool scanFolder(MvAddFileProcessingDlg* dialog, const QString& folder, int& count,
+                    QStringList& chain);
+    bool loadFolderFiles(MvAddFileProcessingDlg* dialog, const QString& folder,
+                         bool audioRequired, int& succeeded, int& failed,
+                         QStringList& failedPaths, QStringList& failedReasons,
+                         QStringList& chain);
+    void startLoadFilesThread();
+    void waitForLoadFilesThread();
+    void showAddFileResult();
+    void loadDefaultThumbnails() const;
+    void nameLoadedOutputs(const QList<MvVideoModelItem*>& items);
+
+    QList<LoadFilesRequest> m_loadFilesRequests;
+    bool m_loadRequestRunning = false;
+    QStringList m_loadFiles;
+    bool m_loadAudioRequired = false;
+    QList<QModelIndex> m_loadProfileIndexes;
+    QPointer<QWidget> m_loadParentWidget;
+    bool m_loadSingleFileTitle = false;
+    int m_loadSucceeded = 0;
+    int m_loadFailed = 0;
+    QStringList m_loadFailedPaths;
+    QStringList m_loadFailedReasons;
+    QList<MvVideoModelItem*> m_loadPendingItems;
+    QPointer<MvAddFileProcessingDlg> m_addFileProcessingDlg;
+    MvLoadFilesThread* m_loadFilesThread = nullptr;
 };
 
 #endif // MVVIDEOMODEL_H

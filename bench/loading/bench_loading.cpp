@@ -1,0 +1,193 @@
+// Loads a folder of 1,000 short clips (320x240, 2 s, H.264 + AAC) the way the host does: one
+// appendFiles request with the real processing dialog (offscreen unless a display is set), run
+// to its end, every file probed with a thumbnail and made an item. Against it, in the same run
+// on the same folder: a shell loop of one ffprobe per file, and HandBrakeCLI --scan per file
+// when it is installed. Then a cancel part-way through: how long the request takes to end
+// after Cancel, against the time one file takes.
+// Targets: at least 10x faster than the ffprobe loop, at least 40x faster than the HandBrake
+// scans. Exits non-zero when a target is missed.
+
+#include "benchthumbnails.h"
+
+#include "mvaddfileprocessingdlg.h"
+#include "mvvideomodel.h"
+#include "mvvideomodelitemcontainer.h"
+
+#include "josettings.h"
+#include "mvfileinputfilter.h"
+#include "mvprofilemodel.h"
+#include "testmedia.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QModelIndex>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kClips = 1000;
+constexpr int kCancelAfter = 100;
+constexpr double kToolTarget = 10.0;
+constexpr double kHandBrakeTarget = 40.0;
+
+struct LoadRun
+{
+    double totalMs = -1.0;
+    double cancelToEndMs = -1.0;
+    int items = 0;
+};
+
+const char* const kColumns[] = { MvVideoModelItem::mvvideo_column_name,
+                                 MvVideoModelItem::mvvideo_column_output, nullptr };
+
+// One request through appendFiles, run until the model has taken everything in. With
+// cancelAfter > 0 the processing dialog's Cancel is clicked once that many files are done.
+LoadRun loadFolder(const QString& folder, MvProfileModel& profiles, MvFileInputFilter& filter,
+                   int cancelAfter)
+{
+    BenchThumbnails thumbnails;
+    MvVideoModel model;
+    model.setShownColumns(kColumns);
+    model.setProfileModel(&profiles);
+    model.setFileInputFilter(&filter);
+    model.setThumbnailProvider(&thumbnails);
+
+    LoadRun run;
+    bool appended = false;
+    QElapsedTimer clock;
+    qint64 cancelledAt = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (cancelAfter <= 0 || cancelledAt >= 0)
+            return;
+        auto* dialog = qobject_cast<MvAddFileProcessingDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* progress = dialog->findChild<QProgressBar*>(QStringLiteral("loadProgress"));
+        if (!progress || progress->value() < cancelAfter)
+            return;
+        cancelledAt = clock.nsecsElapsed();
+        dialog->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+    });
+    QObject::connect(&model, &MvVideoModel::filesAppended, [&] {
+        run.totalMs = clock.nsecsElapsed() / 1e6;
+        if (cancelledAt >= 0)
+            run.cancelToEndMs = (clock.nsecsElapsed() - cancelledAt) / 1e6;
+        appended = true;
+    });
+    watch.start();
+    clock.start();
+    const QModelIndex profile = profiles.indexOfProfile(QStringLiteral("MP4 Video (H.264 + AAC)"));
+    model.appendFiles({ folder }, false, profile, nullptr);
+    // The watch timer wakes this loop until the request has unwound.
+    while (!appended || QApplication::activeModalWidget())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    run.items = model.rootItem()->itemCount();
+    return run;
+}
+
+double shellLoopMs(const QString& folder, const QString& command)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.setStandardOutputFile(QProcess::nullDevice());
+    shell.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    shell.start(QStringLiteral("/bin/sh"),
+                { QStringLiteral("-c"),
+                  QStringLiteral("for f in *.mp4; do %1; done").arg(command) });
+    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit)
+        return -1.0;
+    return clock.nsecsElapsed() / 1e6;
+}
+
+bool meets(const char* what, double theirs, double ours, double target)
+{
+    const double ratio = ours > 0 ? theirs / ours : 0.0;
+    const bool ok = ratio >= target;
+    std::printf("%-34s %9.0f ms  -> %.1fx faster (target %.0fx): %s\n", what, theirs, ratio,
+                target, ok ? "met" : "MISSED");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
+        qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    JoSettings::setStorageDir(settings.path());
+
+    const QString clip = TestMedia::videoWithAudio();
+    if (clip.isEmpty()) {
+        std::fprintf(stderr, "cannot make the fixture clip: %s\n",
+                     qPrintable(TestMedia::lastError()));
+        return 2;
+    }
+    QTemporaryDir folder;
+    for (int i = 1; i <= kClips; ++i) {
+        const QString copy =
+            folder.filePath(QStringLiteral("clip%1.mp4").arg(i, 4, 10, QLatin1Char('0')));
+        if (!QFile::copy(clip, copy)) {
+            std::fprintf(stderr, "cannot copy the clip to %s\n", qPrintable(copy));
+            return 2;
+        }
+    }
+
+    MvProfileModel profiles;
+    MvFileInputFilter filter;
+    std::printf("bench_loading: %d clips of 320x240, 2 s, H.264 + AAC; %d cores\n", kClips,
+                QThread::idealThreadCount());
+
+    loadFolder(folder.path(), profiles, filter, 0);   // warm the page cache and the libraries
+    const LoadRun load = loadFolder(folder.path(), profiles, filter, 0);
+    std::printf("%-34s %9.0f ms  (%d items, %.2f ms a file)\n", "appendFiles, whole folder",
+                load.totalMs, load.items, load.totalMs / kClips);
+    bool ok = load.items == kClips;
+
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty()) {
+        std::printf("ffprobe not found\n");
+        ok = false;
+    } else {
+        const double tool = shellLoopMs(
+            folder.path(),
+            QStringLiteral("'%1' -v quiet -show_format -show_streams \"$f\"").arg(ffprobe));
+        ok = meets("ffprobe loop", tool, load.totalMs, kToolTarget) && ok;
+    }
+
+    const QString handBrake = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
+    if (handBrake.isEmpty()) {
+        std::printf("HandBrakeCLI not found\n");
+    } else {
+        const double scans = shellLoopMs(
+            folder.path(), QStringLiteral("'%1' --scan -i \"$f\"").arg(handBrake));
+        ok = meets("HandBrakeCLI --scan loop", scans, load.totalMs, kHandBrakeTarget) && ok;
+    }
+
+    const LoadRun cancelled = loadFolder(folder.path(), profiles, filter, kCancelAfter);
+    std::printf("%-34s %9.1f ms  (%d items kept; one file takes %.2f ms in a full load)\n",
+                "cancel after 100 files, to end", cancelled.cancelToEndMs, cancelled.items,
+                load.totalMs / kClips);
+    ok = ok && cancelled.items >= kCancelAfter && cancelled.items < kClips;
+
+    std::printf("%s\n", ok ? "all targets met" : "TARGETS MISSED");
+    return ok ? 0 : 1;
+}

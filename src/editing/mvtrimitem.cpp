@@ -1,0 +1,480 @@
+#include "mvtrimitem.h"
+
+#include "mvinputrecord.h"
+#include "mvmediainputitem.h"
+#include "mvmediaitem.h"
+#include "mvmediaoutputitem.h"
+#include "mvmediaoutputitemcontainer.h"
+#include "mvvideomodel.h"
+
+#include <QScopedValueRollback>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kAlignLeftVCenter = int(Qt::AlignLeft | Qt::AlignVCenter);
+
+bool isTextRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::ToolTipRole;
+}
+
+} // namespace
+
+MvTrimItem::MvTrimItem(MvVideoModel* model, QObject* parent)
+    : MvVideoModelItemContainer(model, parent)
+    , m_sourceInputItem(new MvMediaInputItem(model, this))
+    , m_outputContainer(new MvMediaOutputItemContainer(model, this))
+{
+    m_sourceInputItem->setParentItem(this);
+    m_outputContainer->setParentItem(this);
+    auto* output = new MvMediaOutputItem(model, this);
+    output->setOwner(this);
+    m_outputContainer->appendItem(output);
+}
+
+MvTrimItem::~MvTrimItem()
+{
+    delete m_sourceInputItem;
+    m_sourceInputItem = nullptr;
+    delete m_outputContainer;
+    m_outputContainer = nullptr;
+}
+
+void MvTrimItem::onItemCheckStateChanged(MvVideoModelItem* child, Qt::CheckState state)
+{
+    if (child && child == m_outputContainer) {
+        if (m_merged && !m_pushingToOutput)
+            setCheckState(state);
+        return;
+    }
+    MvVideoModelItemContainer::onItemCheckStateChanged(child, state);
+}
+
+MvVideoModelItem::ItemType MvTrimItem::itemType() const
+{
+    return Type_TrimItem;
+}
+
+// Merged, the output decides what converts. The segments still follow the item, so that
+// taking or inserting one, which recomputes the item's state from them, never changes it.
+void MvTrimItem::setCheckState(Qt::CheckState state)
+{
+    if (state == checkState())
+        return;
+    if (m_merged && state != Qt::PartiallyChecked && m_outputContainer) {
+        const QScopedValueRollback<bool> pushing(m_pushingToOutput, true);
+        m_outputContainer->setCheckState(state);
+    }
+    MvVideoModelItemContainer::setCheckState(state);
+}
+
+QModelIndex MvTrimItem::profileIndex()
+{
+    return m_merged && hasSingleOutput() ? mergedOutputItem()->profileIndex() : QModelIndex();
+}
+
+bool MvTrimItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,
+                                      QString& message)
+{
+    if (!m_merged || itemCount() == 0)
+        return false;
+    return item(0)->checkProfileUsablity(profile, selectTrack, showMessage, message);
+}
+
+bool MvTrimItem::setProfileIndex(const QModelIndex& index, const MvProfileItem* profile,
+                                 bool skipCheck, bool hideMessage, QString& message)
+{
+    if (!m_merged || !hasSingleOutput())
+        return true;
+    if (!mergedOutputItem()->setProfileIndex(index, profile, skipCheck, hideMessage, message))
+        return false;
+    m_sourceInputItem->apply3DFromProfile(index, profile);
+    for (int row = 0; row < itemCount(); ++row)
+        item(row)->setProfileIndex(index, profile, skipCheck, hideMessage, message);
+    reportDataChanged(mvvideo_column_profile);
+    reportDataChanged(mvvideo_column_output);
+    reportDataChanged(mvvideo_column_3dflags);
+    return true;
+}
+
+// Merged segments are one picture stream: only 3D settings, taken by all of them together.
+bool MvTrimItem::updateInputData(const CIInput* input, const MvCropHelper* crop,
+                                 const MvWatermarkHelper* watermark)
+{
+    if (!m_merged || !input || input->flags != CI_FLAG_3D)
+        return false;
+    if (!m_sourceInputItem->updateInputData(input, crop, watermark))
+        return false;
+    for (int row = 0; row < itemCount(); ++row) {
+        if (!item(row)->updateInputData(input, crop, watermark))
+            return false;
+    }
+    reportDataChanged(mvvideo_column_3dflags);
+    return true;
+}
+
+void MvTrimItem::onApplyWatermark2All(const CIInput* input, const MvWatermarkHelper* watermark)
+{
+    MvMediaOutputItem* merged = mergedOutputItem();
+    if (const COOutput* record = merged ? merged->output(0, false) : nullptr)
+        m_sourceInputItem->applyWatermark(input, watermark, record->width, record->height);
+    MvVideoModelItemContainer::onApplyWatermark2All(input, watermark);
+}
+
+int MvTrimItem::inputList(CIInput* buffer, int count)
+{
+    if (!m_merged)
+        return 0;
+    const int segments = itemCount();
+    if (!buffer || count < segments)
+        return segments;
+    for (int row = 0; row < segments; ++row) {
+        const CIInput* record = item(row)->input();
+        if (record)
+            std::memcpy(&buffer[row], record, sizeof(CIInput));
+        else
+            std::memset(&buffer[row], 0, sizeof(CIInput));
+    }
+    return segments;
+}
+
+int MvTrimItem::outputCount(bool checkedOnly) const
+{
+    if (!m_merged || !m_outputContainer)
+        return 0;
+    const int count = m_outputContainer->itemCount();
+    if (!checkedOnly)
+        return count;
+    int checked = 0;
+    for (int row = 0; row < count; ++row) {
+        const QVariant state = m_outputContainer->item(row)->data(
+            QLatin1String(mvvideo_column_name), Qt::CheckStateRole);
+        if (state.toInt() == Qt::Checked)
+            ++checked;
+    }
+    return checked;
+}
+
+COOutput* MvTrimItem::output(int n, bool checkedOnly)
+{
+    if (!m_merged || !m_outputContainer || n < 0)
+        return nullptr;
+    int counted = 0;
+    for (int row = 0; row < m_outputContainer->itemCount(); ++row) {
+        MvVideoModelItem* child = m_outputContainer->item(row);
+        if (checkedOnly
+            && child->data(QLatin1String(mvvideo_column_name), Qt::CheckStateRole).toInt()
+                != Qt::Checked)
+            continue;
+        if (counted++ == n)
+            return child->output(0, checkedOnly);
+    }
+    return nullptr;
+}
+
+bool MvTrimItem::onPrevOutputItemChanged(MvVideoModelItem* output, const MvProfileItem* profile,
+                                         bool selectTrack, bool hideMessage, QString& message)
+{
+    if (!m_merged)
+        return false;
+    for (int row = 0; row < itemCount(); ++row) {
+        if (!item(row)->onPrevOutputItemChanged(output, profile, selectTrack, hideMessage,
+                                                message))
+            return false;
+    }
+    return true;
+}
+
+int MvTrimItem::getKeepOriginalFrameRateValue()
+{
+    if (!m_merged || itemCount() == 0)
+        return 0;
+    return item(0)->getKeepOriginalFrameRateValue();
+}
+
+QVariant MvTrimItem::data(const QString& key, int role)
+{
+    if (key == QLatin1String(mvvideo_column_name)) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return name();
+        case Qt::DecorationRole:
+            return decorationThumbnail();
+        case Qt::TextAlignmentRole:
+            return kAlignLeftVCenter;
+        case Qt::CheckStateRole:
+            return int(checkState());
+        default:
+            return QVariant();
+        }
+    }
+    if (!m_merged)
+        return QVariant();
+    if (key == QLatin1String(mvvideo_column_duration)) {
+        if (role == Qt::TextAlignmentRole)
+            return kAlignLeftVCenter;
+        return isTextRole(role) ? QVariant(MvMediaInputItem::formatSeconds(segmentsDuration()))
+                                : QVariant();
+    }
+    if (key == QLatin1String(mvvideo_column_trimmed_length)) {
+        if (role == Qt::TextAlignmentRole)
+            return kAlignLeftVCenter;
+        if (role == Qt::UserRole)
+            return segmentsLength();
+        return isTextRole(role) ? QVariant(MvMediaInputItem::formatSeconds(segmentsLength()))
+                                : QVariant();
+    }
+    if (key == QLatin1String(mvvideo_column_profile)
+        || key == QLatin1String(mvvideo_column_status)
+        || key == QLatin1String(mvvideo_column_output))
+        return hasSingleOutput() ? mergedOutputItem()->data(key, role) : QVariant();
+    return QVariant();
+}
+
+bool MvTrimItem::setData(const QString& key, const QVariant& value, int role)
+{
+    if (key == QLatin1String(mvvideo_column_name) && role == Qt::CheckStateRole) {
+        setCheckState(Qt::CheckState(value.toInt()));
+        return true;
+    }
+    if (!m_merged || !hasSingleOutput())
+        return false;
+    if (key == QLatin1String(mvvideo_column_profile))
+        return mergedOutputItem()->setData(key, value, role);
+    if (key == QLatin1String(mvvideo_column_output)) {
+        const bool accepted = mergedOutputItem()->setData(key, value, role);
+        if (accepted)
+            reportDataChanged(mvvideo_column_output);
+        return accepted;
+    }
+    return false;
+}
+
+Qt::ItemFlags MvTrimItem::flags(const QString& key)
+{
+    if (key == QLatin1String(mvvideo_column_name))
+        return m_merged ? Qt::ItemIsUserCheckable
+                        : Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
+    if (m_merged && hasSingleOutput()
+        && (key == QLatin1String(mvvideo_column_profile)
+            || key == QLatin1String(mvvideo_column_output)))
+        return Qt::ItemIsEditable;
+    return Qt::NoItemFlags;
+}
+
+bool MvTrimItem::isContainDVDItem()
+{
+    return m_sourceInputItem->isDVDInput();
+}
+
+bool MvTrimItem::isContainBDItem()
+{
+    return m_sourceInputItem->isBDInput();
+}
+
+bool MvTrimItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
+                                             const QString& fileName) const
+{
+    if (!m_merged)
+        return MvVideoModelItemContainer::checkOutputFileNameUsablity(asking, fileName);
+    if (asking == this && hasSingleOutput())
+        return true;
+    return m_outputContainer->checkOutputFileNameUsablity(asking, fileName);
+}
+
+bool MvTrimItem::isConvertExecutable(QString& message)
+{
+    if (!m_merged)
+        return true;
+    MvMediaOutputItem* merged = mergedOutputItem();
+    if (!merged || !merged->profileIndex().isValid()) {
+        message = tr("Output profile is empty.");
+        return false;
+    }
+    return m_sourceInputItem->checkOutputUsablity(merged, message);
+}
+
+bool MvTrimItem::prepareConvert(const QString& outputDir, QWidget* parent)
+{
+    if (!m_merged || !hasSingleOutput())
+        return true;
+    return mergedOutputItem()->prepareConvert(outputDir, parent);
+}
+
+double MvTrimItem::calcConvertTime()
+{
+    return m_merged ? segmentsLength() : 0.0;
+}
+
+bool MvTrimItem::takeChildItem(MvVideoModelItem* item)
+{
+    const bool taken = MvVideoModelItemContainer::takeChildItem(item);
+    renameSegments();
+    return taken;
+}
+
+int MvTrimItem::moveChildTop(MvVideoModelItem* item)
+{
+    const int row = MvVideoModelItemContainer::moveChildTop(item);
+    renameSegments();
+    return row;
+}
+
+int MvTrimItem::moveChildUp(MvVideoModelItem* item)
+{
+    const int row = MvVideoModelItemContainer::moveChildUp(item);
+    renameSegments();
+    return row;
+}
+
+int MvTrimItem::moveChildDown(MvVideoModelItem* item)
+{
+    const int row = MvVideoModelItemContainer::moveChildDown(item);
+    renameSegments();
+    return row;
+}
+
+int MvTrimItem::moveChildBottom(MvVideoModelItem* item)
+{
+    const int row = MvVideoModelItemContainer::moveChildBottom(item);
+    renameSegments();
+    return row;
+}
+
+bool MvTrimItem::initFromSource(MvVideoModelItem* source, bool merge,
+                                const QModelIndex& profileIndex)
+{
+    MvMediaOutputItem* output = mergedOutputItem();
+    if (!source || !output || !m_sourceInputItem->copyFrom(source))
+        return false;
+    m_merged = merge;
+    const QString text = sourceText(source);
+    MvVideoModel* owner = model();
+    QString base = text;
+    const QString itemName = owner ? owner->buildUsableTrimItemName(text, base)
+                                   : MvVideoModel::tr("Clip-%1").arg(text);
+    m_baseName = base;
+    setName(itemName);
+    output->setProfileWithName(profileIndex, itemName);
+    m_sourceInputItem->apply3DFromProfile(profileIndex, nullptr);
+    return true;
+}
+
+bool MvTrimItem::initFromTrimItem(MvTrimItem* previous, bool merge, bool bothMerged,
+                                  const QModelIndex& profileIndex)
+{
+    MvMediaOutputItem* output = mergedOutputItem();
+    if (!previous || previous == this || !output || !previous->m_sourceInputItem
+        || !m_sourceInputItem->copyFrom(previous->m_sourceInputItem))
+        return false;
+    m_merged = merge;
+    m_baseName = previous->m_baseName;
+    setName(previous->name());
+    MvMediaOutputItem* previousOutput = previous->mergedOutputItem();
+    if (bothMerged && previousOutput) {
+        output->copyFrom(previousOutput);
+        return true;
+    }
+    output->setProfileWithName(profileIndex, name());
+    m_sourceInputItem->apply3DFromProfile(profileIndex, nullptr);
+    return true;
+}
+
+CIInput* MvTrimItem::sourceInput()
+{
+    return m_sourceInputItem ? m_sourceInputItem->input() : nullptr;
+}
+
+MvMediaInputItem* MvTrimItem::sourceInputItem() const
+{
+    return m_sourceInputItem;
+}
+
+MvMediaOutputItemContainer* MvTrimItem::outputContainer() const
+{
+    return m_outputContainer;
+}
+
+MvMediaOutputItem* MvTrimItem::mergedOutputItem() const
+{
+    return m_outputContainer ? qobject_cast<MvMediaOutputItem*>(m_outputContainer->item(0))
+                             : nullptr;
+}
+
+bool MvTrimItem::isMerged() const
+{
+    return m_merged;
+}
+
+QString MvTrimItem::baseName() const
+{
+    return m_baseName;
+}
+
+// setName tells nobody, so a shown segment whose name changes is reported here.
+void MvTrimItem::renameSegments()
+{
+    for (int row = 0; row < itemCount(); ++row) {
+        MvVideoModelItem* segment = item(row);
+        const QString segmentName =
+            tr("%1-Segment %2").arg(m_baseName, QString::number(row + 1));
+        if (segment->name() != segmentName) {
+            segment->setName(segmentName);
+            if (model())
+                model()->itemDataChanged(segment, mvvideo_column_name);
+        }
+        auto* media = qobject_cast<MvMediaItem*>(segment);
+        if (MvMediaOutputItem* first = media ? media->outputItem(0) : nullptr)
+            first->renameIfNotEdited(segmentName);
+    }
+}
+
+bool MvTrimItem::hasSingleOutput() const
+{
+    return m_outputContainer && m_outputContainer->itemCount() == 1;
+}
+
+// Disc sources carry their disc's name in front: a title or playlist its parent's, a chapter
+// the name of the DVD three levels up (chapter container, title, DVD).
+QString MvTrimItem::sourceText(MvVideoModelItem* source) const
+{
+    const QString text = source->name();
+    MvVideoModelItem* disc = nullptr;
+    switch (source->itemType()) {
+    case Type_DVDTitle:
+    case Type_BDMediaItem:
+        disc = source->parentItem();
+        break;
+    case Type_DVDChapter:
+        disc = source->parentItem();
+        for (int level = 1; disc && level < 3; ++level)
+            disc = disc->parentItem();
+        break;
+    default:
+        break;
+    }
+    return disc ? disc->name() + QLatin1Char('_') + text : text;
+}
+
+double MvTrimItem::segmentsDuration() const
+{
+    double total = 0.0;
+    for (int row = 0; row < itemCount(); ++row) {
+        if (const CIInput* record = item(row)->input())
+            total += record->mediaInfo.duration;
+    }
+    return total;
+}
+
+double MvTrimItem::segmentsLength() const
+{
+    double total = 0.0;
+    for (int row = 0; row < itemCount(); ++row) {
+        if (const CIInput* record = item(row)->input())
+            total += MvInputRecord::shownLength(*record);
+    }
+    return total;
+}

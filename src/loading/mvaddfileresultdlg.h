@@ -1,0 +1,43 @@
+#ifndef MVADDFILERESULTDLG_H
+#define MVADDFILERESULTDLG_H
+
+#include "jodialogbase.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+class MvAddFileResultDlg;
+}
+
+// The files a load could not add, each with its reason; the list can be saved as text.
+class MvAddFileResultDlg : public JoDialogBase
+{
+    Q_OBJECT
+
+public:
+    explicit MvAddFileResultDlg(QWidget* parent = nullptr);
+    ~MvAddFileResultDlg() override;
+
+    void setInfoText(const QString& text);
+    // The i-th reason belongs to the i-th path.
+    void setErrorList(const QStringList& paths, const QStringList& reasons);
+
+public slots:
+    void onExport();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    int rowCount() const;
+    void fillTable();
+    void setHeaderLabels();
+
+    Ui::MvAddFileResultDlg* ui;
+    QStringList m_paths;
+    QStringList m_reasons;
+    QString m_infoText;
+};
+
+#endif // MVADDFILERESULTDLG_H

@@ -1,0 +1,445 @@
+// The task model's file loading: requests, counting, the loader thread's reports and the
+// synchronous walk for derived models.
+
+#include "mvvideomodel.h"
+
+#include "mvaddfileprocessingdlg.h"
+#include "mvaddfileresultdlg.h"
+#include "mvcueitem.h"
+#include "mvloadfilesthread.h"
+#include "mvmediaitem.h"
+#include "mvmediaoutputitem.h"
+#include "mvmediaoutputitemcontainer.h"
+#include "mvoutputnameindex.h"
+#include "mvvideoitem.h"
+#include "mvvideomodelitemcontainer.h"
+
+#include "mvfileinputfilter.h"
+#include "mvprofilemodel.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+constexpr int kScheduleDelayMs = 1;
+const QSize kLoadThumbnailSize(160, 120);
+
+void collectOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
+{
+    if (!item)
+        return;
+    if (auto* media = qobject_cast<MvMediaItem*>(item)) {
+        MvMediaOutputItemContainer* container = media->outputContainer();
+        const int count = container ? container->itemCount() : 0;
+        for (int row = 0; row < count; ++row) {
+            if (auto* output = qobject_cast<MvMediaOutputItem*>(container->item(row)))
+                outputs.append(output);
+        }
+        return;
+    }
+    const int rows = item->itemCount();
+    for (int row = 0; row < rows; ++row)
+        collectOutputs(item->item(row), outputs);
+}
+
+} // namespace
+
+// ---- Requests -----------------------------------------------------------------------------
+
+bool MvVideoModel::appendFile(const QString& path, bool audioRequired,
+                              const QModelIndex& profileIndex, QWidget* parent)
+{
+    return appendFilesWithProfiles({ path }, audioRequired, { profileIndex }, false, false, parent,
+                                   true);
+}
+
+bool MvVideoModel::appendFiles(const QStringList& paths, bool audioRequired,
+                               const QModelIndex& profileIndex, QWidget* parent)
+{
+    return appendFilesWithProfiles(paths, audioRequired, { profileIndex }, false, false, parent,
+                                   false);
+}
+
+bool MvVideoModel::loadFolder(const QString& path, bool audioRequired,
+                              const QModelIndex& profileIndex, QWidget* parent)
+{
+    return appendFiles({ path }, audioRequired, profileIndex, parent);
+}
+
+// A request made while another waits or runs is queued behind it, never merged into it.
+bool MvVideoModel::appendFilesWithProfiles(const QStringList& paths, bool audioRequired,
+                                           const QList<QModelIndex>& profileIndexes,
+                                           bool outputNameWithProfileName, bool,
+                                           QWidget* parent, bool singleFileTitle)
+{
+    LoadFilesRequest request;
+    request.files = paths;
+    request.audioRequired = audioRequired;
+    request.profileIndexes = profileIndexes;
+    request.parentWidget = parent;
+    request.singleFileTitle = singleFileTitle;
+    request.outputNameWithProfileName = outputNameWithProfileName;
+    m_loadFilesRequests.append(request);
+    QTimer::singleShot(kScheduleDelayMs, this, &MvVideoModel::appendFilesImpl);
+    return true;
+}
+
+// Runs the oldest waiting request. The dialogs' event loops may call this again meanwhile;
+// such a call leaves the request to the one that is running, which starts the next when done.
+void MvVideoModel::appendFilesImpl()
+{
+    if (m_loadRequestRunning || m_loadFilesRequests.isEmpty())
+        return;
+    const LoadFilesRequest request = m_loadFilesRequests.takeFirst();
+    m_loadRequestRunning = true;
+    m_loadFiles = request.files;
+    m_loadAudioRequired = request.audioRequired;
+    m_loadProfileIndexes = request.profileIndexes;
+    m_loadParentWidget = request.parentWidget;
+    m_loadSingleFileTitle = request.singleFileTitle;
+    m_outputNameWithProfileName = request.outputNameWithProfileName;
+
+    runLoadFilesRequest();
+
+    m_outputNameWithProfileName = false;
+    m_loadRequestRunning = false;
+    if (!m_loadFilesRequests.isEmpty())
+        QTimer::singleShot(kScheduleDelayMs, this, &MvVideoModel::appendFilesImpl);
+}
+
+void MvVideoModel::runLoadFilesRequest()
+{
+    m_loadSucceeded = 0;
+    m_loadFailed = 0;
+    m_loadFailedPaths.clear();
+    m_loadFailedReasons.clear();
+    m_loadPendingItems.clear();
+
+    // The parent may go while the dialog's event loops run, and take the dialog with it.
+    QPointer<MvAddFileProcessingDlg> dialog = new MvAddFileProcessingDlg(m_loadParentWidget);
+    m_addFileProcessingDlg = dialog;
+    dialog->setModal(true);
+    dialog->showProgressPage(false);
+    if (m_loadSingleFileTitle)
+        dialog->setWindowTitle(tr("Add File"));
+    dialog->adjustSize();
+    dialog->show();
+    QCoreApplication::processEvents();
+
+    int count = 0;
+    if (!dialog || !countLoadFiles(dialog, count)) {
+        delete dialog.data();
+        m_addFileProcessingDlg = nullptr;
+        return;
+    }
+
+    dialog->showProgressPage(true);
+    dialog->setMaximum(count);
+    connect(dialog.data(), &MvAddFileProcessingDlg::userCancelProcess, this,
+            &MvVideoModel::onUserCancelAddFileProcess);
+    startLoadFilesThread();
+
+    dialog->exec();
+    waitForLoadFilesThread();
+    delete dialog.data();
+    m_addFileProcessingDlg = nullptr;
+}
+
+// False when the user cancelled while the files were counted.
+bool MvVideoModel::countLoadFiles(MvAddFileProcessingDlg* dialog, int& count)
+{
+    QPointer<MvAddFileProcessingDlg> guard(dialog);
+    for (const QString& path : std::as_const(m_loadFiles)) {
+        const QFileInfo info(path);
+        if (info.isDir())
+            scanSubDirFolder(dialog, path, m_loadAudioRequired, count);
+        else if (info.exists() || MvLoadFilesThread::isApplePath(path))
+            ++count;
+        if (!guard || guard->isCancelled())
+            return false;
+    }
+    return true;
+}
+
+bool MvVideoModel::scanSubDirFolder(MvAddFileProcessingDlg* dialog, const QString& folder,
+                                    bool, int& count)
+{
+    QStringList chain{ MvLoadFilesThread::canonicalFolder(folder) };
+    return scanFolder(dialog, folder, count, chain);
+}
+
+// Sub-folders that lead back into the chain are not entered, so that a symbolic link loop
+// ends; the loader thread skips the same ones.
+bool MvVideoModel::scanFolder(MvAddFileProcessingDlg* dialog, const QString& folder, int& count,
+                              QStringList& chain)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QPointer<MvAddFileProcessingDlg> guard(dialog);
+    const QFileInfoList entries = MvLoadFilesThread::folderEntries(folder);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            if (MvLoadFilesThread::isWalkableSubFolder(entry, chain)) {
+                chain.append(entry.canonicalFilePath());
+                scanFolder(dialog, entry.filePath(), count, chain);
+                chain.removeLast();
+            }
+        } else {
+            ++count;
+        }
+        QCoreApplication::processEvents();
+        if (dialog && (!guard || guard->isCancelled()))
+            return false;
+    }
+    return true;
+}
+
+void MvVideoModel::startLoadFilesThread()
+{
+    // The items the thread builds take their default pictures from the view, which reads them
+    // on first use: read here, on the view's thread.
+    loadDefaultThumbnails();
+
+    auto* thread = new MvLoadFilesThread;
+    m_loadFilesThread = thread;
+    thread->setLoadParams(m_loadFiles, m_loadAudioRequired, kLoadThumbnailSize, m_fileInputFilter,
+                          this, m_loadProfileIndexes);
+    connect(thread, &QThread::finished, this, &MvVideoModel::onLoadFileThreadFinished,
+            Qt::QueuedConnection);
+    connect(thread, &MvLoadFilesThread::startLoadSingleFile, this,
+            &MvVideoModel::onLoadSingleFileStarted, Qt::QueuedConnection);
+    connect(thread, &MvLoadFilesThread::loadFileResult, this, &MvVideoModel::onGotSingleFileInfo,
+            Qt::QueuedConnection);
+    connect(thread, &MvLoadFilesThread::loadedCUEFile, this, &MvVideoModel::onLoadedCUEFile,
+            Qt::QueuedConnection);
+    thread->start(QThread::InheritPriority);
+}
+
+// The processing dialog's loop normally lasts until the thread has finished; when it ended
+// early (the dialog went with its parent, or a test answered it), the thread is still waited
+// for, so that its items and its end are never left behind.
+void MvVideoModel::waitForLoadFilesThread()
+{
+    while (m_loadFilesThread)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void MvVideoModel::loadDefaultThumbnails() const
+{
+    imgThumbVideoImage();
+    imgThumbVideoImageSmall();
+    imgThumbAudioImage();
+    imgThumbAudioImageSmall();
+    imgThumbCueImage();
+    imgThumbCueImageSmall();
+}
+
+// ---- Reports of the loader thread ---------------------------------------------------------
+
+void MvVideoModel::onLoadSingleFileStarted(QString strFilePath)
+{
+    if (!m_addFileProcessingDlg)
+        return;
+    m_addFileProcessingDlg->setProcessingFilePath(strFilePath);
+    m_addFileProcessingDlg->setResultText(tr("Processing"));
+}
+
+void MvVideoModel::onGotSingleFileInfo(QString strFilePath, bool bLoadResult, QString strError,
+                                       MvVideoItem* pMvVideoItem)
+{
+    const bool succeeded = bLoadResult && pMvVideoItem;
+    if (succeeded) {
+        pMvVideoItem->setParentItem(m_root);
+        m_loadPendingItems.append(pMvVideoItem);
+        ++m_loadSucceeded;
+    } else {
+        delete pMvVideoItem;
+        ++m_loadFailed;
+        m_loadFailedPaths.append(strFilePath);
+        m_loadFailedReasons.append(strError);
+    }
+    if (!m_addFileProcessingDlg)
+        return;
+    m_addFileProcessingDlg->setResultText(succeeded ? tr("Succeeded") : tr("Failed"));
+    m_addFileProcessingDlg->setValue(m_loadSucceeded + m_loadFailed);
+}
+
+void MvVideoModel::onLoadedCUEFile(MvCUEItem* pCUEItem, QString)
+{
+    if (!pCUEItem)
+        return;
+    pCUEItem->setParentItem(m_root);
+    pCUEItem->setThumbnail(imgThumbCueImage());
+    pCUEItem->setDecorationThumbnail(imgThumbCueImageSmall());
+    m_loadPendingItems.append(pCUEItem);
+    ++m_loadSucceeded;
+    if (!m_addFileProcessingDlg)
+        return;
+    m_addFileProcessingDlg->setResultText(tr("Succeeded"));
+    m_addFileProcessingDlg->setValue(m_loadSucceeded + m_loadFailed);
+}
+
+void MvVideoModel::onUserCancelAddFileProcess()
+{
+    if (m_loadFilesThread)
+        m_loadFilesThread->cancel();
+}
+
+void MvVideoModel::onLoadFileThreadFinished()
+{
+    const QList<MvVideoModelItem*> items = std::exchange(m_loadPendingItems, {});
+    nameLoadedOutputs(items);
+    if (!items.isEmpty())
+        m_root->insertChildItems(items, -1);
+
+    if (m_addFileProcessingDlg)
+        m_addFileProcessingDlg->accept();
+    m_addFileProcessingDlg = nullptr;
+
+    if (m_loadFailed > 0)
+        showAddFileResult();
+
+    if (MvLoadFilesThread* thread = std::exchange(m_loadFilesThread, nullptr)) {
+        // finished() comes just before the thread's very end; deleting it earlier would abort.
+        thread->wait();
+        thread->deleteLater();
+    }
+
+    if (m_loadSucceeded > 0)
+        emit filesAppended();
+}
+
+void MvVideoModel::showAddFileResult()
+{
+    MvAddFileResultDlg dialog(m_loadParentWidget);
+    dialog.setModal(true);
+    dialog.setInfoText(tr("Failed: %1").arg(m_loadFailed));
+    dialog.setErrorList(m_loadFailedPaths, m_loadFailedReasons);
+    dialog.show();
+    dialog.exec();
+}
+
+// Items built on the loader thread could not see the tree, nor each other: their outputs are
+// named here, in arrival order, as if each had joined the tree in turn.
+void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
+{
+    QList<MvMediaOutputItem*> outputs;
+    for (MvVideoModelItem* item : items)
+        collectOutputs(item, outputs);
+    QSet<QString> taken;
+    for (MvMediaOutputItem* output : std::as_const(outputs)) {
+        const QString base = output->baseName();
+        const QString extension = output->extension();
+        QString candidate = base;
+        for (int i = 1; taken.contains(candidate + extension)
+             || buildUsableOutputBaseName(output, candidate, extension) != candidate;
+             ++i)
+            candidate = MvOutputNameIndex::numberedName(base, i);
+        output->renameIfNotEdited(candidate);
+        taken.insert(output->outputFileName());
+    }
+}
+
+// ---- State of the request in progress -----------------------------------------------------
+
+MvAddFileProcessingDlg* MvVideoModel::addFileProcessingDlg() const
+{
+    return m_addFileProcessingDlg.data();
+}
+
+MvLoadFilesThread* MvVideoModel::loadFilesThread() const
+{
+    return m_loadFilesThread;
+}
+
+bool MvVideoModel::isLoadingFiles() const
+{
+    return m_loadRequestRunning || !m_loadFilesRequests.isEmpty();
+}
+
+// ---- Synchronous loading ------------------------------------------------------------------
+
+bool MvVideoModel::loadSubDirFiles(MvAddFileProcessingDlg* dialog, const QString& folder,
+                                   bool audioRequired, int& succeeded, int& failed,
+                                   QStringList& failedPaths, QStringList& failedReasons)
+{
+    QStringList chain{ MvLoadFilesThread::canonicalFolder(folder) };
+    return loadFolderFiles(dialog, folder, audioRequired, succeeded, failed, failedPaths,
+                           failedReasons, chain);
+}
+
+// False when the folder does not exist or the dialog was cancelled.
+bool MvVideoModel::loadFolderFiles(MvAddFileProcessingDlg* dialog, const QString& folder,
+                                   bool audioRequired, int& succeeded, int& failed,
+                                   QStringList& failedPaths, QStringList& failedReasons,
+                                   QStringList& chain)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QPointer<MvAddFileProcessingDlg> guard(dialog);
+    const auto cancelled = [&] { return dialog && (!guard || guard->isCancelled()); };
+    const QFileInfoList entries = MvLoadFilesThread::folderEntries(folder);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            if (MvLoadFilesThread::isWalkableSubFolder(entry, chain)) {
+                chain.append(entry.canonicalFilePath());
+                const bool complete =
+                    loadFolderFiles(guard, entry.filePath(), audioRequired, succeeded, failed,
+                                    failedPaths, failedReasons, chain);
+                chain.removeLast();
+                if (!complete && cancelled())
+                    return false;
+            }
+        } else {
+            QString error;
+            if (loadSingleVideoFile(guard, entry.filePath(), error, audioRequired)) {
+                ++succeeded;
+            } else {
+                ++failed;
+                failedPaths.append(entry.filePath());
+                failedReasons.append(error);
+            }
+        }
+        if (dialog) {
+            QCoreApplication::processEvents();
+            if (cancelled())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MvVideoModel::loadSingleVideoFile(MvAddFileProcessingDlg* dialog, const QString& path,
+                                       QString& error, bool audioRequired)
+{
+    if (dialog) {
+        dialog->setProcessingFilePath(path);
+        dialog->setResultText(tr("Processing"));
+    }
+    if (m_fileInputFilter
+        && !m_fileInputFilter->isInputFileExtSupported(MvLoadFilesThread::extensionOf(path))) {
+        error = tr("Not supported file formats.");
+        if (dialog)
+            dialog->setResultText(tr("Failed"));
+        return false;
+    }
+    auto* item = new MvVideoItem(this);
+    item->setParentItem(m_root);
+    const QModelIndex profileIndex =
+        m_profileModel ? m_profileModel->defaultIndex() : QModelIndex();
+    if (!item->loadFromFile(path, error, audioRequired, profileIndex)) {
+        delete item;
+        if (dialog)
+            dialog->setResultText(tr("Failed"));
+        return false;
+    }
+    m_root->insertChildItem(item, -1);
+    if (dialog)
+        dialog->setResultText(tr("Succeeded"));
+    return true;
+}

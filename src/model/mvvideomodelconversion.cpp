@@ -1,0 +1,396 @@
+#include "mvvideomodel.h"
+
+#include "mvmediainputitem.h"
+#include "mvmergeditem.h"
+#include "mvtrimitem.h"
+#include "mvvideomodelitem.h"
+#include "mvvideomodelitemcontainer.h"
+
+#include "jomessagebox.h"
+#include "joproductinfo.h"
+#include "mediaengine.h"
+#include "mediarecords.h"
+#include "mvfilecannotconvertdlg.h"
+#include "mvprofileitem.h"
+#include "mvprofilemodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+using Item = MvVideoModelItem;
+
+// Output video codecs that only the editing suite's codec pack provides.
+const char* const kPlugInCodecPrefixes[] = {
+    "qtv_aic", "qtv_dv", "qtv_prores_", "qtv_hdv_", "qtv_xdcam_ex_", "qtv_xdcam_hd_",
+    "qtv_xdcam_hd422_", "qtv_imx_",
+};
+
+// Product value holding the address the plug-in question links to.
+const char* const kPlugInDownloadUrlKey = "codecPlugInDownloadUrl";
+
+QString fileNameText(Item* item)
+{
+    return item->data(QLatin1String(Item::mvvideo_column_name), Qt::DisplayRole).toString();
+}
+
+// An output row has no name of its own: it is listed under the item it belongs to.
+QString listedName(Item* item)
+{
+    QString name = fileNameText(item);
+    Item* container = item->parentItem();
+    if (name.isEmpty() && item->itemType() == Item::Type_MediaOutput && container
+        && container->itemType() == Item::Type_MediaOutputItemContainer && container->parentItem())
+        name = fileNameText(container->parentItem());
+    return name;
+}
+
+bool isDVDTitle(Item* item)
+{
+    return item->itemType() == Item::Type_DVDTitle;
+}
+
+bool hasCheckedOutput(Item* item)
+{
+    return item->outputCount(true) > 0;
+}
+
+bool needsPlugIn(const QString& codec)
+{
+    for (const char* prefix : kPlugInCodecPrefixes) {
+        if (codec.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+void copyEffect(CIInput& target, const CIInput& source, bool withVolume)
+{
+    if (target.mediaInfo.hasVideo) {
+        target.effect.brightness = source.effect.brightness;
+        target.effect.contrast = source.effect.contrast;
+        target.effect.hue = source.effect.hue;
+        target.effect.saturation = source.effect.saturation;
+        target.effect.deinterlace = source.effect.deinterlace;
+    }
+    if (withVolume && target.audioStreamId != -1)
+        target.effect.volume = source.effect.volume;
+}
+
+CIInput* effectRecord(Item* item)
+{
+    if (item->itemType() == Item::Type_TrimItem) {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        return trim ? trim->sourceInput() : nullptr;
+    }
+    return item->input();
+}
+
+} // namespace
+
+// ---- Applying to every item ---------------------------------------------------------------
+
+void MvVideoModel::applyProfile2All(const QModelIndex& profileIndex, MvVideoModelItem* sourceItem,
+                                    QWidget* parent)
+{
+    const MvProfileItem* chosen = m_profileModel ? m_profileModel->profileByModelIndex(profileIndex)
+                                                 : nullptr;
+    if (!chosen)
+        return;
+    // The others get the profile as the user tuned it on the source item.
+    MvProfileItem profile(*chosen);
+    CIInput* input = nullptr;
+    COOutput* output = nullptr;
+    if (sourceItem && getProfileRelatedInputOutput(sourceItem, input, output))
+        profile.adjustByOutput(input, output);
+
+    QStringList names;
+    QStringList reasons;
+    applyProfile2Child(m_root, profileIndex, &profile, sourceItem, names, reasons);
+    if (names.isEmpty())
+        return;
+    MvFileCannotConvertDlg dialog(parent);
+    dialog.setWindowTitle(tr("Profile"));
+    dialog.setInfoText(tr("Failed to set profile for the following file(s):"));
+    dialog.setErrorList(names, reasons);
+    dialog.exec();
+}
+
+// An item with several outputs takes no profile itself; its outputs are rows of their own and
+// take it there, so it is not listed as a failure.
+void MvVideoModel::applyProfile2Child(MvVideoModelItem* parent, const QModelIndex& profileIndex,
+                                      const MvProfileItem* profile, MvVideoModelItem* sourceItem,
+                                      QStringList& names, QStringList& reasons)
+{
+    const int count = parent->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = parent->item(row);
+        if (!child)
+            continue;
+        if (child != sourceItem && child->outputCount(false) <= 1) {
+            QString message;
+            if (!child->setProfileIndex(profileIndex, profile, false, true, message)) {
+                names.append(listedName(child));
+                reasons.append(message);
+            }
+        }
+        applyProfile2Child(child, profileIndex, profile, sourceItem, names, reasons);
+    }
+}
+
+void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
+{
+    if (record)
+        applyEffect2Child(m_root, record, withVolume);
+}
+
+// The volume reaches first-level items only.
+void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
+                                     bool withVolume)
+{
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        CIInput* target = effectRecord(child);
+        if (target && target != record)
+            copyEffect(*target, *record, withVolume);
+        applyEffect2Child(child, record, false);
+    }
+}
+
+void MvVideoModel::applyWatermark2All(const CIInput* record, const MvWatermarkHelper* helper)
+{
+    if (record && helper)
+        m_root->onApplyWatermark2All(record, helper);
+}
+
+bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
+                                                COOutput*& output)
+{
+    if (!item || item->outputCount(false) != 1)
+        return false;
+    output = item->output(0, false);
+    input = item->input();
+    if (!output)
+        return false;
+    if (input)
+        return true;
+    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
+        input = first ? first->input() : nullptr;
+    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        MvVideoModelItem* first = trim && trim->isMerged() ? trim->item(0) : nullptr;
+        input = first ? first->input() : nullptr;
+    }
+    return input != nullptr;
+}
+
+// ---- Deleted profiles ---------------------------------------------------------------------
+
+void MvVideoModel::itemProfileDelete(QModelIndex deletedProfileIndex)
+{
+    if (!m_profileModel || !deletedProfileIndex.isValid())
+        return;
+    QList<MvVideoModelItem*> items;
+    getSubItemWithOutput(m_root, items);
+    const quint16 deleted = quint16(deletedProfileIndex.internalId());
+    const QModelIndex fallback = m_profileModel->defaultIndex();
+    for (MvVideoModelItem* item : items) {
+        const QModelIndex current = item->profileIndex();
+        if (!current.isValid() || quint16(current.internalId()) != deleted)
+            continue;
+        QString message;
+        item->setProfileIndex(fallback, nullptr, false, false, message);
+    }
+}
+
+bool MvVideoModel::getSubItemWithOutput(MvVideoModelItem* item, QList<MvVideoModelItem*>& items)
+{
+    if (!item)
+        return false;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        if (child->outputCount(false) > 0)
+            items.append(child);
+        getSubItemWithOutput(child, items);
+    }
+    return true;
+}
+
+// ---- Whether and what can be converted ----------------------------------------------------
+
+bool MvVideoModel::canPerformConvert()
+{
+    return isSubItemsNeedConvert(QModelIndex());
+}
+
+bool MvVideoModel::isSubItemsNeedConvert(const QModelIndex& parent)
+{
+    MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
+    if (!item)
+        return false;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        if (child->checkState() != Qt::Unchecked && hasCheckedOutput(child))
+            return true;
+        if (isSubItemsNeedConvert(itemIndex(child, 0)))
+            return true;
+    }
+    return false;
+}
+
+bool MvVideoModel::isAllItemsConvertable(QWidget* parent)
+{
+    QStringList names;
+    QStringList reasons;
+    checkSubItemConvertable(QModelIndex(), names, reasons);
+    if (names.isEmpty())
+        return true;
+    MvFileCannotConvertDlg dialog(parent);
+    dialog.setErrorList(names, reasons);
+    dialog.exec();
+    return false;
+}
+
+bool MvVideoModel::checkSubItemConvertable(const QModelIndex& parent, QStringList& names,
+                                           QStringList& reasons)
+{
+    MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
+    if (!item)
+        return false;
+    bool result = false;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        const Qt::CheckState state = child->checkState();
+        if (hasCheckedOutput(child) && state == Qt::Checked) {
+            QString message;
+            if (child->isConvertExecutable(message)) {
+                result = true;
+            } else {
+                names.append(listedName(child));
+                reasons.append(message);
+            }
+        }
+        if (isDVDTitle(child) && state != Qt::PartiallyChecked)
+            continue;
+        if (checkSubItemConvertable(itemIndex(child, 0), names, reasons))
+            result = true;
+    }
+    return result;
+}
+
+bool MvVideoModel::isAllPlugInsCheckOK(QWidget* parent)
+{
+    if (checkSubItemPlugIns(QModelIndex()))
+        return true;
+    const QString url = JoProductInfo::instance()->extendParam(QLatin1String(kPlugInDownloadUrlKey))
+                            .trimmed()
+                            .toHtmlEscaped();
+    const QString link = url.isEmpty() ? QString()
+                                       : QStringLiteral("<br /><a href=\"%1\">%1</a>").arg(url);
+    const QString text =
+        tr("The selected profile in the group of Final Cut Pro requires FCP 6(or above version) "
+           "installed, otherwise the converted files will have audio only without image. If you "
+           "have installed FCP X and still appear this message, you need to install the "
+           "ProAppsQTCodecs.dmg. Please download from:%1<br />Are you sure to continue "
+           "converting?")
+            .arg(link);
+    const auto answer = JoMessageBox::question(parent, tr("Conversion"), text,
+                                               QDialogButtonBox::Yes | QDialogButtonBox::No,
+                                               QDialogButtonBox::No, QDialogButtonBox::Cancel);
+    return answer == QDialogButtonBox::Yes;
+}
+
+bool MvVideoModel::checkSubItemPlugIns(const QModelIndex& parent)
+{
+    MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
+    if (!item)
+        return true;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        const Qt::CheckState state = child->checkState();
+        const COOutput* output = hasCheckedOutput(child) && state == Qt::Checked
+            ? child->output(0, true)
+            : nullptr;
+        if (output) {
+            const QString codec = QString::fromLocal8Bit(recordBytes(output->videoCodecName));
+            if (needsPlugIn(codec) && !MediaEngine::isCPVideoCodecExist(codec))
+                return false;
+        }
+        if (isDVDTitle(child) && state != Qt::PartiallyChecked)
+            continue;
+        if (!checkSubItemPlugIns(itemIndex(child, 0)))
+            return false;
+    }
+    return true;
+}
+
+// ---- The conversion list ------------------------------------------------------------------
+
+bool MvVideoModel::createConvertItemList(QList<QModelIndex>& list, double& totalLength,
+                                         QWidget* parent, const QString& outputDir)
+{
+    // Every batch asks its own overwrite questions.
+    setGlobalOutputConflictMethod(false, false);
+    if (!canPerformConvert())
+        return true;
+    if (outputDir.trimmed().isEmpty() || !QDir().mkpath(outputDir)
+        || !QFileInfo(outputDir).isDir()) {
+        JoMessageBox::critical(parent, tr("Conversion"),
+                               tr("The output folder \"%1\" cannot be used.")
+                                   .arg(QDir::toNativeSeparators(outputDir)),
+                               QDialogButtonBox::Ok);
+        return false;
+    }
+    return createConvertSubItemList(QModelIndex(), list, totalLength, parent, outputDir);
+}
+
+bool MvVideoModel::createConvertSubItemList(const QModelIndex& parentIndex,
+                                            QList<QModelIndex>& list, double& totalLength,
+                                            QWidget* parent, const QString& outputDir)
+{
+    MvVideoModelItem* item = parentIndex.isValid() ? itemByModelIndex(parentIndex) : m_root;
+    if (!item)
+        return true;
+    const int count = item->itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item->item(row);
+        if (!child)
+            continue;
+        const Qt::CheckState state = child->checkState();
+        const QModelIndex childIndex = itemIndex(child, 0);
+        if (hasCheckedOutput(child) && state != Qt::Unchecked) {
+            // A partly checked DVD title is converted through its checked chapters.
+            if (!(isDVDTitle(child) && state == Qt::PartiallyChecked)) {
+                if (!child->prepareConvert(outputDir, parent))
+                    return false;
+                list.append(childIndex);
+                totalLength += child->outputCount(true) * child->calcConvertTime();
+                if (isDVDTitle(child) || child->itemType() == MvVideoModelItem::Type_DVDChapter)
+                    continue;
+            }
+        }
+        if (isDVDTitle(child) && state == Qt::Unchecked)
+            continue;
+        if (!createConvertSubItemList(childIndex, list, totalLength, parent, outputDir))
+            return false;
+    }
+    return true;
+}

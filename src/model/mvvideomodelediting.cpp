@@ -1,0 +1,472 @@
+// The task model's operations that add, remove, order and merge items, and the predicates
+// that say beforehand which of them (and which editor pages) a selection allows.
+
+#include "mvvideomodel.h"
+
+#include "mvmediainputitem.h"
+#include "mvmediaitem.h"
+#include "mvmediaoutputitem.h"
+#include "mvmergeditem.h"
+#include "mvtrimitem.h"
+#include "mvtrimmediaitem.h"
+#include "mvvideomodelitem.h"
+#include "mvvideomodelitemcontainer.h"
+
+#include "blurayinforeader.h"
+#include "mediarecords.h"
+#include "mvprofileitem.h"
+#include "mvprofilemodel.h"
+
+#include <utility>
+
+namespace {
+
+using Item = MvVideoModelItem;
+using MoveOperation = int (MvVideoModelItemContainer::*)(MvVideoModelItem*);
+
+// A chapter is never removed on its own, and its container never at all.
+bool isChapterKind(Item::ItemType type)
+{
+    return type == Item::Type_DVDChapter || type == Item::Type_DVDChapterItemContainer;
+}
+
+// Rows that only group others and hold no source of their own.
+bool isGroupingKind(Item::ItemType type)
+{
+    return type == Item::Type_DVDItem || type == Item::Type_DVDChapterItemContainer
+        || type == Item::Type_BDItem || type == Item::Type_CUEItem;
+}
+
+// Parents that go as a whole once every child of theirs goes.
+bool isRemovedWhenEmptied(Item::ItemType type)
+{
+    return type == Item::Type_DVDItem || type == Item::Type_BDItem
+        || type == Item::Type_MergedItem || type == Item::Type_TrimItem;
+}
+
+bool isTrimmableKind(Item::ItemType type)
+{
+    switch (type) {
+    case Item::Type_MediaItem:
+    case Item::Type_DVDChapter:
+    case Item::Type_DVDTitle:
+    case Item::Type_VideoItem:
+    case Item::Type_BDMediaItem:
+    case Item::Type_CUEMediaItem:
+    case Item::Type_TrimItem:
+    case Item::Type_TrimMediaItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool hasVideoOutput(Item* item)
+{
+    const COOutput* output = item->output(0, false);
+    return output && output->audioOnly != 1;
+}
+
+MvVideoModelItem* firstLevelItem(const MvVideoModelItemContainer* root, Item::ItemType type,
+                                 const QString& name)
+{
+    for (int row = 0; row < root->itemCount(); ++row) {
+        Item* child = root->item(row);
+        if (child->itemType() == type && (name.isNull() || child->name() == name))
+            return child;
+    }
+    return nullptr;
+}
+
+// What an item adds to a merge: a merged item its parts, a trim item its segments, anything
+// else itself; only sources with a record and helpers of their own, so that every part of a
+// merge converts something.
+QList<Item*> mergeSourcesOf(Item* item)
+{
+    QList<Item*> candidates;
+    if (auto* merged = qobject_cast<MvMergedItem*>(item)) {
+        for (int row = 0; row < merged->partCount(); ++row)
+            candidates.append(merged->part(row));
+    } else if (item->itemType() == Item::Type_TrimItem) {
+        for (int row = 0; row < item->itemCount(); ++row)
+            candidates.append(item->item(row));
+    } else {
+        candidates.append(item);
+    }
+    QList<Item*> sources;
+    for (Item* candidate : std::as_const(candidates)) {
+        if (candidate && candidate->input() && candidate->mvCropHelper()
+            && candidate->mvWatermarkHelper())
+            sources.append(candidate);
+    }
+    return sources;
+}
+
+int moveWithinParent(const MvVideoModel& model, const QModelIndex& index, MoveOperation move)
+{
+    if (!model.isIndexValid(index))
+        return -1;
+    Item* item = model.itemByModelIndex(index);
+    auto* container = qobject_cast<MvVideoModelItemContainer*>(item->parentItem());
+    return container ? (container->*move)(item) : -1;
+}
+
+} // namespace
+
+// ---- Predicates ---------------------------------------------------------------------------
+
+bool MvVideoModel::isTrimCanPerformed(const QModelIndex& index) const
+{
+    if (!isIndexValid(index))
+        return false;
+    Item* item = itemByModelIndex(index);
+    if (!isTrimmableKind(item->itemType()))
+        return false;
+    const CIInput* record = item->input();
+    return !record || record->mediaInfo.duration > 1.0;
+}
+
+bool MvVideoModel::isVideoEditCanPerformed(MvVideoModelItem* item) const
+{
+    const CIInput* record = item ? item->input() : nullptr;
+    return record && record->mediaInfo.hasVideo;
+}
+
+bool MvVideoModel::isAudioEditCanPerformed(MvVideoModelItem* item) const
+{
+    const CIInput* record = item ? item->input() : nullptr;
+    return record && record->audioStreamId != -1;
+}
+
+bool MvVideoModel::is3DEditCanPerformed(MvVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    const CIInput* record = nullptr;
+    switch (item->itemType()) {
+    case Item::Type_MergedItem: {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        return merged && !merged->isAudioMerge() && hasVideoOutput(item);
+    }
+    case Item::Type_MediaInput:
+        return false;
+    case Item::Type_TrimItem: {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        record = trim && trim->isMerged() ? trim->sourceInput() : nullptr;
+        break;
+    }
+    case Item::Type_TrimMediaItem: {
+        auto* segment = qobject_cast<MvTrimMediaItem*>(item);
+        if (!segment || !segment->trimItem() || segment->trimItem()->isMerged())
+            return false;
+        record = item->input();
+        break;
+    }
+    default:
+        record = item->input();
+        break;
+    }
+    return record && record->mediaInfo.hasVideo && hasVideoOutput(item);
+}
+
+bool MvVideoModel::isDisableAudioCanPerformed(const QModelIndex& profileIndex) const
+{
+    const MvProfileItem* profile =
+        m_profileModel ? m_profileModel->profileByModelIndex(profileIndex) : nullptr;
+    if (!profile)
+        return false;
+    const bool pspMp4 =
+        profile->extension().compare(QLatin1String(".mp4"), Qt::CaseInsensitive) == 0
+        && profile->formatName() == QLatin1String("psp");
+    return !pspMp4;
+}
+
+bool MvVideoModel::isMergeCanPerformed(const QList<QModelIndex>& indexes) const
+{
+    QList<Item*> items;
+    filterVirtualNode(indexes, items);
+    int usable = 0;
+    for (Item* item : std::as_const(items)) {
+        if (!mergeSourcesOf(item).isEmpty() && ++usable == 2)
+            return true;
+    }
+    return false;
+}
+
+// ---- Removing -----------------------------------------------------------------------------
+
+bool MvVideoModel::removeIndexes(const QList<QModelIndex>& indexes, MvVideoModelItem*& nextFocus)
+{
+    nextFocus = nullptr;
+    QList<Item*> list;
+    for (const QModelIndex& index : indexes) {
+        if (!isIndexValid(index))
+            continue;
+        Item* item = itemByModelIndex(index);
+        if (!isChapterKind(item->itemType()))
+            appendAncestorItem(list, item);
+    }
+    if (list.isEmpty())
+        return false;
+    combineRemoveItemIfWhole(list);
+    getNextFocusItem(list, getLastItemInRemoveLst(list), nextFocus);
+    for (Item* entry : std::as_const(list)) {
+        if (nextFocus && isAncestorItem(entry, nextFocus))
+            nextFocus = nullptr; // never hand out an item about to be deleted
+    }
+
+    bool removed = false;
+    for (Item* entry : std::as_const(list)) {
+        auto* container = qobject_cast<MvVideoModelItemContainer*>(entry->parentItem());
+        if (!container || !container->takeChildItem(entry))
+            continue;
+        delete entry;
+        removed = true;
+    }
+    // A removal may hide the focus (the last but one output folds into its item's row): the
+    // row that now shows it takes the focus.
+    while (nextFocus && !isItemValid(nextFocus))
+        nextFocus = nextFocus->parentItem() == m_root ? nullptr : nextFocus->parentItem();
+
+    if (!firstLevelItem(m_root, Item::Type_BDItem, QString()))
+        BluRayInfoReader::resetBDCache();
+    return removed;
+}
+
+bool MvVideoModel::removeIndex(const QModelIndex& index, MvVideoModelItem*& nextFocus)
+{
+    return removeIndexes(QList<QModelIndex>{index}, nextFocus);
+}
+
+bool MvVideoModel::removeAll()
+{
+    const int count = m_root->itemCount();
+    if (count == 0)
+        return false;
+    beginRemoveRows(QModelIndex(), 0, count - 1);
+    m_root->removeAll(true);
+    endRemoveRows();
+    BluRayInfoReader::resetBDCache();
+    return true;
+}
+
+void MvVideoModel::appendAncestorItem(QList<MvVideoModelItem*>& list, MvVideoModelItem* item) const
+{
+    for (Item* entry : std::as_const(list)) {
+        if (isAncestorItem(entry, item))
+            return;
+    }
+    list.removeIf([this, item](Item* entry) { return isAncestorItem(item, entry); });
+    list.append(item);
+}
+
+// A parent taken in place of its children may itself be the last child of a parent that goes
+// as a whole, so it is looked at again.
+void MvVideoModel::combineRemoveItemIfWhole(QList<MvVideoModelItem*>& list) const
+{
+    qsizetype i = 0;
+    while (i < list.size()) {
+        Item* parent = list.at(i)->parentItem();
+        if (!parent || !isRemovedWhenEmptied(parent->itemType())
+            || !isAllSubItemInList(list, parent)) {
+            ++i;
+            continue;
+        }
+        if (!list.contains(parent))
+            list.insert(i, parent);
+        removeChildren(list, parent);
+        i = list.indexOf(parent);
+    }
+}
+
+// The output rows of a merged item are not its parts: removing every part removes the item
+// whatever its outputs.
+bool MvVideoModel::isAllSubItemInList(const QList<MvVideoModelItem*>& list,
+                                      MvVideoModelItem* item) const
+{
+    bool any = false;
+    for (int row = 0; row < item->itemCount(); ++row) {
+        Item* child = item->item(row);
+        if (!child || child->itemType() == Item::Type_MediaOutputItemContainer)
+            continue;
+        if (!list.contains(child))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// Everything below the item leaves the list, so that nothing is deleted twice.
+void MvVideoModel::removeChildren(QList<MvVideoModelItem*>& list, MvVideoModelItem* item) const
+{
+    list.removeIf(
+        [this, item](Item* entry) { return entry != item && isAncestorItem(item, entry); });
+}
+
+MvVideoModelItem* MvVideoModel::getLastItemInRemoveLst(const QList<MvVideoModelItem*>& list) const
+{
+    Item* last = nullptr;
+    for (Item* entry : list) {
+        if (!last || compareOrder(entry, last) > 0)
+            last = entry;
+    }
+    return last;
+}
+
+void MvVideoModel::getNextFocusItem(const QList<MvVideoModelItem*>& list, MvVideoModelItem* item,
+                                    MvVideoModelItem*& nextFocus) const
+{
+    nextFocus = nullptr;
+    Item* parent = item ? item->parentItem() : nullptr;
+    if (!parent)
+        return;
+    if (Item* next = parent->item(parent->itemIndex(item) + 1)) {
+        nextFocus = next;
+        return;
+    }
+    for (int row = parent->itemCount() - 2; row >= 0; --row) {
+        Item* candidate = parent->item(row);
+        if (candidate && !list.contains(candidate)) {
+            nextFocus = candidate;
+            return;
+        }
+    }
+}
+
+// The same row twice (one index per column) is one item.
+bool MvVideoModel::filterVirtualNode(const QList<QModelIndex>& indexes,
+                                     QList<MvVideoModelItem*>& items) const
+{
+    items.clear();
+    for (const QModelIndex& index : indexes) {
+        if (!isIndexValid(index))
+            continue;
+        Item* item = itemByModelIndex(index);
+        if (!isGroupingKind(item->itemType()) && !items.contains(item))
+            items.append(item);
+    }
+    return !items.isEmpty();
+}
+
+// ---- Moving -------------------------------------------------------------------------------
+
+int MvVideoModel::moveTop(const QModelIndex& index)
+{
+    return moveWithinParent(*this, index, &MvVideoModelItemContainer::moveChildTop);
+}
+
+int MvVideoModel::moveUp(const QModelIndex& index)
+{
+    return moveWithinParent(*this, index, &MvVideoModelItemContainer::moveChildUp);
+}
+
+int MvVideoModel::moveDown(const QModelIndex& index)
+{
+    return moveWithinParent(*this, index, &MvVideoModelItemContainer::moveChildDown);
+}
+
+int MvVideoModel::moveBottom(const QModelIndex& index)
+{
+    return moveWithinParent(*this, index, &MvVideoModelItemContainer::moveChildBottom);
+}
+
+// ---- Adding -------------------------------------------------------------------------------
+
+// A segment of a merged trim item converts through its trim item's output, never its own.
+bool MvVideoModel::addItemOutput(QModelIndex index)
+{
+    if (!isIndexValid(index))
+        return false;
+    Item* item = itemByModelIndex(index);
+    if (auto* merged = qobject_cast<MvMergedItem*>(item))
+        return merged->addOutputItem() != nullptr;
+    auto* segment = qobject_cast<MvTrimMediaItem*>(item);
+    if (segment && (!segment->trimItem() || segment->isMerged()))
+        return false;
+    auto* media = qobject_cast<MvMediaItem*>(item);
+    return media && media->addOutputItem() != nullptr;
+}
+
+bool MvVideoModel::appendTrimItem(MvVideoModelItem* trimItem)
+{
+    auto* trim = qobject_cast<MvTrimItem*>(trimItem);
+    if (!trim)
+        return false;
+    const bool inserted = m_root->insertChildItem(trim, -1);
+    trim->renameSegments();
+    return inserted;
+}
+
+// Nothing changes unless the replacement takes the old item's row; the old item then stays
+// with the caller.
+bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement)
+{
+    if (old && old->itemType() == Item::Type_TrimMediaItem)
+        old = old->parentItem();
+    auto* previous = qobject_cast<MvTrimItem*>(old);
+    auto* next = qobject_cast<MvTrimItem*>(replacement);
+    if (!previous || !next || previous == next)
+        return false;
+    const int row = m_root->itemIndex(previous);
+    if (row < 0 || !m_root->takeChildItem(previous))
+        return false;
+    if (!m_root->insertChildItem(next, row)) {
+        m_root->insertChildItem(previous, row);
+        return false;
+    }
+    next->renameSegments();
+    return true;
+}
+
+// ---- Merging ------------------------------------------------------------------------------
+
+bool MvVideoModel::appendMergedItem(const QList<QModelIndex>& indexes)
+{
+    QList<Item*> items;
+    if (!filterVirtualNode(indexes, items))
+        return false;
+    auto* merged = new MvMergedItem(this);
+    merged->setParentItem(m_root);
+    merged->setName(buildUsableMergeItemName());
+    merged->setThumbnail(imgThumbMergeImage());
+    merged->setDecorationThumbnail(imgThumbMergeImageSmall());
+    for (Item* item : std::as_const(items)) {
+        const QList<Item*> sources = mergeSourcesOf(item);
+        for (Item* source : sources) {
+            auto* copy = new MvMediaInputItem(this, merged->parent());
+            if (copy->copyFrom(source))
+                merged->appendItem(copy);
+            else
+                delete copy;
+        }
+    }
+    const QModelIndex profile = m_profileModel ? m_profileModel->defaultIndex() : QModelIndex();
+    if (MvMediaOutputItem* output = merged->outputItem(0))
+        output->setProfileWithName(profile, merged->name());
+    for (int row = 0; row < merged->partCount(); ++row)
+        merged->part(row)->apply3DFromProfile(profile, nullptr);
+    if (merged->partCount() < 2 || !m_root->insertChildItems(QList<Item*>{merged}, -1)) {
+        delete merged;
+        return false;
+    }
+    return true;
+}
+
+QString MvVideoModel::buildUsableMergeItemName() const
+{
+    QString candidate = tr("Merge");
+    for (int i = 1; firstLevelItem(m_root, Item::Type_MergedItem, candidate); ++i)
+        candidate = tr("Merge(%1)").arg(i);
+    return candidate;
+}
+
+QString MvVideoModel::buildUsableTrimItemName(const QString& text, QString& baseName) const
+{
+    baseName = text;
+    QString candidate = tr("Clip-%1").arg(text);
+    for (int i = 1; firstLevelItem(m_root, Item::Type_TrimItem, candidate); ++i) {
+        baseName = QStringLiteral("%1(%2)").arg(text, QString::number(i));
+        candidate = tr("Clip-%1").arg(baseName);
+    }
+    return candidate;
+}
