@@ -792,7 +792,6 @@ void TstEngine::signalsHaveTheirSignatures()
 void TstEngine::unfinishedOperationsRefuse()
 {
     CIInput input{};
-    COOutput output{};
     MediaPreviewer previewer;
     QVERIFY(!previewer.Init(true, QSize(160, 120), QSize(160, 120), QSize(320, 240), false, 0,
                             &input));
