@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every package the build, the tests, the benchmarks and the window need on Debian 12.
 # Safe to run again: apt-get skips what is already there.
+# With --bench it also installs what the benchmarks compare against.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,10 @@ packages=(
   # fonts so that text renders under the offscreen platform
   fonts-dejavu-core
 )
+
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(handbrake-cli)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
