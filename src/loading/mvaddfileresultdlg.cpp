@@ -1,23 +1,12 @@
 #include "mvaddfileresultdlg.h"
 #include "ui_mvaddfileresultdlg.h"
 
+#include "mvnamereasontable.h"
+
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
-#include <QTableWidgetItem>
-#include <QTextStream>
 
 namespace {
-
-constexpr int kFileNameColumnWidth = 200;
-
-QTableWidgetItem* cell(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setToolTip(text);
-    return item;
-}
 
 int decimalDigits(int number)
 {
@@ -62,17 +51,8 @@ void MvAddFileResultDlg::setErrorList(const QStringList& paths, const QStringLis
 
 void MvAddFileResultDlg::onExport()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save"), QStringLiteral("loadError.txt"));
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row)
-        out << m_paths.value(row) << '\t' << m_reasons.value(row) << '\n';
+    MvNameReasonTable::exportText(this, tr("Save"), QStringLiteral("loadError.txt"), m_paths,
+                                  m_reasons);
 }
 
 void MvAddFileResultDlg::changeEvent(QEvent* event)
@@ -86,27 +66,12 @@ void MvAddFileResultDlg::changeEvent(QEvent* event)
     JoDialogBase::changeEvent(event);
 }
 
-// Lists of unequal length lose nothing: a missing entry shows as empty.
-int MvAddFileResultDlg::rowCount() const
-{
-    return int(qMax(m_paths.size(), m_reasons.size()));
-}
-
 void MvAddFileResultDlg::fillTable()
 {
     QTableWidget* table = ui->tblFailedFiles;
-    const int rows = rowCount();
-    table->clearContents();
-    table->setColumnCount(2);
-    table->setRowCount(rows);
+    MvNameReasonTable::fill(table, m_paths, m_reasons);
     setHeaderLabels();
-    table->setColumnWidth(0, kFileNameColumnWidth);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->setMinimumWidth(10 * decimalDigits(rows) + 8);
-    for (int row = 0; row < rows; ++row) {
-        table->setItem(row, 0, cell(m_paths.value(row)));
-        table->setItem(row, 1, cell(m_reasons.value(row)));
-    }
+    table->verticalHeader()->setMinimumWidth(10 * decimalDigits(table->rowCount()) + 8);
 }
 
 void MvAddFileResultDlg::setHeaderLabels()

@@ -1,25 +1,9 @@
 #include "mvfilecannotconvertdlg.h"
 #include "ui_mvfilecannotconvertdlg.h"
 
+#include "mvnamereasontable.h"
+
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QHeaderView>
-#include <QTableWidgetItem>
-#include <QTextStream>
-
-namespace {
-
-constexpr int kFileNameColumnWidth = 200;
-
-QTableWidgetItem* plainItem(const QString& text)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setToolTip(text);
-    return item;
-}
-
-} // namespace
 
 MvFileCannotConvertDlg::MvFileCannotConvertDlg(QWidget* parent)
     : JoDialogBase(parent)
@@ -62,17 +46,8 @@ QStringList MvFileCannotConvertDlg::reasons() const
 
 void MvFileCannotConvertDlg::onExport()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save"), QStringLiteral("CannotConvert.txt"));
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream out(&file);
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row)
-        out << m_fileNames.value(row) << '\t' << m_reasons.value(row) << '\n';
+    MvNameReasonTable::exportText(this, tr("Save"), QStringLiteral("CannotConvert.txt"),
+                                  m_fileNames, m_reasons);
 }
 
 void MvFileCannotConvertDlg::changeEvent(QEvent* event)
@@ -86,26 +61,11 @@ void MvFileCannotConvertDlg::changeEvent(QEvent* event)
     JoDialogBase::changeEvent(event);
 }
 
-// Lists of unequal length lose nothing: a missing entry shows as empty.
-int MvFileCannotConvertDlg::rowCount() const
-{
-    return int(qMax(m_fileNames.size(), m_reasons.size()));
-}
-
 void MvFileCannotConvertDlg::fillTable()
 {
     QTableWidget* table = ui->tableErrorFiles;
-    const int rows = rowCount();
-    table->clearContents();
-    table->setColumnCount(2);
-    table->setRowCount(rows);
+    MvNameReasonTable::fill(table, m_fileNames, m_reasons);
     setHeaderLabels();
-    table->setColumnWidth(0, kFileNameColumnWidth);
-    table->horizontalHeader()->setStretchLastSection(true);
-    for (int row = 0; row < rows; ++row) {
-        table->setItem(row, 0, plainItem(m_fileNames.value(row)));
-        table->setItem(row, 1, plainItem(m_reasons.value(row)));
-    }
 }
 
 void MvFileCannotConvertDlg::setHeaderLabels()

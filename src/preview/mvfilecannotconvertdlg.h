@@ -31,7 +31,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int rowCount() const;
     void fillTable();
     void setHeaderLabels();
 

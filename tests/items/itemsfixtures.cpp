@@ -48,18 +48,6 @@ QString clip15fps()
                              QStringLiteral("-shortest") });
 }
 
-QString subtitlesOnly()
-{
-    const QString subtitles = TestMedia::write(
-        QStringLiteral("two-seconds.srt"),
-        "1\n00:00:00,000 --> 00:00:01,000\nfirst\n\n2\n00:00:01,000 --> 00:00:02,000\nsecond\n");
-    if (subtitles.isEmpty())
-        return QString();
-    return TestMedia::make(QStringLiteral("subtitles-only.mkv"),
-                           { QStringLiteral("-i"), subtitles, QStringLiteral("-c:s"),
-                             QStringLiteral("srt") });
-}
-
 QString copyTo(const QString& fixture, const QString& dir, const QString& fileName)
 {
     if (fixture.isEmpty())

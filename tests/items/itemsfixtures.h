@@ -19,8 +19,6 @@ namespace ItemsFixtures {
 QString stereoThenSurround();
 // 320x240 at 15 fps, 2 s, H.264 + AAC, mp4.
 QString clip15fps();
-// 2 s of one subtitle stream and nothing else, matroska.
-QString subtitlesOnly();
 
 // A copy of a fixture under dir with the given file name; empty when it cannot be made.
 QString copyTo(const QString& fixture, const QString& dir, const QString& fileName);

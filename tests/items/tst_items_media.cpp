@@ -1,5 +1,4 @@
 #include "itemsfixtures.h"
-#include "itemsthumbnailprovider.h"
 
 #include "mvinputrecord.h"
 #include "mvmediainputitem.h"
@@ -17,6 +16,7 @@
 #include "mediarecords.h"
 #include "mvprofileitem.h"
 #include "mvprofilemodel.h"
+#include "solidthumbnailprovider.h"
 #include "testmedia.h"
 
 #include <QDir>
@@ -45,39 +45,11 @@ const QString kMp4Profile = QStringLiteral("MP4 Video (H.264 + AAC)");
 
 QString fixture(const QString& key)
 {
-    if (key == QLatin1String("videoWithAudio"))
-        return TestMedia::videoWithAudio();
-    if (key == QLatin1String("audioOnly"))
-        return TestMedia::audioOnly();
-    if (key == QLatin1String("videoOnly"))
-        return TestMedia::videoOnly();
-    if (key == QLatin1String("video16x16"))
-        return TestMedia::video16x16();
-    if (key == QLatin1String("video10x10"))
-        return TestMedia::video10x10();
-    if (key == QLatin1String("video15x300"))
-        return TestMedia::video15x300();
-    if (key == QLatin1String("short800"))
-        return TestMedia::shortClip800ms();
-    if (key == QLatin1String("short1500"))
-        return TestMedia::shortClip1500ms();
-    if (key == QLatin1String("corrupt"))
-        return TestMedia::corrupt();
-    if (key == QLatin1String("zeroByte"))
-        return TestMedia::zeroByte();
-    if (key == QLatin1String("textFile"))
-        return TestMedia::textFile();
-    if (key == QLatin1String("subtitlesOnly"))
-        return ItemsFixtures::subtitlesOnly();
-    if (key == QLatin1String("twoAudio"))
-        return TestMedia::twoAudio();
-    if (key == QLatin1String("withSubtitles"))
-        return TestMedia::withSubtitles();
     if (key == QLatin1String("clip15fps"))
         return ItemsFixtures::clip15fps();
     if (key == QLatin1String("missing"))
         return QDir(TestMedia::fixtureDir()).filePath(QStringLiteral("no-such-file.mp4"));
-    return QString();
+    return TestMedia::byKey(key);
 }
 
 } // namespace
@@ -141,7 +113,7 @@ private:
 
     QTemporaryDir m_storage;
     std::unique_ptr<MvProfileModel> m_profiles;
-    ItemsThumbnailProvider m_thumbnails;
+    SolidThumbnailProvider m_thumbnails;
     std::vector<std::unique_ptr<MvVideoModel>> m_models;
 };
 
@@ -321,13 +293,13 @@ void TstItemsMedia::thumbnailsWithoutPicture()
     item.loadFromInfo(path, QModelIndex(), info, QImage(), false);
     QCOMPARE(item.thumbnail().width(), thumbnailWidth);
     QCOMPARE(item.decorationThumbnail().width(), decorationWidth);
-    const QImage expected = ItemsThumbnailProvider::image(video ? 21 : 22)
+    const QImage expected = SolidThumbnailProvider::image(video ? 21 : 22)
                                 .scaled(48, 36, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(item.decorationThumbnail(), expected);
 
     // A picture handed over with the description wins for video only.
     MvVideoItem withPicture(model);
-    const QImage picture = ItemsThumbnailProvider::image(77);
+    const QImage picture = SolidThumbnailProvider::image(77);
     withPicture.loadFromInfo(path, QModelIndex(), info, picture, true);
     QCOMPARE(withPicture.thumbnail().width(), video ? 77 : 102);
 }
@@ -656,7 +628,7 @@ void TstItemsMedia::updateInputData()
 
     QTemporaryDir pictures;
     const QString picture = pictures.filePath(QStringLiteral("logo.png"));
-    QVERIFY(ItemsThumbnailProvider::image(40).save(picture));
+    QVERIFY(SolidThumbnailProvider::image(40).save(picture));
 
     CIInput edited = before;
     edited.flags = flags;
@@ -764,7 +736,7 @@ void TstItemsMedia::applyWatermarkForOutputSize()
 
     QTemporaryDir pictures;
     const QString picture = pictures.filePath(QStringLiteral("logo.png"));
-    QVERIFY(ItemsThumbnailProvider::image(40).save(picture));
+    QVERIFY(SolidThumbnailProvider::image(40).save(picture));
     CIInput record = *sized->input();
     record.waterMark.transparency = 33;
     MvWatermarkHelper helper;
@@ -963,7 +935,7 @@ void TstItemsMedia::snapshotNamesAndThumbnail()
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
 
-    const QImage picture = ItemsThumbnailProvider::image(64);
+    const QImage picture = SolidThumbnailProvider::image(64);
     item.saveSnapshotPicture(picture, false);
     item.saveSnapshotPicture(picture, true);
     const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -979,9 +951,9 @@ void TstItemsMedia::snapshotFailureKeepsThumbnail()
 {
     MvVideoModel* model = newModel();
     MvVideoItem item(model);
-    item.setThumbnail(ItemsThumbnailProvider::image(50));
+    item.setThumbnail(SolidThumbnailProvider::image(50));
     item.setName(QStringLiteral("missing-folder/cannot"));
-    item.saveSnapshotPicture(ItemsThumbnailProvider::image(64), true);
+    item.saveSnapshotPicture(SolidThumbnailProvider::image(64), true);
     QCOMPARE(item.thumbnail().width(), 50);
 }
 

@@ -1,5 +1,4 @@
 #include "itemsfixtures.h"
-#include "itemsthumbnailprovider.h"
 #include "itemsunmodelledcontainer.h"
 
 #include "mvhardwaresupport.h"
@@ -20,6 +19,7 @@
 #include "mediarecords.h"
 #include "mvprofileitem.h"
 #include "mvprofilemodel.h"
+#include "solidthumbnailprovider.h"
 #include "testmedia.h"
 
 #include <QAbstractItemModelTester>
@@ -196,7 +196,7 @@ private:
 
     QTemporaryDir m_storage;
     std::unique_ptr<MvProfileModel> m_profiles;
-    ItemsThumbnailProvider m_thumbnails;
+    SolidThumbnailProvider m_thumbnails;
     std::vector<std::unique_ptr<MvVideoModel>> m_models;
     AVFileMediaInfo m_video;
 };
@@ -757,7 +757,7 @@ void TstItemsOutputs::watermarkFollowsOutputSize()
     MvVideoItem* item = addItem(model, QStringLiteral("/m/a.mov"), kMp4);
     QTemporaryDir pictures;
     const QString picture = pictures.filePath(QStringLiteral("logo.png"));
-    QVERIFY(ItemsThumbnailProvider::image(40).save(picture));
+    QVERIFY(SolidThumbnailProvider::image(40).save(picture));
     CIInput edited = *item->input();
     edited.flags = CI_FLAG_WATERMARK;
     MvCropHelper crop;

@@ -2,19 +2,17 @@
 #include "mvfilecannotconvertdlg.h"
 
 #include "josettings.h"
+#include "testexport.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -31,35 +29,6 @@ template <typename Widget>
 Widget* named(QWidget& dialog, const char* name)
 {
     return dialog.findChild<Widget*>(QLatin1String(name));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// The save dialog the export opens, once it is up: answered by choose (null: cancelled).
-void answerSaveDialog(const QString& choose, QString* title, QString* proposed)
-{
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *title = dialog->windowTitle();
-        *proposed = dialog->selectedFiles().value(0);
-        if (choose.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // Replacing a file is asked about once more.
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Yes)->click();
-        });
-        dialog->selectFile(choose);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
 }
 
 } // namespace
@@ -343,11 +312,11 @@ void TstItemsPrompts::exportWritesTheList()
     dialog.show();
     QString title;
     QString proposed;
-    answerSaveDialog(target, &title, &proposed);
+    TestExport::answerSaveDialog(target, &title, &proposed);
     named<QPushButton>(dialog, "btnExport")->click();
     QCOMPARE(title, QStringLiteral("Save"));
     QVERIFY2(proposed.endsWith(QLatin1String("/CannotConvert.txt")), qPrintable(proposed));
-    QCOMPARE(readAll(target), bytes);
+    QCOMPARE(TestExport::readAll(target), bytes);
 }
 
 void TstItemsPrompts::exportCancelledWritesNothing()
@@ -358,7 +327,7 @@ void TstItemsPrompts::exportCancelledWritesNothing()
     dialog.show();
     QString title;
     QString proposed;
-    answerSaveDialog(QString(), &title, &proposed);
+    TestExport::answerSaveDialog(QString(), &title, &proposed);
     named<QPushButton>(dialog, "btnExport")->click();
     QCOMPARE(title, QStringLiteral("Save"));
     QVERIFY(QDir(folder.path()).isEmpty());

@@ -2,28 +2,11 @@
 
 #include "testmedia.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QTimer>
 
 namespace LoadingFixtures {
-
-QString subtitlesOnly()
-{
-    const QString subtitles = TestMedia::write(
-        QStringLiteral("loading-two-seconds.srt"),
-        "1\n00:00:00,000 --> 00:00:01,000\nfirst\n\n2\n00:00:01,000 --> 00:00:02,000\nsecond\n");
-    if (subtitles.isEmpty())
-        return QString();
-    return TestMedia::make(QStringLiteral("loading-subtitles-only.mkv"),
-                           { QStringLiteral("-i"), subtitles, QStringLiteral("-c:s"),
-                             QStringLiteral("srt") });
-}
 
 QString videoMxf()
 {
@@ -62,34 +45,6 @@ QString writeFile(const QString& dir, const QString& relativePath, const QByteAr
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         return QString();
     return target;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void answerSaveDialog(const QString& choose, QString* title, QString* proposed)
-{
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        *title = dialog->windowTitle();
-        *proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-        if (choose.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        // Replacing a file is asked about once more.
-        QTimer::singleShot(0, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Yes)->click();
-        });
-        dialog->selectFile(choose);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
 }
 
 } // namespace LoadingFixtures

@@ -8,8 +8,6 @@
 // Media and folder helpers the loading tests share, beyond the common fixture set.
 namespace LoadingFixtures {
 
-// 2 s of one subtitle stream and nothing else, matroska.
-QString subtitlesOnly();
 // 320x240 MPEG-2 video in MXF, 2 s, no audio.
 QString videoMxf();
 // 2 s of mono 16-bit PCM at 48 kHz in single-essence MXF.
@@ -18,11 +16,6 @@ QString audioMxf();
 // A copy of fixture at dir/relativePath, its folders made as needed; empty when it cannot be made.
 QString place(const QString& fixture, const QString& dir, const QString& relativePath);
 QString writeFile(const QString& dir, const QString& relativePath, const QByteArray& bytes);
-QByteArray readAll(const QString& path);
-
-// Answers the next save dialog once it is up: choose (empty: cancel), noting its title and the
-// file it proposed.
-void answerSaveDialog(const QString& choose, QString* title, QString* proposed);
 
 } // namespace LoadingFixtures
 

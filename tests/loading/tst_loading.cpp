@@ -2,7 +2,6 @@
 #include "loadinggatebackend.h"
 #include "loadingmodel.h"
 #include "loadingsession.h"
-#include "loadingthumbnailprovider.h"
 
 #include "mvaddfileprocessingdlg.h"
 #include "mvaddfileresultdlg.h"
@@ -19,6 +18,8 @@
 #include "mvfileinputfilter.h"
 #include "mvprofileitem.h"
 #include "mvprofilemodel.h"
+#include "solidthumbnailprovider.h"
+#include "testexport.h"
 #include "testmedia.h"
 
 #include <QApplication>
@@ -49,27 +50,7 @@ const QString kMkv = QStringLiteral("MKV Video (H.264 + AAC)");
 
 QString fixture(const QString& key)
 {
-    if (key == QLatin1String("videoWithAudio"))
-        return TestMedia::videoWithAudio();
-    if (key == QLatin1String("audioOnly"))
-        return TestMedia::audioOnly();
-    if (key == QLatin1String("videoOnly"))
-        return TestMedia::videoOnly();
-    if (key == QLatin1String("video16x16"))
-        return TestMedia::video16x16();
-    if (key == QLatin1String("video10x10"))
-        return TestMedia::video10x10();
-    if (key == QLatin1String("video15x300"))
-        return TestMedia::video15x300();
-    if (key == QLatin1String("short800"))
-        return TestMedia::shortClip800ms();
-    if (key == QLatin1String("subtitlesOnly"))
-        return LoadingFixtures::subtitlesOnly();
-    if (key == QLatin1String("corrupt"))
-        return TestMedia::corrupt();
-    if (key == QLatin1String("zeroByte"))
-        return TestMedia::zeroByte();
-    return QString();
+    return TestMedia::byKey(key);
 }
 
 MvMediaItem* mediaAt(MvVideoModel& model, int row)
@@ -167,7 +148,7 @@ private:
     QTemporaryDir m_settings;
     std::unique_ptr<MvProfileModel> m_profiles;
     MvFileInputFilter m_filter;
-    LoadingThumbnailProvider m_thumbnails;
+    SolidThumbnailProvider m_thumbnails;
 };
 
 void TstLoading::initTestCase()
@@ -549,7 +530,7 @@ void TstLoading::exportWritesFailuresInArrivalOrder()
     QString title;
     QString proposed;
     session.onResultDialog = [&](MvAddFileResultDlg* dialog) {
-        LoadingFixtures::answerSaveDialog(exportPath, &title, &proposed);
+        TestExport::answerSaveDialog(exportPath, &title, nullptr, &proposed);
         dialog->onExport();
     };
     model->loadFolder(m_dir->filePath("mixed"), false, m_profiles->indexOfProfile(kMp4), nullptr);
@@ -563,7 +544,7 @@ void TstLoading::exportWritesFailuresInArrivalOrder()
                                  + "\tVideo width or height is less than 16.\n" + nested
                                  + "\tFailed to load file.\n")
                                     .toUtf8();
-    QCOMPARE(LoadingFixtures::readAll(exportPath), expected);
+    QCOMPARE(TestExport::readAll(exportPath), expected);
     QCOMPARE(session.filesAppended, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "joresourcemgr.h"
 #include "josettings.h"
 #include "jowaitingbar.h"
+#include "testexport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -289,11 +290,11 @@ void TstLoadingDialogs::exportWritesOneLinePerFailure()
                           QStringLiteral("No audio found.") });
     QString title;
     QString proposed;
-    LoadingFixtures::answerSaveDialog(target, &title, &proposed);
+    TestExport::answerSaveDialog(target, &title, nullptr, &proposed);
     named<QPushButton>(dialog, "btnExport")->click();
     QCOMPARE(title, QStringLiteral("Save"));
     QCOMPARE(proposed, QStringLiteral("loadError.txt"));
-    QCOMPARE(LoadingFixtures::readAll(target),
+    QCOMPARE(TestExport::readAll(target),
              QByteArray("/b/second.mp4\tFailed to load file.\n/a/first.avi\tNo audio found.\n"));
 }
 
@@ -306,7 +307,7 @@ void TstLoadingDialogs::exportCancelledWritesNothing()
     QString title;
     QString proposed;
     QDir::setCurrent(dir.path());
-    LoadingFixtures::answerSaveDialog(QString(), &title, &proposed);
+    TestExport::answerSaveDialog(QString(), &title, nullptr, &proposed);
     dialog.onExport();
     QCOMPARE(title, QStringLiteral("Save"));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -276,6 +277,16 @@ QString TestMedia::textFile()
                  "These are notes, not media.\nThe probe must refuse them.\n");
 }
 
+QString TestMedia::subtitlesOnly()
+{
+    const QString subtitles = write(
+        QStringLiteral("two-seconds.srt"),
+        "1\n00:00:00,000 --> 00:00:01,000\nfirst\n\n2\n00:00:01,000 --> 00:00:02,000\nsecond\n");
+    if (subtitles.isEmpty())
+        return QString();
+    return make(QStringLiteral("subtitles-only.mkv"), { "-i", subtitles, "-c:s", "srt" });
+}
+
 QString TestMedia::bench720p()
 {
     return make(QStringLiteral("bench_720p.mp4"),
@@ -283,4 +294,27 @@ QString TestMedia::bench720p()
                   "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=20",
                   "-c:v", "libx264", "-preset", "veryfast", "-crf", "30", "-pix_fmt", "yuv420p",
                   "-c:a", "aac", "-b:a", "96k", "-ac", "2" });
+}
+
+QString TestMedia::byKey(const QString& key)
+{
+    using Maker = QString (*)();
+    static const QHash<QString, Maker> makers = {
+        { QStringLiteral("videoWithAudio"), &TestMedia::videoWithAudio },
+        { QStringLiteral("audioOnly"), &TestMedia::audioOnly },
+        { QStringLiteral("videoOnly"), &TestMedia::videoOnly },
+        { QStringLiteral("video16x16"), &TestMedia::video16x16 },
+        { QStringLiteral("video10x10"), &TestMedia::video10x10 },
+        { QStringLiteral("video15x300"), &TestMedia::video15x300 },
+        { QStringLiteral("short800"), &TestMedia::shortClip800ms },
+        { QStringLiteral("short1500"), &TestMedia::shortClip1500ms },
+        { QStringLiteral("twoAudio"), &TestMedia::twoAudio },
+        { QStringLiteral("withSubtitles"), &TestMedia::withSubtitles },
+        { QStringLiteral("subtitlesOnly"), &TestMedia::subtitlesOnly },
+        { QStringLiteral("corrupt"), &TestMedia::corrupt },
+        { QStringLiteral("zeroByte"), &TestMedia::zeroByte },
+        { QStringLiteral("textFile"), &TestMedia::textFile },
+    };
+    const Maker maker = makers.value(key, nullptr);
+    return maker ? maker() : QString();
 }

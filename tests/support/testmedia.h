@@ -53,8 +53,14 @@ public:
     static QString corrupt();
     static QString zeroByte();
     static QString textFile();
+    // 2 s of one subtitle stream and nothing else, matroska.
+    static QString subtitlesOnly();
     // 1280x720, 25 fps, 20 s, H.264 + AAC, mp4: for benchmarks.
     static QString bench720p();
+
+    // The fixture a data table names by its key: the function's name ("videoWithAudio"), with
+    // "short800" and "short1500" for the short clips. Empty for a key not listed here.
+    static QString byKey(const QString& key);
 
 private:
     static QString ffmpegTool();

@@ -1,6 +1,5 @@
 #include "trimfixtures.h"
 #include "trimgroupitem.h"
-#include "trimthumbnailprovider.h"
 
 #include "mvcrophelper.h"
 #include "mvmediainputitem.h"
@@ -17,6 +16,7 @@
 #include "josettings.h"
 #include "mediarecords.h"
 #include "mvprofilemodel.h"
+#include "solidthumbnailprovider.h"
 #include "testmedia.h"
 
 #include <QAbstractItemModelTester>
@@ -94,7 +94,7 @@ private:
     QTemporaryDir m_media;
     QHash<QString, QString> m_files;
     std::unique_ptr<MvProfileModel> m_profiles;
-    TrimThumbnailProvider m_thumbnails;
+    SolidThumbnailProvider m_thumbnails;
     std::unique_ptr<MvVideoModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
 };
@@ -341,7 +341,7 @@ void TstTrimMerge::partsAreIndependentCopies()
     cropEdit.flags = CI_FLAG_CROP;
     cropEdit.crop.left = 8;
     QVERIFY(a->updateInputData(&cropEdit, &crop, nullptr));
-    a->setThumbnail(TrimThumbnailProvider::image(77));
+    a->setThumbnail(SolidThumbnailProvider::image(77));
 
     MvMergedItem* merged = merge({ a, b });
     QVERIFY(merged);
@@ -383,7 +383,7 @@ void TstTrimMerge::partsOwnTheirWatermarkFile()
     MvVideoItem* b = append(QStringLiteral("b"));
     QVERIFY(a && b);
     const QString picture = QDir(m_media.path()).filePath(QStringLiteral("mark.png"));
-    QVERIFY(TrimThumbnailProvider::image(32).save(picture));
+    QVERIFY(SolidThumbnailProvider::image(32).save(picture));
     MvWatermarkHelper watermark;
     watermark.enabled = true;
     watermark.textMode = false;

@@ -2,7 +2,6 @@
 #include "trimdiscmediaitem.h"
 #include "trimfixtures.h"
 #include "trimgroupitem.h"
-#include "trimthumbnailprovider.h"
 
 #include "mvmediainputitem.h"
 #include "mvmediaoutputitem.h"
@@ -18,6 +17,7 @@
 #include "josettings.h"
 #include "mediarecords.h"
 #include "mvprofilemodel.h"
+#include "solidthumbnailprovider.h"
 #include "testmedia.h"
 
 #include <QAbstractItemModelTester>
@@ -99,7 +99,7 @@ private:
     QTemporaryDir m_media;
     QHash<QString, QString> m_files;
     std::unique_ptr<MvProfileModel> m_profiles;
-    TrimThumbnailProvider m_thumbnails;
+    SolidThumbnailProvider m_thumbnails;
     std::unique_ptr<TrimDeletionLog> m_log;
     std::unique_ptr<MvVideoModel> m_model;
     std::unique_ptr<QAbstractItemModelTester> m_tester;

@@ -1,8 +1,8 @@
-#include "itemsthumbnailprovider.h"
+#include "solidthumbnailprovider.h"
 
 #include <QColor>
 
-QImage ItemsThumbnailProvider::image(int width)
+QImage SolidThumbnailProvider::image(int width)
 {
     QImage result(width, 30, QImage::Format_RGB32);
     result.fill(QColor::fromHsv(width * 7 % 360, 200, 200));

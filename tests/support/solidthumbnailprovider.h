@@ -1,10 +1,10 @@
-#ifndef TRIMTHUMBNAILPROVIDER_H
-#define TRIMTHUMBNAILPROVIDER_H
+#ifndef SOLIDTHUMBNAILPROVIDER_H
+#define SOLIDTHUMBNAILPROVIDER_H
 
 #include "mvthumbnailprovider.h"
 
 // A distinct solid image for every default thumbnail, told apart by its width.
-class TrimThumbnailProvider : public MvThumbnailProvider
+class SolidThumbnailProvider : public MvThumbnailProvider
 {
 public:
     static QImage image(int width);
@@ -29,4 +29,4 @@ public:
     QImage imgThumbChapterImageSmall() override { return image(29); }
 };
 
-#endif // TRIMTHUMBNAILPROVIDER_H
+#endif // SOLIDTHUMBNAILPROVIDER_H
