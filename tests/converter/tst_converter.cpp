@@ -26,6 +26,20 @@ struct NamedFixture
     Fixture make;
 };
 
+QString videoOnly4s()
+{
+    return TestMedia::make(QStringLiteral("video_only_4s.mp4"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-c:v",
+                             "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p" });
+}
+
+QString audioOnly5s()
+{
+    return TestMedia::make(QStringLiteral("audio_only_5s.wav"),
+                           { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=5",
+                             "-ac", "2", "-c:a", "pcm_s16le" });
+}
+
 const NamedFixture kFixtures[] = {
     { "video with audio", &TestMedia::videoWithAudio },
     { "video only", &TestMedia::videoOnly },
@@ -43,6 +57,8 @@ const NamedFixture kFixtures[] = {
     { "grey", &ConvertFixtures::grey },
     { "long", &ConvertFixtures::longClip },
     { "mono 880", &ConvertFixtures::mono880 },
+    { "video only 4 s", &videoOnly4s },
+    { "audio only 5 s", &audioOnly5s },
 };
 
 QString fixture(const QString& name)
@@ -124,6 +140,8 @@ private slots:
 
     void mergeLastsTheSumOfItsParts_data();
     void mergeLastsTheSumOfItsParts();
+    void mergeFillsStreamsAPartLacks_data();
+    void mergeFillsStreamsAPartLacks();
 
     void progressCountsSecondsOfTheTask();
     void previewPictures_data();
@@ -712,6 +730,82 @@ void TstConverter::mergeLastsTheSumOfItsParts()
     const QJsonObject video = facts.stream(QStringLiteral("video"), 0);
     QVERIFY2(std::fabs(MediaFacts::streamDuration(video) - expected) <= 0.08,
              qPrintable(video.value(QStringLiteral("duration")).toString()));
+    // Parts without audio are silent for their length rather than left out of the sound.
+    const QJsonObject audio = facts.stream(QStringLiteral("audio"), 0);
+    QVERIFY2(std::fabs(MediaFacts::streamDuration(audio) - expected) <= 0.08,
+             qPrintable(audio.value(QStringLiteral("duration")).toString()));
+}
+
+void TstConverter::mergeFillsStreamsAPartLacks_data()
+{
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<double>("blackAt");      // within the part without video
+    QTest::addColumn<double>("silentFrom");   // the part without audio
+    QTest::addColumn<double>("silentTo");
+
+    QTest::newRow("video only + audio only") << QStringList{ "video only 4 s", "audio only 5 s" }
+        << 6.5 << 0.0 << 4.0;
+    QTest::newRow("audio only + video only") << QStringList{ "audio only 5 s", "video only 4 s" }
+        << 2.5 << 5.0 << 9.0;
+}
+
+// Each stream of the output runs through every part: a part without video is black, one
+// without audio is silent, each for its own length.
+void TstConverter::mergeFillsStreamsAPartLacks()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(double, blackAt);
+    QFETCH(double, silentFrom);
+    QFETCH(double, silentTo);
+    const double expected = 4.0 + 5.0;
+    const double oneFrame = 1.0 / 25.0;
+
+    std::vector<std::unique_ptr<CIInput>> records;
+    std::vector<const CIInput*> inputs;
+    for (const QString& name : qAsConst(parts)) {
+        FIXTURE(path, name);
+        INPUT(input, path);
+        inputs.push_back(input.get());
+        records.push_back(std::move(input));
+    }
+    const QString target = outputPath(QStringLiteral("merge_%1.mp4").arg(++m_outputs));
+    QVERIFY(convert(ConvertFixtures::output(target, "mp4", "libx264", "aac"), inputs));
+
+    const MediaFacts facts = MediaFacts::read(target);
+    QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
+    QCOMPARE(facts.videoSize(), QSize(320, 240));
+    QVERIFY2(std::fabs(facts.duration() - expected) <= oneFrame,
+             qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(expected)));
+    for (const QString& type : { QStringLiteral("video"), QStringLiteral("audio") }) {
+        const double duration = MediaFacts::streamDuration(facts.stream(type, 0));
+        QVERIFY2(std::fabs(duration - expected) <= oneFrame,
+                 qPrintable(QStringLiteral("%1: %2 s").arg(type).arg(duration)));
+    }
+
+    const QImage black = DecodedMedia::frameAt(target, blackAt);
+    QVERIFY2(!black.isNull(), qPrintable(DecodedMedia::lastError()));
+    QVERIFY2(DecodedMedia::mean(black, black.rect(), 3) < 20.0,
+             qPrintable(QString::number(DecodedMedia::mean(black, black.rect(), 3))));
+    const QImage picture = DecodedMedia::frameAt(target, blackAt < 5.0 ? 6.5 : 2.0);
+    QVERIFY(DecodedMedia::mean(picture, picture.rect(), 3) > 40.0);
+
+    // The silent part has no tone; the rest has one. A margin for the encoder's transitions.
+    const QJsonObject audio = facts.stream(QStringLiteral("audio"), 0);
+    const int rate = audio.value(QStringLiteral("sample_rate")).toString().toInt();
+    const int channels = audio.value(QStringLiteral("channels")).toInt();
+    QVERIFY(rate > 0 && channels > 0);
+    const QVector<float> samples = DecodedMedia::samples(target);
+    const auto window = [&](double from, double to) {
+        const int first = std::clamp(int((from + 0.1) * rate) * channels, 0, int(samples.size()));
+        const int last = std::clamp(int((to - 0.1) * rate) * channels, first, int(samples.size()));
+        return samples.mid(first, last - first);
+    };
+    const QVector<float> silent = window(silentFrom, silentTo);
+    const QVector<float> tone = silentFrom > 0.0 ? window(0.0, silentFrom) : window(silentTo, expected);
+    QVERIFY(!silent.isEmpty() && !tone.isEmpty());
+    QVERIFY2(DecodedMedia::peak(silent) < 0.01f, qPrintable(QString::number(DecodedMedia::peak(silent))));
+    QVERIFY2(DecodedMedia::peak(tone) > 0.05f, qPrintable(QString::number(DecodedMedia::peak(tone))));
 }
 
 void TstConverter::progressCountsSecondsOfTheTask()

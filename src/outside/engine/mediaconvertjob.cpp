@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -20,6 +21,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
 }
@@ -134,6 +136,8 @@ MediaConvertJob::Result MediaConvertJob::run()
         return fail(tr("Out of memory."));
     if (!checkPaths())
         return Failed;
+    if (!openOutput())
+        return m_control->isCanceled() ? Canceled : Failed;
 
     for (int index = 0; index < m_task.inputCount(); ++index) {
         MediaInputPart part(m_task.input(index), m_control);
@@ -148,8 +152,6 @@ MediaConvertJob::Result MediaConvertJob::run()
             return Canceled;
         if (!opened)
             return fail(error);
-        if (index == 0 && !openOutput(part))
-            return m_control->isCanceled() ? Canceled : Failed;
 
         const Result result = convertPart(part, index);
         if (result != Finished)
@@ -197,12 +199,47 @@ bool MediaConvertJob::checkPaths()
     return true;
 }
 
-bool MediaConvertJob::openOutput(const MediaInputPart& first)
+// The output takes each stream that any part has, so the parts are looked at before it is
+// opened: only as far as the first part with video and the first with audio.
+bool MediaConvertJob::openOutput()
 {
+    const bool wantVideo = MediaOutputPlan::wantsVideo(m_task.output());
+    const bool wantAudio = MediaOutputPlan::wantsAudio(m_task.output());
+    std::vector<std::unique_ptr<MediaInputPart>> parts;
+    const MediaInputPart* videoSource = nullptr;
+    const MediaInputPart* audioSource = nullptr;
+    for (int index = 0; index < m_task.inputCount(); ++index) {
+        if ((videoSource || !wantVideo) && (audioSource || !wantAudio))
+            break;
+        auto part = std::make_unique<MediaInputPart>(m_task.input(index), m_control);
+        QStringList partNotes;
+        QString partError;
+        // The notes come again when the part is converted.
+        if (!part->open(wantVideo, wantAudio, m_settings.threadCount, &partNotes, &partError)) {
+            for (const QString& note : qAsConst(partNotes))
+                log(note);
+            if (!m_control->isCanceled())
+                fail(partError);
+            return false;
+        }
+        if (!videoSource && part->videoStream()) {
+            videoSource = part.get();
+            m_videoLead = index;
+        }
+        if (!audioSource && part->audioStream())
+            audioSource = part.get();
+        parts.push_back(std::move(part));
+    }
+    if (parts.empty()) {
+        fail(tr("The task has no input."));
+        return false;
+    }
+
     QStringList notes;
     QString error;
     m_plan = std::make_unique<MediaOutputPlan>();
-    const bool planned = m_plan->decide(m_task.output(), first, &notes, &error);
+    const bool planned = m_plan->decide(m_task.output(), *parts.front(), videoSource, audioSource,
+                                        &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
     if (!planned) {
@@ -235,9 +272,9 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     m_audioOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->audioTimeBase())));
     bool videoDone = !(part.videoDecoder() && m_writer->hasVideo());
     bool audioDone = !(part.audioDecoder() && m_writer->hasAudio());
-    if (index > 0 && m_writer->hasVideo() && !part.videoDecoder())
-        log(tr("\"%1\" has no video: its part shows no picture.").arg(part.sourcePath()));
-    if (index > 0 && m_writer->hasAudio() && !part.audioDecoder())
+    if (m_writer->hasVideo() && !part.videoDecoder())
+        log(tr("\"%1\" has no video: its part is black.").arg(part.sourcePath()));
+    if (m_writer->hasAudio() && !part.audioDecoder())
         log(tr("\"%1\" has no audio: its part is silent.").arg(part.sourcePath()));
 
     const auto held = [this] { if (m_reports.held) m_reports.held(); };
@@ -272,6 +309,103 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
         return Canceled;
     m_videoFilters.reset();
     m_audioFilters.reset();
+
+    // A part without a stream the output has still fills its length on that stream's time line.
+    Result filled = Finished;
+    if (m_writer->hasVideo() && !part.videoDecoder())
+        filled = fillVideo(part);
+    if (filled == Finished && m_writer->hasAudio() && !part.audioDecoder())
+        filled = fillAudio(part);
+    return filled;
+}
+
+// Black pictures at the output's size and rate for the part's length.
+MediaConvertJob::Result MediaConvertJob::fillVideo(const MediaInputPart& part)
+{
+    const AVRational timeBase = m_writer->videoTimeBase();
+    const int64_t end = m_videoOffset + std::llround(part.length() / av_q2d(timeBase));
+    const int64_t step = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(m_plan->frameRate), timeBase));
+    int64_t pts = m_lastVideoPts == INT64_MIN ? m_videoOffset : std::max(m_videoOffset, m_lastVideoPts + 1);
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
+    for (; pts < end; pts += step) {
+        if (!m_control->checkpoint(held, resumed))
+            return Canceled;
+        AVFrame* frame = av_frame_alloc();
+        bool ready = frame != nullptr;
+        if (ready) {
+            frame->format = m_plan->pixelFormat;
+            frame->width = m_plan->frameSize.width();
+            frame->height = m_plan->frameSize.height();
+            ready = av_frame_get_buffer(frame, 0) >= 0;
+        }
+        if (ready) {
+            const ptrdiff_t lines[4] = { frame->linesize[0], frame->linesize[1], frame->linesize[2],
+                                         frame->linesize[3] };
+            ready = av_image_fill_black(frame->data, lines, m_plan->pixelFormat, AVCOL_RANGE_MPEG,
+                                        frame->width, frame->height) >= 0;
+        }
+        if (!ready) {
+            av_frame_free(&frame);
+            return fail(tr("Out of memory."));
+        }
+        frame->pts = pts;
+        m_lastVideoPts = pts;
+        showPicture(frame);
+        QString error;
+        const bool written = m_writer->writeVideo(frame, &error);
+        av_frame_free(&frame);
+        if (!written)
+            return fail(error);
+        reportProgress((pts + step) * av_q2d(timeBase), false);
+    }
+    return Finished;
+}
+
+// Silence in the output's sound for the part's length, in frames the encoder takes.
+MediaConvertJob::Result MediaConvertJob::fillAudio(const MediaInputPart& part)
+{
+    const AVRational timeBase = m_writer->audioTimeBase();
+    const int64_t end = m_audioOffset + av_rescale_q(std::llround(part.length() * m_plan->sampleRate),
+                                                     AVRational{ 1, m_plan->sampleRate }, timeBase);
+    const int frameSize = m_writer->audioFrameSize() > 0 ? m_writer->audioFrameSize() : 1024;
+    int64_t pts = m_nextAudioPts == INT64_MIN ? m_audioOffset : std::max(m_audioOffset, m_nextAudioPts);
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
+    while (pts < end) {
+        if (!m_control->checkpoint(held, resumed))
+            return Canceled;
+        const int samples = int(std::min<int64_t>(frameSize, av_rescale_q(end - pts, timeBase,
+                                                                          AVRational{ 1, m_plan->sampleRate })));
+        if (samples <= 0)
+            break;
+        AVFrame* frame = av_frame_alloc();
+        bool ready = frame != nullptr;
+        if (ready) {
+            frame->format = m_plan->sampleFormat;
+            frame->sample_rate = m_plan->sampleRate;
+            frame->nb_samples = samples;
+            ready = av_channel_layout_copy(&frame->ch_layout, &m_plan->channelLayout) >= 0
+                && av_frame_get_buffer(frame, 0) >= 0;
+        }
+        if (ready)
+            ready = av_samples_set_silence(frame->extended_data, 0, samples, frame->ch_layout.nb_channels,
+                                           m_plan->sampleFormat) >= 0;
+        if (!ready) {
+            av_frame_free(&frame);
+            return fail(tr("Out of memory."));
+        }
+        frame->pts = pts;
+        pts += av_rescale_q(samples, AVRational{ 1, m_plan->sampleRate }, timeBase);
+        m_nextAudioPts = pts;
+        QString error;
+        const bool written = m_writer->writeAudio(frame, &error);
+        av_frame_free(&frame);
+        if (!written)
+            return fail(error);
+        if (!m_writer->hasVideo())
+            reportProgress(pts * av_q2d(timeBase), false);
+    }
     return Finished;
 }
 
@@ -338,10 +472,10 @@ void MediaConvertJob::logDamage(const MediaInputPart& part, bool video, int erro
 
 bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* first)
 {
-    // One file has one layout: a merge takes the first part's 3D output for every part.
+    // One file has one layout: a merge takes the first video part's 3D output for every part.
     std::unique_ptr<CIInput> edits = std::make_unique<CIInput>(part.record());
-    if (m_partIndex > 0) {
-        const CIInput& lead = m_task.input(0);
+    if (m_partIndex != m_videoLead) {
+        const CIInput& lead = m_task.input(m_videoLead);
         edits->video3D = lead.video3D;
         edits->flags = (edits->flags & ~CI_FLAG_3D) | (lead.flags & CI_FLAG_3D);
     }

@@ -65,8 +65,10 @@ public:
 
 private:
     bool checkPaths();
-    bool openOutput(const MediaInputPart& first);
+    bool openOutput();
     Result convertPart(MediaInputPart& part, int index);
+    Result fillVideo(const MediaInputPart& part);
+    Result fillAudio(const MediaInputPart& part);
     bool decode(MediaInputPart& part, MediaInputPart::StreamKind kind, const AVPacket* packet,
                 bool* done);
     void logDamage(const MediaInputPart& part, bool video, int error);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
     int m_partIndex = 0;
+    int m_videoLead = 0;            // the first part with video: its 3D output holds for all
     AVPacket* m_packet = nullptr;
     AVFrame* m_decoded = nullptr;
     AVFrame* m_filtered = nullptr;

@@ -104,6 +104,7 @@ AVRational MediaOutputPlan::frameRateFromX1000(int rateX1000)
 }
 
 bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first,
+                             const MediaInputPart* videoSource, const MediaInputPart* audioSource,
                              QStringList* log, QString* error)
 {
     const QByteArray formatName = fieldText(output.formatName);
@@ -112,7 +113,7 @@ bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first
         *error = tr("The output format \"%1\" is not known.").arg(QString::fromLocal8Bit(formatName));
         return false;
     }
-    if (wantsVideo(output) && first.videoStream()) {
+    if (wantsVideo(output) && videoSource && videoSource->videoStream()) {
         const QString name = QString::fromLocal8Bit(fieldText(output.videoCodecName));
         const QString encoder = MediaEngine::encoderNameFor(name);
         videoEncoder = encoder.isEmpty() ? nullptr
@@ -124,7 +125,7 @@ bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first
     } else if (wantsVideo(output)) {
         log->append(tr("\"%1\" has no video; only its audio is written.").arg(first.sourcePath()));
     }
-    if (wantsAudio(output) && first.audioStream()) {
+    if (wantsAudio(output) && audioSource && audioSource->audioStream()) {
         const QByteArray name = fieldText(output.audioCodecName);
         audioEncoder = avcodec_find_encoder_by_name(name.constData());
         if (!audioEncoder || audioEncoder->type != AVMEDIA_TYPE_AUDIO) {
@@ -140,9 +141,9 @@ bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first
     options = std::make_unique<MediaEncoderOptions>(recordBytes(output.extraOptions).trimmed(),
                                                     videoEncoder, audioEncoder, muxer);
     *log << options->notes();
-    if (videoEncoder && !decideVideo(output, first, log, error))
+    if (videoEncoder && !decideVideo(output, *videoSource, log, error))
         return false;
-    if (audioEncoder && !decideAudio(output, first, log))
+    if (audioEncoder && !decideAudio(output, *audioSource, log))
         return false;
     return true;
 }

@@ -22,9 +22,9 @@ struct AVOutputFormat;
 
 class MediaInputPart;
 
-// What a conversion writes, decided once from the output record and the first input: the
-// muxer, each stream's encoder and the exact pictures and sound it is fed. Every input of a
-// merge is made to fit it.
+// What a conversion writes, decided once from the output record and the inputs: the muxer,
+// each stream's encoder and the exact pictures and sound it is fed. Every input of a merge is
+// made to fit it.
 class MediaOutputPlan
 {
     Q_DECLARE_TR_FUNCTIONS(MediaOutputPlan)
@@ -34,9 +34,12 @@ public:
     static bool wantsVideo(const COOutput& output);
     static bool wantsAudio(const COOutput& output);
 
-    // False, with the reason in error, when the record names what this machine cannot make.
-    bool decide(const COOutput& output, const MediaInputPart& first, QStringList* log,
-                QString* error);
+    // The output has a stream when any input has it; the first input holding it (videoSource,
+    // audioSource; null: none does) sets its form. first names the task in messages. False,
+    // with the reason in error, when the record names what this machine cannot make.
+    bool decide(const COOutput& output, const MediaInputPart& first,
+                const MediaInputPart* videoSource, const MediaInputPart* audioSource,
+                QStringList* log, QString* error);
 
     // A frame rate x 1000 as a fraction: within 1 of N x 1000 / 1.001 it is exactly N / 1.001.
     static AVRational frameRateFromX1000(int rateX1000);

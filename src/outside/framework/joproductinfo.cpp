@@ -175,6 +175,7 @@ JoProductInfo::Values JoProductInfo::defaultExtendParams()
         {QStringLiteral("isShowBDThumbnail"), QStringLiteral("1")},
         {QStringLiteral("isEditDialogAutoPreview"), QStringLiteral("1")},
         {QStringLiteral("BDLimitInfoMsgUrl"), QString()},
+        {QStringLiteral("codecPlugInDownloadUrl"), QString()},
     };
 }
 
