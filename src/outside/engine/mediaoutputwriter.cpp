@@ -29,6 +29,9 @@ QString errorText(int error)
 }
 
 constexpr int kMaxTemporaryTries = 16;
+// About a second and a half of sound at the usual frame sizes: enough for the video to go on
+// while the audio encoder works, and far within what the muxer holds back for interleaving.
+constexpr size_t kAudioQueueFrames = 64;
 
 // The usual buffer for mpeg-2 at a given rate: the encoder's own default is far too small for
 // the broadcast rates and makes it fail.
@@ -51,9 +54,11 @@ MediaOutputWriter::~MediaOutputWriter()
 
 void MediaOutputWriter::discard()
 {
+    stopAudioEncoder();
     avcodec_free_context(&m_videoEncoder);
     avcodec_free_context(&m_audioEncoder);
     av_packet_free(&m_packet);
+    av_packet_free(&m_audioPacket);
     if (m_format) {
         avio_closep(&m_format->pb);
         avformat_free_context(m_format);
@@ -98,7 +103,8 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
 {
     m_finalPath = path;
     m_packet = av_packet_alloc();
-    if (!m_packet) {
+    m_audioPacket = av_packet_alloc();
+    if (!m_packet || !m_audioPacket) {
         *error = tr("Out of memory.");
         return false;
     }
@@ -284,7 +290,7 @@ bool MediaOutputWriter::writeVideo(AVFrame* frame, QString* error)
         frame->quality = m_videoEncoder->global_quality;
         frame->sample_aspect_ratio = m_videoEncoder->sample_aspect_ratio;
     }
-    return encode(m_videoEncoder, m_videoStream, frame, error);
+    return encode(m_videoEncoder, m_videoStream, frame, m_packet, error);
 }
 
 bool MediaOutputWriter::writeAudio(AVFrame* frame, QString* error)
@@ -295,11 +301,86 @@ bool MediaOutputWriter::writeAudio(AVFrame* frame, QString* error)
         *error = tr("The filters made sound the audio encoder cannot take.");
         return false;
     }
-    return encode(m_audioEncoder, m_audioStream, frame, error);
+    return queueAudio(frame, error);
+}
+
+// Hands a frame to the audio thread, waiting while the queue is full; nullptr waits until the
+// encoder is drained. A failure of the encoder comes back from the next call.
+bool MediaOutputWriter::queueAudio(AVFrame* frame, QString* error)
+{
+    AVFrame* copy = nullptr;
+    if (frame && !(copy = av_frame_clone(frame))) {
+        *error = tr("Out of memory.");
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(m_audioMutex);
+    if (!m_audioThread.joinable() && !m_audioDone)
+        m_audioThread = std::thread(&MediaOutputWriter::runAudioEncoder, this);
+    m_audioChanged.wait(lock, [this] { return m_audioDone || m_audioQueue.size() < kAudioQueueFrames; });
+    if (m_audioDone) {
+        av_frame_free(&copy);
+        if (!m_audioError.isEmpty()) {
+            *error = m_audioError;
+            return false;
+        }
+        if (!frame)
+            return true;    // drained before
+        *error = tr("The %1 encoder failed: %2")
+                     .arg(QString::fromUtf8(m_audioEncoder->codec->name), errorText(AVERROR_EOF));
+        return false;
+    }
+    m_audioQueue.push_back(copy);
+    m_audioChanged.notify_all();
+    if (frame)
+        return true;
+    m_audioChanged.wait(lock, [this] { return m_audioDone; });
+    *error = m_audioError;
+    return m_audioError.isEmpty();
+}
+
+// The audio thread: encodes the queued frames until the end, a failure or a stop.
+void MediaOutputWriter::runAudioEncoder()
+{
+    std::unique_lock<std::mutex> lock(m_audioMutex);
+    for (;;) {
+        m_audioChanged.wait(lock, [this] { return m_audioStopping || !m_audioQueue.empty(); });
+        if (m_audioStopping)
+            break;
+        AVFrame* frame = m_audioQueue.front();
+        m_audioQueue.pop_front();
+        m_audioChanged.notify_all();
+        lock.unlock();
+        const bool last = frame == nullptr;
+        QString error;
+        const bool encoded = encode(m_audioEncoder, m_audioStream, frame, m_audioPacket, &error);
+        av_frame_free(&frame);
+        lock.lock();
+        if (!encoded || last) {
+            m_audioError = error;
+            break;
+        }
+    }
+    m_audioDone = true;
+    m_audioChanged.notify_all();
+}
+
+void MediaOutputWriter::stopAudioEncoder()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_audioMutex);
+        m_audioStopping = true;
+    }
+    m_audioChanged.notify_all();
+    if (m_audioThread.joinable())
+        m_audioThread.join();
+    for (AVFrame*& frame : m_audioQueue)
+        av_frame_free(&frame);
+    m_audioQueue.clear();
+    m_audioDone = true;
 }
 
 bool MediaOutputWriter::encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame,
-                               QString* error)
+                               AVPacket* packet, QString* error)
 {
     int result = avcodec_send_frame(encoder, frame);
     if (result == AVERROR_EOF && !frame)
@@ -309,16 +390,19 @@ bool MediaOutputWriter::encode(AVCodecContext* encoder, AVStream* stream, AVFram
         return false;
     }
     for (;;) {
-        result = avcodec_receive_packet(encoder, m_packet);
+        result = avcodec_receive_packet(encoder, packet);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return true;
         if (result < 0) {
             *error = tr("The %1 encoder failed: %2").arg(QString::fromUtf8(encoder->codec->name), errorText(result));
             return false;
         }
-        m_packet->stream_index = stream->index;
-        av_packet_rescale_ts(m_packet, encoder->time_base, stream->time_base);
-        result = av_interleaved_write_frame(m_format, m_packet);
+        packet->stream_index = stream->index;
+        av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
+        {
+            const std::lock_guard<std::mutex> lock(m_muxerMutex);
+            result = av_interleaved_write_frame(m_format, packet);
+        }
         if (result < 0) {
             *error = tr("Could not write to \"%1\": %2")
                          .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
@@ -337,6 +421,7 @@ bool MediaOutputWriter::finish(QString* error)
 {
     if ((m_videoEncoder && !writeVideo(nullptr, error)) || (m_audioEncoder && !writeAudio(nullptr, error)))
         return false;
+    stopAudioEncoder();
     if (!m_written) {
         *error = tr("Nothing could be converted into \"%1\".").arg(QDir::toNativeSeparators(m_finalPath));
         return false;

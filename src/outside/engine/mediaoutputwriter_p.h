@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 extern "C" {
 #include <libavutil/rational.h>
 }
@@ -20,7 +26,9 @@ class MediaOutputPlan;
 
 // The writing side of a conversion: the encoders of the plan and the muxer. The file is written
 // under a temporary name in the output folder and takes the output's name only when finished;
-// a writer that is destroyed unfinished removes what it wrote.
+// a writer that is destroyed unfinished removes what it wrote. The audio encoder runs on a
+// thread of its own beside the video: its frames wait in a short queue, and the muxer is shared
+// under a lock. The interleaving orders the packets by time, so the file is the same either way.
 class MediaOutputWriter
 {
     Q_DECLARE_TR_FUNCTIONS(MediaOutputWriter)
@@ -58,7 +66,11 @@ private:
     AVCodecContext* openAudioEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
                                      QString* error);
     AVStream* addStream(AVCodecContext* encoder, QString* error);
-    bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, QString* error);
+    bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, AVPacket* packet,
+                QString* error);
+    bool queueAudio(AVFrame* frame, QString* error);
+    void runAudioEncoder();
+    void stopAudioEncoder();
     void discard();
 
     MediaConvertControl* m_control = nullptr;
@@ -70,8 +82,19 @@ private:
     AVStream* m_videoStream = nullptr;
     AVStream* m_audioStream = nullptr;
     AVPacket* m_packet = nullptr;
+    AVPacket* m_audioPacket = nullptr;
     bool m_headerWritten = false;
-    bool m_written = false;
+    std::atomic_bool m_written{ false };
+
+    std::mutex m_muxerMutex;
+    std::thread m_audioThread;
+    std::mutex m_audioMutex;
+    std::condition_variable m_audioChanged;
+    // nullptr: the end of the sound, after which the encoder is drained.
+    std::deque<AVFrame*> m_audioQueue;
+    bool m_audioStopping = false;
+    bool m_audioDone = false;
+    QString m_audioError;
     bool m_finished = false;
 };
 
