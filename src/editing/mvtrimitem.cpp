@@ -25,26 +25,20 @@ bool isTextRole(int role)
 MvTrimItem::MvTrimItem(MvVideoModel* model, QObject* parent)
     : MvVideoModelItemContainer(model, parent)
     , m_sourceInputItem(new MvMediaInputItem(model, this))
-    , m_outputContainer(new MvMediaOutputItemContainer(model, this))
+    , m_outputs(this)
 {
     m_sourceInputItem->setParentItem(this);
-    m_outputContainer->setParentItem(this);
-    auto* output = new MvMediaOutputItem(model, this);
-    output->setOwner(this);
-    m_outputContainer->appendItem(output);
 }
 
 MvTrimItem::~MvTrimItem()
 {
     delete m_sourceInputItem;
     m_sourceInputItem = nullptr;
-    delete m_outputContainer;
-    m_outputContainer = nullptr;
 }
 
 void MvTrimItem::onItemCheckStateChanged(MvVideoModelItem* child, Qt::CheckState state)
 {
-    if (child && child == m_outputContainer) {
+    if (child && child == m_outputs.container()) {
         if (m_merged && !m_pushingToOutput)
             setCheckState(state);
         return;
@@ -63,16 +57,16 @@ void MvTrimItem::setCheckState(Qt::CheckState state)
 {
     if (state == checkState())
         return;
-    if (m_merged && state != Qt::PartiallyChecked && m_outputContainer) {
+    if (m_merged && state != Qt::PartiallyChecked && m_outputs.container()) {
         const QScopedValueRollback<bool> pushing(m_pushingToOutput, true);
-        m_outputContainer->setCheckState(state);
+        m_outputs.container()->setCheckState(state);
     }
     MvVideoModelItemContainer::setCheckState(state);
 }
 
 QModelIndex MvTrimItem::profileIndex()
 {
-    return m_merged && hasSingleOutput() ? mergedOutputItem()->profileIndex() : QModelIndex();
+    return m_merged ? m_outputs.profileIndex() : QModelIndex();
 }
 
 bool MvTrimItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,
@@ -86,16 +80,14 @@ bool MvTrimItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack, 
 bool MvTrimItem::setProfileIndex(const QModelIndex& index, const MvProfileItem* profile,
                                  bool skipCheck, bool hideMessage, QString& message)
 {
-    if (!m_merged || !hasSingleOutput())
+    if (!m_merged || !m_outputs.hasSingleOutput())
         return true;
-    if (!mergedOutputItem()->setProfileIndex(index, profile, skipCheck, hideMessage, message))
+    if (!m_outputs.setProfileIndex(index, profile, skipCheck, hideMessage, message))
         return false;
     m_sourceInputItem->apply3DFromProfile(index, profile);
     for (int row = 0; row < itemCount(); ++row)
         item(row)->setProfileIndex(index, profile, skipCheck, hideMessage, message);
-    reportDataChanged(mvvideo_column_profile);
-    reportDataChanged(mvvideo_column_output);
-    reportDataChanged(mvvideo_column_3dflags);
+    m_outputs.reportProfileChanged();
     return true;
 }
 
@@ -140,38 +132,15 @@ int MvTrimItem::inputList(CIInput* buffer, int count)
     return segments;
 }
 
+// Not merged, each segment converts to its own outputs and the item has none.
 int MvTrimItem::outputCount(bool checkedOnly) const
 {
-    if (!m_merged || !m_outputContainer)
-        return 0;
-    const int count = m_outputContainer->itemCount();
-    if (!checkedOnly)
-        return count;
-    int checked = 0;
-    for (int row = 0; row < count; ++row) {
-        const QVariant state = m_outputContainer->item(row)->data(
-            QLatin1String(mvvideo_column_name), Qt::CheckStateRole);
-        if (state.toInt() == Qt::Checked)
-            ++checked;
-    }
-    return checked;
+    return m_merged ? m_outputs.outputCount(checkedOnly) : 0;
 }
 
 COOutput* MvTrimItem::output(int n, bool checkedOnly)
 {
-    if (!m_merged || !m_outputContainer || n < 0)
-        return nullptr;
-    int counted = 0;
-    for (int row = 0; row < m_outputContainer->itemCount(); ++row) {
-        MvVideoModelItem* child = m_outputContainer->item(row);
-        if (checkedOnly
-            && child->data(QLatin1String(mvvideo_column_name), Qt::CheckStateRole).toInt()
-                != Qt::Checked)
-            continue;
-        if (counted++ == n)
-            return child->output(0, checkedOnly);
-    }
-    return nullptr;
+    return m_merged ? m_outputs.output(n, checkedOnly) : nullptr;
 }
 
 bool MvTrimItem::onPrevOutputItemChanged(MvVideoModelItem* output, const MvProfileItem* profile,
@@ -196,21 +165,8 @@ int MvTrimItem::getKeepOriginalFrameRateValue()
 
 QVariant MvTrimItem::data(const QString& key, int role)
 {
-    if (key == QLatin1String(mvvideo_column_name)) {
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return name();
-        case Qt::DecorationRole:
-            return decorationThumbnail();
-        case Qt::TextAlignmentRole:
-            return kAlignLeftVCenter;
-        case Qt::CheckStateRole:
-            return int(checkState());
-        default:
-            return QVariant();
-        }
-    }
+    if (key == QLatin1String(mvvideo_column_name))
+        return nameColumnData(role);
     if (!m_merged)
         return QVariant();
     if (key == QLatin1String(mvvideo_column_duration)) {
@@ -227,11 +183,7 @@ QVariant MvTrimItem::data(const QString& key, int role)
         return isTextRole(role) ? QVariant(MvMediaInputItem::formatSeconds(segmentsLength()))
                                 : QVariant();
     }
-    if (key == QLatin1String(mvvideo_column_profile)
-        || key == QLatin1String(mvvideo_column_status)
-        || key == QLatin1String(mvvideo_column_output))
-        return hasSingleOutput() ? mergedOutputItem()->data(key, role) : QVariant();
-    return QVariant();
+    return m_outputs.data(key, role);
 }
 
 bool MvTrimItem::setData(const QString& key, const QVariant& value, int role)
@@ -240,17 +192,7 @@ bool MvTrimItem::setData(const QString& key, const QVariant& value, int role)
         setCheckState(Qt::CheckState(value.toInt()));
         return true;
     }
-    if (!m_merged || !hasSingleOutput())
-        return false;
-    if (key == QLatin1String(mvvideo_column_profile))
-        return mergedOutputItem()->setData(key, value, role);
-    if (key == QLatin1String(mvvideo_column_output)) {
-        const bool accepted = mergedOutputItem()->setData(key, value, role);
-        if (accepted)
-            reportDataChanged(mvvideo_column_output);
-        return accepted;
-    }
-    return false;
+    return m_merged && m_outputs.setData(key, value, role);
 }
 
 Qt::ItemFlags MvTrimItem::flags(const QString& key)
@@ -258,11 +200,7 @@ Qt::ItemFlags MvTrimItem::flags(const QString& key)
     if (key == QLatin1String(mvvideo_column_name))
         return m_merged ? Qt::ItemIsUserCheckable
                         : Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
-    if (m_merged && hasSingleOutput()
-        && (key == QLatin1String(mvvideo_column_profile)
-            || key == QLatin1String(mvvideo_column_output)))
-        return Qt::ItemIsEditable;
-    return Qt::NoItemFlags;
+    return m_merged ? m_outputs.flags(key) : Qt::NoItemFlags;
 }
 
 bool MvTrimItem::isContainDVDItem()
@@ -280,9 +218,7 @@ bool MvTrimItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
 {
     if (!m_merged)
         return MvVideoModelItemContainer::checkOutputFileNameUsablity(asking, fileName);
-    if (asking == this && hasSingleOutput())
-        return true;
-    return m_outputContainer->checkOutputFileNameUsablity(asking, fileName);
+    return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
 bool MvTrimItem::isConvertExecutable(QString& message)
@@ -299,9 +235,7 @@ bool MvTrimItem::isConvertExecutable(QString& message)
 
 bool MvTrimItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    if (!m_merged || !hasSingleOutput())
-        return true;
-    return mergedOutputItem()->prepareConvert(outputDir, parent);
+    return !m_merged || m_outputs.prepareConvert(outputDir, parent);
 }
 
 double MvTrimItem::calcConvertTime()
@@ -395,13 +329,12 @@ MvMediaInputItem* MvTrimItem::sourceInputItem() const
 
 MvMediaOutputItemContainer* MvTrimItem::outputContainer() const
 {
-    return m_outputContainer;
+    return m_outputs.container();
 }
 
 MvMediaOutputItem* MvTrimItem::mergedOutputItem() const
 {
-    return m_outputContainer ? qobject_cast<MvMediaOutputItem*>(m_outputContainer->item(0))
-                             : nullptr;
+    return m_outputs.outputItem(0);
 }
 
 bool MvTrimItem::isMerged() const
@@ -430,11 +363,6 @@ void MvTrimItem::renameSegments()
         if (MvMediaOutputItem* first = media ? media->outputItem(0) : nullptr)
             first->renameIfNotEdited(segmentName);
     }
-}
-
-bool MvTrimItem::hasSingleOutput() const
-{
-    return m_outputContainer && m_outputContainer->itemCount() == 1;
 }
 
 // Disc sources carry their disc's name in front: a title or playlist its parent's, a chapter

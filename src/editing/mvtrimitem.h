@@ -1,6 +1,7 @@
 #ifndef MVTRIMITEM_H
 #define MVTRIMITEM_H
 
+#include "mvoutputsholder.h"
 #include "mvvideomodelitemcontainer.h"
 
 class MvMediaInputItem;
@@ -72,13 +73,12 @@ public:
     void renameSegments();
 
 private:
-    bool hasSingleOutput() const;
     QString sourceText(MvVideoModelItem* source) const;
     double segmentsDuration() const;
     double segmentsLength() const;
 
     MvMediaInputItem* m_sourceInputItem;
-    MvMediaOutputItemContainer* m_outputContainer;
+    MvOutputsHolder m_outputs;
     bool m_merged = false;
     bool m_pushingToOutput = false;
     QString m_baseName;

@@ -3,7 +3,6 @@
 #include "mvmediainputitem.h"
 #include "mvmediaoutputitem.h"
 #include "mvmediaoutputitemcontainer.h"
-#include "mvvideomodel.h"
 
 #include <cstring>
 
@@ -12,39 +11,31 @@
 MvMediaItem::MvMediaItem(MvVideoModel* model, QObject* parent)
     : MvVideoModelItem(model, parent)
     , m_inputItem(new MvMediaInputItem(model, this))
-    , m_outputContainer(new MvMediaOutputItemContainer(model, this))
+    , m_outputs(this)
 {
     m_inputItem->setParentItem(this);
-    m_outputContainer->setParentItem(this);
-    auto* output = new MvMediaOutputItem(model, this);
-    output->setOwner(this);
-    m_outputContainer->appendItem(output);
 }
 
 MvMediaItem::~MvMediaItem()
 {
     delete m_inputItem;
     m_inputItem = nullptr;
-    delete m_outputContainer;
-    m_outputContainer = nullptr;
 }
 
 // A move takes an output out and puts it back; the "Outputs" row stays shown meanwhile.
 int MvMediaItem::itemCount() const
 {
-    if (!m_outputContainer)
-        return 0;
-    return m_outputContainer->itemCount() > 1 || m_outputContainer->isMoving() ? 1 : 0;
+    return m_outputs.isRowShown() ? 1 : 0;
 }
 
 MvVideoModelItem* MvMediaItem::item(int row) const
 {
-    return row == 0 && itemCount() == 1 ? m_outputContainer : nullptr;
+    return row == 0 && itemCount() == 1 ? m_outputs.container() : nullptr;
 }
 
 int MvMediaItem::itemIndex(const MvVideoModelItem* child) const
 {
-    return child && child == m_outputContainer ? 0 : -1;
+    return child && child == m_outputs.container() ? 0 : -1;
 }
 
 void MvMediaItem::onItemCheckStateChanged(MvVideoModelItem*, Qt::CheckState state)
@@ -61,8 +52,8 @@ void MvMediaItem::setCheckState(Qt::CheckState state)
 {
     if (state == checkState())
         return;
-    if (state != Qt::PartiallyChecked && m_outputContainer)
-        m_outputContainer->setCheckState(state);
+    if (state != Qt::PartiallyChecked && m_outputs.container())
+        m_outputs.container()->setCheckState(state);
     MvVideoModelItem::setCheckState(state);
 }
 
@@ -118,7 +109,7 @@ void MvMediaItem::setThumbnailByFile(const QString& path)
 
 QModelIndex MvMediaItem::profileIndex()
 {
-    return hasSingleOutput() ? outputItem(0)->profileIndex() : QModelIndex();
+    return m_outputs.profileIndex();
 }
 
 bool MvMediaItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack,
@@ -132,15 +123,11 @@ bool MvMediaItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack,
 bool MvMediaItem::setProfileIndex(const QModelIndex& index, const MvProfileItem* profile,
                                   bool skipCheck, bool hideMessage, QString& message)
 {
-    if (!hasSingleOutput())
-        return false;
-    if (!outputItem(0)->setProfileIndex(index, profile, skipCheck, hideMessage, message))
+    if (!m_outputs.setProfileIndex(index, profile, skipCheck, hideMessage, message))
         return false;
     if (m_inputItem)
         m_inputItem->apply3DFromProfile(index, profile);
-    reportDataChanged(mvvideo_column_profile);
-    reportDataChanged(mvvideo_column_output);
-    reportDataChanged(mvvideo_column_3dflags);
+    m_outputs.reportProfileChanged();
     return true;
 }
 
@@ -186,36 +173,12 @@ int MvMediaItem::inputList(CIInput* buffer, int count)
 
 int MvMediaItem::outputCount(bool checkedOnly) const
 {
-    if (!m_outputContainer)
-        return 0;
-    const int count = m_outputContainer->itemCount();
-    if (!checkedOnly)
-        return count;
-    int checked = 0;
-    for (int row = 0; row < count; ++row) {
-        const QVariant state = m_outputContainer->item(row)->data(
-            QLatin1String(mvvideo_column_name), Qt::CheckStateRole);
-        if (state.toInt() == Qt::Checked)
-            ++checked;
-    }
-    return checked;
+    return m_outputs.outputCount(checkedOnly);
 }
 
 COOutput* MvMediaItem::output(int n, bool checkedOnly)
 {
-    if (!m_outputContainer || n < 0)
-        return nullptr;
-    int counted = 0;
-    for (int row = 0; row < m_outputContainer->itemCount(); ++row) {
-        MvVideoModelItem* child = m_outputContainer->item(row);
-        if (checkedOnly
-            && child->data(QLatin1String(mvvideo_column_name), Qt::CheckStateRole).toInt()
-                != Qt::Checked)
-            continue;
-        if (counted++ == n)
-            return child->output(0, checkedOnly);
-    }
-    return nullptr;
+    return m_outputs.output(n, checkedOnly);
 }
 
 bool MvMediaItem::onPrevOutputItemChanged(MvVideoModelItem* output, const MvProfileItem* profile,
@@ -261,11 +224,7 @@ QVariant MvMediaItem::data(const QString& key, int role)
         || key == QLatin1String(mvvideo_column_filepath)
         || key == QLatin1String(mvvideo_column_3dflags))
         return m_inputItem ? m_inputItem->data(key, role) : QVariant();
-    if (key == QLatin1String(mvvideo_column_profile)
-        || key == QLatin1String(mvvideo_column_status)
-        || key == QLatin1String(mvvideo_column_output))
-        return hasSingleOutput() ? outputItem(0)->data(key, role) : QVariant();
-    return QVariant();
+    return m_outputs.data(key, role);
 }
 
 bool MvMediaItem::setData(const QString& key, const QVariant& value, int role)
@@ -274,28 +233,14 @@ bool MvMediaItem::setData(const QString& key, const QVariant& value, int role)
         setCheckState(Qt::CheckState(value.toInt()));
         return true;
     }
-    if (!hasSingleOutput())
-        return false;
-    if (key == QLatin1String(mvvideo_column_profile))
-        return outputItem(0)->setData(key, value, role);
-    if (key == QLatin1String(mvvideo_column_output)) {
-        const bool accepted = outputItem(0)->setData(key, value, role);
-        if (accepted)
-            reportDataChanged(mvvideo_column_output);
-        return accepted;
-    }
-    return false;
+    return m_outputs.setData(key, value, role);
 }
 
 Qt::ItemFlags MvMediaItem::flags(const QString& key)
 {
     if (key == QLatin1String(mvvideo_column_name))
         return Qt::ItemIsUserCheckable;
-    if (hasSingleOutput()
-        && (key == QLatin1String(mvvideo_column_profile)
-            || key == QLatin1String(mvvideo_column_output)))
-        return Qt::ItemIsEditable;
-    return Qt::NoItemFlags;
+    return m_outputs.flags(key);
 }
 
 void MvMediaItem::getAudioInputsEx(QMap<int, CI_AudioInfo>** out)
@@ -317,9 +262,7 @@ void MvMediaItem::getSubtitleEx(QMap<int, CI_Subtitle>** out)
 bool MvMediaItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
                                               const QString& fileName) const
 {
-    if (asking == this && hasSingleOutput())
-        return true;
-    return !m_outputContainer || m_outputContainer->checkOutputFileNameUsablity(asking, fileName);
+    return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
 bool MvMediaItem::isConvertExecutable(QString& message)
@@ -333,9 +276,7 @@ bool MvMediaItem::isConvertExecutable(QString& message)
 
 bool MvMediaItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    if (!hasSingleOutput())
-        return true;
-    return outputItem(0)->prepareConvert(outputDir, parent);
+    return m_outputs.prepareConvert(outputDir, parent);
 }
 
 double MvMediaItem::calcConvertTime()
@@ -352,36 +293,16 @@ MvMediaInputItem* MvMediaItem::inputItem() const
 
 MvMediaOutputItemContainer* MvMediaItem::outputContainer() const
 {
-    return m_outputContainer;
+    return m_outputs.container();
 }
 
 MvMediaOutputItem* MvMediaItem::outputItem(int n) const
 {
-    return m_outputContainer ? qobject_cast<MvMediaOutputItem*>(m_outputContainer->item(n))
-                             : nullptr;
+    return m_outputs.outputItem(n);
 }
 
+// The second output brings in the "Outputs" row, this item's only child row.
 MvMediaOutputItem* MvMediaItem::addOutputItem()
 {
-    if (!m_outputContainer)
-        return nullptr;
-    auto* output = new MvMediaOutputItem(model(), this);
-    output->setOwner(this);
-    if (m_outputContainer->itemCount() != 1) {
-        m_outputContainer->insertChildItem(output, -1);
-        return output;
-    }
-    // The second output: the "Outputs" row appears, and this row stops showing the first.
-    modelBeginInsertRows(this, 0, 0);
-    m_outputContainer->appendItem(output);
-    modelEndInsertRows();
-    m_outputContainer->updateCheckStateFromChildren();
-    if (model())
-        model()->itemChanged(this);
-    return output;
-}
-
-bool MvMediaItem::hasSingleOutput() const
-{
-    return m_outputContainer && m_outputContainer->itemCount() == 1;
+    return m_outputs.addOutputItem(0);
 }

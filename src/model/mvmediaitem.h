@@ -1,6 +1,7 @@
 #ifndef MVMEDIAITEM_H
 #define MVMEDIAITEM_H
 
+#include "mvoutputsholder.h"
 #include "mvvideomodelitem.h"
 
 class MvMediaInputItem;
@@ -71,10 +72,8 @@ public:
     MvMediaOutputItem* addOutputItem();
 
 private:
-    bool hasSingleOutput() const;
-
     MvMediaInputItem* m_inputItem;
-    MvMediaOutputItemContainer* m_outputContainer;
+    MvOutputsHolder m_outputs;
 };
 
 #endif // MVMEDIAITEM_H

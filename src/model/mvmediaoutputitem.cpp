@@ -110,21 +110,8 @@ COOutput* MvMediaOutputItem::output(int n, bool checkedOnly)
 QVariant MvMediaOutputItem::data(const QString& key, int role)
 {
     const bool text = role == Qt::DisplayRole || role == Qt::ToolTipRole;
-    if (key == QLatin1String(mvvideo_column_name)) {
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return name();
-        case Qt::DecorationRole:
-            return decorationThumbnail();
-        case Qt::TextAlignmentRole:
-            return kAlignLeftVCenter;
-        case Qt::CheckStateRole:
-            return int(checkState());
-        default:
-            return QVariant();
-        }
-    }
+    if (key == QLatin1String(mvvideo_column_name))
+        return nameColumnData(role);
     if (key == QLatin1String(mvvideo_column_resolution)) {
         if (role == Qt::TextAlignmentRole)
             return kAlignLeftVCenter;

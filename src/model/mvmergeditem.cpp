@@ -4,7 +4,6 @@
 #include "mvmediainputitem.h"
 #include "mvmediaoutputitem.h"
 #include "mvmediaoutputitemcontainer.h"
-#include "mvvideomodel.h"
 
 #include <cstring>
 
@@ -21,42 +20,34 @@ bool isTextRole(int role)
 
 MvMergedItem::MvMergedItem(MvVideoModel* model, QObject* parent)
     : MvVideoModelItemContainer(model, parent)
-    , m_outputContainer(new MvMediaOutputItemContainer(model, this))
+    , m_outputs(this)
 {
-    m_outputContainer->setParentItem(this);
-    auto* output = new MvMediaOutputItem(model, this);
-    output->setOwner(this);
-    m_outputContainer->appendItem(output);
 }
 
-MvMergedItem::~MvMergedItem()
-{
-    delete m_outputContainer;
-    m_outputContainer = nullptr;
-}
+MvMergedItem::~MvMergedItem() = default;
 
 int MvMergedItem::itemCount() const
 {
-    return partCount() + (isOutputRowShown() ? 1 : 0);
+    return partCount() + (m_outputs.isRowShown() ? 1 : 0);
 }
 
 MvVideoModelItem* MvMergedItem::item(int row) const
 {
-    if (row == partCount() && isOutputRowShown())
-        return m_outputContainer;
+    if (row == partCount() && m_outputs.isRowShown())
+        return m_outputs.container();
     return MvVideoModelItemContainer::item(row);
 }
 
 int MvMergedItem::itemIndex(const MvVideoModelItem* child) const
 {
-    if (child && child == m_outputContainer)
-        return isOutputRowShown() ? partCount() : -1;
+    if (child && child == m_outputs.container())
+        return m_outputs.isRowShown() ? partCount() : -1;
     return partRow(child);
 }
 
 void MvMergedItem::onItemCheckStateChanged(MvVideoModelItem* child, Qt::CheckState state)
 {
-    if (child && child == m_outputContainer)
+    if (child && child == m_outputs.container())
         setCheckState(state);
 }
 
@@ -69,14 +60,14 @@ void MvMergedItem::setCheckState(Qt::CheckState state)
 {
     if (state == checkState())
         return;
-    if (state != Qt::PartiallyChecked && m_outputContainer)
-        m_outputContainer->setCheckState(state);
+    if (state != Qt::PartiallyChecked && m_outputs.container())
+        m_outputs.container()->setCheckState(state);
     MvVideoModelItem::setCheckState(state);
 }
 
 QModelIndex MvMergedItem::profileIndex()
 {
-    return hasSingleOutput() ? outputItem(0)->profileIndex() : QModelIndex();
+    return m_outputs.profileIndex();
 }
 
 bool MvMergedItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack,
@@ -93,17 +84,13 @@ bool MvMergedItem::checkProfileUsablity(MvProfileItem* profile, bool selectTrack
 bool MvMergedItem::setProfileIndex(const QModelIndex& index, const MvProfileItem* profile,
                                    bool skipCheck, bool hideMessage, QString& message)
 {
-    if (!hasSingleOutput())
-        return false;
-    if (!outputItem(0)->setProfileIndex(index, profile, skipCheck, hideMessage, message))
+    if (!m_outputs.setProfileIndex(index, profile, skipCheck, hideMessage, message))
         return false;
     for (int row = 0; row < partCount(); ++row) {
         if (MvMediaInputItem* current = part(row))
             current->apply3DFromProfile(index, profile);
     }
-    reportDataChanged(mvvideo_column_profile);
-    reportDataChanged(mvvideo_column_output);
-    reportDataChanged(mvvideo_column_3dflags);
+    m_outputs.reportProfileChanged();
     return true;
 }
 
@@ -151,36 +138,12 @@ int MvMergedItem::inputList(CIInput* buffer, int count)
 
 int MvMergedItem::outputCount(bool checkedOnly) const
 {
-    if (!m_outputContainer)
-        return 0;
-    const int count = m_outputContainer->itemCount();
-    if (!checkedOnly)
-        return count;
-    int checked = 0;
-    for (int row = 0; row < count; ++row) {
-        const QVariant state = m_outputContainer->item(row)->data(
-            QLatin1String(mvvideo_column_name), Qt::CheckStateRole);
-        if (state.toInt() == Qt::Checked)
-            ++checked;
-    }
-    return checked;
+    return m_outputs.outputCount(checkedOnly);
 }
 
 COOutput* MvMergedItem::output(int n, bool checkedOnly)
 {
-    if (!m_outputContainer || n < 0)
-        return nullptr;
-    int counted = 0;
-    for (int row = 0; row < m_outputContainer->itemCount(); ++row) {
-        MvVideoModelItem* child = m_outputContainer->item(row);
-        if (checkedOnly
-            && child->data(QLatin1String(mvvideo_column_name), Qt::CheckStateRole).toInt()
-                != Qt::Checked)
-            continue;
-        if (counted++ == n)
-            return child->output(0, checkedOnly);
-    }
-    return nullptr;
+    return m_outputs.output(n, checkedOnly);
 }
 
 bool MvMergedItem::onPrevOutputItemChanged(MvVideoModelItem* output, const MvProfileItem* profile,
@@ -202,21 +165,8 @@ int MvMergedItem::getKeepOriginalFrameRateValue()
 
 QVariant MvMergedItem::data(const QString& key, int role)
 {
-    if (key == QLatin1String(mvvideo_column_name)) {
-        switch (role) {
-        case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return name();
-        case Qt::DecorationRole:
-            return decorationThumbnail();
-        case Qt::TextAlignmentRole:
-            return kAlignLeftVCenter;
-        case Qt::CheckStateRole:
-            return int(checkState());
-        default:
-            return QVariant();
-        }
-    }
+    if (key == QLatin1String(mvvideo_column_name))
+        return nameColumnData(role);
     if (key == QLatin1String(mvvideo_column_duration)) {
         if (role == Qt::TextAlignmentRole)
             return kAlignLeftVCenter;
@@ -231,11 +181,7 @@ QVariant MvMergedItem::data(const QString& key, int role)
         return isTextRole(role) ? QVariant(MvMediaInputItem::formatSeconds(partsLength()))
                                 : QVariant();
     }
-    if (key == QLatin1String(mvvideo_column_profile)
-        || key == QLatin1String(mvvideo_column_status)
-        || key == QLatin1String(mvvideo_column_output))
-        return hasSingleOutput() ? outputItem(0)->data(key, role) : QVariant();
-    return QVariant();
+    return m_outputs.data(key, role);
 }
 
 bool MvMergedItem::setData(const QString& key, const QVariant& value, int role)
@@ -244,28 +190,14 @@ bool MvMergedItem::setData(const QString& key, const QVariant& value, int role)
         setCheckState(Qt::CheckState(value.toInt()));
         return true;
     }
-    if (!hasSingleOutput())
-        return false;
-    if (key == QLatin1String(mvvideo_column_profile))
-        return outputItem(0)->setData(key, value, role);
-    if (key == QLatin1String(mvvideo_column_output)) {
-        const bool accepted = outputItem(0)->setData(key, value, role);
-        if (accepted)
-            reportDataChanged(mvvideo_column_output);
-        return accepted;
-    }
-    return false;
+    return m_outputs.setData(key, value, role);
 }
 
 Qt::ItemFlags MvMergedItem::flags(const QString& key)
 {
     if (key == QLatin1String(mvvideo_column_name))
         return Qt::ItemIsUserCheckable;
-    if (hasSingleOutput()
-        && (key == QLatin1String(mvvideo_column_profile)
-            || key == QLatin1String(mvvideo_column_output)))
-        return Qt::ItemIsEditable;
-    return Qt::NoItemFlags;
+    return m_outputs.flags(key);
 }
 
 bool MvMergedItem::isContainDVDItem()
@@ -291,9 +223,7 @@ bool MvMergedItem::isContainBDItem()
 bool MvMergedItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
                                                const QString& fileName) const
 {
-    if (asking == this && hasSingleOutput())
-        return true;
-    return !m_outputContainer || m_outputContainer->checkOutputFileNameUsablity(asking, fileName);
+    return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
 bool MvMergedItem::isConvertExecutable(QString& message)
@@ -313,9 +243,7 @@ bool MvMergedItem::isConvertExecutable(QString& message)
 
 bool MvMergedItem::prepareConvert(const QString& outputDir, QWidget* parent)
 {
-    if (!hasSingleOutput())
-        return true;
-    return outputItem(0)->prepareConvert(outputDir, parent);
+    return m_outputs.prepareConvert(outputDir, parent);
 }
 
 double MvMergedItem::calcConvertTime()
@@ -331,7 +259,7 @@ bool MvMergedItem::insertChildItems(const QList<MvVideoModelItem*>& items, int r
     if (items.isEmpty() || row < 0 || row > parts)
         return false;
     for (MvVideoModelItem* candidate : items) {
-        if (!candidate || candidate == m_outputContainer || partRow(candidate) >= 0)
+        if (!candidate || candidate == m_outputs.container() || partRow(candidate) >= 0)
             return false;
         for (const MvVideoModelItem* up = this; up; up = up->parentItem()) {
             if (up == candidate)
@@ -394,35 +322,18 @@ MvMediaInputItem* MvMergedItem::part(int row) const
 
 MvMediaOutputItemContainer* MvMergedItem::outputContainer() const
 {
-    return m_outputContainer;
+    return m_outputs.container();
 }
 
 MvMediaOutputItem* MvMergedItem::outputItem(int n) const
 {
-    return m_outputContainer ? qobject_cast<MvMediaOutputItem*>(m_outputContainer->item(n))
-                             : nullptr;
+    return m_outputs.outputItem(n);
 }
 
+// The second output brings in the "Outputs" row, below the parts.
 MvMediaOutputItem* MvMergedItem::addOutputItem()
 {
-    if (!m_outputContainer)
-        return nullptr;
-    auto* output = new MvMediaOutputItem(model(), this);
-    output->setOwner(this);
-    if (m_outputContainer->itemCount() != 1) {
-        m_outputContainer->insertChildItem(output, -1);
-        return output;
-    }
-    // The second output: the "Outputs" row appears below the parts, and this row stops
-    // showing the first output's columns.
-    const int row = itemCount();
-    modelBeginInsertRows(this, row, row);
-    m_outputContainer->appendItem(output);
-    modelEndInsertRows();
-    m_outputContainer->updateCheckStateFromChildren();
-    if (model())
-        model()->itemChanged(this);
-    return output;
+    return m_outputs.addOutputItem(itemCount());
 }
 
 bool MvMergedItem::isAudioMerge() const
@@ -443,18 +354,6 @@ MvMediaInputItem* MvMergedItem::firstVideoPart(int* row) const
     if (row)
         *row = -1;
     return nullptr;
-}
-
-bool MvMergedItem::hasSingleOutput() const
-{
-    return m_outputContainer && m_outputContainer->itemCount() == 1;
-}
-
-// While a move takes one of two outputs out and puts it back, the row stays.
-bool MvMergedItem::isOutputRowShown() const
-{
-    return m_outputContainer
-        && (m_outputContainer->itemCount() > 1 || m_outputContainer->isMoving());
 }
 
 int MvMergedItem::partRow(const MvVideoModelItem* item) const

@@ -1,6 +1,7 @@
 #ifndef MVMERGEDITEM_H
 #define MVMERGEDITEM_H
 
+#include "mvoutputsholder.h"
 #include "mvvideomodelitemcontainer.h"
 
 class MvMediaInputItem;
@@ -73,13 +74,11 @@ public:
     MvMediaInputItem* firstVideoPart(int* row = nullptr) const;
 
 private:
-    bool hasSingleOutput() const;
-    bool isOutputRowShown() const;
     int partRow(const MvVideoModelItem* item) const;
     double partsDuration() const;
     double partsLength() const;
 
-    MvMediaOutputItemContainer* m_outputContainer;
+    MvOutputsHolder m_outputs;
 };
 
 #endif // MVMERGEDITEM_H

@@ -437,3 +437,20 @@ QSize MvVideoModelItem::decorationSize()
     const double zoom = JoResourceMgr::getZoomDPI();
     return QSize(int(48 * zoom), int(36 * zoom));
 }
+
+QVariant MvVideoModelItem::nameColumnData(int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return name();
+    case Qt::DecorationRole:
+        return decorationThumbnail();
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        return int(checkState());
+    default:
+        return QVariant();
+    }
+}

@@ -170,10 +170,13 @@ protected:
     void modelEndRemoveRows();
 
     void reportDataChanged(const char* key);
+    // The "File Name" column of a row that shows its own name, thumbnail and check box.
+    QVariant nameColumnData(int role);
     static QSize decorationSize();
 
 private:
     friend class MvOutputNameIndex;
+    friend class MvOutputsHolder;
 
     MvVideoModel* m_model;
     MvVideoModelItem* m_parentItem = nullptr;
