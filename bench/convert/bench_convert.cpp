@@ -8,6 +8,7 @@
 #include "mediaconverter.h"
 #include "mediapreviewer.h"
 #include "mediarecords.h"
+#include "benchprocess.h"
 #include "testmedia.h"
 
 #include <QCoreApplication>
@@ -36,55 +37,6 @@ constexpr double kWallTarget = 1.03;
 constexpr double kMemoryMarginMiB = 50.0;
 const char* const kChildSwitch = "--engine-child";
 
-struct Measure
-{
-    bool ok = false;
-    double seconds = 0.0;
-    double cpuSeconds = 0.0;
-    double peakMiB = 0.0;
-};
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
-}
-
-double now()
-{
-    timespec time{};
-    clock_gettime(CLOCK_MONOTONIC, &time);
-    return double(time.tv_sec) + time.tv_nsec / 1e9;
-}
-
-// Runs a program to its end; its own peak resident memory comes from wait4.
-Measure runProcess(const QStringList& arguments)
-{
-    std::vector<QByteArray> storage;
-    for (const QString& argument : arguments)
-        storage.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& argument : storage)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    Measure measure;
-    const double start = now();
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return measure;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return measure;
-    measure.seconds = now() - start;
-    measure.peakMiB = usage.ru_maxrss / 1024.0;
-    measure.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-        + usage.ru_stime.tv_usec / 1e6;
-    measure.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return measure;
-}
 
 // The engine's side, in the child process.
 int convertWithEngine(const QString& source, const QString& target)
