@@ -1,8 +1,53 @@
-# Sources of a library folder: every .cpp, .h, .ui and .qrc directly inside it.
-function(mv_glob_sources out dir)
-  file(GLOB found CONFIGURE_DEPENDS
-    ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
-  set(${out} ${found} PARENT_SCOPE)
+# One include root: every header is included as "<namespace>/<file>.h". Each library publishes
+# only its public headers under its namespace, in a folder of its own in the build tree, and sees
+# its own private headers through a second folder that no other target gets. A target therefore
+# finds exactly the headers of its own folder and of the targets it links: an include that runs
+# up the layers does not build.
+#
+# mv_add_library(<name> <SHARED|STATIC|OBJECT> NAMESPACE <ns> DIR <dir>
+#                SOURCES <cpp...> PUBLIC_HEADERS <h...> [PRIVATE_HEADERS <h...>] [FORMS <ui...>]
+#                [RESOURCES <qrc...>] [EXPORT_DEFINE <macro>] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# File names are relative to DIR. EXPORT_DEFINE is defined while the library itself is compiled,
+# so that its export macro exports rather than imports.
+function(mv_add_library name type)
+  cmake_parse_arguments(L "" "NAMESPACE;DIR;EXPORT_DEFINE"
+    "SOURCES;PUBLIC_HEADERS;PRIVATE_HEADERS;FORMS;RESOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  set(files)
+  foreach(f ${L_SOURCES} ${L_PUBLIC_HEADERS} ${L_PRIVATE_HEADERS} ${L_FORMS} ${L_RESOURCES})
+    if(IS_ABSOLUTE ${f})
+      list(APPEND files ${f})
+    else()
+      list(APPEND files ${L_DIR}/${f})
+    endif()
+  endforeach()
+  add_library(${name} ${type} ${files})
+
+  set(public_root ${CMAKE_BINARY_DIR}/include/${name})
+  set(private_root ${CMAKE_BINARY_DIR}/include-private/${name})
+  file(REMOVE_RECURSE ${public_root} ${private_root})
+  file(MAKE_DIRECTORY ${public_root}/${L_NAMESPACE} ${private_root}/${L_NAMESPACE})
+  foreach(h ${L_PUBLIC_HEADERS})
+    get_filename_component(base ${h} NAME)
+    file(CREATE_LINK ${L_DIR}/${h} ${public_root}/${L_NAMESPACE}/${base} SYMBOLIC)
+    file(CREATE_LINK ${L_DIR}/${h} ${private_root}/${L_NAMESPACE}/${base} SYMBOLIC)
+  endforeach()
+  foreach(h ${L_PRIVATE_HEADERS})
+    get_filename_component(base ${h} NAME)
+    file(CREATE_LINK ${L_DIR}/${h} ${private_root}/${L_NAMESPACE}/${base} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${public_root} PRIVATE ${private_root})
+
+  if(L_FORMS)
+    set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS ${L_DIR})
+  endif()
+  if(NOT type STREQUAL "STATIC")
+    set_target_properties(${name} PROPERTIES
+      CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  if(L_EXPORT_DEFINE)
+    target_compile_definitions(${name} PRIVATE ${L_EXPORT_DEFINE})
+  endif()
+  target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()
 
 # One QtTest executable registered with CTest; runs offscreen with its own settings folder.
@@ -17,21 +62,4 @@ function(mv_add_qtest name)
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures")
-endfunction()
-
-# A shared library over the sources of one folder, with its links. A folder without sources yet
-# gives an empty interface target, so that the tree configures while its parts are being written.
-function(mv_add_shared_library name dir)
-  cmake_parse_arguments(L "" "" "EXTRA_SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
-  mv_glob_sources(all ${dir})
-  set(cpp ${all})
-  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
-  if(NOT cpp)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${dir})
-    return()
-  endif()
-  add_library(${name} SHARED ${all} ${L_EXTRA_SOURCES})
-  target_include_directories(${name} PUBLIC ${dir})
-  target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()

@@ -1,6 +1,6 @@
-#include "mvconverterwindow.h"
+#include "host/mvconverterwindow.h"
 
-#include "joproductinfo.h"
+#include "framework/joproductinfo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

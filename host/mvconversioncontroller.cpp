@@ -1,10 +1,10 @@
-#include "mvconversioncontroller.h"
+#include "host/mvconversioncontroller.h"
 
-#include "mvvideoconverter.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
+#include "preview/mvvideoconverter.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
-#include "mvconversionpanel.h"
+#include "host/mvconversionpanel.h"
 #include "ui_mvconversionpanel.h"
 
-#include "mvvideoconverter.h"
+#include "preview/mvvideoconverter.h"
 
 #include <QDir>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #ifndef MVCONVERSIONPANEL_H
 #define MVCONVERSIONPANEL_H
 
-#include "mvconversioncontroller.h"
+#include "host/mvconversioncontroller.h"
 
 #include <QString>
 #include <QWidget>

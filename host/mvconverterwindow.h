@@ -1,7 +1,7 @@
 #ifndef MVCONVERTERWINDOW_H
 #define MVCONVERTERWINDOW_H
 
-#include "mvfileinputfilter.h"
+#include "profiles/mvfileinputfilter.h"
 
 #include <QList>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
-#include "mvoutputfolderbar.h"
+#include "host/mvoutputfolderbar.h"
 #include "ui_mvoutputfolderbar.h"
 
-#include "jomessagebox.h"
-#include "josettings.h"
+#include "framework/jomessagebox.h"
+#include "framework/josettings.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -5,11 +5,11 @@
 // Targets: the converter's wall time at most 1.03 times ffmpeg's; its peak memory at most
 // ffmpeg's plus 50 MiB.
 
-#include "mediaconverter.h"
-#include "mediapreviewer.h"
-#include "mediarecords.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
 #include "benchprocess.h"
-#include "testmedia.h"
+#include "support/testmedia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,16 +7,16 @@
 // Targets: the runner's wall time at most 1.03 times ffmpeg's; its peak memory at most ffmpeg's
 // plus 50 MiB.
 
-#include "mvvideoconverter.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "preview/mvvideoconverter.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "josettings.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "framework/josettings.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 #include "benchprocess.h"
-#include "testmedia.h"
+#include "support/testmedia.h"
 
 #include <QApplication>
 #include <QDir>

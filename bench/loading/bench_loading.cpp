@@ -9,14 +9,14 @@
 
 #include "benchthumbnails.h"
 
-#include "mvaddfileprocessingdlg.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "loading/mvaddfileprocessingdlg.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "josettings.h"
-#include "mvfileinputfilter.h"
-#include "mvprofilemodel.h"
-#include "testmedia.h"
+#include "framework/josettings.h"
+#include "profiles/mvfileinputfilter.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/testmedia.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #ifndef BENCHTHUMBNAILS_H
 #define BENCHTHUMBNAILS_H
 
-#include "mvthumbnailprovider.h"
+#include "model/mvthumbnailprovider.h"
 
 #include <QImage>
 

@@ -2,15 +2,15 @@
 // whole tree (N, N(1), N(2), ...), so a new name depends on every output already there. The
 // time for 10,000 items may be at most 15 times the time for 1,000 in the same run.
 
-#include "mvmediaoutputitem.h"
-#include "mvoutputnameindex.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "josettings.h"
-#include "mediarecords.h"
-#include "mvprofilemodel.h"
+#include "framework/josettings.h"
+#include "engine/mediarecords.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

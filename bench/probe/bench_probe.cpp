@@ -5,9 +5,9 @@
 // Targets: the in-process probe takes at most a tenth of the ffprobe time; 8 threads are at
 // least 5 times faster than 1.
 
-#include "mediapreviewer.h"
-#include "mediarecords.h"
-#include "testmedia.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // scroll by one page (scroll and repaint) must cost the same with 10,000 rows as with 100, and
 // stay within one 60 Hz frame.
 
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
-#include "mvvideoview.h"
-#include "mvvideoviewdefaultskin.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
+#include "view/mvvideoview.h"
+#include "view/mvvideoviewdefaultskin.h"
 #include "testviewitem.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QApplication>
 #include <QCursor>

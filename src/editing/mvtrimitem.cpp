@@ -1,11 +1,11 @@
-#include "mvtrimitem.h"
+#include "editing/mvtrimitem.h"
 
-#include "mvinputrecord.h"
-#include "mvmediainputitem.h"
-#include "mvmediaitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
-#include "mvvideomodel.h"
+#include "model/mvinputrecord.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvvideomodel.h"
 
 #include <QScopedValueRollback>
 

@@ -1,8 +1,10 @@
 #ifndef MVTRIMITEM_H
 #define MVTRIMITEM_H
 
-#include "mvoutputsholder.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvoutputsholder.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 class MvMediaInputItem;
 class MvMediaOutputItem;
@@ -11,7 +13,7 @@ class MvMediaOutputItemContainer;
 // The segments the user cut out of one source, in playing order. Not merged, every segment
 // converts to its own outputs; merged, the segments are joined into the item's single output.
 // The source input item and the output container belong to the item but are not rows.
-class MvTrimItem : public MvVideoModelItemContainer
+class MVVIDEOEDITOR_EXPORT MvTrimItem : public MvVideoModelItemContainer
 {
     Q_OBJECT
 

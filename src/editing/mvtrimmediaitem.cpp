@@ -1,9 +1,9 @@
-#include "mvtrimmediaitem.h"
+#include "editing/mvtrimmediaitem.h"
 
-#include "mvinputrecord.h"
-#include "mvmediainputitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvtrimitem.h"
+#include "model/mvinputrecord.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "editing/mvtrimitem.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,15 @@
 #ifndef MVTRIMMEDIAITEM_H
 #define MVTRIMMEDIAITEM_H
 
-#include "mvmediaitem.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvmediaitem.h"
 
 class MvTrimItem;
 
 // One segment of a trim item: a copy of the source with its own trim start and length. While
 // its trim item is merged it has no outputs of its own and shows only its source's columns.
-class MvTrimMediaItem : public MvMediaItem
+class MVVIDEOEDITOR_EXPORT MvTrimMediaItem : public MvMediaItem
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
-#include "mvaddfileprocessingdlg.h"
+#include "loading/mvaddfileprocessingdlg.h"
 #include "ui_mvaddfileprocessingdlg.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QCloseEvent>
 #include <QEvent>

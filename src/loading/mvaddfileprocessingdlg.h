@@ -1,7 +1,9 @@
 #ifndef MVADDFILEPROCESSINGDLG_H
 #define MVADDFILEPROCESSINGDLG_H
 
-#include "jodialogbase.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "framework/jodialogbase.h"
 
 #include <QString>
 
@@ -12,7 +14,7 @@ class MvAddFileProcessingDlg;
 // The modal progress of a file load: a scanning page while files are counted, then a progress
 // page with the file in hand and its result. Cancel only asks: the dialog stays up until its
 // owner closes it.
-class MvAddFileProcessingDlg : public JoDialogBase
+class MVVIDEOEDITOR_EXPORT MvAddFileProcessingDlg : public JoDialogBase
 {
     Q_OBJECT
 

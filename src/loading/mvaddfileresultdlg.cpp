@@ -1,7 +1,7 @@
-#include "mvaddfileresultdlg.h"
+#include "loading/mvaddfileresultdlg.h"
 #include "ui_mvaddfileresultdlg.h"
 
-#include "mvnamereasontable.h"
+#include "loading/mvnamereasontable.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,7 +1,9 @@
 #ifndef MVADDFILERESULTDLG_H
 #define MVADDFILERESULTDLG_H
 
-#include "jodialogbase.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "framework/jodialogbase.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,7 @@ class MvAddFileResultDlg;
 }
 
 // The files a load could not add, each with its reason; the list can be saved as text.
-class MvAddFileResultDlg : public JoDialogBase
+class MVVIDEOEDITOR_EXPORT MvAddFileResultDlg : public JoDialogBase
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "mvcueitem.h"
+#include "loading/mvcueitem.h"
 
 MvCUEItem::MvCUEItem(MvVideoModel* model, QObject* parent)
     : MvVideoModelItemContainer(model, parent)

@@ -1,11 +1,13 @@
 #ifndef MVCUEITEM_H
 #define MVCUEITEM_H
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvvideomodelitemcontainer.h"
 
 // A CUE sheet at the top level of the task list: a container of the sheet's track items,
 // named after the sheet file. It adds no field and no meta-object of its own.
-class MvCUEItem : public MvVideoModelItemContainer
+class MVVIDEOEDITOR_EXPORT MvCUEItem : public MvVideoModelItemContainer
 {
 public:
     explicit MvCUEItem(MvVideoModel* model, QObject* parent = nullptr);

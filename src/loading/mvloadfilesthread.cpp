@@ -1,12 +1,12 @@
-#include "mvloadfilesthread.h"
+#include "loading/mvloadfilesthread.h"
 
-#include "mvinputrecord.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
+#include "model/mvinputrecord.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
 
-#include "joproductinfo.h"
-#include "mediapreviewer.h"
-#include "mvfileinputfilter.h"
+#include "framework/joproductinfo.h"
+#include "engine/mediapreviewer.h"
+#include "profiles/mvfileinputfilter.h"
 
 #include <QDir>
 #include <QFileInfo>

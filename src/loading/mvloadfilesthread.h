@@ -1,9 +1,11 @@
 #ifndef MVLOADFILESTHREAD_H
 #define MVLOADFILESTHREAD_H
 
-#include "mvcueitem.h"
+#include "model/mvvideoeditorglobal.h"
 
-#include "mediarecords.h"
+#include "loading/mvcueitem.h"
+
+#include "engine/mediarecords.h"
 
 #include <QFileInfoList>
 #include <QImage>
@@ -25,7 +27,7 @@ class MvVideoModelItem;
 // profile and hands each over, moved to the model's thread, in a queued signal. Probes run a
 // few files ahead on a pool of their own; the signals still come one file after the other, in
 // walk order. The thread never touches the model's tree.
-class MvLoadFilesThread : public QThread
+class MVVIDEOEDITOR_EXPORT MvLoadFilesThread : public QThread
 {
     Q_OBJECT
 

@@ -1,21 +1,21 @@
 // The task model's file loading: requests, counting, the loader thread's reports and the
 // synchronous walk for derived models.
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
-#include "mvaddfileprocessingdlg.h"
-#include "mvaddfileresultdlg.h"
-#include "mvcueitem.h"
-#include "mvloadfilesthread.h"
-#include "mvmediaitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
-#include "mvoutputnameindex.h"
-#include "mvvideoitem.h"
-#include "mvvideomodelitemcontainer.h"
+#include "loading/mvaddfileprocessingdlg.h"
+#include "loading/mvaddfileresultdlg.h"
+#include "loading/mvcueitem.h"
+#include "loading/mvloadfilesthread.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "mvfileinputfilter.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvfileinputfilter.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,8 +1,10 @@
 #ifndef MVCROPHELPER_H
 #define MVCROPHELPER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 // The crop page's choices kept beside an input record; the rectangle itself lives in the record.
-class MvCropHelper
+class MVVIDEOEDITOR_EXPORT MvCropHelper
 {
 public:
     bool keepAspectRatio = true;

@@ -1,6 +1,6 @@
-#include "mvhardwaresupport.h"
+#include "model/mvhardwaresupport.h"
 
-#include "mediaengine.h"
+#include "engine/mediaengine.h"
 
 #include <utility>
 

@@ -1,11 +1,13 @@
 #ifndef MVHARDWARESUPPORT_H
 #define MVHARDWARESUPPORT_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <functional>
 
 // Whether the machine has the hardware encoders the conversion options name. The answers come
 // from the media engine; tests replace them, since no machine here can show both.
-class MvHardwareSupport
+class MVVIDEOEDITOR_EXPORT MvHardwareSupport
 {
 public:
     using Answer = std::function<bool()>;

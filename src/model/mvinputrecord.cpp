@@ -1,8 +1,8 @@
-#include "mvinputrecord.h"
+#include "model/mvinputrecord.h"
 
-#include "mvwatermarkhelper.h"
+#include "model/mvwatermarkhelper.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,8 @@
 #ifndef MVINPUTRECORD_H
 #define MVINPUTRECORD_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,7 +14,7 @@ struct CIExtraInput;
 struct CIInput;
 
 // Rules for the engine's input record that every input item kind shares.
-class MvInputRecord
+class MVVIDEOEDITOR_EXPORT MvInputRecord
 {
 public:
     // Trim lengths below this mean the whole source wherever a length is shown or weighed.

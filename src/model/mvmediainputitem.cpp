@@ -1,14 +1,14 @@
-#include "mvmediainputitem.h"
+#include "model/mvmediainputitem.h"
 
-#include "mvinputrecord.h"
-#include "mvmediaoutputitem.h"
-#include "mvvideomodel.h"
+#include "model/mvinputrecord.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvvideomodel.h"
 
-#include "jomessagebox.h"
-#include "josettings.h"
-#include "mediapreviewer.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "framework/jomessagebox.h"
+#include "framework/josettings.h"
+#include "engine/mediapreviewer.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,11 +1,13 @@
 #ifndef MVMEDIAINPUTITEM_H
 #define MVMEDIAINPUTITEM_H
 
-#include "mvcrophelper.h"
-#include "mvvideomodelitem.h"
-#include "mvwatermarkhelper.h"
+#include "model/mvvideoeditorglobal.h"
 
-#include "mediarecords.h"
+#include "model/mvcrophelper.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvwatermarkhelper.h"
+
+#include "engine/mediarecords.h"
 
 #include <QList>
 #include <QMap>
@@ -16,7 +18,7 @@ class MvMediaOutputItem;
 
 // The source of a media item: the engine's input record, the side records of the crop and
 // watermark pages, and the stream choices of disc sources. Never a visible row of its own.
-class MvMediaInputItem : public MvVideoModelItem
+class MVVIDEOEDITOR_EXPORT MvMediaInputItem : public MvVideoModelItem
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
-#include "mvmediaitem.h"
+#include "model/mvmediaitem.h"
 
-#include "mvmediainputitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
 
 #include <cstring>
 

@@ -1,8 +1,10 @@
 #ifndef MVMEDIAITEM_H
 #define MVMEDIAITEM_H
 
-#include "mvoutputsholder.h"
-#include "mvvideomodelitem.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvoutputsholder.h"
+#include "model/mvvideomodelitem.h"
 
 class MvMediaInputItem;
 class MvMediaOutputItem;
@@ -10,7 +12,7 @@ class MvMediaOutputItemContainer;
 
 // One source of the task list with its outputs. The input item is never a row; the output
 // container is the only child row, shown while it holds two or more outputs.
-class MvMediaItem : public MvVideoModelItem
+class MVVIDEOEDITOR_EXPORT MvMediaItem : public MvVideoModelItem
 {
     Q_OBJECT
 

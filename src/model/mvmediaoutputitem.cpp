@@ -1,15 +1,15 @@
-#include "mvmediaoutputitem.h"
+#include "model/mvmediaoutputitem.h"
 
-#include "mvhardwaresupport.h"
-#include "mvoutputnameindex.h"
-#include "mvvideomodel.h"
+#include "model/mvhardwaresupport.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideomodel.h"
 
-#include "jomessagebox.h"
-#include "joproductinfo.h"
-#include "josettings.h"
-#include "mvconvertfileoverwritedlg.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "framework/jomessagebox.h"
+#include "framework/joproductinfo.h"
+#include "framework/josettings.h"
+#include "preview/mvconvertfileoverwritedlg.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

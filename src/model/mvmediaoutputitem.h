@@ -1,13 +1,15 @@
 #ifndef MVMEDIAOUTPUTITEM_H
 #define MVMEDIAOUTPUTITEM_H
 
-#include "mvvideomodelitem.h"
+#include "model/mvvideoeditorglobal.h"
 
-#include "mediarecords.h"
+#include "model/mvvideomodelitem.h"
+
+#include "engine/mediarecords.h"
 
 // One file a conversion of a source makes: the engine's output record, the profile it is
 // bound to and the output file name (base name + the profile's extension).
-class MvMediaOutputItem : public MvVideoModelItem
+class MVVIDEOEDITOR_EXPORT MvMediaOutputItem : public MvVideoModelItem
 {
     Q_OBJECT
 

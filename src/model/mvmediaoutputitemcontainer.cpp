@@ -1,6 +1,6 @@
-#include "mvmediaoutputitemcontainer.h"
+#include "model/mvmediaoutputitemcontainer.h"
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
 #include <QScopedValueRollback>
 

@@ -1,11 +1,13 @@
 #ifndef MVMEDIAOUTPUTITEMCONTAINER_H
 #define MVMEDIAOUTPUTITEMCONTAINER_H
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvvideomodelitemcontainer.h"
 
 // The outputs of one media item. Its row is shown only while it holds two or more outputs;
 // with one, the media item's own row shows that output.
-class MvMediaOutputItemContainer : public MvVideoModelItemContainer
+class MVVIDEOEDITOR_EXPORT MvMediaOutputItemContainer : public MvVideoModelItemContainer
 {
     Q_OBJECT
 

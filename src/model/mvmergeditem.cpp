@@ -1,9 +1,9 @@
-#include "mvmergeditem.h"
+#include "model/mvmergeditem.h"
 
-#include "mvinputrecord.h"
-#include "mvmediainputitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
+#include "model/mvinputrecord.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
 
 #include <cstring>
 

@@ -1,8 +1,10 @@
 #ifndef MVMERGEDITEM_H
 #define MVMERGEDITEM_H
 
-#include "mvoutputsholder.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvoutputsholder.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 class MvMediaInputItem;
 class MvMediaOutputItem;
@@ -12,7 +14,7 @@ class MvMediaOutputItemContainer;
 // the sources in merge order; the output container follows them as the last row while it holds
 // two or more outputs. The parts carry no check state of their own: the item's follows its
 // outputs.
-class MvMergedItem : public MvVideoModelItemContainer
+class MVVIDEOEDITOR_EXPORT MvMergedItem : public MvVideoModelItemContainer
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
-#include "mvoutputnameindex.h"
+#include "model/mvoutputnameindex.h"
 
-#include "mvmediaitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
-#include "mvvideomodelitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvvideomodelitem.h"
 
 #include <limits>
 

@@ -1,6 +1,8 @@
 #ifndef MVOUTPUTNAMEINDEX_H
 #define MVOUTPUTNAMEINDEX_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -20,7 +22,7 @@ class MvVideoModelItem;
 // - only item kinds whose naming rules are modelled here are descended into (plain containers,
 //   media and video items, output containers, outputs). While any other kind is in the tree
 //   the index is not exact, and the model asks the tree itself.
-class MvOutputNameIndex
+class MVVIDEOEDITOR_EXPORT MvOutputNameIndex
 {
 public:
     explicit MvOutputNameIndex(MvVideoModelItem* root);

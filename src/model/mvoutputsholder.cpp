@@ -1,8 +1,8 @@
-#include "mvoutputsholder.h"
+#include "model/mvoutputsholder.h"
 
-#include "mvmediaoutputitem.h"
-#include "mvmediaoutputitemcontainer.h"
-#include "mvvideomodel.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvvideomodel.h"
 
 namespace {
 

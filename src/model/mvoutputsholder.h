@@ -1,7 +1,9 @@
 #ifndef MVOUTPUTSHOLDER_H
 #define MVOUTPUTSHOLDER_H
 
-#include "mvvideomodelitem.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvvideomodelitem.h"
 
 class MvMediaOutputItem;
 class MvMediaOutputItemContainer;
@@ -9,7 +11,7 @@ class MvMediaOutputItemContainer;
 // The output container of an item that converts to its own outputs (a media, merged or trim
 // item), and what such an item does the same way with it: while it holds a single output, the
 // owner's row shows and edits that output's columns.
-class MvOutputsHolder
+class MVVIDEOEDITOR_EXPORT MvOutputsHolder
 {
 public:
     // Makes the container, holding one output owned by owner.

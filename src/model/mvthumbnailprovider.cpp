@@ -1,3 +1,3 @@
-#include "mvthumbnailprovider.h"
+#include "model/mvthumbnailprovider.h"
 
 MvThumbnailProvider::~MvThumbnailProvider() = default;

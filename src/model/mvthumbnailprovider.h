@@ -1,11 +1,13 @@
 #ifndef MVTHUMBNAILPROVIDER_H
 #define MVTHUMBNAILPROVIDER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QImage>
 
 // The source of the default thumbnails that stand in for items without a picture of their own.
 // The task view implements it from its skin; the model only passes the images on.
-class MvThumbnailProvider
+class MVVIDEOEDITOR_EXPORT MvThumbnailProvider
 {
 public:
     virtual ~MvThumbnailProvider();

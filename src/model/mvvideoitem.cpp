@@ -1,11 +1,11 @@
-#include "mvvideoitem.h"
+#include "model/mvvideoitem.h"
 
-#include "mvmediainputitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvvideomodel.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvvideomodel.h"
 
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QFileInfo>
 

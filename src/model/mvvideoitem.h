@@ -1,7 +1,9 @@
 #ifndef MVVIDEOITEM_H
 #define MVVIDEOITEM_H
 
-#include "mvmediaitem.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvmediaitem.h"
 
 #include <QImage>
 #include <QList>
@@ -10,7 +12,7 @@ struct AVFileMediaInfo;
 struct CIExtraInput;
 
 // A media item made from a file by the file loader.
-class MvVideoItem : public MvMediaItem
+class MVVIDEOEDITOR_EXPORT MvVideoItem : public MvMediaItem
 {
     Q_OBJECT
 

@@ -1,15 +1,15 @@
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
-#include "mvmediaoutputitem.h"
-#include "mvoutputnameindex.h"
-#include "mvthumbnailprovider.h"
-#include "mvvideomodelitem.h"
-#include "mvvideomodelitemcontainer.h"
-#include "mvvideoview.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvthumbnailprovider.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
+#include "view/mvvideoview.h"
 
-#include "joresourcemgr.h"
-#include "mediarecords.h"
-#include "mvprofilemodel.h"
+#include "framework/joresourcemgr.h"
+#include "engine/mediarecords.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QCoreApplication>
 #include <QDir>

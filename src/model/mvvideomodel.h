@@ -1,6 +1,8 @@
 #ifndef MVVIDEOMODEL_H
 #define MVVIDEOMODEL_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QAbstractItemModel>
 #include <QImage>
 #include <QMap>
@@ -26,11 +28,11 @@ class MvVideoItem;
 class MvCUEItem;
 class QWidget;
 
-Q_MOC_INCLUDE("mvvideoitem.h")
-Q_MOC_INCLUDE("mvcueitem.h")
+Q_MOC_INCLUDE("model/mvvideoitem.h")
+Q_MOC_INCLUDE("loading/mvcueitem.h")
 
 // The task list: a tree of items under one invisible root, shown through keyed columns.
-class MvVideoModel : public QAbstractItemModel
+class MVVIDEOEDITOR_EXPORT MvVideoModel : public QAbstractItemModel
 {
     Q_OBJECT
 

@@ -1,18 +1,18 @@
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
-#include "mvmediainputitem.h"
-#include "mvmergeditem.h"
-#include "mvtrimitem.h"
-#include "mvvideomodelitem.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmergeditem.h"
+#include "editing/mvtrimitem.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "jomessagebox.h"
-#include "joproductinfo.h"
-#include "mediaengine.h"
-#include "mediarecords.h"
-#include "mvfilecannotconvertdlg.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "framework/jomessagebox.h"
+#include "framework/joproductinfo.h"
+#include "engine/mediaengine.h"
+#include "engine/mediarecords.h"
+#include "preview/mvfilecannotconvertdlg.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,21 +1,21 @@
 // The task model's operations that add, remove, order and merge items, and the predicates
 // that say beforehand which of them (and which editor pages) a selection allows.
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
-#include "mvmediainputitem.h"
-#include "mvmediaitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvmergeditem.h"
-#include "mvtrimitem.h"
-#include "mvtrimmediaitem.h"
-#include "mvvideomodelitem.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmergeditem.h"
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "blurayinforeader.h"
-#include "mediarecords.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "engine/blurayinforeader.h"
+#include "engine/mediarecords.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "mvvideomodelitem.h"
+#include "model/mvvideomodelitem.h"
 
-#include "mvoutputnameindex.h"
-#include "mvvideomodel.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideomodel.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,8 @@
 #ifndef MVVIDEOMODELITEM_H
 #define MVVIDEOMODELITEM_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -22,7 +24,7 @@ struct CI_Subtitle;
 // The base of every row of the task model. The virtual operations below are the one interface
 // through which the model, the view, the editors, the player and the converter reach items of
 // any kind; their order is part of the interface and must not change.
-class MvVideoModelItem : public QObject
+class MVVIDEOEDITOR_EXPORT MvVideoModelItem : public QObject
 {
     Q_OBJECT
 

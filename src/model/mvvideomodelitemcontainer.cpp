@@ -1,7 +1,7 @@
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "mvoutputnameindex.h"
-#include "mvvideomodel.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideomodel.h"
 
 #include <QScopedValueRollback>
 

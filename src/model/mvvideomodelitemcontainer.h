@@ -1,12 +1,14 @@
 #ifndef MVVIDEOMODELITEMCONTAINER_H
 #define MVVIDEOMODELITEMCONTAINER_H
 
-#include "mvvideomodelitem.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvvideomodelitem.h"
 
 #include <QHash>
 
 // An item that owns a list of children and keeps its check state in step with theirs.
-class MvVideoModelItemContainer : public MvVideoModelItem
+class MVVIDEOEDITOR_EXPORT MvVideoModelItemContainer : public MvVideoModelItem
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
-#include "mvwatermarkhelper.h"
+#include "model/mvwatermarkhelper.h"
 
-#include "josettings.h"
-#include "mediarecords.h"
+#include "framework/josettings.h"
+#include "engine/mediarecords.h"
 
 #include <QDir>
 #include <QFile>

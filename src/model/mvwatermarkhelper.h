@@ -1,6 +1,8 @@
 #ifndef MVWATERMARKHELPER_H
 #define MVWATERMARKHELPER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -11,7 +13,7 @@ struct AVWaterMark;
 // The watermark page's choices kept beside an input record. A text watermark reaches the engine
 // as a PNG file rendered into the text image file; the record's file pointer points into
 // fileBytes, so it lives only as long as this helper leaves fileBytes alone.
-class MvWatermarkHelper
+class MVVIDEOEDITOR_EXPORT MvWatermarkHelper
 {
 public:
     MvWatermarkHelper();

@@ -1,7 +1,7 @@
-#include "mvconvertfileoverwritedlg.h"
+#include "preview/mvconvertfileoverwritedlg.h"
 #include "ui_mvconvertfileoverwritedlg.h"
 
-#include "josettings.h"
+#include "framework/josettings.h"
 
 #include <QEvent>
 #include <QPushButton>

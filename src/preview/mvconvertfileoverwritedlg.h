@@ -1,7 +1,9 @@
 #ifndef MVCONVERTFILEOVERWRITEDLG_H
 #define MVCONVERTFILEOVERWRITEDLG_H
 
-#include "jodialogbase.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "framework/jodialogbase.h"
 
 class QAbstractButton;
 
@@ -12,7 +14,7 @@ class MvConvertFileOverwriteDlg;
 // Asks what to do with an output file that exists already. exec() answers
 // QDialogButtonBox::Yes, YesToAll, No, NoToAll or Cancel; the "...ToAll" answers come from the
 // apply-to-following box, which the user settings may hide.
-class MvConvertFileOverwriteDlg : public JoDialogBase
+class MVVIDEOEDITOR_EXPORT MvConvertFileOverwriteDlg : public JoDialogBase
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
-#include "mvfilecannotconvertdlg.h"
+#include "preview/mvfilecannotconvertdlg.h"
 #include "ui_mvfilecannotconvertdlg.h"
 
-#include "mvnamereasontable.h"
+#include "loading/mvnamereasontable.h"
 
 #include <QEvent>
 

@@ -1,7 +1,9 @@
 #ifndef MVFILECANNOTCONVERTDLG_H
 #define MVFILECANNOTCONVERTDLG_H
 
-#include "jodialogbase.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "framework/jodialogbase.h"
 
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class MvFileCannotConvertDlg;
 }
 
 // Lists the items that cannot be converted, each with its reason, and saves the list as text.
-class MvFileCannotConvertDlg : public JoDialogBase
+class MVVIDEOEDITOR_EXPORT MvFileCannotConvertDlg : public JoDialogBase
 {
     Q_OBJECT
 

@@ -1,13 +1,13 @@
-#include "mvvideoconverter.h"
+#include "preview/mvvideoconverter.h"
 #include "ui_mvvideoconverter.h"
 
-#include "mvinputrecord.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
+#include "model/mvinputrecord.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
 
-#include "josettings.h"
-#include "mediaconverter.h"
-#include "mediarecords.h"
+#include "framework/josettings.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediarecords.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,8 @@
 #ifndef MVVIDEOCONVERTER_H
 #define MVVIDEOCONVERTER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QFrame>
 #include <QModelIndex>
 #include <QPointer>
@@ -22,7 +24,7 @@ class MvVideoConverter;
 // the engine renders (black while the preview is off) and reports progress in seconds. Every
 // onConvert() ends with convertStopped, also when the task could not be started, so a host
 // that waits for it to go on with the next output never waits for ever.
-class MvVideoConverter : public QFrame
+class MVVIDEOEDITOR_EXPORT MvVideoConverter : public QFrame
 {
     Q_OBJECT
 

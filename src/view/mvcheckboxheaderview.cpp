@@ -1,7 +1,7 @@
-#include "mvcheckboxheaderview.h"
+#include "view/mvcheckboxheaderview.h"
 
-#include "mvvideomodel.h"
-#include "mvvideoview.h"
+#include "model/mvvideomodel.h"
+#include "view/mvvideoview.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,6 +1,8 @@
 #ifndef MVCHECKBOXHEADERVIEW_H
 #define MVCHECKBOXHEADERVIEW_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QColor>
 #include <QHeaderView>
 
@@ -8,7 +10,7 @@ class MvVideoView;
 
 // The task view's header: a tri-state check box in front of one section's title, which checks
 // or unchecks every item.
-class MvCheckBoxHeaderView : public QHeaderView
+class MVVIDEOEDITOR_EXPORT MvCheckBoxHeaderView : public QHeaderView
 {
     Q_OBJECT
     Q_PROPERTY(QColor sectionFontColor READ sectionFontColor WRITE setSectionFontColor)

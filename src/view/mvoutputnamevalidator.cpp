@@ -1,4 +1,4 @@
-#include "mvoutputnamevalidator.h"
+#include "view/mvoutputnamevalidator.h"
 
 #include <QRegularExpression>
 

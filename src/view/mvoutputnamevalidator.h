@@ -1,10 +1,12 @@
 #ifndef MVOUTPUTNAMEVALIDATOR_H
 #define MVOUTPUTNAMEVALIDATOR_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QRegularExpressionValidator>
 
 // An output file name as typed in place: 1 to 50 characters, none of ? \ / : " | * < >.
-class MvOutputNameValidator : public QRegularExpressionValidator
+class MVVIDEOEDITOR_EXPORT MvOutputNameValidator : public QRegularExpressionValidator
 {
     Q_OBJECT
 

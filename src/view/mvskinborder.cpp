@@ -1,4 +1,4 @@
-#include "mvskinborder.h"
+#include "view/mvskinborder.h"
 
 #include <QStringList>
 

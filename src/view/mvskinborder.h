@@ -1,11 +1,13 @@
 #ifndef MVSKINBORDER_H
 #define MVSKINBORDER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QString>
 
 // The widths of the fixed edges of a nine-part card image. The text form is
 // "top,right,bottom,left".
-class MvSkinBorder
+class MVVIDEOEDITOR_EXPORT MvSkinBorder
 {
 public:
     int left() const { return m_left; }

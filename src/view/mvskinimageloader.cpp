@@ -1,6 +1,6 @@
-#include "mvskinimageloader.h"
+#include "view/mvskinimageloader.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

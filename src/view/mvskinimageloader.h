@@ -1,6 +1,8 @@
 #ifndef MVSKINIMAGELOADER_H
 #define MVSKINIMAGELOADER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -8,7 +10,7 @@
 
 // Loads the skin's pictures. Raster files load as they are; SVG files are rendered at load for
 // the screen, so that drawing them scaled up stays sharp.
-class MvSkinImageLoader
+class MVVIDEOEDITOR_EXPORT MvSkinImageLoader
 {
 public:
     enum Scale {

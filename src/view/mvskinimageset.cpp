@@ -1,4 +1,4 @@
-#include "mvskinimageset.h"
+#include "view/mvskinimageset.h"
 
 #include <QStringList>
 

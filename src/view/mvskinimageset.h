@@ -1,7 +1,9 @@
 #ifndef MVSKINIMAGESET_H
 #define MVSKINIMAGESET_H
 
-#include "mvskinimageloader.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvskinimageloader.h"
 
 #include <QPixmap>
 #include <QString>
@@ -10,7 +12,7 @@
 // One skin image property: paths joined by "*", one picture per part (normal, then the state
 // variants). A text with too few parts (or, for an exact set, another count) loads nothing and
 // leaves the pictures loaded before.
-class MvSkinImageSet
+class MVVIDEOEDITOR_EXPORT MvSkinImageSet
 {
 public:
     enum CountRule { AtLeast, Exactly };

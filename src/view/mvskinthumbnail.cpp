@@ -1,8 +1,8 @@
-#include "mvskinthumbnail.h"
+#include "view/mvskinthumbnail.h"
 
-#include "mvskinimageloader.h"
+#include "view/mvskinimageloader.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 MvSkinThumbnail::MvSkinThumbnail(const char* defaultFile)
     : m_defaultFile(defaultFile)

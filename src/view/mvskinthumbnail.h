@@ -1,12 +1,14 @@
 #ifndef MVSKINTHUMBNAIL_H
 #define MVSKINTHUMBNAIL_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QImage>
 #include <QString>
 
 // A thumbnail skin property: a path and the picture read from it. Kinds with a default file
 // fall back to it, read once, while no picture is loaded.
-class MvSkinThumbnail
+class MVVIDEOEDITOR_EXPORT MvSkinThumbnail
 {
 public:
     // defaultFile is relative to the product's resource folder, e.g. "/MvVideoEditor/video.png";

@@ -1,7 +1,7 @@
-#include "mvvideoitem3dflagsdelegate.h"
+#include "view/mvvideoitem3dflagsdelegate.h"
 
-#include "mvvideomodel.h"
-#include "mvvideoview.h"
+#include "model/mvvideomodel.h"
+#include "view/mvvideoview.h"
 
 #include <QPainter>
 

@@ -1,12 +1,14 @@
 #ifndef MVVIDEOITEM3DFLAGSDELEGATE_H
 #define MVVIDEOITEM3DFLAGSDELEGATE_H
 
-#include "mvvideoitemdelegate.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvvideoitemdelegate.h"
 
 #include <QImage>
 
 // The "Type" column: whether a row's output is 2D video, 3D video or audio.
-class MvVideoItem3DFlagsDelegate : public MvVideoItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItem3DFlagsDelegate : public MvVideoItemDelegate
 {
     Q_OBJECT
 

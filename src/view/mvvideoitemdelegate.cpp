@@ -1,10 +1,10 @@
-#include "mvvideoitemdelegate.h"
+#include "view/mvvideoitemdelegate.h"
 
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QCursor>
 #include <QPainter>

@@ -1,6 +1,8 @@
 #ifndef MVVIDEOITEMDELEGATE_H
 #define MVVIDEOITEMDELEGATE_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QStringList>
@@ -12,7 +14,7 @@ class MvVideoView;
 
 // The base of the task view's column delegates: the view they paint for, and what they share
 // in reading its mode and skin.
-class MvVideoItemDelegate : public QStyledItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
-#include "mvvideoiteminputdelegate.h"
+#include "view/mvvideoiteminputdelegate.h"
 
-#include "mvskinimageloader.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "view/mvskinimageloader.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
 #include <QApplication>
 #include <QKeyEvent>

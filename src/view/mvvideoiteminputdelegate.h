@@ -1,11 +1,13 @@
 #ifndef MVVIDEOITEMINPUTDELEGATE_H
 #define MVVIDEOITEMINPUTDELEGATE_H
 
-#include "mvvideoitemdelegate.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvvideoitemdelegate.h"
 
 // The "File Name" column: check box, thumbnail with its play button, and the source's name,
 // frame size and length. Its size hint sets the height of every row.
-class MvVideoItemInputDelegate : public MvVideoItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItemInputDelegate : public MvVideoItemDelegate
 {
     Q_OBJECT
 

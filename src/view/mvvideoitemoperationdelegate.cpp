@@ -1,9 +1,9 @@
-#include "mvvideoitemoperationdelegate.h"
+#include "view/mvvideoitemoperationdelegate.h"
 
-#include "mvskinimageloader.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "view/mvskinimageloader.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,13 +1,15 @@
 #ifndef MVVIDEOITEMOPERATIONDELEGATE_H
 #define MVVIDEOITEMOPERATIONDELEGATE_H
 
-#include "mvvideoitemdelegate.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvvideoitemdelegate.h"
 
 #include <QVector>
 
 // The "Operation" column: a stack of per-row buttons (profile setting, delete, move up, move
 // down) whose clicks reach the view's trigger operations.
-class MvVideoItemOperationDelegate : public MvVideoItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItemOperationDelegate : public MvVideoItemDelegate
 {
     Q_OBJECT
 

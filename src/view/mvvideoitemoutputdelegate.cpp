@@ -1,12 +1,12 @@
-#include "mvvideoitemoutputdelegate.h"
+#include "view/mvvideoitemoutputdelegate.h"
 
-#include "mvoutputnamevalidator.h"
-#include "mvskinimageloader.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "view/mvoutputnamevalidator.h"
+#include "view/mvskinimageloader.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QLineEdit>
 #include <QPainter>

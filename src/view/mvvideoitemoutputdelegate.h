@@ -1,11 +1,13 @@
 #ifndef MVVIDEOITEMOUTPUTDELEGATE_H
 #define MVVIDEOITEMOUTPUTDELEGATE_H
 
-#include "mvvideoitemdelegate.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvvideoitemdelegate.h"
 
 // The "Output Name" column: a separator and the output's name, frame size and length in list
 // mode; the output name is edited in place.
-class MvVideoItemOutputDelegate : public MvVideoItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItemOutputDelegate : public MvVideoItemDelegate
 {
     Q_OBJECT
 

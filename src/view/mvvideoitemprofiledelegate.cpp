@@ -1,12 +1,12 @@
-#include "mvvideoitemprofiledelegate.h"
+#include "view/mvvideoitemprofiledelegate.h"
 
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
-#include "mvprofilebox.h"
-#include "mvprofilemodel.h"
-#include "mvprofilemodelitem.h"
+#include "profiles/mvprofilebox.h"
+#include "profiles/mvprofilemodel.h"
+#include "profiles/mvprofilemodelitem.h"
 
 #include <QApplication>
 #include <QPainter>

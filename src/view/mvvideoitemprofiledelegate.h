@@ -1,7 +1,9 @@
 #ifndef MVVIDEOITEMPROFILEDELEGATE_H
 #define MVVIDEOITEMPROFILEDELEGATE_H
 
-#include "mvvideoitemdelegate.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvvideoitemdelegate.h"
 
 #include <QPointer>
 
@@ -11,7 +13,7 @@ class QStyleOptionComboBox;
 
 // The "Profile" column: the profile's icon, a combo box look under the cursor or selection, and
 // the profile box as editor; a profile picked in its popup is applied at once.
-class MvVideoItemProfileDelegate : public MvVideoItemDelegate
+class MVVIDEOEDITOR_EXPORT MvVideoItemProfileDelegate : public MvVideoItemDelegate
 {
     Q_OBJECT
 

@@ -1,18 +1,18 @@
-#include "mvvideoview.h"
+#include "view/mvvideoview.h"
 
-#include "mvcheckboxheaderview.h"
-#include "mvskinimageloader.h"
-#include "mvvideoitem3dflagsdelegate.h"
-#include "mvvideoiteminputdelegate.h"
-#include "mvvideoitemoperationdelegate.h"
-#include "mvvideoitemoutputdelegate.h"
-#include "mvvideoitemprofiledelegate.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
+#include "view/mvcheckboxheaderview.h"
+#include "view/mvskinimageloader.h"
+#include "view/mvvideoitem3dflagsdelegate.h"
+#include "view/mvvideoiteminputdelegate.h"
+#include "view/mvvideoitemoperationdelegate.h"
+#include "view/mvvideoitemoutputdelegate.h"
+#include "view/mvvideoitemprofiledelegate.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
 
-#include "mvprofilebox.h"
+#include "profiles/mvprofilebox.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>

@@ -1,10 +1,12 @@
 #ifndef MVVIDEOVIEW_H
 #define MVVIDEOVIEW_H
 
-#include "mvskinborder.h"
-#include "mvskinimageset.h"
-#include "mvskinthumbnail.h"
-#include "mvthumbnailprovider.h"
+#include "model/mvvideoeditorglobal.h"
+
+#include "view/mvskinborder.h"
+#include "view/mvskinimageset.h"
+#include "view/mvskinthumbnail.h"
+#include "model/mvthumbnailprovider.h"
 
 #include <QColor>
 #include <QList>
@@ -26,7 +28,7 @@ class MvVideoItemOperationDelegate;
 // The task list: skinned cards with grouped outputs in list mode, a plain resizable table in
 // report mode. It changes nothing in the model itself; per-row requests leave as signals that
 // the host answers for currentItem().
-class MvVideoView : public QTreeView, public MvThumbnailProvider
+class MVVIDEOEDITOR_EXPORT MvVideoView : public QTreeView, public MvThumbnailProvider
 {
     Q_OBJECT
     Q_PROPERTY(QString viewBgImage READ viewBgImage WRITE setViewBgImage)

@@ -1,9 +1,9 @@
-#include "mvvideoviewdefaultskin.h"
+#include "view/mvvideoviewdefaultskin.h"
 
-#include "mvcheckboxheaderview.h"
-#include "mvvideoview.h"
+#include "view/mvcheckboxheaderview.h"
+#include "view/mvvideoview.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QStringList>
 

@@ -1,6 +1,8 @@
 #ifndef MVVIDEOVIEWDEFAULTSKIN_H
 #define MVVIDEOVIEWDEFAULTSKIN_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QString>
 
 class MvVideoView;
@@ -8,7 +10,7 @@ class MvVideoView;
 // The look the product ships: every skin property of the task view set to the pictures in the
 // resource folder's "MvVideoEditor" directory and to colours that go with them. A host with a
 // skin of its own sets the properties itself instead.
-class MvVideoViewDefaultSkin
+class MVVIDEOEDITOR_EXPORT MvVideoViewDefaultSkin
 {
 public:
     static void apply(MvVideoView* view);

@@ -1,7 +1,7 @@
 #include "fixtureframe.h"
-#include "joplayseekingbar.h"
-#include "jovideofullscreenviewer.h"
-#include "jovideoviewer.h"
+#include "controls/joplayseekingbar.h"
+#include "controls/jovideofullscreenviewer.h"
+#include "controls/jovideoviewer.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "fixtureframe.h"
-#include "jovideooperationviewer.h"
+#include "controls/jovideooperationviewer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

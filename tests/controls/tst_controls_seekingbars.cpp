@@ -1,6 +1,6 @@
-#include "joplayseekingbar.h"
-#include "joslider.h"
-#include "jotrimseekingbar.h"
+#include "controls/joplayseekingbar.h"
+#include "controls/joslider.h"
+#include "controls/jotrimseekingbar.h"
 
 #include <QApplication>
 #include <QMouseEvent>

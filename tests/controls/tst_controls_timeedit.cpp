@@ -1,4 +1,4 @@
-#include "joautotimeeidt.h"
+#include "controls/joautotimeeidt.h"
 
 #include <QSignalSpy>
 #include <QTest>

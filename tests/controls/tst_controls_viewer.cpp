@@ -1,5 +1,5 @@
 #include "fixtureframe.h"
-#include "jovideoviewer.h"
+#include "controls/jovideoviewer.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "convertfixtures.h"
 
-#include "mediapreviewer.h"
-#include "testmedia.h"
+#include "engine/mediapreviewer.h"
+#include "support/testmedia.h"
 
 #include <QDir>
 #include <QImage>

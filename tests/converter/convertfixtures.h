@@ -1,7 +1,7 @@
 #ifndef CONVERTFIXTURES_H
 #define CONVERTFIXTURES_H
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QColor>
 #include <QSize>

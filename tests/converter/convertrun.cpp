@@ -1,6 +1,6 @@
 #include "convertrun.h"
 
-#include "mediaconverter.h"
+#include "engine/mediaconverter.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 #include "convertfixtures.h"
 #include "convertrun.h"
 #include "decodedmedia.h"
-#include "mediaconverter.h"
-#include "mediafacts.h"
-#include "mediarecords.h"
-#include "testmedia.h"
+#include "engine/mediaconverter.h"
+#include "support/mediafacts.h"
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
 
 #include <QCryptographicHash>
 #include <QDir>

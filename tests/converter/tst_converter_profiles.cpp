@@ -3,12 +3,12 @@
 
 #include "convertfixtures.h"
 #include "convertrun.h"
-#include "mediaconverter.h"
-#include "mediaengine.h"
-#include "mediafacts.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
-#include "testmedia.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediaengine.h"
+#include "support/mediafacts.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/testmedia.h"
 
 #include <QHash>
 #include <QTemporaryDir>

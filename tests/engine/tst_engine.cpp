@@ -1,13 +1,13 @@
-#include "blurayinforeader.h"
-#include "cuesheetreader.h"
-#include "dvdinforeader.h"
-#include "mediaconverter.h"
-#include "mediaengine.h"
-#include "mediaenginebackend.h"
-#include "mediafacts.h"
-#include "mediapreviewer.h"
-#include "mediarecords.h"
-#include "testmedia.h"
+#include "engine/blurayinforeader.h"
+#include "engine/cuesheetreader.h"
+#include "engine/dvdinforeader.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediaengine.h"
+#include "engine/mediaenginebackend.h"
+#include "support/mediafacts.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reads or writes one setting in a process of its own:
 //   jo_settings_helper <storage dir> read <key>            prints "<type>:<value>"
 //   jo_settings_helper <storage dir> write <key> <value>   exit code 0 when written
-#include "josettings.h"
+#include "framework/josettings.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,12 +1,12 @@
-#include "jodialogbase.h"
-#include "jofileutils.h"
-#include "joframework.h"
-#include "jomessagebox.h"
-#include "joproductinfo.h"
-#include "joresourcemgr.h"
-#include "joscriptedmessageanswerer.h"
-#include "josettings.h"
-#include "jowaitingbar.h"
+#include "framework/jodialogbase.h"
+#include "framework/jofileutils.h"
+#include "framework/joframework.h"
+#include "framework/jomessagebox.h"
+#include "framework/joproductinfo.h"
+#include "framework/joresourcemgr.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+#include "framework/jowaitingbar.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

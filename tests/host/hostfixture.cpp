@@ -1,14 +1,14 @@
 #include "hostfixture.h"
 
-#include "mvconverterwindow.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
+#include "host/mvconverterwindow.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
 
-#include "mvprofilebox.h"
+#include "profiles/mvprofilebox.h"
 
-#include "joresourcemgr.h"
-#include "josettings.h"
-#include "testmedia.h"
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+#include "support/testmedia.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,23 +4,23 @@
 
 #include "hostfixture.h"
 
-#include "mvconversioncontroller.h"
-#include "mvconversionpanel.h"
-#include "mvconverterwindow.h"
-#include "mvoutputfolderbar.h"
+#include "host/mvconversioncontroller.h"
+#include "host/mvconversionpanel.h"
+#include "host/mvconverterwindow.h"
+#include "host/mvoutputfolderbar.h"
 
-#include "mvvideoconverter.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideoview.h"
+#include "preview/mvvideoconverter.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
-#include "mvprofilebox.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvprofilebox.h"
+#include "profiles/mvprofilemodel.h"
 
-#include "jodialogbase.h"
-#include "joscriptedmessageanswerer.h"
-#include "mediafacts.h"
-#include "testmedia.h"
+#include "framework/jodialogbase.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "support/mediafacts.h"
+#include "support/testmedia.h"
 
 #include <QAction>
 #include <QApplication>

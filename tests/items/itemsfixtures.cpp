@@ -1,14 +1,14 @@
 #include "itemsfixtures.h"
 
-#include "mvmediaoutputitem.h"
-#include "mvoutputnameindex.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvoutputnameindex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "mediapreviewer.h"
-#include "mvprofilemodel.h"
-#include "testmedia.h"
+#include "engine/mediapreviewer.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/testmedia.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #ifndef ITEMSFIXTURES_H
 #define ITEMSFIXTURES_H
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QModelIndex>
 #include <QString>

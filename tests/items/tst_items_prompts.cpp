@@ -1,8 +1,8 @@
-#include "mvconvertfileoverwritedlg.h"
-#include "mvfilecannotconvertdlg.h"
+#include "preview/mvconvertfileoverwritedlg.h"
+#include "preview/mvfilecannotconvertdlg.h"
 
-#include "josettings.h"
-#include "testexport.h"
+#include "framework/josettings.h"
+#include "support/testexport.h"
 
 #include <QApplication>
 #include <QCheckBox>

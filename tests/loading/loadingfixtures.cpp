@@ -1,6 +1,6 @@
 #include "loadingfixtures.h"
 
-#include "testmedia.h"
+#include "support/testmedia.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #ifndef LOADINGGATEBACKEND_H
 #define LOADINGGATEBACKEND_H
 
-#include "mediaenginebackend.h"
+#include "engine/mediaenginebackend.h"
 
 #include <QMutex>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #ifndef LOADINGMODEL_H
 #define LOADINGMODEL_H
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
 // The task model with the loading members a derived model may use made reachable.
 class LoadingModel : public MvVideoModel

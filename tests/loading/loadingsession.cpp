@@ -2,9 +2,9 @@
 
 #include "loadingmodel.h"
 
-#include "mvaddfileprocessingdlg.h"
-#include "mvaddfileresultdlg.h"
-#include "mvloadfilesthread.h"
+#include "loading/mvaddfileprocessingdlg.h"
+#include "loading/mvaddfileresultdlg.h"
+#include "loading/mvloadfilesthread.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #ifndef LOADINGSESSION_H
 #define LOADINGSESSION_H
 
-#include "jodialogbase.h"
+#include "framework/jodialogbase.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "loadingfixtures.h"
 
-#include "mvaddfileprocessingdlg.h"
-#include "mvaddfileresultdlg.h"
+#include "loading/mvaddfileprocessingdlg.h"
+#include "loading/mvaddfileresultdlg.h"
 
-#include "joresourcemgr.h"
-#include "josettings.h"
-#include "jowaitingbar.h"
-#include "testexport.h"
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+#include "framework/jowaitingbar.h"
+#include "support/testexport.h"
 
 #include <QApplication>
 #include <QDir>

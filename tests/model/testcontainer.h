@@ -1,7 +1,7 @@
 #ifndef TESTCONTAINER_H
 #define TESTCONTAINER_H
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 // A named, checkable container that records the check calls it receives.
 class TestContainer : public MvVideoModelItemContainer

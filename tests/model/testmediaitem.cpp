@@ -1,8 +1,8 @@
 #include "testmediaitem.h"
 
-#include "mvinputrecord.h"
+#include "model/mvinputrecord.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 TestMediaItem::TestMediaItem(MvVideoModel* model, const QString& name, const QString& path)
     : MvVideoModelItem(model)

@@ -1,7 +1,7 @@
 #ifndef TESTMEDIAITEM_H
 #define TESTMEDIAITEM_H
 
-#include "mvvideomodelitem.h"
+#include "model/mvvideomodelitem.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #ifndef TESTTHUMBNAILPROVIDER_H
 #define TESTTHUMBNAILPROVIDER_H
 
-#include "mvthumbnailprovider.h"
+#include "model/mvthumbnailprovider.h"
 
 // Answers a distinct image for every default thumbnail: width = 1 + its place in the list.
 class TestThumbnailProvider : public MvThumbnailProvider

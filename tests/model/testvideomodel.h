@@ -1,7 +1,7 @@
 #ifndef TESTVIDEOMODEL_H
 #define TESTVIDEOMODEL_H
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
 // Opens the model's protected ordering and ancestry helpers to the tests.
 class TestVideoModel : public MvVideoModel

@@ -3,18 +3,18 @@
 #include "testthumbnailprovider.h"
 #include "testvideomodel.h"
 
-#include "mvcrophelper.h"
-#include "mvinputrecord.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitem.h"
-#include "mvvideomodelitemcontainer.h"
-#include "mvwatermarkhelper.h"
+#include "model/mvcrophelper.h"
+#include "model/mvinputrecord.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
+#include "model/mvwatermarkhelper.h"
 
-#include "joresourcemgr.h"
-#include "josettings.h"
-#include "mediapreviewer.h"
-#include "mediarecords.h"
-#include "testmedia.h"
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>

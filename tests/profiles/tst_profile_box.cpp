@@ -1,6 +1,6 @@
-#include "mvprofilebox.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvprofilebox.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // (the audio encoder for audio-only profiles), videoParam 0 as "no target rate", and a frame
 // rate near N/1.001 as exactly that.
 
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "mediarecords.h"
-#include "mvprofilegroupitem.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
-#include "mvprofilesetfile.h"
+#include "engine/mediarecords.h"
+#include "profiles/mvprofilegroupitem.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+#include "profiles/mvprofilesetfile.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>

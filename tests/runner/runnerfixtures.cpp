@@ -1,14 +1,14 @@
 #include "runnerfixtures.h"
 
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "mediarecords.h"
-#include "mvconvertfileoverwritedlg.h"
-#include "mvfilecannotconvertdlg.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
-#include "testmedia.h"
+#include "engine/mediarecords.h"
+#include "preview/mvconvertfileoverwritedlg.h"
+#include "preview/mvfilecannotconvertdlg.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/testmedia.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,9 +1,9 @@
 #ifndef RUNNERFIXTURES_H
 #define RUNNERFIXTURES_H
 
-#include "mvvideoitem.h"
+#include "model/mvvideoitem.h"
 
-#include "jodialogbase.h"
+#include "framework/jodialogbase.h"
 
 #include <QList>
 #include <QModelIndex>

@@ -4,20 +4,20 @@
 
 #include "runnerfixtures.h"
 
-#include "mvhardwaresupport.h"
-#include "mvmediaoutputitem.h"
-#include "mvmergeditem.h"
-#include "mvvideoconverter.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvhardwaresupport.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmergeditem.h"
+#include "preview/mvvideoconverter.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "josettings.h"
-#include "joresourcemgr.h"
-#include "jovideoviewer.h"
-#include "mediaconverter.h"
-#include "mediafacts.h"
-#include "mediarecords.h"
-#include "testmedia.h"
+#include "framework/josettings.h"
+#include "framework/joresourcemgr.h"
+#include "controls/jovideoviewer.h"
+#include "engine/mediaconverter.h"
+#include "support/mediafacts.h"
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
 
 #include <QBoxLayout>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "mediafacts.h"
+#include "support/mediafacts.h"
 
 #include <QJsonDocument>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "solidthumbnailprovider.h"
+#include "support/solidthumbnailprovider.h"
 
 #include <QColor>
 

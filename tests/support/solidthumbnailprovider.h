@@ -1,7 +1,7 @@
 #ifndef SOLIDTHUMBNAILPROVIDER_H
 #define SOLIDTHUMBNAILPROVIDER_H
 
-#include "mvthumbnailprovider.h"
+#include "model/mvthumbnailprovider.h"
 
 // A distinct solid image for every default thumbnail, told apart by its width.
 class SolidThumbnailProvider : public MvThumbnailProvider

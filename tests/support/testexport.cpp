@@ -1,4 +1,4 @@
-#include "testexport.h"
+#include "support/testexport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

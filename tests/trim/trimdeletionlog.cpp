@@ -1,6 +1,6 @@
 #include "trimdeletionlog.h"
 
-#include "mvvideomodelitem.h"
+#include "model/mvvideomodelitem.h"
 
 void TrimDeletionLog::watch(QObject* object, const QString& label)
 {

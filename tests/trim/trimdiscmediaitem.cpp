@@ -2,7 +2,7 @@
 
 #include "trimgroupitem.h"
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 TrimDiscMediaItem::TrimDiscMediaItem(MvVideoModel* model, ItemType type, const QString& name)
     : MvMediaItem(model)

@@ -1,7 +1,7 @@
 #ifndef TRIMDISCMEDIAITEM_H
 #define TRIMDISCMEDIAITEM_H
 
-#include "mvmediaitem.h"
+#include "model/mvmediaitem.h"
 
 class MvVideoModelItemContainer;
 

@@ -1,13 +1,13 @@
 #include "trimfixtures.h"
 
-#include "mvtrimitem.h"
-#include "mvtrimmediaitem.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 
-#include "mvprofilemodel.h"
-#include "testmedia.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/testmedia.h"
 
 #include <QDir>
 #include <QFile>

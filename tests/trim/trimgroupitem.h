@@ -1,7 +1,7 @@
 #ifndef TRIMGROUPITEM_H
 #define TRIMGROUPITEM_H
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 // Stands for a row that only groups others (a DVD or Blu-ray item, a CUE sheet, a chapter
 // container): a named, checkable container of the given kind, without a source of its own.

@@ -1,6 +1,6 @@
 #include "testskin.h"
 
-#include "mvvideoview.h"
+#include "view/mvvideoview.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #ifndef TESTVIDEOVIEW_H
 #define TESTVIDEOVIEW_H
 
-#include "mvvideoview.h"
+#include "view/mvvideoview.h"
 
 #include <QStyleOptionViewItem>
 

@@ -1,8 +1,8 @@
 #include "testviewitem.h"
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <cstring>
 

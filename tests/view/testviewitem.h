@@ -1,7 +1,7 @@
 #ifndef TESTVIEWITEM_H
 #define TESTVIEWITEM_H
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 #include <QPersistentModelIndex>
 

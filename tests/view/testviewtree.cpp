@@ -1,6 +1,6 @@
 #include "testviewtree.h"
 
-#include "mvvideomodelitemcontainer.h"
+#include "model/mvvideomodelitemcontainer.h"
 
 #include <QTest>
 

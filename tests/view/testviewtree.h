@@ -1,7 +1,7 @@
 #ifndef TESTVIEWTREE_H
 #define TESTVIEWTREE_H
 
-#include "mvvideomodel.h"
+#include "model/mvvideomodel.h"
 #include "testvideoview.h"
 #include "testviewitem.h"
 

@@ -1,15 +1,15 @@
 // The task view: model wiring, both modes' layout, the header check box, selection, per-row
 // signals and file drop.
 
-#include "mvcheckboxheaderview.h"
-#include "mvvideoiteminputdelegate.h"
-#include "mvvideoitemoperationdelegate.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
+#include "view/mvcheckboxheaderview.h"
+#include "view/mvvideoiteminputdelegate.h"
+#include "view/mvvideoitemoperationdelegate.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
 #include "testskin.h"
 #include "testviewtree.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QMimeData>
 #include <QPainter>

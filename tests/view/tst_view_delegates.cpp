@@ -1,20 +1,20 @@
 // The column delegates: layout and pictures, the check box, the output-name editor, the
 // profile box and the model's predicates they ask.
 
-#include "mvoutputnamevalidator.h"
-#include "mvvideoitem3dflagsdelegate.h"
-#include "mvvideoiteminputdelegate.h"
-#include "mvvideoitemoperationdelegate.h"
-#include "mvvideoitemoutputdelegate.h"
-#include "mvvideoitemprofiledelegate.h"
+#include "view/mvoutputnamevalidator.h"
+#include "view/mvvideoitem3dflagsdelegate.h"
+#include "view/mvvideoiteminputdelegate.h"
+#include "view/mvvideoitemoperationdelegate.h"
+#include "view/mvvideoitemoutputdelegate.h"
+#include "view/mvvideoitemprofiledelegate.h"
 #include "testskin.h"
 #include "testviewtree.h"
 
-#include "mvprofilebox.h"
-#include "mvprofilemodel.h"
-#include "mvprofilemodelitem.h"
+#include "profiles/mvprofilebox.h"
+#include "profiles/mvprofilemodel.h"
+#include "profiles/mvprofilemodelitem.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QLineEdit>
 #include <QPainter>

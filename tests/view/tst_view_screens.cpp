@@ -1,19 +1,19 @@
 // The view with the shipped skin and real file items in both modes, at zoom 1 and 1.5. The
 // pictures are kept in the build tree (screens/view) for a person to look at.
 
-#include "mvmediaitem.h"
-#include "mvmediaoutputitem.h"
-#include "mvvideoitem.h"
-#include "mvvideomodel.h"
-#include "mvvideomodelitemcontainer.h"
-#include "mvvideoviewdefaultskin.h"
-#include "testmedia.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
+#include "view/mvvideoviewdefaultskin.h"
+#include "support/testmedia.h"
 #include "testvideoview.h"
 #include "testviewitem.h"
 
-#include "mvprofilemodel.h"
+#include "profiles/mvprofilemodel.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QDir>
 #include <QtTest>

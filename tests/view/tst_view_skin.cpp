@@ -1,13 +1,13 @@
 // The task view's skin: property parsing, defaults, image loading and the shipped pictures.
 
-#include "mvskinimageloader.h"
-#include "mvskinimageset.h"
-#include "mvvideomodel.h"
-#include "mvvideoview.h"
-#include "mvvideoviewdefaultskin.h"
+#include "view/mvskinimageloader.h"
+#include "view/mvskinimageset.h"
+#include "model/mvvideomodel.h"
+#include "view/mvvideoview.h"
+#include "view/mvvideoviewdefaultskin.h"
 #include "testskin.h"
 
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
 #include <QMetaProperty>
 #include <QtTest>

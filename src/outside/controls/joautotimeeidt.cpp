@@ -1,4 +1,4 @@
-#include "joautotimeeidt.h"
+#include "controls/joautotimeeidt.h"
 
 JoAutoTimeEidt::JoAutoTimeEidt(QWidget *parent)
     : QTimeEdit(parent)

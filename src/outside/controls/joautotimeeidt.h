@@ -1,6 +1,8 @@
 #ifndef JOAUTOTIMEEIDT_H
 #define JOAUTOTIMEEIDT_H
 
+#include "controls/jocontrolsglobal.h"
+
 #include <QTime>
 #include <QTimeEdit>
 
@@ -15,7 +17,7 @@
 // The bounds live here rather than in QTimeEdit's own range: that range also refuses keystrokes
 // whose intermediate time lies outside it (typing 00:01:05 over 00:00:40 within 00:01:30 fails
 // at the first digit of the minutes), so QTimeEdit keeps the whole day and this class bounds.
-class JoAutoTimeEidt : public QTimeEdit
+class JOCONTROLS_EXPORT JoAutoTimeEidt : public QTimeEdit
 {
     Q_OBJECT
 

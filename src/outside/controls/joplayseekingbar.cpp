@@ -1,4 +1,4 @@
-#include "joplayseekingbar.h"
+#include "controls/joplayseekingbar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

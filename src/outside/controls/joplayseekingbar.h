@@ -1,13 +1,15 @@
 #ifndef JOPLAYSEEKINGBAR_H
 #define JOPLAYSEEKINGBAR_H
 
-#include "joslider.h"
+#include "controls/jocontrolsglobal.h"
+
+#include "controls/joslider.h"
 
 // A play position bar. Only the usable range (for example the trimmed part of a source) can be
 // reached by the user: clicks, drags, keys and the wheel stop at its ends. Values set from code
 // are taken as they come. In show-only mode the bar draws the usable range within the whole
 // range and takes no input at all, so clicks reach the widget beneath.
-class JoPlaySeekingBar : public JoSlider
+class JOCONTROLS_EXPORT JoPlaySeekingBar : public JoSlider
 {
     Q_OBJECT
 

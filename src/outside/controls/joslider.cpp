@@ -1,4 +1,4 @@
-#include "joslider.h"
+#include "controls/joslider.h"
 
 #include <QMouseEvent>
 #include <QStyle>

@@ -1,11 +1,13 @@
 #ifndef JOSLIDER_H
 #define JOSLIDER_H
 
+#include "controls/jocontrolsglobal.h"
+
 #include <QSlider>
 
 // A slider whose handle jumps to where the user clicks, then follows the mouse while the button
 // is held. The jump is an ordinary slider action: actionTriggered(SliderMove), then valueChanged.
-class JoSlider : public QSlider
+class JOCONTROLS_EXPORT JoSlider : public QSlider
 {
     Q_OBJECT
 

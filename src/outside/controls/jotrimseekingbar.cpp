@@ -1,4 +1,4 @@
-#include "jotrimseekingbar.h"
+#include "controls/jotrimseekingbar.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

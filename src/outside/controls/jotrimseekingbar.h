@@ -1,6 +1,8 @@
 #ifndef JOTRIMSEEKINGBAR_H
 #define JOTRIMSEEKINGBAR_H
 
+#include "controls/jocontrolsglobal.h"
+
 #include <QAbstractSlider>
 
 // A horizontal position bar with a trim range. The slider value is the play position, moved by
@@ -8,7 +10,7 @@
 // bar two handles mark the trim start and end; dragging them sends trimStartChanged and
 // trimEndChanged. The handles never cross: they stay at least the minimum trim length apart.
 // The setters called from code send no signal.
-class JoTrimSeekingBar : public QAbstractSlider
+class JOCONTROLS_EXPORT JoTrimSeekingBar : public QAbstractSlider
 {
     Q_OBJECT
 

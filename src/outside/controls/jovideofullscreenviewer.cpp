@@ -1,4 +1,4 @@
-#include "jovideofullscreenviewer.h"
+#include "controls/jovideofullscreenviewer.h"
 #include "ui_jovideofullscreenviewer.h"
 
 #include <QCloseEvent>

@@ -1,6 +1,8 @@
 #ifndef JOVIDEOFULLSCREENVIEWER_H
 #define JOVIDEOFULLSCREENVIEWER_H
 
+#include "controls/jocontrolsglobal.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class JoVideoFullScreenViewer;
 // play, pause, a position bar and an exit button; an owner may put its own bar in its place with
 // setControlBar(). Escape, the exit button, a double click and closing the window leave full
 // screen: the window hides and sends fullScreenExited().
-class JoVideoFullScreenViewer : public QWidget
+class JOCONTROLS_EXPORT JoVideoFullScreenViewer : public QWidget
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "jovideooperationviewer.h"
+#include "controls/jovideooperationviewer.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,9 @@
 #ifndef JOVIDEOOPERATIONVIEWER_H
 #define JOVIDEOOPERATIONVIEWER_H
 
-#include "jovideoviewer.h"
+#include "controls/jocontrolsglobal.h"
+
+#include "controls/jovideoviewer.h"
 
 #include <QPoint>
 #include <QRect>
@@ -11,7 +13,7 @@
 // inside and resizes by dragging its edges and corners. The rectangle lives in frame (logic)
 // coordinates, always inside the frame; focusRectChanged() reports every change the user makes
 // and every change the viewer makes on its own. The setters called from code never emit it.
-class JoVideoOperationViewer : public JoVideoViewer
+class JOCONTROLS_EXPORT JoVideoOperationViewer : public JoVideoViewer
 {
     Q_OBJECT
 

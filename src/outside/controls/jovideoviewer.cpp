@@ -1,4 +1,4 @@
-#include "jovideoviewer.h"
+#include "controls/jovideoviewer.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,8 @@
 #ifndef JOVIDEOVIEWER_H
 #define JOVIDEOVIEWER_H
 
+#include "controls/jocontrolsglobal.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -12,7 +14,7 @@ class QPainter;
 // Shows video frames letterboxed on black, keeping the aspect of the input video, or a static
 // picture in their place. The owner computes the size it wants frames rendered at with
 // calcVideoHint() and announces it with setInputVideo().
-class JoVideoViewer : public QWidget
+class JOCONTROLS_EXPORT JoVideoViewer : public QWidget
 {
     Q_OBJECT
 

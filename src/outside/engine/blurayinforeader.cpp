@@ -1,4 +1,4 @@
-#include "blurayinforeader.h"
+#include "engine/blurayinforeader.h"
 
 #include <cstring>
 

@@ -1,6 +1,8 @@
 #ifndef BLURAYINFOREADER_H
 #define BLURAYINFOREADER_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,7 +24,7 @@ static_assert(offsetof(StreamInfo_s, language) == 36);
 // The structure of a Blu-ray disc or folder: its playlists and stream files and their streams.
 // A playlist is held open through a handle from openPlaylist until closePlaylist; one stream
 // file at a time is open between openBDFile and closeBDFile.
-class BluRayInfoReader : public QObject
+class MEDIAENGINE_EXPORT BluRayInfoReader : public QObject
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "cuesheetreader.h"
+#include "engine/cuesheetreader.h"
 
 CueSheetReader::CueSheetReader(const QString& cuePath, QObject* parent)
     : QObject(parent)

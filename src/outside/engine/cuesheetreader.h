@@ -1,11 +1,13 @@
 #ifndef CUESHEETREADER_H
 #define CUESHEETREADER_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QObject>
 #include <QString>
 
 // The tracks of one CUE sheet, read when the reader is made. Tracks count from 0.
-class CueSheetReader : public QObject
+class MEDIAENGINE_EXPORT CueSheetReader : public QObject
 {
     Q_OBJECT
 

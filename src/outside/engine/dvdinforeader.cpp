@@ -1,4 +1,4 @@
-#include "dvdinforeader.h"
+#include "engine/dvdinforeader.h"
 
 DvdInfoReader::DvdInfoReader(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,8 @@
 #ifndef DVDINFOREADER_H
 #define DVDINFOREADER_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QObject>
 #include <QString>
 
@@ -43,7 +45,7 @@ struct DvdSubpStreamInfo
 
 // The structure of a DVD: its title sets, titles, chapters and streams. Titles are addressed by
 // their index within the title set loaded last; isEncrypted takes a title's id.
-class DvdInfoReader : public QObject
+class MEDIAENGINE_EXPORT DvdInfoReader : public QObject
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
-#include "ffmpegenginebackend_p.h"
+#include "engine/ffmpegenginebackend_p.h"
 
-#include "ffmpegglobal_p.h"
-#include "mediaprobe_p.h"
+#include "engine/ffmpegglobal_p.h"
+#include "engine/mediaprobe_p.h"
 
 FfmpegEngineBackend::FfmpegEngineBackend()
 {

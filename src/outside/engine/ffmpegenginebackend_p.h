@@ -1,7 +1,7 @@
 #ifndef FFMPEGENGINEBACKEND_P_H
 #define FFMPEGENGINEBACKEND_P_H
 
-#include "mediaenginebackend.h"
+#include "engine/mediaenginebackend.h"
 
 // The real backend, over the media libraries.
 class FfmpegEngineBackend : public MediaEngineBackend

@@ -1,4 +1,4 @@
-#include "ffmpegglobal_p.h"
+#include "engine/ffmpegglobal_p.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "mediaconvertcontrol_p.h"
+#include "engine/mediaconvertcontrol_p.h"
 
 void MediaConvertControl::pause()
 {

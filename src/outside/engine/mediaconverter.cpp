@@ -1,9 +1,9 @@
-#include "mediaconverter.h"
+#include "engine/mediaconverter.h"
 
-#include "ffmpegglobal_p.h"
-#include "mediaconvertcontrol_p.h"
-#include "mediaconvertjob_p.h"
-#include "mediaconverttask_p.h"
+#include "engine/ffmpegglobal_p.h"
+#include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediaconvertjob_p.h"
+#include "engine/mediaconverttask_p.h"
 
 #include <QMutexLocker>
 

@@ -1,7 +1,9 @@
 #ifndef MEDIACONVERTER_H
 #define MEDIACONVERTER_H
 
-#include "mediarecords.h"
+#include "engine/mediaengineglobal.h"
+
+#include "engine/mediarecords.h"
 
 #include <QImage>
 #include <QMutex>
@@ -31,7 +33,7 @@ enum ConverterState {
 // ended: (false, false) after success, (true, false) after a failure (the log says why),
 // (false, true) after Stop. A failed or stopped conversion leaves no file under the output's
 // name; sources are never written. Destroying a converter that runs stops it and waits.
-class MediaConverter : public QObject
+class MEDIAENGINE_EXPORT MediaConverter : public QObject
 {
     Q_OBJECT
 

@@ -1,12 +1,12 @@
-#include "mediaconvertjob_p.h"
+#include "engine/mediaconvertjob_p.h"
 
-#include "mediaconvertcontrol_p.h"
-#include "mediaconverttask_p.h"
-#include "mediafilterbuilder.h"
-#include "mediafiltergraph_p.h"
-#include "mediainputpart_p.h"
-#include "mediaoutputplan_p.h"
-#include "mediaoutputwriter_p.h"
+#include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediaconverttask_p.h"
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediafiltergraph_p.h"
+#include "engine/mediainputpart_p.h"
+#include "engine/mediaoutputplan_p.h"
+#include "engine/mediaoutputwriter_p.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #ifndef MEDIACONVERTJOB_P_H
 #define MEDIACONVERTJOB_P_H
 
-#include "mediainputpart_p.h"
-#include "mediapicturescaler_p.h"
+#include "engine/mediainputpart_p.h"
+#include "engine/mediapicturescaler_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "mediaconverttask_p.h"
+#include "engine/mediaconverttask_p.h"
 
-#include "mediafilterbuilder.h"
+#include "engine/mediafilterbuilder.h"
 
 #include <cstring>
 

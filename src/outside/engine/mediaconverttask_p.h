@@ -1,7 +1,7 @@
 #ifndef MEDIACONVERTTASK_P_H
 #define MEDIACONVERTTASK_P_H
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QByteArray>
 

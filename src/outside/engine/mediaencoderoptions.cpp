@@ -1,4 +1,4 @@
-#include "mediaencoderoptions_p.h"
+#include "engine/mediaencoderoptions_p.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

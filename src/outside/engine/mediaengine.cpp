@@ -1,6 +1,6 @@
-#include "mediaengine.h"
+#include "engine/mediaengine.h"
 
-#include "ffmpegglobal_p.h"
+#include "engine/ffmpegglobal_p.h"
 
 #include <QDir>
 #include <QFile>

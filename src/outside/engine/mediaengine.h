@@ -1,11 +1,13 @@
 #ifndef MEDIAENGINE_H
 #define MEDIAENGINE_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QObject>
 #include <QString>
 
 // What the machine offers the engine: hardware encoders and the encoders behind codec names.
-class MediaEngine : public QObject
+class MEDIAENGINE_EXPORT MediaEngine : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
-#include "mediaenginebackend.h"
+#include "engine/mediaenginebackend.h"
 
-#include "ffmpegenginebackend_p.h"
+#include "engine/ffmpegenginebackend_p.h"
 
 #include <atomic>
 

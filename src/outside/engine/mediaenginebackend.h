@@ -1,6 +1,8 @@
 #ifndef MEDIAENGINEBACKEND_H
 #define MEDIAENGINEBACKEND_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -11,7 +13,7 @@ struct AVFileMediaInfo;
 // libraries, a test installs a scripted one for what real media cannot show (a probe that
 // fails midway, an encrypted disc). Previews, conversions and the disc readers will be
 // created through here too as they are filled in.
-class MediaEngineBackend
+class MEDIAENGINE_EXPORT MediaEngineBackend
 {
 public:
     virtual ~MediaEngineBackend() = default;

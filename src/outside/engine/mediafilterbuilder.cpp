@@ -1,6 +1,6 @@
-#include "mediafilterbuilder.h"
+#include "engine/mediafilterbuilder.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QRect>
 #include <QStringList>

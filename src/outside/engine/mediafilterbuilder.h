@@ -1,6 +1,8 @@
 #ifndef MEDIAFILTERBUILDER_H
 #define MEDIAFILTERBUILDER_H
 
+#include "engine/mediaengineglobal.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -30,7 +32,7 @@ struct CIInput;
 // to half width), 3 top and bottom (W x 2H), 4 top and bottom half (W x H), 10 .. 19 the
 // anaglyphs of the stereo3d filter (W x H). The watermark is placed in each view before the
 // layout.
-class MediaFilterBuilder
+class MEDIAENGINE_EXPORT MediaFilterBuilder
 {
 public:
     // The picture a description starts from, as it comes out of the decoder.

@@ -1,4 +1,4 @@
-#include "mediafiltergraph_p.h"
+#include "engine/mediafiltergraph_p.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "mediainputpart_p.h"
+#include "engine/mediainputpart_p.h"
 
-#include "mediaconvertcontrol_p.h"
-#include "mediaprobe_p.h"
+#include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediaprobe_p.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #ifndef MEDIAINPUTPART_P_H
 #define MEDIAINPUTPART_P_H
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QCoreApplication>
 #include <QString>

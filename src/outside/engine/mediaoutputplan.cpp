@@ -1,8 +1,8 @@
-#include "mediaoutputplan_p.h"
+#include "engine/mediaoutputplan_p.h"
 
-#include "mediaengine.h"
-#include "mediafilterbuilder.h"
-#include "mediainputpart_p.h"
+#include "engine/mediaengine.h"
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediainputpart_p.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #ifndef MEDIAOUTPUTPLAN_P_H
 #define MEDIAOUTPUTPLAN_P_H
 
-#include "mediaencoderoptions_p.h"
-#include "mediarecords.h"
+#include "engine/mediaencoderoptions_p.h"
+#include "engine/mediarecords.h"
 
 #include <QCoreApplication>
 #include <QSize>

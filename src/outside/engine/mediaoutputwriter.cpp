@@ -1,7 +1,7 @@
-#include "mediaoutputwriter_p.h"
+#include "engine/mediaoutputwriter_p.h"
 
-#include "mediaconvertcontrol_p.h"
-#include "mediaoutputplan_p.h"
+#include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediaoutputplan_p.h"
 
 #include <QDir>
 #include <QFile>

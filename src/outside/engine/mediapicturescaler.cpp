@@ -1,4 +1,4 @@
-#include "mediapicturescaler_p.h"
+#include "engine/mediapicturescaler_p.h"
 
 extern "C" {
 #include <libavutil/frame.h>

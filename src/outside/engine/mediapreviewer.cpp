@@ -1,6 +1,6 @@
-#include "mediapreviewer.h"
+#include "engine/mediapreviewer.h"
 
-#include "mediaenginebackend.h"
+#include "engine/mediaenginebackend.h"
 
 #include <cstring>
 

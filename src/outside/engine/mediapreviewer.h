@@ -1,7 +1,9 @@
 #ifndef MEDIAPREVIEWER_H
 #define MEDIAPREVIEWER_H
 
-#include "mediarecords.h"
+#include "engine/mediaengineglobal.h"
+
+#include "engine/mediarecords.h"
 
 #include <QImage>
 #include <QObject>
@@ -19,7 +21,7 @@ enum PreviewState {
 
 // Plays one input record, reporting the source picture and the rendered picture (with the
 // record's edits applied) frame by frame. The static calls inspect media without playing it.
-class MediaPreviewer : public QObject
+class MEDIAENGINE_EXPORT MediaPreviewer : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
-#include "mediaprobe_p.h"
+#include "engine/mediaprobe_p.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QFile>
 

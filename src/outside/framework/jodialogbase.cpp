@@ -1,4 +1,4 @@
-#include "jodialogbase.h"
+#include "framework/jodialogbase.h"
 
 #include <QFrame>
 #include <QLayout>

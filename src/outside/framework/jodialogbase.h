@@ -1,6 +1,8 @@
 #ifndef JODIALOGBASE_H
 #define JODIALOGBASE_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -11,7 +13,7 @@ class QMenuBar;
 
 // Base of the converter's dialogs. A derived dialog builds its content inside a child QFrame
 // named "joDialogExClient" and calls postCreateDerivedDialog() once at the end of its constructor.
-class JoDialogBase : public QDialog
+class JOFRAMEWORK_EXPORT JoDialogBase : public QDialog
 {
     Q_OBJECT
 

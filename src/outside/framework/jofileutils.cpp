@@ -1,4 +1,4 @@
-#include "jofileutils.h"
+#include "framework/jofileutils.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,13 @@
 #ifndef JOFILEUTILS_H
 #define JOFILEUTILS_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QString>
 
 // Questions about optical drives. A "drive" is the mount point of a disc: a path that is the
 // root of a mounted file system on an optical device (/dev/sr*, or a udf or iso9660 file system).
-class JoFileUtils
+class JOFRAMEWORK_EXPORT JoFileUtils
 {
 public:
     static bool isCDDriver(const QString& path);

@@ -1,4 +1,4 @@
-#include "joframework.h"
+#include "framework/joframework.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

@@ -1,11 +1,13 @@
 #ifndef JOFRAMEWORK_H
 #define JOFRAMEWORK_H
 
+#include "framework/joframeworkglobal.h"
+
 class QNetworkAccessManager;
 class QWidget;
 
 // Services the whole program shares.
-class JoFramework
+class JOFRAMEWORK_EXPORT JoFramework
 {
 public:
     // The one access manager of the program, created on first use on the GUI thread and owned

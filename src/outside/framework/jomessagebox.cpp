@@ -1,8 +1,8 @@
-#include "jomessagebox.h"
+#include "framework/jomessagebox.h"
 #include "ui_jomessagebox.h"
 
-#include "joproductinfo.h"
-#include "joresourcemgr.h"
+#include "framework/joproductinfo.h"
+#include "framework/joresourcemgr.h"
 
 #include <QAbstractButton>
 #include <QApplication>

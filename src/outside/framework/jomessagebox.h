@@ -1,8 +1,10 @@
 #ifndef JOMESSAGEBOX_H
 #define JOMESSAGEBOX_H
 
-#include "jodialogbase.h"
-#include "jomessageboxrequest.h"
+#include "framework/joframeworkglobal.h"
+
+#include "framework/jodialogbase.h"
+#include "framework/jomessageboxrequest.h"
 
 #include <QDialogButtonBox>
 
@@ -19,7 +21,7 @@ class JoMessageBox;
 // Escape or closing the box answers the escape button when one is given, even one that is not
 // among the buttons; otherwise the box's reject button (Cancel, Close, Abort, No, ...), or its
 // only button, or NoButton.
-class JoMessageBox : public JoDialogBase
+class JOFRAMEWORK_EXPORT JoMessageBox : public JoDialogBase
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "joproductinfo.h"
+#include "framework/joproductinfo.h"
 
 #include <QCoreApplication>
 #include <QDir>

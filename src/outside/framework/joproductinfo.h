@@ -1,6 +1,8 @@
 #ifndef JOPRODUCTINFO_H
 #define JOPRODUCTINFO_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -10,7 +12,7 @@
 // DefaultLanguage, LocaleType, ProductID, AffiliateID, Brand) and an [ExtendParam] section
 // of free keys; lines are "key = value", comments start with ';' or '#'. A file that is missing
 // or does not parse leaves every value at its built-in default.
-class JoProductInfo
+class JOFRAMEWORK_EXPORT JoProductInfo
 {
 public:
     static JoProductInfo* instance();

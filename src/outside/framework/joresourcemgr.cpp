@@ -1,6 +1,6 @@
-#include "joresourcemgr.h"
+#include "framework/joresourcemgr.h"
 
-#include "josettings.h"
+#include "framework/josettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

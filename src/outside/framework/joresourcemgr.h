@@ -1,12 +1,14 @@
 #ifndef JORESOURCEMGR_H
 #define JORESOURCEMGR_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QMutex>
 #include <QString>
 
 // Where the program finds its images and writes its diagnostic logs, and the scale factor for
 // pixel sizes.
-class JoResourceMgr
+class JOFRAMEWORK_EXPORT JoResourceMgr
 {
 public:
     static JoResourceMgr* instance();

@@ -1,4 +1,4 @@
-#include "joscriptedmessageanswerer.h"
+#include "framework/joscriptedmessageanswerer.h"
 
 JoScriptedMessageAnswerer::JoScriptedMessageAnswerer()
 {

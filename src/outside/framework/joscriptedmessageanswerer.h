@@ -1,8 +1,10 @@
 #ifndef JOSCRIPTEDMESSAGEANSWERER_H
 #define JOSCRIPTEDMESSAGEANSWERER_H
 
-#include "jomessagebox.h"
-#include "jomessageboxrequest.h"
+#include "framework/joframeworkglobal.h"
+
+#include "framework/jomessagebox.h"
+#include "framework/jomessageboxrequest.h"
 
 #include <QList>
 #include <QQueue>
@@ -12,7 +14,7 @@
 // Answers JoMessageBox questions for tests while it lives: records every request and returns
 // the queued buttons in order; with the queue empty it answers as Escape would. The answerer
 // that was installed before comes back when it is destroyed. Use on the GUI thread.
-class JoScriptedMessageAnswerer
+class JOFRAMEWORK_EXPORT JoScriptedMessageAnswerer
 {
 public:
     JoScriptedMessageAnswerer();

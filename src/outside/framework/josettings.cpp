@@ -1,6 +1,6 @@
-#include "josettings.h"
+#include "framework/josettings.h"
 
-#include "jomessagebox.h"
+#include "framework/jomessagebox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,8 @@
 #ifndef JOSETTINGS_H
 #define JOSETTINGS_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
@@ -10,7 +12,7 @@
 
 // The user's persistent settings: one INI file in the user's config folder, plus the folders the
 // converter writes into (snapshots, temporary images, presets). Safe to call from worker threads.
-class JoSettings
+class JOFRAMEWORK_EXPORT JoSettings
 {
     Q_DECLARE_TR_FUNCTIONS(JoSettings)
 

@@ -1,4 +1,4 @@
-#include "jowaitingbar.h"
+#include "framework/jowaitingbar.h"
 
 #include <QPainter>
 #include <QPaintEvent>

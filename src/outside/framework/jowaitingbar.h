@@ -1,13 +1,15 @@
 #ifndef JOWAITINGBAR_H
 #define JOWAITINGBAR_H
 
+#include "framework/joframeworkglobal.h"
+
 #include <QColor>
 #include <QTimer>
 #include <QWidget>
 
 // A busy indicator: a run of blocks sweeping across the bar. It animates while it is shown,
 // from construction on, until stop(); start() resumes.
-class JoWaitingBar : public QWidget
+class JOFRAMEWORK_EXPORT JoWaitingBar : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor)

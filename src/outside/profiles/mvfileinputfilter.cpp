@@ -1,4 +1,4 @@
-#include "mvfileinputfilter.h"
+#include "profiles/mvfileinputfilter.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,15 @@
 #ifndef MVFILEINPUTFILTER_H
 #define MVFILEINPUTFILTER_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // Which source files the converter offers to open: the containers and audio files the media
 // engine reads, and CUE sheets.
-class MvFileInputFilter
+class MVPROFILES_EXPORT MvFileInputFilter
 {
     Q_DECLARE_TR_FUNCTIONS(MvFileInputFilter)
 

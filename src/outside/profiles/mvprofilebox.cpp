@@ -1,8 +1,8 @@
-#include "mvprofilebox.h"
+#include "profiles/mvprofilebox.h"
 
-#include "mvprofileiconpainter.h"
-#include "mvprofileitem.h"
-#include "mvprofilemodel.h"
+#include "profiles/mvprofileiconpainter.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

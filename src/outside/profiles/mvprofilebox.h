@@ -1,6 +1,8 @@
 #ifndef MVPROFILEBOX_H
 #define MVPROFILEBOX_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QComboBox>
 #include <QPersistentModelIndex>
 #include <QPointer>
@@ -11,7 +13,7 @@ class QTreeView;
 // A combo box whose popup is the profile tree: groups as headings that cannot be picked,
 // profiles under them. Show mode 1 is the compact one-line box of table rows; show mode 2 is the
 // taller card of list rows with the profile's large icon.
-class MvProfileBox : public QComboBox
+class MVPROFILES_EXPORT MvProfileBox : public QComboBox
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
-#include "mvprofilegroupitem.h"
+#include "profiles/mvprofilegroupitem.h"
 
-#include "mvprofileitem.h"
+#include "profiles/mvprofileitem.h"
 
 MvProfileGroupItem::MvProfileGroupItem(QObject* parent)
     : MvProfileModelItem(parent)

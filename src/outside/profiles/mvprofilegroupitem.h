@@ -1,14 +1,16 @@
 #ifndef MVPROFILEGROUPITEM_H
 #define MVPROFILEGROUPITEM_H
 
-#include "mvprofilemodelitem.h"
+#include "profiles/mvprofilesglobal.h"
+
+#include "profiles/mvprofilemodelitem.h"
 
 #include <QList>
 
 class MvProfileItem;
 
 // A group of profiles; it owns them.
-class MvProfileGroupItem : public MvProfileModelItem
+class MVPROFILES_EXPORT MvProfileGroupItem : public MvProfileModelItem
 {
     Q_OBJECT
 

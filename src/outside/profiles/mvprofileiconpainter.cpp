@@ -1,4 +1,4 @@
-#include "mvprofileiconpainter.h"
+#include "profiles/mvprofileiconpainter.h"
 
 #include <QFont>
 #include <QFontMetricsF>

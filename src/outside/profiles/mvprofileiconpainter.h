@@ -1,6 +1,8 @@
 #ifndef MVPROFILEICONPAINTER_H
 #define MVPROFILEICONPAINTER_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -8,7 +10,7 @@
 
 // Draws the profile badges. Without a GUI application there is nothing to draw on, and the
 // icons come back null.
-class MvProfileIconPainter
+class MVPROFILES_EXPORT MvProfileIconPainter
 {
 public:
     static constexpr int kLargeSide = 48;

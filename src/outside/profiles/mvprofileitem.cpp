@@ -1,6 +1,6 @@
-#include "mvprofileitem.h"
+#include "profiles/mvprofileitem.h"
 
-#include "mediarecords.h"
+#include "engine/mediarecords.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,9 @@
 #ifndef MVPROFILEITEM_H
 #define MVPROFILEITEM_H
 
-#include "mvprofilemodelitem.h"
+#include "profiles/mvprofilesglobal.h"
+
+#include "profiles/mvprofilemodelitem.h"
 
 #include <QString>
 
@@ -22,7 +24,7 @@ struct COOutput;
 // - extraOptions: "-key value" pairs for the video encoder (the audio encoder in audio-only
 //   profiles); "-pix_fmt name" picks the pixel format the encoder is fed.
 // - default3DType/Depth/Switch: the 3D output the profile starts an item with (0 = 2D).
-class MvProfileItem : public MvProfileModelItem
+class MVPROFILES_EXPORT MvProfileItem : public MvProfileModelItem
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
-#include "mvprofilemodel.h"
+#include "profiles/mvprofilemodel.h"
 
-#include "mvprofilegroupitem.h"
-#include "mvprofileitem.h"
-#include "mvprofilesetfile.h"
+#include "profiles/mvprofilegroupitem.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilesetfile.h"
 
 #include <QDir>
 #include <QFile>

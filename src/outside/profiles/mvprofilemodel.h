@@ -1,6 +1,8 @@
 #ifndef MVPROFILEMODEL_H
 #define MVPROFILEMODEL_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
@@ -20,7 +22,7 @@ class MvProfileModelItem;
 //
 // Loader threads may look profiles up (profileByModelIndex, defaultIndex, the profile values)
 // while the GUI thread adds or deletes none; icons are made on the GUI thread only.
-class MvProfileModel : public QAbstractItemModel
+class MVPROFILES_EXPORT MvProfileModel : public QAbstractItemModel
 {
     Q_OBJECT
 

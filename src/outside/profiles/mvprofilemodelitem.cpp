@@ -1,6 +1,6 @@
-#include "mvprofilemodelitem.h"
+#include "profiles/mvprofilemodelitem.h"
 
-#include "mvprofileiconpainter.h"
+#include "profiles/mvprofileiconpainter.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,8 @@
 #ifndef MVPROFILEMODELITEM_H
 #define MVPROFILEMODELITEM_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QObject>
@@ -8,7 +10,7 @@
 
 // One row of the profile model: a group (kind 1) or a profile (kind 2). The id is unique within
 // its model, fits in 16 bits, is never 0 and is the internal id of the row's QModelIndex.
-class MvProfileModelItem : public QObject
+class MVPROFILES_EXPORT MvProfileModelItem : public QObject
 {
     Q_OBJECT
 

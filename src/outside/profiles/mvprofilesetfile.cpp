@@ -1,7 +1,7 @@
-#include "mvprofilesetfile.h"
+#include "profiles/mvprofilesetfile.h"
 
-#include "mvprofilegroupitem.h"
-#include "mvprofileitem.h"
+#include "profiles/mvprofilegroupitem.h"
+#include "profiles/mvprofileitem.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

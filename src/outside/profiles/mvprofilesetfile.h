@@ -1,6 +1,8 @@
 #ifndef MVPROFILESETFILE_H
 #define MVPROFILESETFILE_H
 
+#include "profiles/mvprofilesglobal.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -16,7 +18,7 @@ class MvProfileItem;
 // "displayAspectNum", "displayAspectDen", "audioCodec", "audioParam1", "channels", "audioParam2",
 // "extraOptions", "default3DType", "default3DDepth", "default3DSwitch", and optionally "default",
 // "iconText" and "iconColor". Missing numbers are 0 (the frame rate -1).
-class MvProfileSetFile
+class MVPROFILES_EXPORT MvProfileSetFile
 {
     Q_DECLARE_TR_FUNCTIONS(MvProfileSetFile)
 

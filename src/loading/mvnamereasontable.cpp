@@ -1,4 +1,4 @@
-#include "mvnamereasontable.h"
+#include "loading/mvnamereasontable.h"
 
 #include <QFile>
 #include <QFileDialog>
