@@ -6,14 +6,15 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake pkg-config ninja-build
+  build-essential cmake pkg-config ninja-build ccache
   # Qt 6
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev libgl-dev libxkbcommon-dev
+  qt6-qpa-plugins
   # media
   libavformat-dev libavcodec-dev libavfilter-dev libswscale-dev libswresample-dev libavutil-dev
   libdvdread-dev libbluray-dev libcue-dev
-  # test time: fixture media and comparisons, a display for the window
-  ffmpeg xvfb xauth x11-utils xdotool imagemagick
+  # test time: fixture media and discs, comparisons, a display for the window
+  ffmpeg dvdauthor genisoimage xorriso xvfb xauth x11-utils xdotool imagemagick
   # fonts so that text renders under the offscreen platform
   fonts-dejavu-core
 )
