@@ -4,6 +4,12 @@
 #include "host/mvconversioncontroller.h"
 #include "host/mvconversionpanel.h"
 #include "host/mvoutputfolderbar.h"
+#include "host/mvtrimcontroller.h"
+#include "host/mvpropertiescontroller.h"
+#include "host/mveditcontroller.h"
+#include "host/mvbluraycontroller.h"
+#include "host/mvpreviewcontroller.h"
+#include "host/mvdvdcontroller.h"
 
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
@@ -13,6 +19,7 @@
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
 #include "view/mvvideoviewdefaultskin.h"
+#include "preview/mvdialogprompts.h"
 
 #include "profiles/mvprofilebox.h"
 #include "profiles/mvprofilemodel.h"
@@ -68,6 +75,12 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createModule();
     m_controller = new MvConversionController(ui->conversionPanel->runner(), this);
     ui->conversionPanel->setController(m_controller);
+    createTrimController();
+    createPropertiesController();
+    createEditController();
+    createDVDController();
+    createBluRayController();
+    createPreviewController();
 
     m_actionTimer.setSingleShot(true);
     m_actionTimer.setInterval(0);
@@ -83,6 +96,8 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
 // The panels go first, then the view, then the model their items belong to.
 MvConverterWindow::~MvConverterWindow()
 {
+    delete m_previewController;
+    m_previewController = nullptr;
     delete m_controller;
     m_controller = nullptr;
     delete ui->conversionPanel;
@@ -121,6 +136,106 @@ MvOutputFolderBar* MvConverterWindow::outputFolderBar() const
 MvConversionController* MvConverterWindow::conversionController() const
 {
     return m_controller;
+}
+
+MvTrimController* MvConverterWindow::trimController() const
+{
+    return m_trimController;
+}
+
+MvBluRayController* MvConverterWindow::bluRayController() const
+{
+    return m_bluRayController;
+}
+
+MvDVDController* MvConverterWindow::dvdController() const
+{
+    return m_dvdController;
+}
+
+void MvConverterWindow::createDVDController()
+{
+    m_dvdController = new MvDVDController(m_model, this, this);
+    m_dvdController->setProfileSource([this] { return profileForNewFiles(); });
+    m_dvdController->setChangeGate([this] { return !refuseWhileConverting(); });
+    ui->menuFile->insertAction(ui->actionExit, m_dvdController->loadAction());
+    ui->menuFile->insertAction(ui->actionExit, m_dvdController->loadImageAction());
+    ui->menuFile->insertMenu(ui->actionExit, m_dvdController->drivesMenu());
+    ui->menuFile->insertSeparator(ui->actionExit);
+    connect(m_dvdController, &MvDVDController::discLoaded, this, [this] { m_actionTimer.start(); });
+}
+
+void MvConverterWindow::createBluRayController()
+{
+    m_bluRayController = new MvBluRayController(m_model, this, this);
+    m_bluRayController->setProfileSource([this] { return profileForNewFiles(); });
+    m_bluRayController->setChangeGate([this] { return !refuseWhileConverting(); });
+    ui->menuFile->insertAction(ui->actionExit, m_bluRayController->loadAction());
+    ui->menuFile->insertAction(ui->actionExit, m_bluRayController->loadImageAction());
+    ui->menuFile->insertMenu(ui->actionExit, m_bluRayController->modeMenu());
+    ui->menuFile->insertSeparator(ui->actionExit);
+    connect(m_bluRayController, &MvBluRayController::discLoaded, this,
+            [this] { m_actionTimer.start(); });
+}
+
+MvPreviewController* MvConverterWindow::previewController() const
+{
+    return m_previewController;
+}
+
+void MvConverterWindow::createPreviewController()
+{
+    m_previewController = new MvPreviewController(m_model, ui->videoView, ui->mainSplitter,
+                                                   ui->conversionPanel, m_controller, this);
+    ui->menuView->addSeparator();
+    for (QAction* action : { m_previewController->playAction(), m_previewController->pauseAction(),
+                             m_previewController->stopAction(),
+                             m_previewController->fullScreenAction() }) {
+        ui->menuView->addAction(action);
+        addAction(action);
+    }
+}
+
+MvEditController* MvConverterWindow::editController() const
+{
+    return m_editController;
+}
+
+void MvConverterWindow::createEditController()
+{
+    m_editController = new MvEditController(m_model, ui->videoView, this, this);
+    m_editController->setChangeGate([this] { return !refuseWhileConverting(); });
+    QAction* edit = m_editController->editAction();
+    ui->mainToolBar->insertAction(m_trimController->trimAction(), edit);
+    ui->menuEdit->insertAction(m_trimController->trimAction(), edit);
+    connect(m_editController, &MvEditController::edited, this,
+            &MvConverterWindow::scheduleActionUpdate);
+}
+
+void MvConverterWindow::createTrimController()
+{
+    m_trimController = new MvTrimController(m_model, ui->videoView, this, this);
+    m_trimController->setProfileSource([this] { return profileForNewFiles(); });
+    m_trimController->setChangeGate([this] { return !refuseWhileConverting(); });
+    QAction* trim = m_trimController->trimAction();
+    ui->mainToolBar->insertAction(ui->actionMerge, trim);
+    ui->menuEdit->insertAction(ui->actionMerge, trim);
+    connect(m_trimController, &MvTrimController::trimmed, this,
+            &MvConverterWindow::scheduleActionUpdate);
+}
+
+MvPropertiesController* MvConverterWindow::propertiesController() const
+{
+    return m_propertiesController;
+}
+
+void MvConverterWindow::createPropertiesController()
+{
+    m_propertiesController = new MvPropertiesController(m_model, ui->videoView, this, this);
+    QAction* properties = m_propertiesController->propertiesAction();
+    ui->menuEdit->addSeparator();
+    ui->menuEdit->addAction(properties);
+    addAction(properties);
 }
 
 // ---- Adding -------------------------------------------------------------------------------
@@ -353,10 +468,14 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addAction(ui->actionMoveBottom);
     menu.addSeparator();
     menu.addAction(ui->actionAddOutput);
+    menu.addAction(m_editController->editAction());
+    menu.addAction(m_trimController->trimAction());
     menu.addAction(ui->actionMerge);
     menu.addSeparator();
     menu.addAction(ui->actionCheckAll);
     menu.addAction(ui->actionUncheckAll);
+    menu.addSeparator();
+    menu.addAction(m_propertiesController->propertiesAction());
     menu.exec(ui->videoView->viewport()->mapToGlobal(position));
 }
 
@@ -541,6 +660,9 @@ void MvConverterWindow::updateActions()
     ui->actionUncheckAll->setEnabled(idle && hasRows && !m_model->isVirtualRootUnchecked());
     ui->actionAddOutput->setEnabled(idle && canAddOutput(current));
     ui->actionMerge->setEnabled(idle && m_model->isMergeCanPerformed(selected));
+    m_trimController->updateAction(idle);
+    m_propertiesController->updateAction();
+    m_editController->updateAction(idle);
     ui->btnApplyToAll->setEnabled(
         idle && hasRows && m_profileModel->profileByModelIndex(ui->profileBox->currentItemIndex()));
     ui->actionConvert->setEnabled(idle && hasRows && m_model->canPerformConvert());
@@ -602,6 +724,9 @@ QModelIndex MvConverterWindow::profileForNewFiles() const
 
 void MvConverterWindow::createModule()
 {
+    // The model's questions come up as the conversion dialogs, over the parent it passes.
+    static MvDialogPrompts prompts;
+    MvPrompts::install(&prompts);
     m_profileModel = new MvProfileModel(JoSettings::instance()->presetDir(), this);
     m_model = new MvVideoModel(this);
     m_model->setShownColumns(Item::mvvideo_columnname_translate);

@@ -10,6 +10,12 @@
 #include <QTimer>
 
 class MvConversionController;
+class MvTrimController;
+class MvPropertiesController;
+class MvEditController;
+class MvBluRayController;
+class MvPreviewController;
+class MvDVDController;
 class MvOutputFolderBar;
 class MvProfileBox;
 class MvProfileModel;
@@ -46,6 +52,12 @@ public:
     MvProfileBox* profileBox() const;
     MvOutputFolderBar* outputFolderBar() const;
     MvConversionController* conversionController() const;
+    MvTrimController* trimController() const;
+    MvPropertiesController* propertiesController() const;
+    MvEditController* editController() const;
+    MvBluRayController* bluRayController() const;
+    MvPreviewController* previewController() const;
+    MvDVDController* dvdController() const;
 
 public slots:
     // Files and folders, loaded with the profile of the profile box.
@@ -89,6 +101,12 @@ private slots:
 
 private:
     void createModule();
+    void createTrimController();
+    void createPropertiesController();
+    void createEditController();
+    void createBluRayController();
+    void createPreviewController();
+    void createDVDController();
     void setStandardIcons();
     void connectActions();
     void connectView();
@@ -112,6 +130,12 @@ private:
     MvFileInputFilter m_inputFilter;
     MvVideoModel* m_model = nullptr;
     MvConversionController* m_controller = nullptr;
+    MvTrimController* m_trimController = nullptr;
+    MvPropertiesController* m_propertiesController = nullptr;
+    MvEditController* m_editController = nullptr;
+    MvBluRayController* m_bluRayController = nullptr;
+    MvPreviewController* m_previewController = nullptr;
+    MvDVDController* m_dvdController = nullptr;
     QLabel* m_listSummary = nullptr;
     QTimer m_actionTimer;
     int m_savedEditTriggers = 0;

@@ -1,7 +1,10 @@
 // Naming one output for each of many items of one tree: every name must be unique over the
 // whole tree (N, N(1), N(2), ...), so a new name depends on every output already there. The
-// time for 10,000 items may be at most 15 times the time for 1,000 in the same run.
+// time for 10,000 items may be at most 15 times the time for 1,000 in the same run, also with
+// a merged item and a trim item in the tree beside the plain ones.
 
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvoutputnameindex.h"
 #include "model/mvvideoitem.h"
@@ -119,12 +122,51 @@ void prepareModel(MvVideoModel& model, const MvProfileModel& profiles)
     model.setShownColumns(kColumns);
 }
 
+// A merged item of two sources and a trim item of two segments at the top of the list, with
+// names of their own ("Merge", "Clip-extra", "extra"), so that they change none of the names
+// the plain items are expected to get.
+bool addMergedAndTrim(MvVideoModel& model, const MvProfileModel& profiles)
+{
+    const QModelIndex profile = profiles.defaultIndex();
+    const AVFileMediaInfo info = recordedDescription();
+    QList<QModelIndex> sources;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new MvVideoItem(&model);
+        item->loadFromInfo(QStringLiteral("/media/other/extra.mov"), profile, info, QImage(),
+                           false);
+        model.rootItem()->insertChildItem(item, -1);
+        sources.append(model.itemIndex(item, 0));
+    }
+    if (!model.appendMergedItem(sources))
+        return false;
+    MvVideoModelItem* source = model.itemByModelIndex(sources.first());
+    auto* trim = new MvTrimItem(&model);
+    if (!trim->initFromSource(source, false, profile)) {
+        delete trim;
+        return false;
+    }
+    for (const auto& piece : { qMakePair(1.0, 5.0), qMakePair(8.0, 12.0) }) {
+        auto* segment = new MvTrimMediaItem(&model, trim);
+        segment->setParentItem(trim);
+        if (!segment->initFromSourcePiece(source, piece.first, piece.second, profile)) {
+            delete segment;
+            delete trim;
+            return false;
+        }
+        trim->appendItem(segment);
+    }
+    return model.appendTrimItem(trim);
+}
+
 // The tree holds every item first (loaded without a profile, so without an output name); then
 // each item's output gets its profile and its name, in row order.
-Run nameInTree(int count, const MvProfileModel& profiles)
+Run nameInTree(int count, const MvProfileModel& profiles, bool withOtherKinds = false)
 {
     MvVideoModel model;
     prepareModel(model, profiles);
+    Run result;
+    if (withOtherKinds && !addMergedAndTrim(model, profiles))
+        result.wrongNames = count;
     const AVFileMediaInfo info = recordedDescription();
     QList<MvVideoModelItem*> items;
     items.reserve(count);
@@ -133,14 +175,13 @@ Run nameInTree(int count, const MvProfileModel& profiles)
         item->loadFromInfo(sourceOf(i), QModelIndex(), info, QImage(), false);
         items.append(item);
     }
-    model.rootItem()->insertChildItems(items, 0);
+    model.rootItem()->insertChildItems(items, -1);
 
     const QModelIndex profile = profiles.defaultIndex();
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i)
         static_cast<MvVideoItem*>(items.at(i))->outputItem(0)->setProfileWithName(profile, baseOf(i));
-    Run result;
     result.namingNs = timer.nsecsElapsed();
     for (int i = 0; i < count; ++i) {
         if (static_cast<MvVideoItem*>(items.at(i))->outputItem(0)->baseName() != expectedName(i))
@@ -179,10 +220,13 @@ Run loadOneByOne(int count, const MvProfileModel& profiles)
 }
 
 // Every name the index gives, checked against the rule as written on a tree small enough for it.
-int compareWithWalk(int count, const MvProfileModel& profiles, qint64* indexNs, qint64* walkNs)
+int compareWithWalk(int count, const MvProfileModel& profiles, qint64* indexNs, qint64* walkNs,
+                    bool withOtherKinds = false)
 {
     MvVideoModel model;
     prepareModel(model, profiles);
+    if (withOtherKinds && !addMergedAndTrim(model, profiles))
+        return count;
     const QModelIndex profile = profiles.defaultIndex();
     const AVFileMediaInfo info = recordedDescription();
     int differences = 0;
@@ -194,7 +238,8 @@ int compareWithWalk(int count, const MvProfileModel& profiles, qint64* indexNs, 
         item->loadFromInfo(sourceOf(i), profile, info, QImage(), false);
         model.rootItem()->insertChildItem(item, -1);
         MvMediaOutputItem* output = item->outputItem(0);
-        for (const QString& base : { baseOf(i), expectedName(i), QStringLiteral("other") }) {
+        for (const QString& base : { baseOf(i), expectedName(i), QStringLiteral("Merge"),
+                                     QStringLiteral("extra") }) {
             timer.start();
             const QString fast = model.buildUsableOutputBaseName(output, base, output->extension());
             *indexNs += timer.nsecsElapsed();
@@ -229,6 +274,17 @@ int main(int argc, char** argv)
                 large.wrongNames);
     std::printf("  ratio %.2f (target at most %.0f)\n", ratio, kAllowedRatio);
 
+    const Run smallMixed = bestOf(kRepeats, [&] { return nameInTree(kSmall, profiles, true); });
+    const Run largeMixed = bestOf(kRepeats, [&] { return nameInTree(kLarge, profiles, true); });
+    const double mixedRatio =
+        double(largeMixed.namingNs) / double(qMax<qint64>(1, smallMixed.namingNs));
+    std::printf("The same with a merged item and a trim item in the tree\n");
+    std::printf("  %5d items: %8.1f ms, %d wrong names\n", kSmall, smallMixed.namingNs / 1e6,
+                smallMixed.wrongNames);
+    std::printf("  %5d items: %8.1f ms, %d wrong names\n", kLarge, largeMixed.namingNs / 1e6,
+                largeMixed.wrongNames);
+    std::printf("  ratio %.2f (target at most %.0f)\n", mixedRatio, kAllowedRatio);
+
     const Run smallLoad = bestOf(kRepeats, [&] { return loadOneByOne(kSmall, profiles); });
     const Run largeLoad = bestOf(kRepeats, [&] { return loadOneByOne(kLarge, profiles); });
     std::printf("Loading one by one as the file loader does (load and name, then insert)\n");
@@ -246,14 +302,21 @@ int main(int argc, char** argv)
     qint64 indexNs = 0;
     qint64 walkNs = 0;
     const int differences = compareWithWalk(kCompared, profiles, &indexNs, &walkNs);
-    std::printf("Index against the whole-tree walk, %d items, 3 names each: %d differences "
+    std::printf("Index against the whole-tree walk, %d items, 4 names each: %d differences "
                 "(index %.1f ms, walk %.1f ms)\n",
                 kCompared, differences, indexNs / 1e6, walkNs / 1e6);
+    const int mixedDifferences =
+        compareWithWalk(kCompared, profiles, &indexNs, &walkNs, true);
+    std::printf("  with a merged and a trim item in the tree: %d differences (index %.1f ms, "
+                "walk %.1f ms)\n",
+                mixedDifferences, indexNs / 1e6, walkNs / 1e6);
 
     // Loading also zeroes and fills a 70 kB input record per item, so its ratio follows the
     // memory as much as the naming: it is shown, the naming ratio is the target.
     const bool ok = small.wrongNames == 0 && large.wrongNames == 0 && ratio <= kAllowedRatio
-        && smallLoad.wrongNames == 0 && largeLoad.wrongNames == 0 && differences == 0;
+        && smallLoad.wrongNames == 0 && largeLoad.wrongNames == 0 && differences == 0
+        && smallMixed.wrongNames == 0 && largeMixed.wrongNames == 0 && mixedRatio <= kAllowedRatio
+        && mixedDifferences == 0;
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

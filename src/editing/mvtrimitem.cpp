@@ -221,6 +221,15 @@ bool MvTrimItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
     return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
+bool MvTrimItem::outputNameMembers(QList<MvVideoModelItem*>& members) const
+{
+    if (!m_merged)
+        return MvVideoModelItemContainer::outputNameMembers(members);
+    if (MvVideoModelItem* outputs = m_outputs.container())
+        members.append(outputs);
+    return true;
+}
+
 bool MvTrimItem::isConvertExecutable(QString& message)
 {
     if (!m_merged)

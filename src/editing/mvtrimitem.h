@@ -45,6 +45,7 @@ public:
     bool isContainBDItem() override;
     bool checkOutputFileNameUsablity(MvVideoModelItem* asking,
                                      const QString& fileName) const override;
+    bool outputNameMembers(QList<MvVideoModelItem*>& members) const override;
     bool isConvertExecutable(QString& message) override;
     bool prepareConvert(const QString& outputDir, QWidget* parent) override;
     double calcConvertTime() override;

@@ -125,6 +125,11 @@ bool MvTrimMediaItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
     return isMerged() || MvMediaItem::checkOutputFileNameUsablity(asking, fileName);
 }
 
+bool MvTrimMediaItem::outputNameMembers(QList<MvVideoModelItem*>& members) const
+{
+    return isMerged() || MvMediaItem::outputNameMembers(members);
+}
+
 bool MvTrimMediaItem::isConvertExecutable(QString& message)
 {
     return isMerged() || MvMediaItem::isConvertExecutable(message);

@@ -30,6 +30,7 @@ public:
     Qt::ItemFlags flags(const QString& key) override;
     bool checkOutputFileNameUsablity(MvVideoModelItem* asking,
                                      const QString& fileName) const override;
+    bool outputNameMembers(QList<MvVideoModelItem*>& members) const override;
     bool isConvertExecutable(QString& message) override;
     bool prepareConvert(const QString& outputDir, QWidget* parent) override;
 

@@ -83,6 +83,23 @@ void MvLoadFilesThread::setLoadParams(const QStringList& files, bool audioRequir
     m_inputFilter = filter;
     m_model = model;
     m_profileIndexes = profileIndexes;
+    m_request = MvLoadFilesRequest();
+    m_nameWithProfile = model && model->outputNameWithProfileName();
+    m_targetThread = model ? model->thread() : nullptr;
+}
+
+void MvLoadFilesThread::setRequest(const MvLoadFilesRequest& request, const QSize& thumbnailSize,
+                                   MvFileInputFilter* filter, MvVideoModel* itemModel)
+{
+    setLoadParams(request.files, request.audioRequired, thumbnailSize, filter, itemModel,
+                  request.profileIndexes);
+    m_request = request;
+    m_nameWithProfile = request.outputNameWithProfileName;
+}
+
+const MvProfileItem* MvLoadFilesThread::resolvedProfile(const QModelIndex& profileIndex) const
+{
+    return m_request.resolvedProfile(profileIndex);
 }
 
 void MvLoadFilesThread::cancel()
@@ -280,10 +297,10 @@ void MvLoadFilesThread::reportFile(const QString& path, Prepared& prepared)
     case Prepared::Media:
         break;
     }
-    const bool nameWithProfile = m_model && m_model->outputNameWithProfileName();
     for (const QModelIndex& profileIndex : std::as_const(m_profileIndexes)) {
         auto* item = new MvVideoItem(m_model);
-        item->setNameWithProfile(nameWithProfile);
+        item->setNameWithProfile(m_nameWithProfile);
+        item->setResolvedProfile(resolvedProfile(profileIndex));
         if (prepared.isMxf)
             item->loadFromInfoWithExtras(path, profileIndex, prepared.info, prepared.extraInputs,
                                          prepared.thumbnail, prepared.gotThumbnail);
@@ -295,43 +312,23 @@ void MvLoadFilesThread::reportFile(const QString& path, Prepared& prepared)
     }
 }
 
-// A sheet that gives no item is reported as failed, so that it does not drop out of the
-// request unseen.
+// A sheet gives one item per profile, or nothing: a sheet without a usable track adds no row
+// and no failure line.
 void MvLoadFilesThread::reportCueSheet(const QString& path)
 {
-    if (m_profileIndexes.isEmpty())
-        return;
-    bool added = false;
-    QString firstError;
     for (const QModelIndex& profileIndex : std::as_const(m_profileIndexes)) {
+        if (isCancelled())
+            return;
         MvCUEItem* item = nullptr;
         QString error;
-        if (loadCUEFile(path, error, m_audioRequired, profileIndex, item) && item) {
-            // The track items need not be QObject children of the sheet.
-            moveItemToThread(item, targetThread());
+        if (loadCUEFile(path, error, m_audioRequired, profileIndex, item) && item)
             emit loadedCUEFile(item, path);
-            added = true;
-        } else if (firstError.isEmpty()) {
-            firstError = error;
-        }
     }
-    if (!added)
-        emit loadFileResult(path, false,
-                            firstError.isEmpty() ? tr("No cue item added.") : firstError, nullptr);
-}
-
-// Sheets are read by the CUE loader; until it is in place no sheet gives an item.
-bool MvLoadFilesThread::loadCUEFile(const QString&, QString& error, bool, QModelIndex,
-                                    MvCUEItem*& item)
-{
-    item = nullptr;
-    error = tr("No cue item added.");
-    return false;
 }
 
 QThread* MvLoadFilesThread::targetThread() const
 {
-    return m_model ? m_model->thread() : thread();
+    return m_targetThread ? m_targetThread : thread();
 }
 
 // ---- Helpers shared with the model's counting ---------------------------------------------

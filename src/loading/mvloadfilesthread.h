@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include "loading/mvcueitem.h"
+#include "loading/mvloadfilesrequest.h"
 
 #include "engine/mediarecords.h"
 
@@ -19,6 +20,7 @@
 #include <atomic>
 
 class MvFileInputFilter;
+class MvProfileItem;
 class MvVideoItem;
 class MvVideoModel;
 class MvVideoModelItem;
@@ -38,6 +40,11 @@ public:
     void setLoadParams(const QStringList& files, bool audioRequired, const QSize& thumbnailSize,
                        MvFileInputFilter* filter, MvVideoModel* model,
                        const QList<QModelIndex>& profileIndexes);
+    // The same from a request whose profiles are resolved, on the model's thread: the thread
+    // then reads neither the model nor its profiles while it runs. itemModel is only recorded
+    // in the items built, as the model they will belong to; they are handed to its thread.
+    void setRequest(const MvLoadFilesRequest& request, const QSize& thumbnailSize,
+                    MvFileInputFilter* filter, MvVideoModel* itemModel);
     // Honoured between files: the file in hand is finished, nothing after it is reported.
     void cancel();
     bool isCancelled() const;
@@ -59,6 +66,9 @@ public:
     // Moves the item, and every item below it that is not moved with a QObject parent, to
     // target. Call on the thread the items live in.
     static void moveItemToThread(MvVideoModelItem* item, QThread* target);
+    // The audio file of a sheet's track: the file the sheet names, else one beside the sheet
+    // named like it (album.cue, album.flac); empty when there is none.
+    static QString cueTrackFilePath(const QString& cuePath, const QString& trackFile);
 
 signals:
     void startLoadSingleFile(QString strFilePath);
@@ -88,6 +98,9 @@ private:
     void reportFile(const QString& path, Prepared& prepared);
     void reportCueSheet(const QString& path);
     QThread* targetThread() const;
+    // The request's profile for one of its indexes, resolved before the thread started; null
+    // when the request did not resolve it (the items then look it up themselves).
+    const MvProfileItem* resolvedProfile(const QModelIndex& profileIndex) const;
 
     QStringList m_fileList;
     bool m_audioRequired = false;
@@ -96,6 +109,9 @@ private:
     MvVideoModel* m_model = nullptr;
     QSize m_thumbnailSize;
     QList<QModelIndex> m_profileIndexes;
+    MvLoadFilesRequest m_request;
+    bool m_nameWithProfile = false;
+    QThread* m_targetThread = nullptr;
 };
 
 #endif // MVLOADFILESTHREAD_H

@@ -6,7 +6,9 @@
 #include "loading/mvaddfileprocessingdlg.h"
 #include "loading/mvaddfileresultdlg.h"
 #include "loading/mvcueitem.h"
+#include "loading/mvloadfilesrequest.h"
 #include "loading/mvloadfilesthread.h"
+#include "model/mvitemtreewalk.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmediaoutputitemcontainer.h"
@@ -29,22 +31,28 @@ namespace {
 constexpr int kScheduleDelayMs = 1;
 const QSize kLoadThumbnailSize(160, 120);
 
+bool collectMediaOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
+{
+    auto* media = qobject_cast<MvMediaItem*>(item);
+    if (!media)
+        return false;
+    MvMediaOutputItemContainer* container = media->outputContainer();
+    const int count = container ? container->itemCount() : 0;
+    for (int row = 0; row < count; ++row) {
+        if (auto* output = qobject_cast<MvMediaOutputItem*>(container->item(row)))
+            outputs.append(output);
+    }
+    return true;
+}
+
 void collectOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
 {
-    if (!item)
+    if (!item || collectMediaOutputs(item, outputs))
         return;
-    if (auto* media = qobject_cast<MvMediaItem*>(item)) {
-        MvMediaOutputItemContainer* container = media->outputContainer();
-        const int count = container ? container->itemCount() : 0;
-        for (int row = 0; row < count; ++row) {
-            if (auto* output = qobject_cast<MvMediaOutputItem*>(container->item(row)))
-                outputs.append(output);
-        }
-        return;
-    }
-    const int rows = item->itemCount();
-    for (int row = 0; row < rows; ++row)
-        collectOutputs(item->item(row), outputs);
+    MvItemTreeWalk::walk(item, [&outputs](MvVideoModelItem* child, int) {
+        return collectMediaOutputs(child, outputs) ? MvItemTreeWalk::SkipChildren
+                                                   : MvItemTreeWalk::Descend;
+    });
 }
 
 } // namespace
@@ -77,13 +85,13 @@ bool MvVideoModel::appendFilesWithProfiles(const QStringList& paths, bool audioR
                                            bool outputNameWithProfileName, bool,
                                            QWidget* parent, bool singleFileTitle)
 {
-    LoadFilesRequest request;
-    request.files = paths;
-    request.audioRequired = audioRequired;
-    request.profileIndexes = profileIndexes;
-    request.parentWidget = parent;
-    request.singleFileTitle = singleFileTitle;
-    request.outputNameWithProfileName = outputNameWithProfileName;
+    auto request = std::make_shared<MvLoadFilesRequest>();
+    request->files = paths;
+    request->audioRequired = audioRequired;
+    request->profileIndexes = profileIndexes;
+    request->parentWidget = parent;
+    request->singleFileTitle = singleFileTitle;
+    request->outputNameWithProfileName = outputNameWithProfileName;
     m_loadFilesRequests.append(request);
     QTimer::singleShot(kScheduleDelayMs, this, &MvVideoModel::appendFilesImpl);
     return true;
@@ -93,39 +101,28 @@ bool MvVideoModel::appendFilesWithProfiles(const QStringList& paths, bool audioR
 // such a call leaves the request to the one that is running, which starts the next when done.
 void MvVideoModel::appendFilesImpl()
 {
-    if (m_loadRequestRunning || m_loadFilesRequests.isEmpty())
+    if (m_loadRequest || m_loadFilesRequests.isEmpty())
         return;
-    const LoadFilesRequest request = m_loadFilesRequests.takeFirst();
-    m_loadRequestRunning = true;
-    m_loadFiles = request.files;
-    m_loadAudioRequired = request.audioRequired;
-    m_loadProfileIndexes = request.profileIndexes;
-    m_loadParentWidget = request.parentWidget;
-    m_loadSingleFileTitle = request.singleFileTitle;
-    m_outputNameWithProfileName = request.outputNameWithProfileName;
+    m_loadRequest = m_loadFilesRequests.takeFirst();
+    m_outputNameWithProfileName = m_loadRequest->outputNameWithProfileName;
 
     runLoadFilesRequest();
 
     m_outputNameWithProfileName = false;
-    m_loadRequestRunning = false;
+    m_loadRequest.reset();
     if (!m_loadFilesRequests.isEmpty())
         QTimer::singleShot(kScheduleDelayMs, this, &MvVideoModel::appendFilesImpl);
 }
 
 void MvVideoModel::runLoadFilesRequest()
 {
-    m_loadSucceeded = 0;
-    m_loadFailed = 0;
-    m_loadFailedPaths.clear();
-    m_loadFailedReasons.clear();
-    m_loadPendingItems.clear();
-
     // The parent may go while the dialog's event loops run, and take the dialog with it.
-    QPointer<MvAddFileProcessingDlg> dialog = new MvAddFileProcessingDlg(m_loadParentWidget);
+    QPointer<MvAddFileProcessingDlg> dialog =
+        new MvAddFileProcessingDlg(m_loadRequest->parentWidget);
     m_addFileProcessingDlg = dialog;
     dialog->setModal(true);
     dialog->showProgressPage(false);
-    if (m_loadSingleFileTitle)
+    if (m_loadRequest->singleFileTitle)
         dialog->setWindowTitle(tr("Add File"));
     dialog->adjustSize();
     dialog->show();
@@ -154,10 +151,10 @@ void MvVideoModel::runLoadFilesRequest()
 bool MvVideoModel::countLoadFiles(MvAddFileProcessingDlg* dialog, int& count)
 {
     QPointer<MvAddFileProcessingDlg> guard(dialog);
-    for (const QString& path : std::as_const(m_loadFiles)) {
+    for (const QString& path : std::as_const(m_loadRequest->files)) {
         const QFileInfo info(path);
         if (info.isDir())
-            scanSubDirFolder(dialog, path, m_loadAudioRequired, count);
+            scanSubDirFolder(dialog, path, m_loadRequest->audioRequired, count);
         else if (info.exists() || MvLoadFilesThread::isApplePath(path))
             ++count;
         if (!guard || guard->isCancelled())
@@ -205,10 +202,11 @@ void MvVideoModel::startLoadFilesThread()
     // on first use: read here, on the view's thread.
     loadDefaultThumbnails();
 
+    // Looked up here, so that the thread needs nothing of the model while it runs.
+    m_loadRequest->resolveProfiles(m_profileModel);
     auto* thread = new MvLoadFilesThread;
     m_loadFilesThread = thread;
-    thread->setLoadParams(m_loadFiles, m_loadAudioRequired, kLoadThumbnailSize, m_fileInputFilter,
-                          this, m_loadProfileIndexes);
+    thread->setRequest(*m_loadRequest, kLoadThumbnailSize, m_fileInputFilter, this);
     connect(thread, &QThread::finished, this, &MvVideoModel::onLoadFileThreadFinished,
             Qt::QueuedConnection);
     connect(thread, &MvLoadFilesThread::startLoadSingleFile, this,
@@ -252,36 +250,44 @@ void MvVideoModel::onLoadSingleFileStarted(QString strFilePath)
 void MvVideoModel::onGotSingleFileInfo(QString strFilePath, bool bLoadResult, QString strError,
                                        MvVideoItem* pMvVideoItem)
 {
-    const bool succeeded = bLoadResult && pMvVideoItem;
+    const bool succeeded = bLoadResult && pMvVideoItem && m_loadRequest;
+    if (!m_loadRequest) {
+        delete pMvVideoItem; // a report without a request in progress has nowhere to go
+        return;
+    }
     if (succeeded) {
         pMvVideoItem->setParentItem(m_root);
-        m_loadPendingItems.append(pMvVideoItem);
-        ++m_loadSucceeded;
+        m_loadRequest->pendingItems.append(pMvVideoItem);
+        ++m_loadRequest->succeeded;
     } else {
         delete pMvVideoItem;
-        ++m_loadFailed;
-        m_loadFailedPaths.append(strFilePath);
-        m_loadFailedReasons.append(strError);
+        ++m_loadRequest->failed;
+        m_loadRequest->failedPaths.append(strFilePath);
+        m_loadRequest->failedReasons.append(strError);
     }
     if (!m_addFileProcessingDlg)
         return;
     m_addFileProcessingDlg->setResultText(succeeded ? tr("Succeeded") : tr("Failed"));
-    m_addFileProcessingDlg->setValue(m_loadSucceeded + m_loadFailed);
+    m_addFileProcessingDlg->setValue(m_loadRequest->succeeded + m_loadRequest->failed);
 }
 
 void MvVideoModel::onLoadedCUEFile(MvCUEItem* pCUEItem, QString)
 {
     if (!pCUEItem)
         return;
+    if (!m_loadRequest) {
+        delete pCUEItem;
+        return;
+    }
     pCUEItem->setParentItem(m_root);
     pCUEItem->setThumbnail(imgThumbCueImage());
     pCUEItem->setDecorationThumbnail(imgThumbCueImageSmall());
-    m_loadPendingItems.append(pCUEItem);
-    ++m_loadSucceeded;
+    m_loadRequest->pendingItems.append(pCUEItem);
+    ++m_loadRequest->succeeded;
     if (!m_addFileProcessingDlg)
         return;
     m_addFileProcessingDlg->setResultText(tr("Succeeded"));
-    m_addFileProcessingDlg->setValue(m_loadSucceeded + m_loadFailed);
+    m_addFileProcessingDlg->setValue(m_loadRequest->succeeded + m_loadRequest->failed);
 }
 
 void MvVideoModel::onUserCancelAddFileProcess()
@@ -292,7 +298,8 @@ void MvVideoModel::onUserCancelAddFileProcess()
 
 void MvVideoModel::onLoadFileThreadFinished()
 {
-    const QList<MvVideoModelItem*> items = std::exchange(m_loadPendingItems, {});
+    const QList<MvVideoModelItem*> items =
+        m_loadRequest ? std::exchange(m_loadRequest->pendingItems, {}) : QList<MvVideoModelItem*>();
     nameLoadedOutputs(items);
     if (!items.isEmpty())
         m_root->insertChildItems(items, -1);
@@ -301,7 +308,7 @@ void MvVideoModel::onLoadFileThreadFinished()
         m_addFileProcessingDlg->accept();
     m_addFileProcessingDlg = nullptr;
 
-    if (m_loadFailed > 0)
+    if (m_loadRequest && m_loadRequest->failed > 0)
         showAddFileResult();
 
     if (MvLoadFilesThread* thread = std::exchange(m_loadFilesThread, nullptr)) {
@@ -310,16 +317,16 @@ void MvVideoModel::onLoadFileThreadFinished()
         thread->deleteLater();
     }
 
-    if (m_loadSucceeded > 0)
+    if (m_loadRequest && m_loadRequest->succeeded > 0)
         emit filesAppended();
 }
 
 void MvVideoModel::showAddFileResult()
 {
-    MvAddFileResultDlg dialog(m_loadParentWidget);
+    MvAddFileResultDlg dialog(m_loadRequest->parentWidget);
     dialog.setModal(true);
-    dialog.setInfoText(tr("Failed: %1").arg(m_loadFailed));
-    dialog.setErrorList(m_loadFailedPaths, m_loadFailedReasons);
+    dialog.setInfoText(tr("Failed: %1").arg(m_loadRequest->failed));
+    dialog.setErrorList(m_loadRequest->failedPaths, m_loadRequest->failedReasons);
     dialog.show();
     dialog.exec();
 }
@@ -359,7 +366,7 @@ MvLoadFilesThread* MvVideoModel::loadFilesThread() const
 
 bool MvVideoModel::isLoadingFiles() const
 {
-    return m_loadRequestRunning || !m_loadFilesRequests.isEmpty();
+    return m_loadRequest || !m_loadFilesRequests.isEmpty();
 }
 
 // ---- Synchronous loading ------------------------------------------------------------------

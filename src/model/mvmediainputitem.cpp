@@ -2,9 +2,9 @@
 
 #include "model/mvinputrecord.h"
 #include "model/mvmediaoutputitem.h"
+#include "model/mvprompts.h"
 #include "model/mvvideomodel.h"
 
-#include "framework/jomessagebox.h"
 #include "framework/josettings.h"
 #include "engine/mediapreviewer.h"
 #include "profiles/mvprofileitem.h"
@@ -93,7 +93,7 @@ bool MvMediaInputItem::checkProfileUsablity(MvProfileItem* profile, bool selectT
     if (checkTraits(traits, selectTrack, message, false))
         return true;
     if (showMessage)
-        JoMessageBox::critical(nullptr, tr("Profile"), message, QDialogButtonBox::Ok);
+        MvPrompts::current()->showProfileMessage(nullptr, tr("Profile"), message);
     return false;
 }
 
@@ -246,10 +246,9 @@ bool MvMediaInputItem::setAudioTrack(int streamId)
     if (outputChannels == 0 || outputChannels == 1 || outputChannels == 2
         || outputChannels == channels)
         return true;
-    JoMessageBox::critical(nullptr, tr("Warning"),
-                           tr("Your current audio output is 5.1 channels or higher, conversion "
-                              "can't be performed."),
-                           QDialogButtonBox::Ok);
+    MvPrompts::current()->showItemMessage(
+        nullptr, tr("Warning"),
+        tr("Your current audio output is 5.1 channels or higher, conversion can't be performed."));
     return false;
 }
 

@@ -265,6 +265,22 @@ bool MvMediaItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
     return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
+// The outputs, and whatever else hangs below (a title's chapters): every row but the outputs'
+// own is asked too.
+bool MvMediaItem::outputNameMembers(QList<MvVideoModelItem*>& members) const
+{
+    MvVideoModelItem* outputs = m_outputs.container();
+    if (outputs)
+        members.append(outputs);
+    const int count = itemCount();
+    for (int row = 0; row < count; ++row) {
+        MvVideoModelItem* child = item(row);
+        if (child && child != outputs)
+            members.append(child);
+    }
+    return true;
+}
+
 bool MvMediaItem::isConvertExecutable(QString& message)
 {
     MvMediaOutputItem* first = outputItem(0);

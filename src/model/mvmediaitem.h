@@ -62,6 +62,7 @@ public:
     void getSubtitleEx(QMap<int, CI_Subtitle>** out) override;
     bool checkOutputFileNameUsablity(MvVideoModelItem* asking,
                                      const QString& fileName) const override;
+    bool outputNameMembers(QList<MvVideoModelItem*>& members) const override;
     bool isConvertExecutable(QString& message) override;
     bool prepareConvert(const QString& outputDir, QWidget* parent) override;
     double calcConvertTime() override;

@@ -2,12 +2,11 @@
 
 #include "model/mvhardwaresupport.h"
 #include "model/mvoutputnameindex.h"
+#include "model/mvprompts.h"
 #include "model/mvvideomodel.h"
 
-#include "framework/jomessagebox.h"
 #include "framework/joproductinfo.h"
 #include "framework/josettings.h"
-#include "preview/mvconvertfileoverwritedlg.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
@@ -179,10 +178,9 @@ bool MvMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
 {
     const MvProfileItem* profile = profileAt(m_profileIndex);
     if (!m_profileIndex.isValid() || !profile) {
-        JoMessageBox::critical(parent, tr("Profile"),
-                               tr("There are items without profile specified. Please specify "
-                                  "profile(s) for them."),
-                               QDialogButtonBox::Ok);
+        MvPrompts::current()->showProfileMessage(
+            parent, tr("Profile"),
+            tr("There are items without profile specified. Please specify profile(s) for them."));
         return false;
     }
     QString path = outputDir + QLatin1Char('/') + outputFileName();
@@ -206,10 +204,9 @@ bool MvMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
     // A cut path would name some other file, which the conversion would then overwrite.
     const QByteArray recordPath = (QStringLiteral("ufile:") + path).toUtf8();
     if (recordPath.size() >= qsizetype(sizeof m_output.filePath)) {
-        JoMessageBox::critical(parent, tr("Profile"),
-                               tr("The output path \"%1\" is too long.")
-                                   .arg(QDir::toNativeSeparators(path)),
-                               QDialogButtonBox::Ok);
+        MvPrompts::current()->showItemMessage(
+            parent, tr("Profile"),
+            tr("The output path \"%1\" is too long.").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     copyRecordString(m_output.filePath, recordPath);
@@ -247,9 +244,15 @@ bool MvMediaOutputItem::copyFrom(const MvMediaOutputItem* other)
 
 void MvMediaOutputItem::setProfileWithName(const QModelIndex& profileIndex, const QString& name)
 {
+    setProfileWithName(profileIndex, name, nullptr);
+}
+
+void MvMediaOutputItem::setProfileWithName(const QModelIndex& profileIndex, const QString& name,
+                                           const MvProfileItem* profile)
+{
     setBaseName(strippedFileName(name));
     QString message;
-    setProfileIndex(profileIndex, nullptr, true, true, message);
+    setProfileIndex(profileIndex, profile, true, true, message);
 }
 
 bool MvMediaOutputItem::renameIfNotEdited(const QString& name)
@@ -350,10 +353,9 @@ MvMediaOutputItem::Conflict MvMediaOutputItem::decideConflict(const QString& pat
     if (owner && owner->useGlobalOutputConflictMethod(replace))
         return replace ? Conflict::Replace : Conflict::Rename;
 
-    MvConvertFileOverwriteDlg dialog(parent);
-    dialog.setMessage(tr("File \"%1\" exists, Would you like to replace it?")
-                          .arg(QDir::toNativeSeparators(path)));
-    switch (dialog.exec()) {
+    const QString question = tr("File \"%1\" exists, Would you like to replace it?")
+                                 .arg(QDir::toNativeSeparators(path));
+    switch (MvPrompts::current()->askOverwrite(parent, question)) {
     case QDialogButtonBox::Yes:
         return Conflict::Replace;
     case QDialogButtonBox::YesToAll:

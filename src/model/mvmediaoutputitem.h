@@ -34,6 +34,9 @@ public:
     MvVideoModelItem* owner() const;
     bool copyFrom(const MvMediaOutputItem* other);
     void setProfileWithName(const QModelIndex& profileIndex, const QString& name);
+    // The same with the index's profile looked up beforehand (null looks it up).
+    void setProfileWithName(const QModelIndex& profileIndex, const QString& name,
+                            const MvProfileItem* profile);
     bool renameIfNotEdited(const QString& name);
 
     QString baseName() const;

@@ -226,6 +226,14 @@ bool MvMergedItem::checkOutputFileNameUsablity(MvVideoModelItem* asking,
     return m_outputs.checkOutputFileNameUsablity(asking, fileName);
 }
 
+// The parts are sources only: just the outputs count.
+bool MvMergedItem::outputNameMembers(QList<MvVideoModelItem*>& members) const
+{
+    if (MvVideoModelItem* outputs = m_outputs.container())
+        members.append(outputs);
+    return true;
+}
+
 bool MvMergedItem::isConvertExecutable(QString& message)
 {
     MvMediaOutputItem* first = outputItem(0);

@@ -1,6 +1,5 @@
 #include "model/mvoutputnameindex.h"
 
-#include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmediaoutputitemcontainer.h"
 #include "model/mvvideomodelitem.h"
@@ -47,7 +46,7 @@ MvOutputNameIndex::~MvOutputNameIndex() = default;
 
 void MvOutputNameIndex::childPlaced(const MvVideoModelItem* container, MvVideoModelItem* child)
 {
-    if (!m_shutDown && scopeOf(container) == Indexed)
+    if (!m_shutDown && child && scopeOf(container) == Indexed && isMember(container, child))
         enter(child);
 }
 
@@ -137,35 +136,20 @@ void MvOutputNameIndex::enter(MvVideoModelItem* item)
 {
     if (!item || scopeOf(item) != Outside)
         return;
-    switch (item->itemType()) {
-    case MvVideoModelItem::Type_MediaOutput:
-        if (auto* output = qobject_cast<MvMediaOutputItem*>(item)) {
-            setScope(item, Indexed);
-            registerOutput(output);
-            return;
-        }
-        break;
-    case MvVideoModelItem::Type_ModelItemContainer:
-    case MvVideoModelItem::Type_MediaOutputItemContainer:
+    if (auto* output = asOutput(item)) {
         setScope(item, Indexed);
-        for (int row = 0; row < item->itemCount(); ++row)
-            enter(item->item(row));
+        registerOutput(output);
         return;
-    case MvVideoModelItem::Type_MediaItem:
-    case MvVideoModelItem::Type_VideoItem:
-        if (auto* media = qobject_cast<MvMediaItem*>(item)) {
-            setScope(item, Indexed);
-            enter(media->outputContainer());
-            return;
-        }
-        break;
-    case MvVideoModelItem::Type_MediaInput:
-        return;
-    default:
-        break;
     }
-    setScope(item, Unmodelled);
-    m_unmodelled.insert(item);
+    QList<MvVideoModelItem*> members;
+    if (!item->outputNameMembers(members)) {
+        setScope(item, Unmodelled);
+        m_unmodelled.insert(item);
+        return;
+    }
+    setScope(item, Indexed);
+    for (MvVideoModelItem* member : std::as_const(members))
+        enter(member);
 }
 
 void MvOutputNameIndex::leave(MvVideoModelItem* item)
@@ -183,14 +167,34 @@ void MvOutputNameIndex::leave(MvVideoModelItem* item)
         break;
     }
     setScope(item, Outside);
-    if (auto* output = qobject_cast<MvMediaOutputItem*>(item)) {
+    if (auto* output = asOutput(item)) {
         unregisterOutput(output);
-    } else if (auto* media = qobject_cast<MvMediaItem*>(item)) {
-        leave(media->outputContainer());
-    } else {
-        for (int row = 0; row < item->itemCount(); ++row)
-            leave(item->item(row));
+        return;
     }
+    QList<MvVideoModelItem*> members;
+    item->outputNameMembers(members);
+    for (MvVideoModelItem* member : std::as_const(members))
+        leave(member);
+}
+
+// The long lists (the root, a plain folder of items, an output container) count every row;
+// other kinds are asked, as a row of theirs may be a source that holds no outputs to count.
+bool MvOutputNameIndex::isMember(const MvVideoModelItem* container, MvVideoModelItem* child)
+{
+    const MvVideoModelItem::ItemType type = container->itemType();
+    if (type == MvVideoModelItem::Type_ModelItemContainer
+        || type == MvVideoModelItem::Type_MediaOutputItemContainer)
+        return true;
+    QList<MvVideoModelItem*> members;
+    container->outputNameMembers(members);
+    return members.contains(child);
+}
+
+MvMediaOutputItem* MvOutputNameIndex::asOutput(MvVideoModelItem* item)
+{
+    return item->itemType() == MvVideoModelItem::Type_MediaOutput
+        ? qobject_cast<MvMediaOutputItem*>(item)
+        : nullptr;
 }
 
 void MvOutputNameIndex::registerOutput(const MvMediaOutputItem* output)

@@ -19,8 +19,8 @@ class MvVideoModelItem;
 // - containers report every child that joins or leaves them (childPlaced, childRemoved), and
 //   outputs report every change of base name or extension (outputNameChanged), so the counted
 //   set is always the set of outputs in the tree;
-// - only item kinds whose naming rules are modelled here are descended into (plain containers,
-//   media and video items, output containers, outputs). While any other kind is in the tree
+// - every item is descended into through the members it names (outputNameMembers), the items
+//   its checkOutputFileNameUsablity asks. While an item that cannot name them is in the tree
 //   the index is not exact, and the model asks the tree itself.
 class MVVIDEOEDITOR_EXPORT MvOutputNameIndex
 {
@@ -65,6 +65,8 @@ private:
 
     void enter(MvVideoModelItem* item);
     void leave(MvVideoModelItem* item);
+    static bool isMember(const MvVideoModelItem* container, MvVideoModelItem* child);
+    static MvMediaOutputItem* asOutput(MvVideoModelItem* item);
     void registerOutput(const MvMediaOutputItem* output);
     void unregisterOutput(const MvMediaOutputItem* output);
     void addName(const QString& fileName, int count);

@@ -43,8 +43,7 @@ QString MvVideoItem::buildOutputBaseName(const QString& path, const QModelIndex&
     }
     if (!m_nameWithProfile)
         return name;
-    MvProfileModel* profiles = model() ? model()->profileModel() : nullptr;
-    const MvProfileItem* profile = profiles ? profiles->profileByModelIndex(profileIndex) : nullptr;
+    const MvProfileItem* profile = profileFor(profileIndex);
     if (!profile)
         return name;
     return QStringLiteral("%1-%2(%3-%4)")
@@ -81,9 +80,25 @@ void MvVideoItem::loadFromInfoWithExtras(const QString& path, const QModelIndex&
     applyProfileToFirstOutput(path, profileIndex);
 }
 
+void MvVideoItem::setResolvedProfile(const MvProfileItem* profile)
+{
+    m_resolvedProfile = profile;
+}
+
+const MvProfileItem* MvVideoItem::profileFor(const QModelIndex& profileIndex) const
+{
+    if (m_resolvedProfile)
+        return m_resolvedProfile;
+    MvProfileModel* profiles = model() ? model()->profileModel() : nullptr;
+    return profiles ? profiles->profileByModelIndex(profileIndex) : nullptr;
+}
+
+// The resolved profile serves this one load: its owner may let it go afterwards.
 void MvVideoItem::applyProfileToFirstOutput(const QString& path, const QModelIndex& profileIndex)
 {
     if (MvMediaOutputItem* first = outputItem(0))
-        first->setProfileWithName(profileIndex, buildOutputBaseName(path, profileIndex));
-    inputItem()->apply3DFromProfile(profileIndex, nullptr);
+        first->setProfileWithName(profileIndex, buildOutputBaseName(path, profileIndex),
+                                  m_resolvedProfile);
+    inputItem()->apply3DFromProfile(profileIndex, m_resolvedProfile);
+    m_resolvedProfile = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 
+class MvProfileItem;
 struct AVFileMediaInfo;
 struct CIExtraInput;
 
@@ -24,6 +25,10 @@ public:
 
     void setNameWithProfile(bool withProfile);
     bool isNameWithProfile() const;
+    // The profile the next load gives the first output, looked up by the caller beforehand
+    // (a loader thread must not look it up in the model's profiles); null, or once the load is
+    // done, the profile index is looked up as usual.
+    void setResolvedProfile(const MvProfileItem* profile);
     // The first output's base name for a source path and profile.
     QString buildOutputBaseName(const QString& path, const QModelIndex& profileIndex) const;
 
@@ -41,7 +46,10 @@ public:
 private:
     void applyProfileToFirstOutput(const QString& path, const QModelIndex& profileIndex);
 
+    const MvProfileItem* profileFor(const QModelIndex& profileIndex) const;
+
     bool m_nameWithProfile = false;
+    const MvProfileItem* m_resolvedProfile = nullptr;
 };
 
 #endif // MVVIDEOITEM_H

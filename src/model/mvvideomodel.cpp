@@ -1,11 +1,11 @@
 #include "model/mvvideomodel.h"
 
+#include "model/mvitemtreewalk.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvoutputnameindex.h"
 #include "model/mvthumbnailprovider.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
-#include "view/mvvideoview.h"
 
 #include "framework/joresourcemgr.h"
 #include "engine/mediarecords.h"
@@ -42,17 +42,14 @@ QString itemInputPath(MvVideoModelItem* item)
 
 MvVideoModelItem* findItemByPath(MvVideoModelItem* parent, const QString& path)
 {
-    const int count = parent->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = parent->item(row);
-        if (!child)
-            continue;
-        if (itemInputPath(child) == path)
-            return child;
-        if (MvVideoModelItem* found = findItemByPath(child, path))
-            return found;
-    }
-    return nullptr;
+    MvVideoModelItem* found = nullptr;
+    MvItemTreeWalk::walk(parent, [&](MvVideoModelItem* child, int) {
+        if (itemInputPath(child) != path)
+            return MvItemTreeWalk::Descend;
+        found = child;
+        return MvItemTreeWalk::Stop;
+    });
+    return found;
 }
 
 } // namespace
@@ -66,8 +63,15 @@ MvVideoModel::MvVideoModel(QObject* parent)
 
 MvVideoModel::~MvVideoModel()
 {
+    releaseBDItems(false);
     m_nameIndex->shutDown();
     delete std::exchange(m_root, nullptr);
+    // Items that left the tree and stay with a caller must not report to a model that is gone.
+    for (MvVideoModelItem* item : std::as_const(m_indexedItems)) {
+        item->m_indexOwner = nullptr;
+        item->m_indexId = 0;
+    }
+    m_indexedItems.clear();
 }
 
 // ---- Wiring -------------------------------------------------------------------------------
@@ -99,25 +103,20 @@ MvFileInputFilter* MvVideoModel::fileInputFilter() const
     return m_fileInputFilter;
 }
 
-void MvVideoModel::setMvVideoView(MvVideoView* view)
-{
-    m_view = view;
-    m_thumbnailProvider = view;
-}
-
 MvVideoView* MvVideoModel::view() const
 {
-    return m_view;
+    return m_viewLifetime.expired() ? nullptr : m_view;
 }
 
 void MvVideoModel::setThumbnailProvider(MvThumbnailProvider* provider)
 {
     m_thumbnailProvider = provider;
+    m_thumbnailProviderLifetime = provider ? provider->lifetime() : std::weak_ptr<const void>();
 }
 
 MvThumbnailProvider* MvVideoModel::thumbnailProvider() const
 {
-    return m_thumbnailProvider;
+    return m_thumbnailProviderLifetime.expired() ? nullptr : m_thumbnailProvider;
 }
 
 MvVideoModelItemContainer* MvVideoModel::rootItem() const
@@ -174,7 +173,7 @@ QModelIndex MvVideoModel::index(int row, int column, const QModelIndex& parent) 
         return QModelIndex();
     MvVideoModelItem* parentItem = parent.isValid() ? itemByModelIndex(parent) : m_root;
     MvVideoModelItem* child = parentItem ? parentItem->item(row) : nullptr;
-    return child ? createIndex(row, column, child) : QModelIndex();
+    return child ? makeIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex MvVideoModel::parent(const QModelIndex& index) const
@@ -289,7 +288,26 @@ MvVideoModelItem* MvVideoModel::itemByModelIndex(const QModelIndex& index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    return static_cast<MvVideoModelItem*>(index.internalPointer());
+    return m_indexedItems.value(index.internalId(), nullptr);
+}
+
+QModelIndex MvVideoModel::makeIndex(int row, int column, MvVideoModelItem* item) const
+{
+    if (item->m_indexOwner != this) {
+        if (item->m_indexOwner)
+            item->m_indexOwner->forgetIndexedItem(item);
+        item->m_indexOwner = const_cast<MvVideoModel*>(this);
+        item->m_indexId = ++m_lastIndexId;
+        m_indexedItems.insert(item->m_indexId, item);
+    }
+    return createIndex(row, column, item->m_indexId);
+}
+
+void MvVideoModel::forgetIndexedItem(MvVideoModelItem* item)
+{
+    m_indexedItems.remove(item->m_indexId);
+    item->m_indexOwner = nullptr;
+    item->m_indexId = 0;
 }
 
 QModelIndex MvVideoModel::itemIndex(MvVideoModelItem* item, int column) const
@@ -297,7 +315,7 @@ QModelIndex MvVideoModel::itemIndex(MvVideoModelItem* item, int column) const
     if (!item || item == m_root || column < 0)
         return QModelIndex();
     const int row = item->index();
-    return row < 0 ? QModelIndex() : createIndex(row, column, item);
+    return row < 0 ? QModelIndex() : makeIndex(row, column, item);
 }
 
 bool MvVideoModel::isItemVirtualRootItem(const QModelIndex& index) const
@@ -611,7 +629,8 @@ void MvVideoModel::emitRootChanged(int firstColumn, int lastColumn)
 #define MV_THUMBNAIL_ACCESSOR(name) \
     QImage MvVideoModel::name() const \
     { \
-        return m_thumbnailProvider ? m_thumbnailProvider->name() : QImage(); \
+        MvThumbnailProvider* provider = thumbnailProvider(); \
+        return provider ? provider->name() : QImage(); \
     }
 
 MV_THUMBNAIL_ACCESSOR(imgThumbVideoImage)

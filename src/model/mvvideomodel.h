@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <QImage>
 #include <QMap>
 #include <QPointer>
@@ -23,13 +24,16 @@ class MvProfileItem;
 struct CIInput;
 struct COOutput;
 class MvAddFileProcessingDlg;
+class MvLoadFilesRequest;
 class MvLoadFilesThread;
 class MvVideoItem;
 class MvCUEItem;
+class MvDVDItem;
+class MvBDItem;
+class DvdInfoReader;
 class QWidget;
 
 Q_MOC_INCLUDE("model/mvvideoitem.h")
-Q_MOC_INCLUDE("loading/mvcueitem.h")
 
 // The task list: a tree of items under one invisible root, shown through keyed columns.
 class MVVIDEOEDITOR_EXPORT MvVideoModel : public QAbstractItemModel
@@ -47,6 +51,9 @@ public:
     MvProfileModel* profileModel() const;
     void setFileInputFilter(MvFileInputFilter* filter);
     MvFileInputFilter* fileInputFilter() const;
+    // The view is the default thumbnails' provider; both are forgotten once the view is
+    // destroyed, and the thumbnails are then null images, as without a view. Defined with the
+    // view (view/mvvideomodelview.cpp), which alone knows that it is a provider.
     void setMvVideoView(MvVideoView* view);
     MvVideoView* view() const;
     void setThumbnailProvider(MvThumbnailProvider* provider);
@@ -184,6 +191,39 @@ public:
                                  bool outputNameWithProfileName, bool, QWidget* parent,
                                  bool singleFileTitle);
 
+    // DVD loading (loading/mvvideomodeldvd.cpp): one DVD at a time; loading another asks and
+    // replaces it. True when the load ended without an error message.
+    bool appendDVD(const QString& path, bool flag, const QModelIndex& profileIndex,
+                   QWidget* parent, bool showModeSel, int mode);
+    bool appendDVDFolder(const QString& path, bool flag, const QModelIndex& profileIndex,
+                         QWidget* parent, bool showModeSel, int mode);
+    bool appendDVDIfos(const QStringList& ifoFiles, bool flag, const QModelIndex& profileIndex,
+                       QWidget* parent, bool showModeSel, int mode);
+    bool hasDVDItem();
+    MvVideoModelItem* getDVDItem() const;
+    bool removeDVDItem(MvVideoModelItem*& nextFocus);
+    bool isDVDEncrypted() const;
+    bool isAnyDVDEncryption();
+    // The reader of the loaded DVD; null when none is loaded.
+    DvdInfoReader* dvdInfoReader() const;
+
+    // Blu-ray loading (loading/mvvideomodelbluray.cpp): one disc at a time, read in playlist
+    // mode (1) or file mode (any other value); the tree of each mode is kept once read, so
+    // that switching back does not read the disc again. machineId may be null.
+    bool appendBD(const QString& path, bool flag, const QModelIndex& profileIndex,
+                  QWidget* parent, int mode, bool newLoad, char* machineId);
+    bool changeLoadBDMode(int mode);
+    void clearBDModel(MvVideoModelItem*& nextFocus);
+    bool removeBDItem(MvVideoModelItem*& nextFocus);
+    bool hasBDItem();
+    MvVideoModelItem* getBDItem();
+    bool isBDEncrypted();
+    bool isAnyBDEncryption();
+    // The mode of the tree shown: 1, 0 (or another file-mode value), -1 when none.
+    int bdLoadMode() const;
+    // The tree read in a mode, shown or held aside; null when that mode was not read.
+    MvBDItem* bdItemOfMode(int mode) const;
+
 signals:
     void filesAppended();
     void editDataChanged(QModelIndex index);
@@ -201,6 +241,10 @@ public slots:
     void onLoadFileThreadFinished();
     void onUserCancelAddFileProcess();
     void onLoadedCUEFile(MvCUEItem* pCUEItem, QString strFilePath);
+    void onLoadDVDFinished(MvDVDItem* item, QString path);
+    void onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDiscPath);
+    void showBDReportMessage(int n);
+    void onBDGetLimitInfoMsgReturn();
 
 protected:
     bool isAncestorItem(const MvVideoModelItem* ancestor, const MvVideoModelItem* item) const;
@@ -247,6 +291,10 @@ protected:
                            QList<MvVideoModelItem*>& items) const;
 
 private:
+    // Indexes carry a key of the item rather than its address, so that an index that outlives
+    // its item finds nothing instead of reading freed memory; keys are never reused.
+    QModelIndex makeIndex(int row, int column, MvVideoModelItem* item) const;
+    void forgetIndexedItem(MvVideoModelItem* item);
     void emitRootChanged(int firstColumn, int lastColumn);
     static MvVideoModelItem* firstPart(MvVideoModelItem* merged);
     static MvVideoModelItem* firstPartWithVideo(MvVideoModelItem* merged);
@@ -254,24 +302,19 @@ private:
     MvVideoModelItemContainer* m_root;
     std::unique_ptr<MvOutputNameIndex> m_nameIndex;
     QMap<int, const char*> m_columnMap;
+    mutable QHash<quintptr, MvVideoModelItem*> m_indexedItems;
+    mutable quintptr m_lastIndexId = 0;
     MvProfileModel* m_profileModel = nullptr;
     MvFileInputFilter* m_fileInputFilter = nullptr;
     MvVideoView* m_view = nullptr;
+    std::weak_ptr<const void> m_viewLifetime;
     MvThumbnailProvider* m_thumbnailProvider = nullptr;
+    std::weak_ptr<const void> m_thumbnailProviderLifetime;
     bool m_useGlobalOutputConflict = false;
     bool m_globalOutputConflictAnswer = false;
     bool m_outputNameWithProfileName = false;
 
     // File loading (mvvideomodelloading.cpp)
-    struct LoadFilesRequest
-    {
-        QStringList files;
-        bool audioRequired = false;
-        QList<QModelIndex> profileIndexes;
-        QPointer<QWidget> parentWidget;
-        bool singleFileTitle = false;
-        bool outputNameWithProfileName = false;
-    };
     void runLoadFilesRequest();
     bool countLoadFiles(MvAddFileProcessingDlg* dialog, int& count);
     bool scanFolder(MvAddFileProcessingDlg* dialog, const QString& folder, int& count,
@@ -286,20 +329,33 @@ private:
     void loadDefaultThumbnails() const;
     void nameLoadedOutputs(const QList<MvVideoModelItem*>& items);
 
-    QList<LoadFilesRequest> m_loadFilesRequests;
-    bool m_loadRequestRunning = false;
-    QStringList m_loadFiles;
-    bool m_loadAudioRequired = false;
-    QList<QModelIndex> m_loadProfileIndexes;
-    QPointer<QWidget> m_loadParentWidget;
-    bool m_loadSingleFileTitle = false;
-    int m_loadSucceeded = 0;
-    int m_loadFailed = 0;
-    QStringList m_loadFailedPaths;
-    QStringList m_loadFailedReasons;
-    QList<MvVideoModelItem*> m_loadPendingItems;
+    // Waiting requests, oldest first, and the one running (null between requests).
+    QList<std::shared_ptr<MvLoadFilesRequest>> m_loadFilesRequests;
+    std::shared_ptr<MvLoadFilesRequest> m_loadRequest;
     QPointer<MvAddFileProcessingDlg> m_addFileProcessingDlg;
     MvLoadFilesThread* m_loadFilesThread = nullptr;
+
+    // DVD loading (loading/mvvideomodeldvd.cpp)
+    void releaseDVDReader();
+    // Called after removals: a reader no DVD-sourced item needs any more goes.
+    void releaseDVDReaderIfUnused();
+    DvdInfoReader* m_dvdReader = nullptr;   // owned; a child of the model
+    int m_dvdLoadingMode = 1;
+    bool m_dvdEncrypted = false;
+    bool m_dvdDiscLeft = false;             // the last hand-over came from an emptied drive
+    QPointer<QWidget> m_discDialogParent;
+
+    // Blu-ray loading (loading/mvvideomodelbluray.cpp). The trees are QObjects: a shown tree
+    // that the user removes is deleted by the removal, and its pointer goes null.
+    // The held-aside tree, and with shownToo the shown one, are deleted; the mode becomes -1.
+    void releaseBDItems(bool shownToo);
+    QPointer<MvVideoModelItem> m_bdPlaylistItem;
+    QPointer<MvVideoModelItem> m_bdFileItem;
+    QString m_bdDiscPath;
+    int m_bdLoadMode = -1;
+    bool m_bdEncrypted = false;
+    QPersistentModelIndex m_bdProfileIndex;
+    QPointer<QWidget> m_bdLoadParent;
 };
 
 #endif // MVVIDEOMODEL_H

@@ -1,16 +1,15 @@
 #include "model/mvvideomodel.h"
 
+#include "model/mvitemtreewalk.h"
 #include "model/mvmediainputitem.h"
 #include "model/mvmergeditem.h"
-#include "editing/mvtrimitem.h"
+#include "model/mvprompts.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
-#include "framework/jomessagebox.h"
 #include "framework/joproductinfo.h"
 #include "engine/mediaengine.h"
 #include "engine/mediarecords.h"
-#include "preview/mvfilecannotconvertdlg.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
@@ -51,6 +50,12 @@ bool isDVDTitle(Item* item)
     return item->itemType() == Item::Type_DVDTitle;
 }
 
+// A DVD title converts as a whole unless only some of its chapters are checked.
+bool skipsChapters(Item* item, Qt::CheckState state)
+{
+    return isDVDTitle(item) && state != Qt::PartiallyChecked;
+}
+
 bool hasCheckedOutput(Item* item)
 {
     return item->outputCount(true) > 0;
@@ -63,28 +68,6 @@ bool needsPlugIn(const QString& codec)
             return true;
     }
     return false;
-}
-
-void copyEffect(CIInput& target, const CIInput& source, bool withVolume)
-{
-    if (target.mediaInfo.hasVideo) {
-        target.effect.brightness = source.effect.brightness;
-        target.effect.contrast = source.effect.contrast;
-        target.effect.hue = source.effect.hue;
-        target.effect.saturation = source.effect.saturation;
-        target.effect.deinterlace = source.effect.deinterlace;
-    }
-    if (withVolume && target.audioStreamId != -1)
-        target.effect.volume = source.effect.volume;
-}
-
-CIInput* effectRecord(Item* item)
-{
-    if (item->itemType() == Item::Type_TrimItem) {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        return trim ? trim->sourceInput() : nullptr;
-    }
-    return item->input();
 }
 
 } // namespace
@@ -110,11 +93,9 @@ void MvVideoModel::applyProfile2All(const QModelIndex& profileIndex, MvVideoMode
     applyProfile2Child(m_root, profileIndex, &profile, sourceItem, names, reasons);
     if (names.isEmpty())
         return;
-    MvFileCannotConvertDlg dialog(parent);
-    dialog.setWindowTitle(tr("Profile"));
-    dialog.setInfoText(tr("Failed to set profile for the following file(s):"));
-    dialog.setErrorList(names, reasons);
-    dialog.exec();
+    MvPrompts::current()->showCannotConvertList(
+        parent, tr("Profile"), tr("Failed to set profile for the following file(s):"), names,
+        reasons);
 }
 
 // An item with several outputs takes no profile itself; its outputs are rows of their own and
@@ -123,11 +104,7 @@ void MvVideoModel::applyProfile2Child(MvVideoModelItem* parent, const QModelInde
                                       const MvProfileItem* profile, MvVideoModelItem* sourceItem,
                                       QStringList& names, QStringList& reasons)
 {
-    const int count = parent->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = parent->item(row);
-        if (!child)
-            continue;
+    MvItemTreeWalk::walk(parent, [&](Item* child, int) {
         if (child != sourceItem && child->outputCount(false) <= 1) {
             QString message;
             if (!child->setProfileIndex(profileIndex, profile, false, true, message)) {
@@ -135,59 +112,14 @@ void MvVideoModel::applyProfile2Child(MvVideoModelItem* parent, const QModelInde
                 reasons.append(message);
             }
         }
-        applyProfile2Child(child, profileIndex, profile, sourceItem, names, reasons);
-    }
-}
-
-void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
-{
-    if (record)
-        applyEffect2Child(m_root, record, withVolume);
-}
-
-// The volume reaches first-level items only.
-void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
-                                     bool withVolume)
-{
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
-        CIInput* target = effectRecord(child);
-        if (target && target != record)
-            copyEffect(*target, *record, withVolume);
-        applyEffect2Child(child, record, false);
-    }
+        return MvItemTreeWalk::Descend;
+    });
 }
 
 void MvVideoModel::applyWatermark2All(const CIInput* record, const MvWatermarkHelper* helper)
 {
     if (record && helper)
         m_root->onApplyWatermark2All(record, helper);
-}
-
-bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
-                                                COOutput*& output)
-{
-    if (!item || item->outputCount(false) != 1)
-        return false;
-    output = item->output(0, false);
-    input = item->input();
-    if (!output)
-        return false;
-    if (input)
-        return true;
-    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        MvVideoModelItem* first = trim && trim->isMerged() ? trim->item(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    }
-    return input != nullptr;
 }
 
 // ---- Deleted profiles ---------------------------------------------------------------------
@@ -213,15 +145,11 @@ bool MvVideoModel::getSubItemWithOutput(MvVideoModelItem* item, QList<MvVideoMod
 {
     if (!item)
         return false;
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
+    MvItemTreeWalk::walk(item, [&items](Item* child, int) {
         if (child->outputCount(false) > 0)
             items.append(child);
-        getSubItemWithOutput(child, items);
-    }
+        return MvItemTreeWalk::Descend;
+    });
     return true;
 }
 
@@ -237,17 +165,11 @@ bool MvVideoModel::isSubItemsNeedConvert(const QModelIndex& parent)
     MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
     if (!item)
         return false;
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
-        if (child->checkState() != Qt::Unchecked && hasCheckedOutput(child))
-            return true;
-        if (isSubItemsNeedConvert(itemIndex(child, 0)))
-            return true;
-    }
-    return false;
+    const bool complete = MvItemTreeWalk::walk(item, [](Item* child, int) {
+        const bool converts = child->checkState() != Qt::Unchecked && hasCheckedOutput(child);
+        return converts ? MvItemTreeWalk::Stop : MvItemTreeWalk::Descend;
+    });
+    return !complete;
 }
 
 bool MvVideoModel::isAllItemsConvertable(QWidget* parent)
@@ -257,9 +179,7 @@ bool MvVideoModel::isAllItemsConvertable(QWidget* parent)
     checkSubItemConvertable(QModelIndex(), names, reasons);
     if (names.isEmpty())
         return true;
-    MvFileCannotConvertDlg dialog(parent);
-    dialog.setErrorList(names, reasons);
-    dialog.exec();
+    MvPrompts::current()->showCannotConvertList(parent, QString(), QString(), names, reasons);
     return false;
 }
 
@@ -270,11 +190,7 @@ bool MvVideoModel::checkSubItemConvertable(const QModelIndex& parent, QStringLis
     if (!item)
         return false;
     bool result = false;
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
+    MvItemTreeWalk::walk(item, [&](Item* child, int) {
         const Qt::CheckState state = child->checkState();
         if (hasCheckedOutput(child) && state == Qt::Checked) {
             QString message;
@@ -285,11 +201,9 @@ bool MvVideoModel::checkSubItemConvertable(const QModelIndex& parent, QStringLis
                 reasons.append(message);
             }
         }
-        if (isDVDTitle(child) && state != Qt::PartiallyChecked)
-            continue;
-        if (checkSubItemConvertable(itemIndex(child, 0), names, reasons))
-            result = true;
-    }
+        return skipsChapters(child, state) ? MvItemTreeWalk::SkipChildren
+                                           : MvItemTreeWalk::Descend;
+    });
     return result;
 }
 
@@ -309,10 +223,7 @@ bool MvVideoModel::isAllPlugInsCheckOK(QWidget* parent)
            "ProAppsQTCodecs.dmg. Please download from:%1<br />Are you sure to continue "
            "converting?")
             .arg(link);
-    const auto answer = JoMessageBox::question(parent, tr("Conversion"), text,
-                                               QDialogButtonBox::Yes | QDialogButtonBox::No,
-                                               QDialogButtonBox::No, QDialogButtonBox::Cancel);
-    return answer == QDialogButtonBox::Yes;
+    return MvPrompts::current()->askPlugInConversion(parent, tr("Conversion"), text);
 }
 
 bool MvVideoModel::checkSubItemPlugIns(const QModelIndex& parent)
@@ -320,11 +231,7 @@ bool MvVideoModel::checkSubItemPlugIns(const QModelIndex& parent)
     MvVideoModelItem* item = parent.isValid() ? itemByModelIndex(parent) : m_root;
     if (!item)
         return true;
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
+    return MvItemTreeWalk::walk(item, [](Item* child, int) {
         const Qt::CheckState state = child->checkState();
         const COOutput* output = hasCheckedOutput(child) && state == Qt::Checked
             ? child->output(0, true)
@@ -332,14 +239,11 @@ bool MvVideoModel::checkSubItemPlugIns(const QModelIndex& parent)
         if (output) {
             const QString codec = QString::fromLocal8Bit(recordBytes(output->videoCodecName));
             if (needsPlugIn(codec) && !MediaEngine::isCPVideoCodecExist(codec))
-                return false;
+                return MvItemTreeWalk::Stop;
         }
-        if (isDVDTitle(child) && state != Qt::PartiallyChecked)
-            continue;
-        if (!checkSubItemPlugIns(itemIndex(child, 0)))
-            return false;
-    }
-    return true;
+        return skipsChapters(child, state) ? MvItemTreeWalk::SkipChildren
+                                           : MvItemTreeWalk::Descend;
+    });
 }
 
 // ---- The conversion list ------------------------------------------------------------------
@@ -353,10 +257,9 @@ bool MvVideoModel::createConvertItemList(QList<QModelIndex>& list, double& total
         return true;
     if (outputDir.trimmed().isEmpty() || !QDir().mkpath(outputDir)
         || !QFileInfo(outputDir).isDir()) {
-        JoMessageBox::critical(parent, tr("Conversion"),
-                               tr("The output folder \"%1\" cannot be used.")
-                                   .arg(QDir::toNativeSeparators(outputDir)),
-                               QDialogButtonBox::Ok);
+        MvPrompts::current()->showItemMessage(
+            parent, tr("Conversion"),
+            tr("The output folder \"%1\" cannot be used.").arg(QDir::toNativeSeparators(outputDir)));
         return false;
     }
     return createConvertSubItemList(QModelIndex(), list, totalLength, parent, outputDir);
@@ -369,28 +272,21 @@ bool MvVideoModel::createConvertSubItemList(const QModelIndex& parentIndex,
     MvVideoModelItem* item = parentIndex.isValid() ? itemByModelIndex(parentIndex) : m_root;
     if (!item)
         return true;
-    const int count = item->itemCount();
-    for (int row = 0; row < count; ++row) {
-        MvVideoModelItem* child = item->item(row);
-        if (!child)
-            continue;
+    return MvItemTreeWalk::walk(item, [&](Item* child, int) {
         const Qt::CheckState state = child->checkState();
-        const QModelIndex childIndex = itemIndex(child, 0);
         if (hasCheckedOutput(child) && state != Qt::Unchecked) {
             // A partly checked DVD title is converted through its checked chapters.
             if (!(isDVDTitle(child) && state == Qt::PartiallyChecked)) {
                 if (!child->prepareConvert(outputDir, parent))
-                    return false;
-                list.append(childIndex);
+                    return MvItemTreeWalk::Stop;
+                list.append(itemIndex(child, 0));
                 totalLength += child->outputCount(true) * child->calcConvertTime();
                 if (isDVDTitle(child) || child->itemType() == MvVideoModelItem::Type_DVDChapter)
-                    continue;
+                    return MvItemTreeWalk::SkipChildren;
             }
         }
         if (isDVDTitle(child) && state == Qt::Unchecked)
-            continue;
-        if (!createConvertSubItemList(childIndex, list, totalLength, parent, outputDir))
-            return false;
-    }
-    return true;
+            return MvItemTreeWalk::SkipChildren;
+        return MvItemTreeWalk::Descend;
+    });
 }

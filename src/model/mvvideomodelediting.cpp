@@ -7,8 +7,6 @@
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmergeditem.h"
-#include "editing/mvtrimitem.h"
-#include "editing/mvtrimmediaitem.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
@@ -59,12 +57,6 @@ bool isTrimmableKind(Item::ItemType type)
     default:
         return false;
     }
-}
-
-bool hasVideoOutput(Item* item)
-{
-    const COOutput* output = item->output(0, false);
-    return output && output->audioOnly != 1;
 }
 
 MvVideoModelItem* firstLevelItem(const MvVideoModelItemContainer* root, Item::ItemType type,
@@ -138,37 +130,6 @@ bool MvVideoModel::isAudioEditCanPerformed(MvVideoModelItem* item) const
     return record && record->audioStreamId != -1;
 }
 
-bool MvVideoModel::is3DEditCanPerformed(MvVideoModelItem* item) const
-{
-    if (!item)
-        return false;
-    const CIInput* record = nullptr;
-    switch (item->itemType()) {
-    case Item::Type_MergedItem: {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        return merged && !merged->isAudioMerge() && hasVideoOutput(item);
-    }
-    case Item::Type_MediaInput:
-        return false;
-    case Item::Type_TrimItem: {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        record = trim && trim->isMerged() ? trim->sourceInput() : nullptr;
-        break;
-    }
-    case Item::Type_TrimMediaItem: {
-        auto* segment = qobject_cast<MvTrimMediaItem*>(item);
-        if (!segment || !segment->trimItem() || segment->trimItem()->isMerged())
-            return false;
-        record = item->input();
-        break;
-    }
-    default:
-        record = item->input();
-        break;
-    }
-    return record && record->mediaInfo.hasVideo && hasVideoOutput(item);
-}
-
 bool MvVideoModel::isDisableAudioCanPerformed(const QModelIndex& profileIndex) const
 {
     const MvProfileItem* profile =
@@ -228,6 +189,7 @@ bool MvVideoModel::removeIndexes(const QList<QModelIndex>& indexes, MvVideoModel
     while (nextFocus && !isItemValid(nextFocus))
         nextFocus = nextFocus->parentItem() == m_root ? nullptr : nextFocus->parentItem();
 
+    releaseDVDReaderIfUnused();
     if (!firstLevelItem(m_root, Item::Type_BDItem, QString()))
         BluRayInfoReader::resetBDCache();
     return removed;
@@ -240,12 +202,14 @@ bool MvVideoModel::removeIndex(const QModelIndex& index, MvVideoModelItem*& next
 
 bool MvVideoModel::removeAll()
 {
+    releaseBDItems(false);
     const int count = m_root->itemCount();
     if (count == 0)
         return false;
     beginRemoveRows(QModelIndex(), 0, count - 1);
     m_root->removeAll(true);
     endRemoveRows();
+    releaseDVDReader();
     BluRayInfoReader::resetBDCache();
     return true;
 }
@@ -371,52 +335,6 @@ int MvVideoModel::moveBottom(const QModelIndex& index)
 }
 
 // ---- Adding -------------------------------------------------------------------------------
-
-// A segment of a merged trim item converts through its trim item's output, never its own.
-bool MvVideoModel::addItemOutput(QModelIndex index)
-{
-    if (!isIndexValid(index))
-        return false;
-    Item* item = itemByModelIndex(index);
-    if (auto* merged = qobject_cast<MvMergedItem*>(item))
-        return merged->addOutputItem() != nullptr;
-    auto* segment = qobject_cast<MvTrimMediaItem*>(item);
-    if (segment && (!segment->trimItem() || segment->isMerged()))
-        return false;
-    auto* media = qobject_cast<MvMediaItem*>(item);
-    return media && media->addOutputItem() != nullptr;
-}
-
-bool MvVideoModel::appendTrimItem(MvVideoModelItem* trimItem)
-{
-    auto* trim = qobject_cast<MvTrimItem*>(trimItem);
-    if (!trim)
-        return false;
-    const bool inserted = m_root->insertChildItem(trim, -1);
-    trim->renameSegments();
-    return inserted;
-}
-
-// Nothing changes unless the replacement takes the old item's row; the old item then stays
-// with the caller.
-bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement)
-{
-    if (old && old->itemType() == Item::Type_TrimMediaItem)
-        old = old->parentItem();
-    auto* previous = qobject_cast<MvTrimItem*>(old);
-    auto* next = qobject_cast<MvTrimItem*>(replacement);
-    if (!previous || !next || previous == next)
-        return false;
-    const int row = m_root->itemIndex(previous);
-    if (row < 0 || !m_root->takeChildItem(previous))
-        return false;
-    if (!m_root->insertChildItem(next, row)) {
-        m_root->insertChildItem(previous, row);
-        return false;
-    }
-    next->renameSegments();
-    return true;
-}
 
 // ---- Merging ------------------------------------------------------------------------------
 

@@ -74,6 +74,8 @@ MvVideoModelItem::~MvVideoModelItem()
     // Only an item of the model's tree is known to the model's name index.
     if (m_outputNameScope != 0 && m_model)
         m_model->outputNameIndex()->forgetItem(this);
+    if (m_indexOwner)
+        m_indexOwner->forgetIndexedItem(this);
 }
 
 int MvVideoModelItem::itemCount() const
@@ -364,6 +366,16 @@ bool MvVideoModelItem::prepareConvert(const QString&, QWidget*)
 double MvVideoModelItem::calcConvertTime()
 {
     return 0.0;
+}
+
+bool MvVideoModelItem::outputNameMembers(QList<MvVideoModelItem*>& members) const
+{
+    const int count = itemCount();
+    for (int row = 0; row < count; ++row) {
+        if (MvVideoModelItem* child = item(row))
+            members.append(child);
+    }
+    return true;
 }
 
 MvVideoModel* MvVideoModelItem::model() const

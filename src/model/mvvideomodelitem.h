@@ -155,6 +155,11 @@ public:
     virtual bool isConvertExecutable(QString& message);
     virtual bool prepareConvert(const QString& outputDir, QWidget* parent);
     virtual double calcConvertTime();
+    // The items below this one whose outputs checkOutputFileNameUsablity asks, so that the
+    // model's name index follows the same outputs as the tree's own walk: by default every row.
+    // A kind whose rule differs from its base's says so here too; false means its rule cannot
+    // be told this way, and the model then asks the tree while such an item is in it.
+    virtual bool outputNameMembers(QList<MvVideoModelItem*>& members) const;
 
     MvVideoModel* model() const;
     void setModel(MvVideoModel* model);
@@ -179,6 +184,7 @@ protected:
 private:
     friend class MvOutputNameIndex;
     friend class MvOutputsHolder;
+    friend class MvVideoModel;
 
     MvVideoModel* m_model;
     MvVideoModelItem* m_parentItem = nullptr;
@@ -190,6 +196,9 @@ private:
     bool m_insertNotified = false;
     bool m_removeNotified = false;
     unsigned char m_outputNameScope = 0; // kept by MvOutputNameIndex
+    // The model that made an index of the item, and the key the index carries.
+    MvVideoModel* m_indexOwner = nullptr;
+    quintptr m_indexId = 0;
 };
 
 #endif // MVVIDEOMODELITEM_H

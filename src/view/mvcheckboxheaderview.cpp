@@ -118,7 +118,9 @@ void MvCheckBoxHeaderView::paintCheckBox(QPainter* painter, const QRect& section
     }
     if (m_checkState == Qt::PartiallyChecked) {
         option.state |= QStyle::State_NoChange;
-        const QPixmap partial = m_view ? m_view->imgCheckedImageP() : QPixmap();
+        const QPixmap partial = m_view ? m_view->skin().image(MvVideoViewSkin::ItemCheckbox,
+                                                              MvVideoViewSkin::PartiallyChecked)
+                                       : QPixmap();
         if (!partial.isNull()) {
             QRect target(QPoint(0, 0), MvSkinImageLoader::logicalSize(partial));
             target.moveCenter(option.rect.center());

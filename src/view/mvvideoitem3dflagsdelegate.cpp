@@ -2,6 +2,7 @@
 
 #include "model/mvvideomodel.h"
 #include "view/mvvideoview.h"
+#include "view/mvvideoviewskin.h"
 
 #include <QPainter>
 
@@ -18,12 +19,12 @@ QImage MvVideoItem3DFlagsDelegate::typeImage(const QModelIndex& index, bool smal
     bool is3D = false;
     if (!videoModel()->isOutputItem(index, hasVideo, is3D))
         return QImage();
-    MvVideoView* view = videoView();
+    using Skin = MvVideoViewSkin;
     if (!hasVideo)
-        return small ? view->imgThumbOutputAudioImageSmall() : view->imgThumbOutputAudioImage();
+        return skin()->image(small ? Skin::ThumbOutputAudioSmall : Skin::ThumbOutputAudio);
     if (is3D)
-        return small ? view->imgThumbOutput3DImageSmall() : view->imgThumbOutput3DImage();
-    return small ? view->imgThumbOutput2DImageSmall() : view->imgThumbOutput2DImage();
+        return skin()->image(small ? Skin::ThumbOutput3DSmall : Skin::ThumbOutput3D);
+    return skin()->image(small ? Skin::ThumbOutput2DSmall : Skin::ThumbOutput2D);
 }
 
 void MvVideoItem3DFlagsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

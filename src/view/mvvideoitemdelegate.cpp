@@ -3,6 +3,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
+#include "view/mvvideoviewskin.h"
 
 #include "framework/joresourcemgr.h"
 
@@ -31,6 +32,11 @@ MvVideoModel* MvVideoItemDelegate::videoModel() const
     return m_view ? m_view->mvVideoModel() : nullptr;
 }
 
+const MvVideoViewSkin* MvVideoItemDelegate::skin() const
+{
+    return m_view ? &m_view->skin() : nullptr;
+}
+
 MvVideoModelItem* MvVideoItemDelegate::itemOf(const QModelIndex& index) const
 {
     MvVideoModel* model = videoModel();
@@ -47,7 +53,7 @@ int MvVideoItemDelegate::offsetY(const QModelIndex& index) const
     MvVideoModel* model = videoModel();
     if (!model || !isListMode())
         return 0;
-    return model->isItemFirstLevelItem(index) ? m_view->itemOffsetY() : m_view->subItemOffsetY();
+    return m_view->skin().offsetY(model->isItemFirstLevelItem(index));
 }
 
 QStyleOptionViewItem MvVideoItemDelegate::editorOption(const QStyleOptionViewItem& option,
@@ -55,9 +61,16 @@ QStyleOptionViewItem MvVideoItemDelegate::editorOption(const QStyleOptionViewIte
 {
     QStyleOptionViewItem prepared = option;
     initStyleOption(&prepared, index);
-    if (isListMode() && m_view->isItemVisibleGroupLastItem(index))
-        prepared.rect.setBottom(prepared.rect.bottom() - m_view->openItemBottomHeight());
+    prepared.rect = withoutClosingStrip(prepared.rect, index);
     return prepared;
+}
+
+QRect MvVideoItemDelegate::withoutClosingStrip(const QRect& cell, const QModelIndex& index) const
+{
+    QRect rect = cell;
+    if (isListMode() && m_view->isItemVisibleGroupLastItem(index))
+        rect.setBottom(rect.bottom() - m_view->openItemBottomHeight());
+    return rect;
 }
 
 QPoint MvVideoItemDelegate::cursorPos() const
@@ -69,29 +82,14 @@ QPoint MvVideoItemDelegate::cursorPos() const
 
 QColor MvVideoItemDelegate::listTextColor(const QStyleOptionViewItem& option) const
 {
-    if (!m_view)
-        return option.palette.color(QPalette::Text);
-    return stateColor(option, m_view->itemFontColor(), m_view->itemFontColorH(),
-                      m_view->itemFontColorS(), m_view->itemFontColorI());
+    return m_view ? m_view->skin().listTextColour(option.state)
+                  : option.palette.color(QPalette::Text);
 }
 
 QColor MvVideoItemDelegate::reportTextColor(const QStyleOptionViewItem& option) const
 {
-    if (!m_view)
-        return option.palette.color(QPalette::Text);
-    return stateColor(option, m_view->reportItemFontColor(), m_view->reportItemFontColorH(),
-                      m_view->reportItemFontColorS(), m_view->reportItemFontColorI());
-}
-
-QColor MvVideoItemDelegate::stateColor(const QStyleOptionViewItem& option, const QColor& normal,
-                                       const QColor& hover, const QColor& selected,
-                                       const QColor& inactive)
-{
-    if (option.state & QStyle::State_Selected)
-        return (option.state & QStyle::State_Active) ? selected : inactive;
-    if (option.state & QStyle::State_MouseOver)
-        return hover;
-    return normal;
+    return m_view ? m_view->skin().reportTextColour(option.state)
+                  : option.palette.color(QPalette::Text);
 }
 
 bool MvVideoItemDelegate::isHot(const QStyleOptionViewItem& option)

@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include <QColor>
+#include <QModelIndex>
 #include <QPointer>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -11,9 +12,10 @@
 class MvVideoModel;
 class MvVideoModelItem;
 class MvVideoView;
+class MvVideoViewSkin;
 
-// The base of the task view's column delegates: the view they paint for, and what they share
-// in reading its mode and skin.
+// The base of the task view's column delegates: the view they paint for, its skin, and what
+// they share in reading its mode.
 class MVVIDEOEDITOR_EXPORT MvVideoItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
 
 protected:
     MvVideoModel* videoModel() const;
+    // The view's skin; none without a view.
+    const MvVideoViewSkin* skin() const;
     MvVideoModelItem* itemOf(const QModelIndex& index) const;
     bool isListMode() const;
     // The vertical shift of a row's content in list mode (0 in report mode).
@@ -34,6 +38,8 @@ protected:
     // A list-mode option whose bottom leaves out the closing strip of an open group.
     QStyleOptionViewItem editorOption(const QStyleOptionViewItem& option,
                                       const QModelIndex& index) const;
+    // The cell without the closing strip under the last row of an open group, in list mode.
+    QRect withoutClosingStrip(const QRect& cell, const QModelIndex& index) const;
     QPoint cursorPos() const;
     QColor listTextColor(const QStyleOptionViewItem& option) const;
     QColor reportTextColor(const QStyleOptionViewItem& option) const;
@@ -47,9 +53,6 @@ protected:
     static void drawTextLines(QPainter* painter, const QStyleOptionViewItem& option,
                               const QRect& rect, const QStringList& lines, const QColor& color,
                               bool dropEmptyFirstLine);
-    static QColor stateColor(const QStyleOptionViewItem& option, const QColor& normal,
-                             const QColor& hover, const QColor& selected,
-                             const QColor& inactive);
 
 private:
     QPointer<MvVideoView> m_view;

@@ -4,6 +4,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
+#include "view/mvvideoviewskin.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ QSize MvVideoItemInputDelegate::sizeHint(const QStyleOptionViewItem& option,
     if (model->isItemFirstLevelItem(index))
         size.setHeight(zoomed(76));
     else if (videoView()->isItemVisibleGroupLastItem(index))
-        size.setHeight(int(58 * zoom() + videoView()->openItemBottomHeight()));
+        size.setHeight(int(58 * zoom() + skin()->openItemBottomHeight()));
     else
         size.setHeight(zoomed(58));
     return size;
@@ -103,11 +104,11 @@ void MvVideoItemInputDelegate::thumbnailRects(const QStyleOptionViewItem& option
         const bool firstLevel = videoModel()->isItemFirstLevelItem(index);
         thumbSize = firstLevel ? QSize(int(80 * z), int(60 * z)) : QSize(int(64 * z), int(48 * z));
         slotWidth = firstLevel ? int(80 * z + 10) : int(64 * z + 10);
-        buttonSize = zoomedSize(videoView()->imgListItemPlayImage(), z);
+        buttonSize = zoomedSize(skin()->image(MvVideoViewSkin::ListItemPlay), z);
     } else {
         thumbSize = item->decorationThumbnail().size();
         slotWidth = thumbSize.width() + 10;
-        buttonSize = zoomedSize(videoView()->imgReportItemPlayImage(), z);
+        buttonSize = zoomedSize(skin()->image(MvVideoViewSkin::ReportItemPlay), z);
     }
     const QPoint centre((2 * x0 + slotWidth - 1) / 2, cy);
     const int shift = offsetY(index);
@@ -132,14 +133,9 @@ void MvVideoItemInputDelegate::paint(QPainter* painter, const QStyleOptionViewIt
 void MvVideoItemInputDelegate::paintList(QPainter* painter, const QStyleOptionViewItem& option,
                                          const QModelIndex& index, MvVideoModelItem* item) const
 {
-    paintCheckBox(painter, option, index, item);
-    paintThumbnail(painter, option, index, item);
-    QRect thumbnail;
-    QRect button;
-    int slotWidth = 0;
-    thumbnailRects(option, index, thumbnail, button, slotWidth);
+    const int textLeft = paintDecorations(painter, option, index, item);
     const QRect& cell = option.rect;
-    QRect textRect(QPoint(cell.left() + checkWidth(option) + slotWidth + 5, cell.top()),
+    QRect textRect(QPoint(cell.left() + textLeft + 5, cell.top()),
                    QPoint(cell.right() - 5, cell.bottom()));
     textRect.translate(0, offsetY(index));
     const QStringList lines = {itemText(item, MvVideoModelItem::mvvideo_column_name),
@@ -163,14 +159,9 @@ void MvVideoItemInputDelegate::paintReport(QPainter* painter, const QStyleOption
     styleOf(option)->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
     painter->restore();
 
-    paintCheckBox(painter, option, index, item);
-    paintThumbnail(painter, option, index, item);
-    QRect thumbnail;
-    QRect button;
-    int slotWidth = 0;
-    thumbnailRects(option, index, thumbnail, button, slotWidth);
+    const int textLeft = paintDecorations(painter, option, index, item);
     const QRect& cell = option.rect;
-    const QRect textRect(QPoint(cell.left() + checkWidth(option) + slotWidth, cell.top()),
+    const QRect textRect(QPoint(cell.left() + textLeft, cell.top()),
                          cell.bottomRight());
     drawTextLines(painter, option, textRect,
                   {itemText(item, MvVideoModelItem::mvvideo_column_name)},
@@ -192,7 +183,8 @@ void MvVideoItemInputDelegate::paintCheckBox(QPainter* painter,
     checkOption.state &= ~QStyle::State_HasFocus;
     checkOption.rect = checkBoxRect(option, index);
     if (state == Qt::PartiallyChecked) {
-        const QPixmap partial = videoView()->imgCheckedImageP();
+        const QPixmap partial =
+            skin()->image(MvVideoViewSkin::ItemCheckbox, MvVideoViewSkin::PartiallyChecked);
         if (!partial.isNull()) {
             painter->drawPixmap(
                 centredRect(MvSkinImageLoader::logicalSize(partial), checkOption.rect.center()),
@@ -210,15 +202,27 @@ void MvVideoItemInputDelegate::paintCheckBox(QPainter* painter,
                                    option.widget);
 }
 
-void MvVideoItemInputDelegate::paintThumbnail(QPainter* painter,
-                                              const QStyleOptionViewItem& option,
-                                              const QModelIndex& index,
-                                              MvVideoModelItem* item) const
+// The check width is kept in every row, checkable or not; the text starts after the
+// thumbnail's slot.
+int MvVideoItemInputDelegate::paintDecorations(QPainter* painter,
+                                               const QStyleOptionViewItem& option,
+                                               const QModelIndex& index,
+                                               MvVideoModelItem* item) const
 {
+    paintCheckBox(painter, option, index, item);
     QRect thumbnail;
     QRect button;
     int slotWidth = 0;
     thumbnailRects(option, index, thumbnail, button, slotWidth);
+    paintThumbnail(painter, option, item, thumbnail, button);
+    return checkWidth(option) + slotWidth;
+}
+
+void MvVideoItemInputDelegate::paintThumbnail(QPainter* painter,
+                                              const QStyleOptionViewItem& option,
+                                              MvVideoModelItem* item, const QRect& thumbnail,
+                                              const QRect& button) const
+{
     const QImage source = item->thumbnail();
     if (thumbnail.isEmpty() || source.isNull())
         return;
@@ -237,19 +241,15 @@ QPixmap MvVideoItemInputDelegate::buttonImage(const QStyleOptionViewItem& option
 {
     const QPoint cursor = cursorPos();
     const bool shown = isHot(option) || thumbnail.contains(cursor);
-    const bool over = button.contains(cursor);
-    const MvVideoView* view = videoView();
+    const int part = button.contains(cursor) ? MvVideoViewSkin::Hover : MvVideoViewSkin::Normal;
     const bool list = isListMode();
-    if (item->playState() == MvVideoModelItem::Play_Playing) {
-        if (list)
-            return over ? view->imgListItemPauseImageH() : view->imgListItemPauseImage();
-        return over ? view->imgReportItemPauseImageH() : view->imgReportItemPauseImage();
-    }
+    if (item->playState() == MvVideoModelItem::Play_Playing)
+        return skin()->image(list ? MvVideoViewSkin::ListItemPause : MvVideoViewSkin::ReportItemPause,
+                             part);
     if (!shown)
         return QPixmap();
-    if (list)
-        return over ? view->imgListItemPlayImageH() : view->imgListItemPlayImage();
-    return over ? view->imgReportItemPlayImageH() : view->imgReportItemPlayImage();
+    return skin()->image(list ? MvVideoViewSkin::ListItemPlay : MvVideoViewSkin::ReportItemPlay,
+                         part);
 }
 
 bool MvVideoItemInputDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -40,8 +40,13 @@ private:
                      const QModelIndex& index, MvVideoModelItem* item) const;
     void paintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index, MvVideoModelItem* item) const;
+    // Paints the check box and the thumbnail with its button; answers where the text starts,
+    // from the cell's left.
+    int paintDecorations(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index, MvVideoModelItem* item) const;
     void paintThumbnail(QPainter* painter, const QStyleOptionViewItem& option,
-                        const QModelIndex& index, MvVideoModelItem* item) const;
+                        MvVideoModelItem* item, const QRect& thumbnail,
+                        const QRect& button) const;
     QPixmap buttonImage(const QStyleOptionViewItem& option, MvVideoModelItem* item,
                         const QRect& thumbnail, const QRect& button) const;
     bool mouseEvent(QMouseEvent* event, QAbstractItemModel* model,

@@ -50,41 +50,29 @@ bool MvVideoItemOperationDelegate::isEnabled(Button button, const QModelIndex& i
     return true;
 }
 
-QPixmap MvVideoItemOperationDelegate::normalImage(Button button) const
+MvVideoViewSkin::ImageSet MvVideoItemOperationDelegate::imageSet(Button button)
 {
-    const MvVideoView* view = videoView();
     switch (button) {
     case Button_ProfileSetting:
-        return view->imgProfileSettingImage();
+        return MvVideoViewSkin::ItemProfileSetting;
     case Button_Delete:
-        return view->imgDeleteImage();
+        return MvVideoViewSkin::ItemDelete;
     case Button_MoveUp:
-        return view->imgMoveUpImage();
+        return MvVideoViewSkin::ItemMoveUp;
     case Button_MoveDown:
-        return view->imgMoveDownImage();
+        break;
     }
-    return QPixmap();
+    return MvVideoViewSkin::ItemMoveDown;
 }
 
+// A move button without room to move shows its disabled picture.
 QPixmap MvVideoItemOperationDelegate::buttonImage(Button button, const QModelIndex& index,
                                                   bool hovered) const
 {
-    const MvVideoView* view = videoView();
-    switch (button) {
-    case Button_ProfileSetting:
-        return hovered ? view->imgProfileSettingImageH() : view->imgProfileSettingImage();
-    case Button_Delete:
-        return hovered ? view->imgDeleteImageH() : view->imgDeleteImage();
-    case Button_MoveUp:
-        if (!isEnabled(button, index))
-            return view->imgMoveUpImageD();
-        return hovered ? view->imgMoveUpImageH() : view->imgMoveUpImage();
-    case Button_MoveDown:
-        if (!isEnabled(button, index))
-            return view->imgMoveDownImageD();
-        return hovered ? view->imgMoveDownImageH() : view->imgMoveDownImage();
-    }
-    return QPixmap();
+    int part = hovered ? MvVideoViewSkin::Hover : MvVideoViewSkin::Normal;
+    if (!isEnabled(button, index))
+        part = MvVideoViewSkin::Disabled;
+    return skin()->image(imageSet(button), part);
 }
 
 QVector<MvVideoItemOperationDelegate::ButtonRect>
@@ -101,7 +89,7 @@ MvVideoItemOperationDelegate::buttonLayout(const QStyleOptionViewItem& option,
     for (Button button : {Button_ProfileSetting, Button_Delete, Button_MoveUp, Button_MoveDown}) {
         if (!isPresent(button, item, index))
             continue;
-        const QSize image = MvSkinImageLoader::logicalSize(normalImage(button));
+        const QSize image = MvSkinImageLoader::logicalSize(skin()->image(imageSet(button)));
         const QSize size(int(image.width() * z), int(image.height() * z));
         buttons.append({button, QRect(QPoint(0, columnHeight), size)});
         columnWidth = qMax(columnWidth, size.width());
@@ -164,16 +152,12 @@ void MvVideoItemOperationDelegate::trigger(Button button, const QModelIndex& ind
     MvVideoView* view = videoView();
     switch (button) {
     case Button_ProfileSetting:
-        view->triggerItemProfileSetting(index);
-        break;
+        return view->triggerItemProfileSetting(index);
     case Button_Delete:
-        view->triggerItemDelete(index);
-        break;
+        return view->triggerItemDelete(index);
     case Button_MoveUp:
-        view->triggerItemMoveUp(index);
-        break;
+        return view->triggerItemMoveUp(index);
     case Button_MoveDown:
-        view->triggerItemMoveDown(index);
-        break;
+        return view->triggerItemMoveDown(index);
     }
 }

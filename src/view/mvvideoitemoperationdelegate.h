@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include "view/mvvideoitemdelegate.h"
+#include "view/mvvideoviewskin.h"
 
 #include <QVector>
 
@@ -39,7 +40,7 @@ protected:
 private:
     bool isPresent(Button button, MvVideoModelItem* item, const QModelIndex& index) const;
     bool isEnabled(Button button, const QModelIndex& index) const;
-    QPixmap normalImage(Button button) const;
+    static MvVideoViewSkin::ImageSet imageSet(Button button);
     QPixmap buttonImage(Button button, const QModelIndex& index, bool hovered) const;
     void trigger(Button button, const QModelIndex& index) const;
 };

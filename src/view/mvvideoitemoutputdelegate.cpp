@@ -5,6 +5,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
+#include "view/mvvideoviewskin.h"
 
 #include "engine/mediarecords.h"
 
@@ -42,11 +43,12 @@ void MvVideoItemOutputDelegate::paint(QPainter* painter, const QStyleOptionViewI
 
 QPixmap MvVideoItemOutputDelegate::separatorImage(const QStyleOptionViewItem& option) const
 {
+    int part = MvVideoViewSkin::Normal;
     if (option.state & QStyle::State_MouseOver)
-        return videoView()->imgItemSeperatorLineH();
-    if (option.state & QStyle::State_Selected)
-        return videoView()->imgItemSeperatorLineS();
-    return videoView()->imgItemSeperatorLine();
+        part = MvVideoViewSkin::Hover;
+    else if (option.state & QStyle::State_Selected)
+        part = MvVideoViewSkin::Selected;
+    return skin()->image(MvVideoViewSkin::ItemSeperatorLine, part);
 }
 
 void MvVideoItemOutputDelegate::paintSeparator(QPainter* painter,
@@ -56,9 +58,7 @@ void MvVideoItemOutputDelegate::paintSeparator(QPainter* painter,
     const QPixmap image = separatorImage(option);
     if (image.isNull())
         return;
-    const MvVideoView* view = videoView();
-    const int margin = videoModel()->isItemFirstLevelItem(index) ? view->itemSeperatorMargin()
-                                                                 : view->subItemSeperatorMargin();
+    const int margin = skin()->separatorMargin(videoModel()->isItemFirstLevelItem(index));
     const QRect& cell = option.rect;
     QRect target(QPoint(cell.left(), cell.top() + margin),
                  QPoint(cell.left() + MvSkinImageLoader::logicalSize(image).width() - 1,

@@ -3,6 +3,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
+#include "view/mvvideoviewskin.h"
 
 #include "profiles/mvprofilebox.h"
 #include "profiles/mvprofilemodel.h"
@@ -71,13 +72,15 @@ MvProfileModelItem* MvVideoItemProfileDelegate::profileOf(MvVideoModelItem* item
 QPalette MvVideoItemProfileDelegate::profilePalette(const QPalette& base) const
 {
     QPalette palette = base;
-    const MvVideoView* view = videoView();
-    if (!view)
+    const MvVideoViewSkin* look = skin();
+    if (!look)
         return palette;
-    palette.setColor(QPalette::Active, QPalette::Text, view->profileFontColor());
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, view->profileFontColor());
-    palette.setColor(QPalette::Inactive, QPalette::Text, view->profileFontColorI());
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, view->profileFontColorI());
+    const QColor active = look->colour(MvVideoViewSkin::ProfileFont);
+    const QColor inactive = look->colour(MvVideoViewSkin::ProfileFontI);
+    palette.setColor(QPalette::Active, QPalette::Text, active);
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, active);
+    palette.setColor(QPalette::Inactive, QPalette::Text, inactive);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, inactive);
     return palette;
 }
 
@@ -227,9 +230,7 @@ void MvVideoItemProfileDelegate::updateEditorGeometry(QWidget* editor,
     const int mode = list ? MvProfileBox::ShowMode_Card : MvProfileBox::ShowMode_Compact;
     if (box->showMode() != mode)
         box->setShowMode(mode);
-    QRect cell = option.rect;
-    if (list && videoView()->isItemVisibleGroupLastItem(index))
-        cell.setBottom(cell.bottom() - videoView()->openItemBottomHeight());
+    const QRect cell = withoutClosingStrip(option.rect, index);
     const int height = list ? zoomed(48) : box->sizeHint().height();
     const int top = cell.top() + (cell.height() - height) / 2 + offsetY(index);
     box->setGeometry(cell.left(), top, cell.width(), height);

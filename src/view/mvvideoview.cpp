@@ -1,45 +1,26 @@
 #include "view/mvvideoview.h"
 
 #include "view/mvcheckboxheaderview.h"
-#include "view/mvskinimageloader.h"
 #include "view/mvvideoitem3dflagsdelegate.h"
 #include "view/mvvideoiteminputdelegate.h"
 #include "view/mvvideoitemoperationdelegate.h"
 #include "view/mvvideoitemoutputdelegate.h"
 #include "view/mvvideoitemprofiledelegate.h"
+#include "view/mvvideoviewinput_p.h"
+#include "view/mvvideoviewlayout_p.h"
+#include "view/mvvideoviewpainter_p.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
-#include "profiles/mvprofilebox.h"
-
-#include "framework/joresourcemgr.h"
-
-#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLoggingCategory>
-#include <QMimeData>
-#include <QPainter>
-#include <QTimer>
-#include <QUrl>
-
-Q_LOGGING_CATEGORY(lcVideoView, "mv.view", QtInfoMsg)
+#include <QResizeEvent>
 
 namespace {
 
 using Item = MvVideoModelItem;
-
-const char* const kListModeOrder[] = {Item::mvvideo_column_name, Item::mvvideo_column_output,
-                                      Item::mvvideo_column_3dflags, Item::mvvideo_column_profile,
-                                      Item::mvvideo_column_operation, nullptr};
-const char* const kListModeHidden[] = {Item::mvvideo_column_duration,
-                                       Item::mvvideo_column_trimmed_length, nullptr};
-const char* const kListModeShown[] = {Item::mvvideo_column_operation, Item::mvvideo_column_3dflags,
-                                      nullptr};
-const char* const kReportModeHidden[] = {Item::mvvideo_column_duration,
-                                         Item::mvvideo_column_operation, nullptr};
-const char* const kReportModeShown[] = {Item::mvvideo_column_trimmed_length, nullptr};
+using Skin = MvVideoViewSkin;
 
 // The columns the view asks the model for, in this order.
 const char* const kShownColumns[] = {Item::mvvideo_column_name, Item::mvvideo_column_duration,
@@ -48,64 +29,13 @@ const char* const kShownColumns[] = {Item::mvvideo_column_name, Item::mvvideo_co
                                      Item::mvvideo_column_output, Item::mvvideo_column_3dflags,
                                      nullptr};
 
-// Report mode's first layout: minimum widths and proportions of the viewport width.
-struct ReportDefault
-{
-    const char* key;
-    int weight;
-};
-const ReportDefault kReportDefaults[] = {{Item::mvvideo_column_name, 20},
-                                         {Item::mvvideo_column_trimmed_length, 6},
-                                         {Item::mvvideo_column_profile, 16},
-                                         {Item::mvvideo_column_output, 12},
-                                         {Item::mvvideo_column_3dflags, 3}};
-
-// The rectangle of a nine-part piece; nothing is drawn for an empty one.
-void drawPiece(QPainter* painter, const QRect& target, const QPixmap& pixmap, const QRectF& source)
-{
-    if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0
-        || source.height() <= 0)
-        return;
-    painter->drawPixmap(QRectF(target), pixmap, source);
-}
-
 } // namespace
 
 MvVideoView::MvVideoView(QWidget* parent)
     : QTreeView(parent)
-    , m_itemBgImage(3, 4)
-    , m_openItemBgTopImage(3, 4)
-    , m_openItemBgBottomImage(3, 4)
-    , m_subItemBgImage(3, 4)
-    , m_firstSubItemBgImage(3, 4)
-    , m_itemBranchOpenImage(3, 3, MvSkinImageSet::Exactly)
-    , m_itemBranchCloseImage(3, 3, MvSkinImageSet::Exactly)
-    , m_itemSeperatorLine(3, 3)
-    , m_thumbVideoImage("/MvVideoEditor/video.png")
-    , m_thumbAudioImage("/MvVideoEditor/audio.png")
-    , m_thumbMergeImage("/MvVideoEditor/merge.png")
-    , m_thumbTrimImage("/MvVideoEditor/trim.png")
-    , m_thumbTrimMergeImage("/MvVideoEditor/merge.png")
-    , m_thumbDVDImage("/MvVideoEditor/DVD.png")
-    , m_thumbBDImage("/MvVideoEditor/BD.png")
-    , m_thumbCueImage("/MvVideoEditor/cue.png")
-    , m_thumbVideoImageSmall("/MvVideoEditor/video.png")
-    , m_thumbAudioImageSmall("/MvVideoEditor/audio.png")
-    , m_thumbMergeImageSmall("/MvVideoEditor/merge.png")
-    , m_thumbTrimImageSmall("/MvVideoEditor/trim.png")
-    , m_thumbTrimMergeImageSmall("/MvVideoEditor/merge.png")
-    , m_thumbDVDImageSmall("/MvVideoEditor/DVD.png")
-    , m_thumbBDImageSmall("/MvVideoEditor/BD.png")
-    , m_thumbCueImageSmall("/MvVideoEditor/cue.png")
-    , m_listItemPlayImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_reportItemPlayImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_listItemPauseImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_reportItemPauseImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_itemProfileSettingImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_itemDeleteImage(2, 2, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_itemMoveUpImage(3, 3, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_itemMoveDownImage(3, 3, MvSkinImageSet::AtLeast, MvSkinImageLoader::ZoomedSize)
-    , m_itemCheckboxImage(3, 3)
+    , m_layout(std::make_unique<MvVideoViewLayout>(this))
+    , m_painter(std::make_unique<MvVideoViewPainter>(this))
+    , m_input(std::make_unique<MvVideoViewInput>(this))
 {
     m_header = new MvCheckBoxHeaderView(Qt::Horizontal, this);
     m_header->setObjectName(QStringLiteral("mvCheckBoxHeaderView"));
@@ -195,24 +125,19 @@ void MvVideoView::installDelegates()
 {
     for (int column = 0; column < m_model->columnCount(); ++column)
         setItemDelegateForColumn(column, nullptr);
-    const int nameColumn = columnOf(Item::mvvideo_column_name);
-    if (nameColumn != -1) {
-        // Installing it connects its sizeHintChanged to a queued doItemsLayout already; a
-        // second connection would lay every row out twice per notice.
-        setItemDelegateForColumn(nameColumn, m_inputDelegate);
+    // Installing the input delegate connects its sizeHintChanged to a queued doItemsLayout
+    // already; a second connection would lay every row out twice per notice.
+    const QList<QPair<const char*, MvVideoItemDelegate*>> delegates = {
+        {Item::mvvideo_column_name, m_inputDelegate},
+        {Item::mvvideo_column_profile, m_useProfileDelegate ? m_profileDelegate : nullptr},
+        {Item::mvvideo_column_operation, m_operationDelegate},
+        {Item::mvvideo_column_output, m_outputDelegate},
+        {Item::mvvideo_column_3dflags, m_3dFlagsDelegate}};
+    for (const auto& entry : delegates) {
+        const int column = columnOf(entry.first);
+        if (column != -1 && entry.second)
+            setItemDelegateForColumn(column, entry.second);
     }
-    const int profileColumn = columnOf(Item::mvvideo_column_profile);
-    if (profileColumn != -1 && m_useProfileDelegate)
-        setItemDelegateForColumn(profileColumn, m_profileDelegate);
-    const int operationColumn = columnOf(Item::mvvideo_column_operation);
-    if (operationColumn != -1)
-        setItemDelegateForColumn(operationColumn, m_operationDelegate);
-    const int outputColumn = columnOf(Item::mvvideo_column_output);
-    if (outputColumn != -1)
-        setItemDelegateForColumn(outputColumn, m_outputDelegate);
-    const int typeColumn = columnOf(Item::mvvideo_column_3dflags);
-    if (typeColumn != -1)
-        setItemDelegateForColumn(typeColumn, m_3dFlagsDelegate);
 }
 
 int MvVideoView::columnOf(const char* key) const
@@ -248,131 +173,28 @@ void MvVideoView::relayoutRows()
 
 void MvVideoView::changeShowViewMode(ViewMode mode)
 {
-    const bool tracking = m_resizeTracking;
-    m_resizeTracking = false;
-    m_header->setVisible(mode == ViewMode_Report);
-    if (m_model) {
-        if (mode == ViewMode_List) {
-            setSectionsVisible(kListModeHidden, false);
-            setSectionsVisible(kListModeShown, true);
-            moveSectionsToFront(kListModeOrder);
-            resizeListView();
-        } else {
-            setSectionsVisible(kReportModeHidden, false);
-            setSectionsVisible(kReportModeShown, true);
-            restoreReportViewState();
-        }
-    }
-    m_resizeTracking = tracking;
+    m_layout->applyMode(mode);
     viewport()->update();
-}
-
-void MvVideoView::setSectionsVisible(const char* const* keys, bool visible)
-{
-    for (; *keys; ++keys) {
-        const int column = columnOf(*keys);
-        if (column != -1)
-            setColumnHidden(column, !visible);
-    }
-}
-
-void MvVideoView::moveSectionsToFront(const char* const* keys)
-{
-    for (int position = 0; keys[position]; ++position) {
-        const int column = columnOf(keys[position]);
-        if (column == -1)
-            continue;
-        const int visual = m_header->visualIndex(column);
-        if (visual != position)
-            m_header->moveSection(visual, position);
-    }
-}
-
-void MvVideoView::resizeSectionQuietly(int logicalIndex, int size)
-{
-    if (logicalIndex == -1)
-        return;
-    const bool tracking = m_resizeTracking;
-    m_resizeTracking = false;
-    m_header->resizeSection(logicalIndex, qMax(0, size));
-    m_resizeTracking = tracking;
 }
 
 void MvVideoView::resizeListView()
 {
-    if (!m_model)
-        return;
-    const double z = JoResourceMgr::getZoomDPI();
-    const int width = viewport()->width();
-    const int typeWidth = int(40 * z + 10);
-    const int profileWidth = int(72 * z + 10);
-    const int operationWidth = int(16 * z + 20);
-    const int outputWidth =
-        (width - int(indentation() + 125 * z) - operationWidth - profileWidth - typeWidth) / 2;
-    const int nameWidth = width - outputWidth - operationWidth - profileWidth - typeWidth;
-    resizeSectionQuietly(columnOf(Item::mvvideo_column_3dflags), typeWidth);
-    resizeSectionQuietly(columnOf(Item::mvvideo_column_profile), profileWidth);
-    resizeSectionQuietly(columnOf(Item::mvvideo_column_operation), operationWidth);
-    resizeSectionQuietly(columnOf(Item::mvvideo_column_output), outputWidth);
-    resizeSectionQuietly(columnOf(Item::mvvideo_column_name), nameWidth);
+    m_layout->resizeListColumns();
 }
 
 void MvVideoView::initReportViewState()
 {
-    for (const ReportDefault& entry : kReportDefaults)
-        m_reportColumns.append(ReportColumn(columnOf(entry.key), entry.weight));
+    m_layout->initReportColumns();
 }
 
-// Hidden sections are left out wherever the user dragged them: only shown columns have a
-// width worth keeping.
 void MvVideoView::saveReportViewState()
 {
-    if (m_viewMode != ViewMode_Report || !m_model)
-        return;
-    m_reportColumns.clear();
-    qCDebug(lcVideoView, "saveReportViewState:");
-    for (int visual = 0; visual < m_header->count(); ++visual) {
-        const int logical = m_header->logicalIndex(visual);
-        if (m_header->isSectionHidden(logical))
-            continue;
-        const int size = m_header->sectionSize(logical);
-        qCDebug(lcVideoView, "%d: %d,%d", int(m_reportColumns.size()), logical, size);
-        m_reportColumns.append(ReportColumn(logical, size));
-    }
+    m_layout->saveReportColumns();
 }
 
 void MvVideoView::restoreReportViewState()
 {
-    if (!m_model)
-        return;
-    if (m_reportColumns.isEmpty())
-        initReportViewState();
-    int total = 0;
-    for (const ReportColumn& entry : std::as_const(m_reportColumns))
-        total += entry.second;
-    const bool tracking = m_resizeTracking;
-    m_resizeTracking = false;
-    qCDebug(lcVideoView, "restoreReportViewState:");
-    const int width = viewport()->width();
-    int given = 0;
-    for (int i = 0; i < m_reportColumns.size(); ++i) {
-        const ReportColumn& entry = m_reportColumns.at(i);
-        if (entry.first < 0 || entry.first >= m_header->count())
-            continue;
-        const int visual = m_header->visualIndex(entry.first);
-        if (visual != i)
-            m_header->moveSection(visual, i);
-        int size = 0;
-        if (i == m_reportColumns.size() - 1)
-            size = width - given;
-        else if (total > 0)
-            size = int(double(entry.second) * double(width) / double(total));
-        size = qMax(size, entry.second);
-        given += size;
-        m_header->resizeSection(entry.first, size);
-        qCDebug(lcVideoView, "%d: %d,%d", i, entry.first, size);
-    }
-    m_resizeTracking = tracking;
+    m_layout->restoreReportColumns();
 }
 
 void MvVideoView::hideProfileColumn()
@@ -380,7 +202,22 @@ void MvVideoView::hideProfileColumn()
     m_useProfileDelegate = false;
 }
 
-// ---- Selection ----------------------------------------------------------------------------
+void MvVideoView::onHeaderSectionResized(int, int, int)
+{
+    m_layout->onSectionResized();
+}
+
+// The view's own resize and its viewport's (a scroll bar coming or going) both arrive here.
+void MvVideoView::resizeEvent(QResizeEvent* event)
+{
+    {
+        const auto quiet = m_layout->quietly();
+        QTreeView::resizeEvent(event);
+    }
+    m_layout->onViewResized(event->size());
+}
+
+// ---- Selection and rows -------------------------------------------------------------------
 
 void MvVideoView::selectItem(const QModelIndex& index)
 {
@@ -445,7 +282,7 @@ bool MvVideoView::isOpenRow(const QModelIndex& index) const
 
 int MvVideoView::openItemBottomHeight() const
 {
-    return m_openItemBgBottomImageBorder.bottom();
+    return m_skin.openItemBottomHeight();
 }
 
 void MvVideoView::selectionChanged(const QItemSelection& selected,
@@ -455,79 +292,54 @@ void MvVideoView::selectionChanged(const QItemSelection& selected,
     emit selectedItemsChanged(selectedItems());
 }
 
+QModelIndex MvVideoView::hoverIndex() const
+{
+    return indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+bool MvVideoView::areIndicesOfSameRow(const QModelIndex& a, const QModelIndex& b) const
+{
+    if (!m_model)
+        return false;
+    MvVideoModelItem* item = m_model->itemByModelIndex(a);
+    return item && item == m_model->itemByModelIndex(b);
+}
+
+int MvVideoView::levelForIndex(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return -1;
+    int level = 0;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ++level;
+    return rootIsDecorated() ? level + 1 : level;
+}
+
 // ---- Per-row actions ----------------------------------------------------------------------
-
-bool MvVideoView::isSoleSelection(const MvVideoModelItem* item) const
-{
-    const QModelIndexList rows = selectedItems();
-    return rows.size() == 1 && m_model->itemByModelIndex(rows.first()) == item;
-}
-
-bool MvVideoView::isProfileEditable(MvVideoModelItem* item) const
-{
-    return item->flags(QString::fromLatin1(Item::mvvideo_column_profile)) & Qt::ItemIsEditable;
-}
-
-void MvVideoView::selectUnlessSole(const QModelIndex& index, const MvVideoModelItem* item)
-{
-    if (!isSoleSelection(item))
-        setCurrentIndex(index);
-}
-
-void MvVideoView::scheduleTrigger(void (MvVideoView::*signal)())
-{
-    QTimer::singleShot(200, this, signal);
-}
 
 void MvVideoView::triggerItemPlayEvent(const QModelIndex& index)
 {
-    MvVideoModelItem* item = m_model ? m_model->itemByModelIndex(index) : nullptr;
-    if (!item || !item->input())
-        return;
-    const bool sole = isSoleSelection(item);
-    if (item->playState() != MvVideoModelItem::Play_Playing) {
-        if (!sole)
-            setCurrentIndex(index);
-        scheduleTrigger(&MvVideoView::triggerCurItemPlay);
-    } else if (sole) {
-        emit triggerCurItemPause();
-    }
+    m_input->triggerPlay(index);
 }
 
 void MvVideoView::triggerItemProfileSetting(const QModelIndex& index)
 {
-    MvVideoModelItem* item = m_model ? m_model->itemByModelIndex(index) : nullptr;
-    if (!item || !isProfileEditable(item))
-        return;
-    selectUnlessSole(index, item);
-    scheduleTrigger(&MvVideoView::triggerCurItemProfileSetting);
+    m_input->triggerProfileSetting(index);
 }
 
 void MvVideoView::triggerItemDelete(const QModelIndex& index)
 {
-    MvVideoModelItem* item = m_model ? m_model->itemByModelIndex(index) : nullptr;
-    if (!item || !m_model->isRemoveCanPerformed({index}))
-        return;
-    selectUnlessSole(index, item);
-    scheduleTrigger(&MvVideoView::triggerCurItemDelete);
+    m_input->triggerDelete(index);
 }
 
 void MvVideoView::triggerItemMoveUp(const QModelIndex& index)
 {
-    MvVideoModelItem* item = m_model ? m_model->itemByModelIndex(index) : nullptr;
-    if (!item || !m_model->isMoveCanPerformed(index) || m_model->isItemFirstChild(index))
-        return;
-    selectUnlessSole(index, item);
-    scheduleTrigger(&MvVideoView::triggerCurItemMoveUp);
+    m_input->triggerMoveUp(index);
 }
 
 void MvVideoView::triggerItemMoveDown(const QModelIndex& index)
 {
-    MvVideoModelItem* item = m_model ? m_model->itemByModelIndex(index) : nullptr;
-    if (!item || !m_model->isMoveCanPerformed(index) || m_model->isItemLastChild(index))
-        return;
-    selectUnlessSole(index, item);
-    scheduleTrigger(&MvVideoView::triggerCurItemMoveDown);
+    m_input->triggerMoveDown(index);
 }
 
 // ---- Model notifications ------------------------------------------------------------------
@@ -589,323 +401,73 @@ void MvVideoView::onItemExpanded(const QModelIndex& index)
     onItemCollapsed(index);
 }
 
-void MvVideoView::onHeaderSectionResized(int, int, int)
-{
-    if (m_resizeTracking && m_viewMode == ViewMode_Report)
-        saveReportViewState();
-}
-
-// ---- Geometry -----------------------------------------------------------------------------
-
-// The view's own resize and its viewport's (a scroll bar coming or going) both arrive here.
-void MvVideoView::resizeEvent(QResizeEvent* event)
-{
-    const bool tracking = m_resizeTracking;
-    m_resizeTracking = false;
-    QTreeView::resizeEvent(event);
-    m_resizeTracking = tracking;
-    if (m_viewMode == ViewMode_List)
-        resizeListView();
-    else if (event->size() != m_lastSize)
-        restoreReportViewState();
-    m_lastSize = event->size();
-}
-
-QModelIndex MvVideoView::hoverIndex() const
-{
-    return indexAt(viewport()->mapFromGlobal(QCursor::pos()));
-}
-
-bool MvVideoView::areIndicesOfSameRow(const QModelIndex& a, const QModelIndex& b) const
-{
-    if (!m_model)
-        return false;
-    MvVideoModelItem* item = m_model->itemByModelIndex(a);
-    return item && item == m_model->itemByModelIndex(b);
-}
-
-int MvVideoView::levelForIndex(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return -1;
-    int level = 0;
-    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-        ++level;
-    return rootIsDecorated() ? level + 1 : level;
-}
-
 // ---- Painting -----------------------------------------------------------------------------
+
+// Report mode, and a view without its model, paint as the tree does.
+bool MvVideoView::paintsCards() const
+{
+    return m_viewMode == ViewMode_List && m_model;
+}
 
 void MvVideoView::paintEvent(QPaintEvent* event)
 {
-    if (m_viewMode == ViewMode_List) {
-        QPainter painter(viewport());
-        const QRect area = viewport()->rect();
-        if (!m_viewBgPixmap.isNull())
-            painter.drawPixmap(area, m_viewBgPixmap);
-        if (!m_viewBgBrushPixmap.isNull())
-            painter.fillRect(area, QBrush(m_viewBgBrushPixmap));
-    }
+    if (m_viewMode == ViewMode_List)
+        m_painter->paintBackground(viewport());
     QTreeView::paintEvent(event);
-}
-
-QPixmap MvVideoView::rowImage(const MvSkinImageSet& set, bool selected, bool hovered,
-                              bool active) const
-{
-    if (selected) {
-        const QPixmap inactive = set.image(3);
-        return !active && !inactive.isNull() ? inactive : set.image(2);
-    }
-    return hovered ? set.image(1) : set.image(0);
-}
-
-bool MvVideoView::isRowHovered(const QModelIndex& index, const QModelIndex& hover) const
-{
-    return selectionBehavior() == QAbstractItemView::SelectRows && hover.isValid()
-        && hover.row() == index.row() && hover.parent() == index.parent();
 }
 
 void MvVideoView::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const
 {
-    if (m_viewMode == ViewMode_Report || !m_model) {
-        QTreeView::drawRow(painter, option, index);
-        return;
-    }
-    const bool selected = isItemSelected(index);
-    const bool hovered = isRowHovered(index, hoverIndex());
-    const bool active = option.state & QStyle::State_Active;
-    QRect rowRect = option.rect;
-    rowRect.setWidth(qMax(rowRect.width(), viewport()->width()));
-    paintListRowBackground(painter, rowRect, index, selected, hovered, active);
-    QRect cellsRect = rowRect;
-    if (!m_model->isItemFirstLevelItem(index) && isItemVisibleGroupLastItem(index))
-        cellsRect.setBottom(rowRect.bottom() - openItemBottomHeight());
-    paintListRowCells(painter, option, cellsRect, index, hovered);
-}
-
-void MvVideoView::paintListRowBackground(QPainter* painter, const QRect& rowRect,
-                                         const QModelIndex& index, bool selected, bool hovered,
-                                         bool active) const
-{
-    if (m_model->isItemFirstLevelItem(index)) {
-        if (isOpenRow(index))
-            paintItemBackground(painter, rowRect,
-                                rowImage(m_openItemBgTopImage, selected, hovered, active),
-                                m_openItemBgTopImageBorder);
-        else
-            paintItemBackground(painter, rowRect, rowImage(m_itemBgImage, selected, hovered, active),
-                                m_itemBgImageBorder);
-        return;
-    }
-    const int bottomHeight = openItemBottomHeight();
-    const bool groupEnd = isItemVisibleGroupLastItem(index);
-    QRect upper = rowRect;
-    if (groupEnd)
-        upper.setBottom(rowRect.bottom() - bottomHeight);
-    if (m_model->isItemSecondLevelItem(index) && m_model->isItemFirstChild(index))
-        paintItemBackground(painter, upper,
-                            rowImage(m_firstSubItemBgImage, selected, hovered, active),
-                            m_firstSubItemBgImageBorder);
-    else
-        paintItemBackground(painter, upper, rowImage(m_subItemBgImage, selected, hovered, active),
-                            m_subItemBgImageBorder);
-    if (groupEnd) {
-        QRect strip = rowRect;
-        strip.setTop(rowRect.bottom() - bottomHeight + 1);
-        paintItemBackground(painter, strip, m_openItemBgBottomImage.image(0),
-                            m_openItemBgBottomImageBorder);
-    }
-}
-
-// The cells as the tree view lays them out, on the card painted before.
-void MvVideoView::paintListRowCells(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QRect& rowRect, const QModelIndex& index,
-                                    bool hovered) const
-{
-    const QModelIndex hover = hoverIndex();
-    const bool active = option.state & QStyle::State_Active;
-    QList<int> sections;
-    for (int visual = 0; visual < m_header->count(); ++visual) {
-        const int logical = m_header->logicalIndex(visual);
-        if (!m_header->isSectionHidden(logical))
-            sections.append(logical);
-    }
-    for (int place = 0; place < sections.size(); ++place) {
-        const int logical = sections.at(place);
-        const QModelIndex cell = m_model->index(index.row(), logical, index.parent());
-        QStyleOptionViewItem cellOption = option;
-        cellOption.rect = QRect(m_header->sectionViewportPosition(logical), rowRect.top(),
-                                m_header->sectionSize(logical), rowRect.height());
-        // The card shows the current row; a focus frame per cell would only clutter it.
-        cellOption.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver
-                              | QStyle::State_HasFocus);
-        if (selectionModel() && selectionModel()->isSelected(cell))
-            cellOption.state |= QStyle::State_Selected;
-        if (hovered || cell == hover)
-            cellOption.state |= QStyle::State_MouseOver;
-        if (m_model->flags(cell) & Qt::ItemIsEnabled) {
-            cellOption.state |= QStyle::State_Enabled;
-            cellOption.palette.setCurrentColorGroup(active ? QPalette::Normal : QPalette::Inactive);
-        } else {
-            cellOption.state &= ~QStyle::State_Enabled;
-            cellOption.palette.setCurrentColorGroup(QPalette::Disabled);
-        }
-        if (sections.size() == 1)
-            cellOption.viewItemPosition = QStyleOptionViewItem::OnlyOne;
-        else if (place == 0)
-            cellOption.viewItemPosition = QStyleOptionViewItem::Beginning;
-        else if (place == sections.size() - 1)
-            cellOption.viewItemPosition = QStyleOptionViewItem::End;
-        else
-            cellOption.viewItemPosition = QStyleOptionViewItem::Middle;
-        if (logical == 0) {
-            const int indent = levelForIndex(index) * indentation();
-            const QRect cellRect = cellOption.rect;
-            QRect branches = cellRect;
-            if (isRightToLeft()) {
-                branches.setLeft(cellRect.right() - indent + 1);
-                cellOption.rect.setRight(cellRect.right() - indent);
-            } else {
-                branches.setWidth(indent);
-                cellOption.rect.setLeft(cellRect.left() + indent);
-            }
-            painter->save();
-            if (cellRect.width() < indent)
-                painter->setClipRect(cellRect, Qt::IntersectClip);
-            drawBranches(painter, branches, index);
-            painter->restore();
-        }
-        if (cellOption.rect.width() <= 0)
-            continue;
-        painter->save();
-        painter->setClipRect(cellOption.rect, Qt::IntersectClip);
-        itemDelegateForIndex(cell)->paint(painter, cellOption, cell);
-        painter->restore();
-    }
+    if (!paintsCards())
+        return QTreeView::drawRow(painter, option, index);
+    m_painter->drawRow(painter, option, index);
 }
 
 void MvVideoView::drawBranches(QPainter* painter, const QRect& rect,
                                const QModelIndex& index) const
 {
-    if (m_viewMode == ViewMode_Report || !m_model) {
-        QTreeView::drawBranches(painter, rect, index);
-        return;
-    }
-    const QModelIndex row = index.sibling(index.row(), 0);
-    if (m_model->rowCount(row) == 0)
-        return;
-    const int side = indentation();
-    QRect box = rect;
-    if (isRightToLeft())
-        box.setWidth(side);
-    else
-        box.setLeft(rect.right() - side + 1);
-    const MvSkinImageSet& set = isExpanded(row) ? m_itemBranchOpenImage : m_itemBranchCloseImage;
-    QPixmap image = set.image(0);
-    if (isItemSelected(row))
-        image = set.image(2);
-    else if (isRowHovered(row, hoverIndex()))
-        image = set.image(1);
-    if (image.isNull())
-        return;
-    const QSize size = MvSkinImageLoader::logicalSize(image);
-    const int shift = m_model->isItemFirstLevelItem(row) ? m_itemOffsetY : m_subItemOffsetY;
-    const QPoint topLeft(box.left() + (box.width() - size.width() + 1) / 2,
-                         box.top() + (box.height() - size.height() + 1) / 2 + shift);
-    painter->save();
-    painter->setClipRect(box, Qt::IntersectClip);
-    painter->drawPixmap(topLeft, image);
-    painter->restore();
+    if (!paintsCards())
+        return QTreeView::drawBranches(painter, rect, index);
+    m_painter->drawBranches(painter, rect, index);
 }
 
-// Nine pieces: fixed corners, edges stretched one way, the centre both ways. A negative border
-// width (the unset default) counts as 0 rather than mirroring a piece.
 void MvVideoView::paintItemBackground(QPainter* painter, const QRect& rect, const QPixmap& pixmap,
                                       const MvSkinBorder& border) const
 {
-    if (pixmap.isNull() || rect.isEmpty())
-        return;
-    const int l = qMax(0, border.left());
-    const int t = qMax(0, border.top());
-    const int r = qMax(0, border.right());
-    const int b = qMax(0, border.bottom());
-    const QSize logical = MvSkinImageLoader::logicalSize(pixmap);
-    const int pw = logical.width();
-    const int ph = logical.height();
-    const int x1 = rect.left();
-    const int y1 = rect.top();
-    const int x2 = rect.right();
-    const int y2 = rect.bottom();
-    const int middleWidth = (x2 - r) - (x1 + l) + 1;
-    const int middleHeight = (y2 - b) - (y1 + t) + 1;
-    // Source rectangles are in the pixmap's own pixels.
-    const qreal s = pixmap.devicePixelRatio();
-    auto source = [s](int x, int y, int w, int h) { return QRectF(x * s, y * s, w * s, h * s); };
-
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    drawPiece(painter, QRect(x1, y1, l, t), pixmap, source(0, 0, l, t));
-    drawPiece(painter, QRect(x2 - r + 1, y1, r, t), pixmap, source(pw - r, 0, r, t));
-    drawPiece(painter, QRect(x1, y2 - b + 1, l, b), pixmap, source(0, ph - b, l, b));
-    drawPiece(painter, QRect(x2 - r + 1, y2 - b + 1, r, b), pixmap, source(pw - r, ph - b, r, b));
-    drawPiece(painter, QRect(x1 + l, y1, middleWidth, t), pixmap, source(l, 0, pw - r - l, t));
-    drawPiece(painter, QRect(x1, y1 + t, l, middleHeight), pixmap, source(0, t, l, ph - b - t));
-    drawPiece(painter, QRect(x2 - r + 1, y1 + t, r, middleHeight), pixmap,
-              source(pw - r, t, r, ph - b - t));
-    drawPiece(painter, QRect(x1 + l, y2 - b + 1, middleWidth, b), pixmap,
-              source(l, ph - b, pw - r - l, b));
-    drawPiece(painter, QRect(x1 + l, y1 + t, middleWidth, middleHeight), pixmap,
-              source(l, t, pw - r - l, ph - b - t));
-    painter->restore();
+    MvVideoViewPainter::paintItemBackground(painter, rect, pixmap, border);
 }
 
 const MvSkinBorder& MvVideoView::itemBgBorder() const
 {
-    return m_itemBgImageBorder;
+    return m_skin.border(Skin::ItemBgBorder);
 }
 
 const MvSkinBorder& MvVideoView::openItemBgTopBorder() const
 {
-    return m_openItemBgTopImageBorder;
+    return m_skin.border(Skin::OpenItemBgTopBorder);
 }
 
 const MvSkinBorder& MvVideoView::openItemBgBottomBorder() const
 {
-    return m_openItemBgBottomImageBorder;
+    return m_skin.border(Skin::OpenItemBgBottomBorder);
 }
 
 const MvSkinBorder& MvVideoView::subItemBgBorder() const
 {
-    return m_subItemBgImageBorder;
+    return m_skin.border(Skin::SubItemBgBorder);
 }
 
 const MvSkinBorder& MvVideoView::firstSubItemBgBorder() const
 {
-    return m_firstSubItemBgImageBorder;
+    return m_skin.border(Skin::FirstSubItemBgBorder);
 }
 
-// ---- Mouse, context menu and hover --------------------------------------------------------
+// ---- Input --------------------------------------------------------------------------------
 
 bool MvVideoView::viewportEvent(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ContextMenu: {
-        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        const QModelIndex index = indexAt(menuEvent->pos());
-        if (index.isValid() && !isItemSelected(index))
-            selectItem(index);
-        break;
-    }
-    case QEvent::Leave:
-        // The last hovered row drops its hover images.
-        if (m_hoverCell.isValid())
-            updateRow(m_hoverCell);
-        m_hoverCell = QPersistentModelIndex();
-        break;
-    default:
-        break;
-    }
+    m_input->viewportEvent(event);
     return QTreeView::viewportEvent(event);
 }
 
@@ -921,77 +483,24 @@ void MvVideoView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void MvVideoView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_popupFocus) {
-        setFocus(Qt::OtherFocusReason);
-        m_popupFocus = false;
-        event->accept();
-        return;
-    }
-    updateHoverCell(hoverIndex());
-    QTreeView::mouseMoveEvent(event);
-}
-
-void MvVideoView::updateHoverCell(const QModelIndex& index)
-{
-    const QModelIndex previous = m_hoverCell;
-    if (index == previous)
-        return;
-    m_hoverCell = index;
-    // Row cards change with the hover; moving within a row repaints only the cells with hover
-    // pictures.
-    const bool sameRow = previous.isValid() && index.isValid() && previous.row() == index.row()
-        && previous.parent() == index.parent();
-    if (!sameRow) {
-        if (previous.isValid())
-            updateRow(previous);
-        if (index.isValid() && m_viewMode == ViewMode_List)
-            updateRow(index);
-    }
-    for (const QModelIndex& cell : {previous, index}) {
-        if (!cell.isValid() || !m_model)
-            continue;
-        const char* key = m_model->columnKey(cell.column());
-        if (key == Item::mvvideo_column_profile || key == Item::mvvideo_column_name
-            || key == Item::mvvideo_column_operation)
-            update(cell);
-    }
-}
-
-void MvVideoView::updateRow(const QModelIndex& index)
-{
-    const QRect rect = visualRect(index.sibling(index.row(), 0));
-    if (rect.isValid())
-        viewport()->update(QRect(0, rect.top(), viewport()->width(), rect.height()));
+    if (!m_input->mouseMoved(event))
+        QTreeView::mouseMoveEvent(event);
 }
 
 void MvVideoView::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_rightRelease = event->button() == Qt::RightButton;
+    m_input->mouseReleased(event);
     QTreeView::mouseReleaseEvent(event);
 }
 
 void MvVideoView::profileItemEdit(const QModelIndex& idxItem)
 {
-    if (!m_model || !idxItem.isValid() || m_rightRelease
-        || idxItem.column() != columnOf(Item::mvvideo_column_profile))
-        return;
-    if (indexWidget(currentIndex()))
-        setFocus(Qt::OtherFocusReason);
-    if (!(m_model->flags(idxItem) & Qt::ItemIsEditable))
-        return;
-    edit(idxItem);
-    if (auto* box = qobject_cast<MvProfileBox*>(indexWidget(idxItem))) {
-        box->showPopup();
-        m_popupFocus = true;
-    }
+    m_input->profileItemEdit(idxItem);
 }
 
-// Profile cells open from clicked(), popup included. The view's own edit of a clicked selected
-// cell waits for a possible double click and, while it waits, refuses every other edit.
 bool MvVideoView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (trigger == QAbstractItemView::SelectedClicked && index.isValid()
-        && index.column() == columnOf(Item::mvvideo_column_profile))
+    if (m_input->refusesEdit(index, trigger))
         return false;
     return QTreeView::edit(index, trigger, event);
 }
@@ -1001,22 +510,14 @@ void MvVideoView::changeEvent(QEvent* event)
     QTreeView::changeEvent(event);
 }
 
-// ---- Drop ---------------------------------------------------------------------------------
-
 void MvVideoView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    MvVideoViewInput::acceptUrls(event);
 }
 
 void MvVideoView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (event->mimeData()->hasUrls()) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    }
+    MvVideoViewInput::acceptUrls(event);
 }
 
 void MvVideoView::dragLeaveEvent(QDragLeaveEvent*)
@@ -1025,179 +526,150 @@ void MvVideoView::dragLeaveEvent(QDragLeaveEvent*)
 
 void MvVideoView::dropEvent(QDropEvent* event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty())
-        return;
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    QStringList files;
-    for (const QUrl& url : urls)
-        files << url.toLocalFile();
-    emit fileDropped(files);
+    const QStringList files = MvVideoViewInput::droppedFiles(event);
+    if (!files.isEmpty())
+        emit fileDropped(files);
 }
 
 // ---- Skin properties ----------------------------------------------------------------------
 
-#define MV_SKIN_IMAGE_SET(name, Name) \
-    QString MvVideoView::name() const { return m_##name.text(); } \
-    void MvVideoView::set##Name(const QString& value) \
-    { \
-        m_##name.setText(value); \
-        viewport()->update(); \
-    }
+const MvVideoViewSkin& MvVideoView::skin() const
+{
+    return m_skin;
+}
 
-#define MV_SKIN_BORDER(name, Name) \
-    QString MvVideoView::name() const { return m_##name.text(); } \
-    void MvVideoView::set##Name(const QString& value) \
-    { \
-        m_##name.setText(value); \
-        viewport()->update(); \
-    }
+void MvVideoView::skinChanged()
+{
+    viewport()->update();
+}
 
-#define MV_SKIN_VALUE(Type, Arg, name, Name) \
-    Type MvVideoView::name() const { return m_##name; } \
+// Each property reads and writes one skin value by its name there; every change repaints.
+#define MV_SKIN_PROPERTY(Type, Arg, read, write, name, Name, id) \
+    Type MvVideoView::name() const { return m_skin.read(Skin::id); } \
     void MvVideoView::set##Name(Arg value) \
     { \
-        m_##name = value; \
-        viewport()->update(); \
+        m_skin.write(Skin::id, value); \
+        skinChanged(); \
     }
 
-#define MV_SKIN_THUMBNAIL(name, Name) \
-    QString MvVideoView::name() const { return m_##name.path(); } \
-    void MvVideoView::set##Name(const QString& value) \
-    { \
-        m_##name.setPath(value); \
-        viewport()->update(); \
-    } \
-    QImage MvVideoView::img##Name() { return m_##name.image(); }
+// Image sets, borders and backgrounds: texts whose pictures the skin loads.
+#define MV_SKIN_TEXT(name, Name, id) \
+    MV_SKIN_PROPERTY(QString, const QString&, text, setText, name, Name, id)
+#define MV_SKIN_COLOUR(name, Name, id) \
+    MV_SKIN_PROPERTY(QColor, const QColor&, colour, setColour, name, Name, id)
+#define MV_SKIN_METRIC(name, Name, id) MV_SKIN_PROPERTY(int, int, metric, setMetric, name, Name, id)
+#define MV_SKIN_THUMBNAIL(name, Name, id) \
+    MV_SKIN_PROPERTY(QString, const QString&, path, setPath, name, Name, id) \
+    QImage MvVideoView::img##Name() { return m_skin.image(Skin::id); }
 
-QString MvVideoView::viewBgImage() const
-{
-    return m_viewBgImage;
-}
+#define MV_SKIN_PIXMAP(accessor, id, part) \
+    QPixmap MvVideoView::accessor() const { return m_skin.image(Skin::id, Skin::part); }
 
-void MvVideoView::setViewBgImage(const QString& value)
-{
-    m_viewBgImage = value;
-    m_viewBgPixmap = MvSkinImageLoader::loadPixmap(value, MvSkinImageLoader::NaturalSize);
-    viewport()->update();
-}
+MV_SKIN_TEXT(viewBgImage, ViewBgImage, ViewBgImage)
+MV_SKIN_TEXT(viewBgBrush, ViewBgBrush, ViewBgBrush)
+MV_SKIN_TEXT(itemBgImage, ItemBgImage, ItemBg)
+MV_SKIN_TEXT(openItemBgTopImage, OpenItemBgTopImage, OpenItemBgTop)
+MV_SKIN_TEXT(openItemBgBottomImage, OpenItemBgBottomImage, OpenItemBgBottom)
+MV_SKIN_TEXT(subItemBgImage, SubItemBgImage, SubItemBg)
+MV_SKIN_TEXT(firstSubItemBgImage, FirstSubItemBgImage, FirstSubItemBg)
+MV_SKIN_TEXT(itemBgImageBorder, ItemBgImageBorder, ItemBgBorder)
+MV_SKIN_TEXT(openItemBgTopImageBorder, OpenItemBgTopImageBorder, OpenItemBgTopBorder)
+MV_SKIN_TEXT(subItemBgImageBorder, SubItemBgImageBorder, SubItemBgBorder)
+MV_SKIN_TEXT(firstSubItemBgImageBorder, FirstSubItemBgImageBorder, FirstSubItemBgBorder)
+MV_SKIN_TEXT(itemBranchOpenImage, ItemBranchOpenImage, ItemBranchOpen)
+MV_SKIN_TEXT(itemBranchCloseImage, ItemBranchCloseImage, ItemBranchClose)
+MV_SKIN_COLOUR(itemFontColor, ItemFontColor, ItemFont)
+MV_SKIN_COLOUR(itemFontColorH, ItemFontColorH, ItemFontH)
+MV_SKIN_COLOUR(itemFontColorS, ItemFontColorS, ItemFontS)
+MV_SKIN_COLOUR(itemFontColorI, ItemFontColorI, ItemFontI)
+MV_SKIN_TEXT(itemSeperatorLine, ItemSeperatorLine, ItemSeperatorLine)
+MV_SKIN_METRIC(itemOffsetY, ItemOffsetY, ItemOffsetY)
+MV_SKIN_METRIC(subItemOffsetY, SubItemOffsetY, SubItemOffsetY)
+MV_SKIN_METRIC(itemSeperatorMargin, ItemSeperatorMargin, ItemSeperatorMargin)
+MV_SKIN_METRIC(subItemSeperatorMargin, SubItemSeperatorMargin, SubItemSeperatorMargin)
+MV_SKIN_THUMBNAIL(thumbVideoImage, ThumbVideoImage, ThumbVideo)
+MV_SKIN_THUMBNAIL(thumbAudioImage, ThumbAudioImage, ThumbAudio)
+MV_SKIN_THUMBNAIL(thumbMergeImage, ThumbMergeImage, ThumbMerge)
+MV_SKIN_THUMBNAIL(thumbTrimImage, ThumbTrimImage, ThumbTrim)
+MV_SKIN_THUMBNAIL(thumbTrimMergeImage, ThumbTrimMergeImage, ThumbTrimMerge)
+MV_SKIN_THUMBNAIL(thumbDVDImage, ThumbDVDImage, ThumbDVD)
+MV_SKIN_THUMBNAIL(thumbBDImage, ThumbBDImage, ThumbBD)
+MV_SKIN_THUMBNAIL(thumbCueImage, ThumbCueImage, ThumbCue)
+MV_SKIN_THUMBNAIL(thumbChapterImage, ThumbChapterImage, ThumbChapter)
+MV_SKIN_THUMBNAIL(thumbVideoImageSmall, ThumbVideoImageSmall, ThumbVideoSmall)
+MV_SKIN_THUMBNAIL(thumbAudioImageSmall, ThumbAudioImageSmall, ThumbAudioSmall)
+MV_SKIN_THUMBNAIL(thumbMergeImageSmall, ThumbMergeImageSmall, ThumbMergeSmall)
+MV_SKIN_THUMBNAIL(thumbTrimImageSmall, ThumbTrimImageSmall, ThumbTrimSmall)
+MV_SKIN_THUMBNAIL(thumbTrimMergeImageSmall, ThumbTrimMergeImageSmall, ThumbTrimMergeSmall)
+MV_SKIN_THUMBNAIL(thumbDVDImageSmall, ThumbDVDImageSmall, ThumbDVDSmall)
+MV_SKIN_THUMBNAIL(thumbBDImageSmall, ThumbBDImageSmall, ThumbBDSmall)
+MV_SKIN_THUMBNAIL(thumbCueImageSmall, ThumbCueImageSmall, ThumbCueSmall)
+MV_SKIN_THUMBNAIL(thumbChapterImageSmall, ThumbChapterImageSmall, ThumbChapterSmall)
+MV_SKIN_THUMBNAIL(thumbOutput2DImage, ThumbOutput2DImage, ThumbOutput2D)
+MV_SKIN_THUMBNAIL(thumbOutput2DImageSmall, ThumbOutput2DImageSmall, ThumbOutput2DSmall)
+MV_SKIN_THUMBNAIL(thumbOutput3DImage, ThumbOutput3DImage, ThumbOutput3D)
+MV_SKIN_THUMBNAIL(thumbOutput3DImageSmall, ThumbOutput3DImageSmall, ThumbOutput3DSmall)
+MV_SKIN_THUMBNAIL(thumbOutputAudioImage, ThumbOutputAudioImage, ThumbOutputAudio)
+MV_SKIN_THUMBNAIL(thumbOutputAudioImageSmall, ThumbOutputAudioImageSmall, ThumbOutputAudioSmall)
+MV_SKIN_TEXT(listItemPlayImage, ListItemPlayImage, ListItemPlay)
+MV_SKIN_TEXT(reportItemPlayImage, ReportItemPlayImage, ReportItemPlay)
+MV_SKIN_TEXT(listItemPauseImage, ListItemPauseImage, ListItemPause)
+MV_SKIN_TEXT(reportItemPauseImage, ReportItemPauseImage, ReportItemPause)
+MV_SKIN_TEXT(itemProfileSettingImage, ItemProfileSettingImage, ItemProfileSetting)
+MV_SKIN_TEXT(itemDeleteImage, ItemDeleteImage, ItemDelete)
+MV_SKIN_TEXT(itemMoveUpImage, ItemMoveUpImage, ItemMoveUp)
+MV_SKIN_TEXT(itemMoveDownImage, ItemMoveDownImage, ItemMoveDown)
+MV_SKIN_TEXT(itemCheckboxImage, ItemCheckboxImage, ItemCheckbox)
+MV_SKIN_COLOUR(reportItemFontColor, ReportItemFontColor, ReportItemFont)
+MV_SKIN_COLOUR(reportItemFontColorH, ReportItemFontColorH, ReportItemFontH)
+MV_SKIN_COLOUR(reportItemFontColorS, ReportItemFontColorS, ReportItemFontS)
+MV_SKIN_COLOUR(reportItemFontColorI, ReportItemFontColorI, ReportItemFontI)
+MV_SKIN_COLOUR(profileFontColor, ProfileFontColor, ProfileFont)
+MV_SKIN_COLOUR(profileFontColorI, ProfileFontColorI, ProfileFontI)
 
-QString MvVideoView::viewBgBrush() const
-{
-    return m_viewBgBrush;
-}
+MV_SKIN_PIXMAP(imgItemSeperatorLine, ItemSeperatorLine, Normal)
+MV_SKIN_PIXMAP(imgItemSeperatorLineH, ItemSeperatorLine, Hover)
+MV_SKIN_PIXMAP(imgItemSeperatorLineS, ItemSeperatorLine, Selected)
+MV_SKIN_PIXMAP(imgListItemPlayImage, ListItemPlay, Normal)
+MV_SKIN_PIXMAP(imgListItemPlayImageH, ListItemPlay, Hover)
+MV_SKIN_PIXMAP(imgReportItemPlayImage, ReportItemPlay, Normal)
+MV_SKIN_PIXMAP(imgReportItemPlayImageH, ReportItemPlay, Hover)
+MV_SKIN_PIXMAP(imgListItemPauseImage, ListItemPause, Normal)
+MV_SKIN_PIXMAP(imgListItemPauseImageH, ListItemPause, Hover)
+MV_SKIN_PIXMAP(imgReportItemPauseImage, ReportItemPause, Normal)
+MV_SKIN_PIXMAP(imgReportItemPauseImageH, ReportItemPause, Hover)
+MV_SKIN_PIXMAP(imgProfileSettingImage, ItemProfileSetting, Normal)
+MV_SKIN_PIXMAP(imgProfileSettingImageH, ItemProfileSetting, Hover)
+MV_SKIN_PIXMAP(imgDeleteImage, ItemDelete, Normal)
+MV_SKIN_PIXMAP(imgDeleteImageH, ItemDelete, Hover)
+MV_SKIN_PIXMAP(imgMoveUpImage, ItemMoveUp, Normal)
+MV_SKIN_PIXMAP(imgMoveUpImageH, ItemMoveUp, Hover)
+MV_SKIN_PIXMAP(imgMoveUpImageD, ItemMoveUp, Disabled)
+MV_SKIN_PIXMAP(imgMoveDownImage, ItemMoveDown, Normal)
+MV_SKIN_PIXMAP(imgMoveDownImageH, ItemMoveDown, Hover)
+MV_SKIN_PIXMAP(imgMoveDownImageD, ItemMoveDown, Disabled)
+MV_SKIN_PIXMAP(imgCheckedImage, ItemCheckbox, Checked)
+MV_SKIN_PIXMAP(imgCheckedImageU, ItemCheckbox, Unchecked)
+MV_SKIN_PIXMAP(imgCheckedImageP, ItemCheckbox, PartiallyChecked)
 
-void MvVideoView::setViewBgBrush(const QString& value)
-{
-    m_viewBgBrush = value;
-    m_viewBgBrushPixmap = MvSkinImageLoader::loadPixmap(value, MvSkinImageLoader::NaturalSize);
-    viewport()->update();
-}
-
-MV_SKIN_IMAGE_SET(itemBgImage, ItemBgImage)
-MV_SKIN_IMAGE_SET(openItemBgTopImage, OpenItemBgTopImage)
-MV_SKIN_IMAGE_SET(openItemBgBottomImage, OpenItemBgBottomImage)
-MV_SKIN_IMAGE_SET(subItemBgImage, SubItemBgImage)
-MV_SKIN_IMAGE_SET(firstSubItemBgImage, FirstSubItemBgImage)
-MV_SKIN_BORDER(itemBgImageBorder, ItemBgImageBorder)
-MV_SKIN_BORDER(openItemBgTopImageBorder, OpenItemBgTopImageBorder)
-MV_SKIN_BORDER(subItemBgImageBorder, SubItemBgImageBorder)
-MV_SKIN_BORDER(firstSubItemBgImageBorder, FirstSubItemBgImageBorder)
-MV_SKIN_IMAGE_SET(itemBranchOpenImage, ItemBranchOpenImage)
-MV_SKIN_IMAGE_SET(itemBranchCloseImage, ItemBranchCloseImage)
-MV_SKIN_VALUE(QColor, const QColor&, itemFontColor, ItemFontColor)
-MV_SKIN_VALUE(QColor, const QColor&, itemFontColorH, ItemFontColorH)
-MV_SKIN_VALUE(QColor, const QColor&, itemFontColorS, ItemFontColorS)
-MV_SKIN_VALUE(QColor, const QColor&, itemFontColorI, ItemFontColorI)
-MV_SKIN_IMAGE_SET(itemSeperatorLine, ItemSeperatorLine)
-MV_SKIN_VALUE(int, int, itemOffsetY, ItemOffsetY)
-MV_SKIN_VALUE(int, int, subItemOffsetY, SubItemOffsetY)
-MV_SKIN_VALUE(int, int, itemSeperatorMargin, ItemSeperatorMargin)
-MV_SKIN_VALUE(int, int, subItemSeperatorMargin, SubItemSeperatorMargin)
-MV_SKIN_THUMBNAIL(thumbVideoImage, ThumbVideoImage)
-MV_SKIN_THUMBNAIL(thumbAudioImage, ThumbAudioImage)
-MV_SKIN_THUMBNAIL(thumbMergeImage, ThumbMergeImage)
-MV_SKIN_THUMBNAIL(thumbTrimImage, ThumbTrimImage)
-MV_SKIN_THUMBNAIL(thumbTrimMergeImage, ThumbTrimMergeImage)
-MV_SKIN_THUMBNAIL(thumbDVDImage, ThumbDVDImage)
-MV_SKIN_THUMBNAIL(thumbBDImage, ThumbBDImage)
-MV_SKIN_THUMBNAIL(thumbCueImage, ThumbCueImage)
-MV_SKIN_THUMBNAIL(thumbChapterImage, ThumbChapterImage)
-MV_SKIN_THUMBNAIL(thumbVideoImageSmall, ThumbVideoImageSmall)
-MV_SKIN_THUMBNAIL(thumbAudioImageSmall, ThumbAudioImageSmall)
-MV_SKIN_THUMBNAIL(thumbMergeImageSmall, ThumbMergeImageSmall)
-MV_SKIN_THUMBNAIL(thumbTrimImageSmall, ThumbTrimImageSmall)
-MV_SKIN_THUMBNAIL(thumbTrimMergeImageSmall, ThumbTrimMergeImageSmall)
-MV_SKIN_THUMBNAIL(thumbDVDImageSmall, ThumbDVDImageSmall)
-MV_SKIN_THUMBNAIL(thumbBDImageSmall, ThumbBDImageSmall)
-MV_SKIN_THUMBNAIL(thumbCueImageSmall, ThumbCueImageSmall)
-MV_SKIN_THUMBNAIL(thumbChapterImageSmall, ThumbChapterImageSmall)
-MV_SKIN_THUMBNAIL(thumbOutput2DImage, ThumbOutput2DImage)
-MV_SKIN_THUMBNAIL(thumbOutput2DImageSmall, ThumbOutput2DImageSmall)
-MV_SKIN_THUMBNAIL(thumbOutput3DImage, ThumbOutput3DImage)
-MV_SKIN_THUMBNAIL(thumbOutput3DImageSmall, ThumbOutput3DImageSmall)
-MV_SKIN_THUMBNAIL(thumbOutputAudioImage, ThumbOutputAudioImage)
-MV_SKIN_THUMBNAIL(thumbOutputAudioImageSmall, ThumbOutputAudioImageSmall)
-MV_SKIN_IMAGE_SET(listItemPlayImage, ListItemPlayImage)
-MV_SKIN_IMAGE_SET(reportItemPlayImage, ReportItemPlayImage)
-MV_SKIN_IMAGE_SET(listItemPauseImage, ListItemPauseImage)
-MV_SKIN_IMAGE_SET(reportItemPauseImage, ReportItemPauseImage)
-MV_SKIN_IMAGE_SET(itemProfileSettingImage, ItemProfileSettingImage)
-MV_SKIN_IMAGE_SET(itemDeleteImage, ItemDeleteImage)
-MV_SKIN_IMAGE_SET(itemMoveUpImage, ItemMoveUpImage)
-MV_SKIN_IMAGE_SET(itemMoveDownImage, ItemMoveDownImage)
-MV_SKIN_IMAGE_SET(itemCheckboxImage, ItemCheckboxImage)
-MV_SKIN_VALUE(QColor, const QColor&, reportItemFontColor, ReportItemFontColor)
-MV_SKIN_VALUE(QColor, const QColor&, reportItemFontColorH, ReportItemFontColorH)
-MV_SKIN_VALUE(QColor, const QColor&, reportItemFontColorS, ReportItemFontColorS)
-MV_SKIN_VALUE(QColor, const QColor&, reportItemFontColorI, ReportItemFontColorI)
-MV_SKIN_VALUE(QColor, const QColor&, profileFontColor, ProfileFontColor)
-MV_SKIN_VALUE(QColor, const QColor&, profileFontColorI, ProfileFontColorI)
-
-#undef MV_SKIN_IMAGE_SET
-#undef MV_SKIN_BORDER
-#undef MV_SKIN_VALUE
+#undef MV_SKIN_PROPERTY
+#undef MV_SKIN_TEXT
 #undef MV_SKIN_THUMBNAIL
+#undef MV_SKIN_COLOUR
+#undef MV_SKIN_METRIC
+#undef MV_SKIN_PIXMAP
 
 // The closing strip's height sets the height of the last row of every open group.
 QString MvVideoView::openItemBgBottomImageBorder() const
 {
-    return m_openItemBgBottomImageBorder.text();
+    return m_skin.text(Skin::OpenItemBgBottomBorder);
 }
 
 void MvVideoView::setOpenItemBgBottomImageBorder(const QString& value)
 {
     const int before = openItemBottomHeight();
-    m_openItemBgBottomImageBorder.setText(value);
+    m_skin.setText(Skin::OpenItemBgBottomBorder, value);
     if (m_model && openItemBottomHeight() != before)
         relayoutRows();
-    viewport()->update();
+    skinChanged();
 }
-
-// ---- Loaded skin images -------------------------------------------------------------------
-
-QPixmap MvVideoView::imgItemSeperatorLine() const { return m_itemSeperatorLine.image(0); }
-QPixmap MvVideoView::imgItemSeperatorLineH() const { return m_itemSeperatorLine.image(1); }
-QPixmap MvVideoView::imgItemSeperatorLineS() const { return m_itemSeperatorLine.image(2); }
-QPixmap MvVideoView::imgListItemPlayImage() const { return m_listItemPlayImage.image(0); }
-QPixmap MvVideoView::imgListItemPlayImageH() const { return m_listItemPlayImage.image(1); }
-QPixmap MvVideoView::imgReportItemPlayImage() const { return m_reportItemPlayImage.image(0); }
-QPixmap MvVideoView::imgReportItemPlayImageH() const { return m_reportItemPlayImage.image(1); }
-QPixmap MvVideoView::imgListItemPauseImage() const { return m_listItemPauseImage.image(0); }
-QPixmap MvVideoView::imgListItemPauseImageH() const { return m_listItemPauseImage.image(1); }
-QPixmap MvVideoView::imgReportItemPauseImage() const { return m_reportItemPauseImage.image(0); }
-QPixmap MvVideoView::imgReportItemPauseImageH() const { return m_reportItemPauseImage.image(1); }
-QPixmap MvVideoView::imgProfileSettingImage() const { return m_itemProfileSettingImage.image(0); }
-QPixmap MvVideoView::imgProfileSettingImageH() const { return m_itemProfileSettingImage.image(1); }
-QPixmap MvVideoView::imgDeleteImage() const { return m_itemDeleteImage.image(0); }
-QPixmap MvVideoView::imgDeleteImageH() const { return m_itemDeleteImage.image(1); }
-QPixmap MvVideoView::imgMoveUpImage() const { return m_itemMoveUpImage.image(0); }
-QPixmap MvVideoView::imgMoveUpImageH() const { return m_itemMoveUpImage.image(1); }
-QPixmap MvVideoView::imgMoveUpImageD() const { return m_itemMoveUpImage.image(2); }
-QPixmap MvVideoView::imgMoveDownImage() const { return m_itemMoveDownImage.image(0); }
-QPixmap MvVideoView::imgMoveDownImageH() const { return m_itemMoveDownImage.image(1); }
-QPixmap MvVideoView::imgMoveDownImageD() const { return m_itemMoveDownImage.image(2); }
-QPixmap MvVideoView::imgCheckedImage() const { return m_itemCheckboxImage.image(0); }
-QPixmap MvVideoView::imgCheckedImageU() const { return m_itemCheckboxImage.image(1); }
-QPixmap MvVideoView::imgCheckedImageP() const { return m_itemCheckboxImage.image(2); }

@@ -3,18 +3,15 @@
 
 #include "model/mvvideoeditorglobal.h"
 
-#include "view/mvskinborder.h"
-#include "view/mvskinimageset.h"
-#include "view/mvskinthumbnail.h"
+#include "view/mvvideoviewskin.h"
 #include "model/mvthumbnailprovider.h"
 
 #include <QColor>
-#include <QList>
 #include <QModelIndex>
-#include <QPair>
 #include <QPixmap>
-#include <QSize>
 #include <QTreeView>
+
+#include <memory>
 
 class MvCheckBoxHeaderView;
 class MvVideoModel;
@@ -24,6 +21,9 @@ class MvVideoItemProfileDelegate;
 class MvVideoItemOutputDelegate;
 class MvVideoItem3DFlagsDelegate;
 class MvVideoItemOperationDelegate;
+class MvVideoViewInput;
+class MvVideoViewLayout;
+class MvVideoViewPainter;
 
 // The task list: skinned cards with grouped outputs in list mode, a plain resizable table in
 // report mode. It changes nothing in the model itself; per-row requests leave as signals that
@@ -117,6 +117,10 @@ public:
     int openItemBottomHeight() const;
     void hideProfileColumn();
     using QAbstractItemView::edit;
+
+    // The skin values and pictures behind the properties below, for the delegates and the
+    // header to read.
+    const MvVideoViewSkin& skin() const;
 
     // Per-row buttons, pressed in the delegates.
     void triggerItemPlayEvent(const QModelIndex& index);
@@ -364,27 +368,17 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
-    using ReportColumn = QPair<int, int>;
+    // Input and painting live in classes of their own that reach the view's protected parts
+    // (the hover index, row levels, the branch painting); the column layout needs none.
+    friend class MvVideoViewInput;
+    friend class MvVideoViewPainter;
 
     void installDelegates();
     void relayoutRows();
     void refreshHeaderCheckBox();
-    void setSectionsVisible(const char* const* keys, bool visible);
-    void moveSectionsToFront(const char* const* keys);
-    void resizeSectionQuietly(int logicalIndex, int size);
-    bool isSoleSelection(const MvVideoModelItem* item) const;
-    bool isProfileEditable(MvVideoModelItem* item) const;
-    void scheduleTrigger(void (MvVideoView::*signal)());
-    void selectUnlessSole(const QModelIndex& index, const MvVideoModelItem* item);
-    QPixmap rowImage(const MvSkinImageSet& set, bool selected, bool hovered, bool active) const;
-    void paintListRowBackground(QPainter* painter, const QRect& rowRect, const QModelIndex& index,
-                                bool selected, bool hovered, bool active) const;
-    void paintListRowCells(QPainter* painter, const QStyleOptionViewItem& option,
-                           const QRect& rowRect, const QModelIndex& index, bool hovered) const;
-    bool isRowHovered(const QModelIndex& index, const QModelIndex& hover) const;
+    void skinChanged();
+    bool paintsCards() const;
     bool isOpenRow(const QModelIndex& index) const;
-    void updateHoverCell(const QModelIndex& index);
-    void updateRow(const QModelIndex& index);
     int columnOf(const char* key) const;
 
     MvVideoModel* m_model = nullptr;
@@ -396,78 +390,10 @@ private:
     MvVideoItem3DFlagsDelegate* m_3dFlagsDelegate = nullptr;
     MvVideoItemOperationDelegate* m_operationDelegate = nullptr;
     bool m_useProfileDelegate = true;
-    QList<ReportColumn> m_reportColumns;
-    bool m_resizeTracking = true;
-    QSize m_lastSize = QSize(0, 0);
-    bool m_rightRelease = false;
-    bool m_popupFocus = false;
-    QPersistentModelIndex m_hoverCell;
-
-    // Skin
-    QString m_viewBgImage;
-    QPixmap m_viewBgPixmap;
-    QString m_viewBgBrush;
-    QPixmap m_viewBgBrushPixmap;
-    MvSkinImageSet m_itemBgImage;
-    MvSkinImageSet m_openItemBgTopImage;
-    MvSkinImageSet m_openItemBgBottomImage;
-    MvSkinImageSet m_subItemBgImage;
-    MvSkinImageSet m_firstSubItemBgImage;
-    MvSkinBorder m_itemBgImageBorder;
-    MvSkinBorder m_openItemBgTopImageBorder;
-    MvSkinBorder m_openItemBgBottomImageBorder;
-    MvSkinBorder m_subItemBgImageBorder;
-    MvSkinBorder m_firstSubItemBgImageBorder;
-    MvSkinImageSet m_itemBranchOpenImage;
-    MvSkinImageSet m_itemBranchCloseImage;
-    QColor m_itemFontColor = QColor(0, 0, 0, 255);
-    QColor m_itemFontColorH = QColor(0, 0, 0, 255);
-    QColor m_itemFontColorS = QColor(0, 0, 0, 255);
-    QColor m_itemFontColorI = QColor(0, 0, 0, 255);
-    MvSkinImageSet m_itemSeperatorLine;
-    int m_itemOffsetY = 0;
-    int m_subItemOffsetY = 0;
-    int m_itemSeperatorMargin = 0;
-    int m_subItemSeperatorMargin = 0;
-    MvSkinThumbnail m_thumbVideoImage;
-    MvSkinThumbnail m_thumbAudioImage;
-    MvSkinThumbnail m_thumbMergeImage;
-    MvSkinThumbnail m_thumbTrimImage;
-    MvSkinThumbnail m_thumbTrimMergeImage;
-    MvSkinThumbnail m_thumbDVDImage;
-    MvSkinThumbnail m_thumbBDImage;
-    MvSkinThumbnail m_thumbCueImage;
-    MvSkinThumbnail m_thumbChapterImage;
-    MvSkinThumbnail m_thumbVideoImageSmall;
-    MvSkinThumbnail m_thumbAudioImageSmall;
-    MvSkinThumbnail m_thumbMergeImageSmall;
-    MvSkinThumbnail m_thumbTrimImageSmall;
-    MvSkinThumbnail m_thumbTrimMergeImageSmall;
-    MvSkinThumbnail m_thumbDVDImageSmall;
-    MvSkinThumbnail m_thumbBDImageSmall;
-    MvSkinThumbnail m_thumbCueImageSmall;
-    MvSkinThumbnail m_thumbChapterImageSmall;
-    MvSkinThumbnail m_thumbOutput2DImage;
-    MvSkinThumbnail m_thumbOutput2DImageSmall;
-    MvSkinThumbnail m_thumbOutput3DImage;
-    MvSkinThumbnail m_thumbOutput3DImageSmall;
-    MvSkinThumbnail m_thumbOutputAudioImage;
-    MvSkinThumbnail m_thumbOutputAudioImageSmall;
-    MvSkinImageSet m_listItemPlayImage;
-    MvSkinImageSet m_reportItemPlayImage;
-    MvSkinImageSet m_listItemPauseImage;
-    MvSkinImageSet m_reportItemPauseImage;
-    MvSkinImageSet m_itemProfileSettingImage;
-    MvSkinImageSet m_itemDeleteImage;
-    MvSkinImageSet m_itemMoveUpImage;
-    MvSkinImageSet m_itemMoveDownImage;
-    MvSkinImageSet m_itemCheckboxImage;
-    QColor m_reportItemFontColor = QColor(0, 0, 0, 255);
-    QColor m_reportItemFontColorH = QColor(0, 0, 0, 255);
-    QColor m_reportItemFontColorS = QColor(0, 0, 0, 255);
-    QColor m_reportItemFontColorI = QColor(0, 0, 0, 255);
-    QColor m_profileFontColor = QColor(0, 0, 0, 255);
-    QColor m_profileFontColorI = QColor(0, 0, 0, 255);
+    MvVideoViewSkin m_skin;
+    std::unique_ptr<MvVideoViewLayout> m_layout;
+    std::unique_ptr<MvVideoViewPainter> m_painter;
+    std::unique_ptr<MvVideoViewInput> m_input;
 };
 
 #endif // MVVIDEOVIEW_H

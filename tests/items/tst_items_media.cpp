@@ -8,6 +8,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
 #include "model/mvwatermarkhelper.h"
+#include "preview/mvdialogprompts.h"
 
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -119,6 +120,9 @@ private:
 
 void TstItemsMedia::initTestCase()
 {
+    // The model's questions come up as the real dialogs, as they do in the window.
+    static MvDialogPrompts prompts;
+    MvPrompts::install(&prompts);
     QVERIFY(m_storage.isValid());
     JoSettings::setStorageDir(m_storage.path());
     m_profiles = std::make_unique<MvProfileModel>();

@@ -1,15 +1,20 @@
 #include "itemsfixtures.h"
 #include "itemsunmodelledcontainer.h"
 
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
 #include "model/mvhardwaresupport.h"
 #include "model/mvmediainputitem.h"
+#include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvmergeditem.h"
 #include "model/mvoutputnameindex.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
 #include "model/mvwatermarkhelper.h"
+#include "preview/mvdialogprompts.h"
 
 #include "framework/jodialogbase.h"
 #include "framework/joproductinfo.h"
@@ -19,6 +24,7 @@
 #include "engine/mediarecords.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
+#include "support/scriptedprompts.h"
 #include "support/solidthumbnailprovider.h"
 #include "support/testmedia.h"
 
@@ -31,6 +37,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +161,8 @@ private slots:
     void renameIfNotEditedLeavesTypedNames();
     void copyFrom();
     void indexAnswersAsTheTreeDoes();
+    void indexAnswersAsTheTreeDoesForEveryKind();
+    void otherKindsAreIndexed();
     void unmodelledKindsAskTheTree();
     void namesOffTheModelThread();
 
@@ -167,6 +176,10 @@ private slots:
 
     // Conversion preparation
     void withoutProfile();
+    void questionsGoThroughThePrompts_data();
+    void questionsGoThroughThePrompts();
+    void withoutPromptsNothingIsReplaced();
+    void listQuestionsGoThroughThePrompts();
     void freePath();
     void conflictAnswers_data();
     void conflictAnswers();
@@ -203,6 +216,9 @@ private:
 
 void TstItemsOutputs::initTestCase()
 {
+    // The model's questions come up as the real dialogs, as they do in the window.
+    static MvDialogPrompts prompts;
+    MvPrompts::install(&prompts);
     QVERIFY(m_storage.isValid());
     JoSettings::setStorageDir(m_storage.path());
     m_profiles = std::make_unique<MvProfileModel>();
@@ -529,6 +545,184 @@ void TstItemsOutputs::indexAnswersAsTheTreeDoes()
     qDeleteAll(loose);
 }
 
+namespace {
+
+// Every output an item holds, counted by the naming rule or not: the ones a caller may ask for.
+void collectOutputs(MvVideoModelItem* item, QSet<MvMediaOutputItem*>& outputs)
+{
+    if (!item)
+        return;
+    if (auto* output = qobject_cast<MvMediaOutputItem*>(item)) {
+        outputs.insert(output);
+        return;
+    }
+    MvMediaOutputItemContainer* container = nullptr;
+    if (auto* media = qobject_cast<MvMediaItem*>(item))
+        container = media->outputContainer();
+    else if (auto* merged = qobject_cast<MvMergedItem*>(item))
+        container = merged->outputContainer();
+    else if (auto* trim = qobject_cast<MvTrimItem*>(item))
+        container = trim->outputContainer();
+    if (container && container != item)
+        collectOutputs(container, outputs);
+    for (int row = 0; row < item->itemCount(); ++row)
+        collectOutputs(item->item(row), outputs);
+}
+
+} // namespace
+
+// Random edits of a tree holding merged items, trim items (merged or not), a folder and a
+// container of another kind; after each, the index must still answer, and as the walk does.
+void TstItemsOutputs::indexAnswersAsTheTreeDoesForEveryKind()
+{
+    MvVideoModel* model = newModel();
+    QRandomGenerator random(20261224);
+    const QStringList bases = { "a", "a(1)", "a(2)", "Merge", "Clip-a", "a(1)(1)", "b" };
+    const QStringList profiles = { kMp4, kMkv, kMp3 };
+    auto pick = [&random](qsizetype size) { return int(random.bounded(int(size))); };
+    const double length = m_video.duration;
+    QVERIFY(length > 1.5);
+    QList<MvVideoModelItem*> loose;
+    auto* folder = new MvVideoModelItemContainer(model);
+    auto* disc = new ItemsUnmodelledContainer(model, true);
+    model->rootItem()->insertChildItem(folder, -1);
+    model->rootItem()->insertChildItem(disc, -1);
+    auto newVideo = [&] {
+        return ItemsFixtures::itemFromInfo(*model, "/m/" + bases.at(pick(bases.size())) + ".mov",
+                                           m_video, profile(profiles.at(pick(3))));
+    };
+    auto rootRows = [model, folder, disc] {
+        QList<MvVideoModelItem*> rows;
+        for (int row = 0; row < model->rootItem()->itemCount(); ++row) {
+            MvVideoModelItem* item = model->rootItem()->item(row);
+            if (item != folder && item != disc)
+                rows << item;
+        }
+        return rows;
+    };
+    auto videos = [&] {
+        QList<MvVideoModelItem*> found;
+        for (MvVideoModelItem* item : rootRows()) {
+            if (item->itemType() == Item::Type_VideoItem)
+                found << item;
+        }
+        return found;
+    };
+
+    for (int step = 0; step < 300; ++step) {
+        const QList<MvVideoModelItem*> rows = rootRows();
+        MvVideoModelItem* some = rows.isEmpty() ? nullptr : rows.at(pick(rows.size()));
+        QString message;
+        switch (pick(10)) {
+        case 0:
+            model->rootItem()->insertChildItem(newVideo(), pick(model->rootItem()->itemCount() + 1));
+            break;
+        case 1:
+            (pick(2) ? static_cast<MvVideoModelItemContainer*>(folder) : disc)
+                ->insertChildItem(newVideo(), 0);
+            break;
+        case 2: {
+            const QList<MvVideoModelItem*> sources = videos();
+            if (sources.size() >= 2)
+                model->appendMergedItem({ model->itemIndex(sources.first(), 0),
+                                          model->itemIndex(sources.last(), 0) });
+            break;
+        }
+        case 3: {
+            const QList<MvVideoModelItem*> sources = videos();
+            if (sources.isEmpty())
+                break;
+            MvVideoModelItem* source = sources.at(pick(sources.size()));
+            const QModelIndex chosen = profile(profiles.at(pick(3)));
+            auto* trim = new MvTrimItem(model);
+            QVERIFY(trim->initFromSource(source, pick(2) == 1, chosen));
+            for (const auto& piece : { qMakePair(0.0, length / 2), qMakePair(length / 2, length) }) {
+                auto* segment = new MvTrimMediaItem(model, trim);
+                segment->setParentItem(trim);
+                QVERIFY(segment->initFromSourcePiece(source, piece.first, piece.second, chosen));
+                trim->appendItem(segment);
+            }
+            QVERIFY(model->appendTrimItem(trim));
+            break;
+        }
+        case 4:
+            if (some)
+                model->addItemOutput(model->itemIndex(some, 0));
+            if (some && some->itemType() == Item::Type_TrimItem && some->itemCount() > 0)
+                model->addItemOutput(model->itemIndex(some->item(0), 0));
+            break;
+        case 5:
+            if (some) {
+                QVERIFY(model->rootItem()->takeChildItem(some));
+                if (pick(2))
+                    loose << some;
+                else
+                    delete some;
+            }
+            break;
+        case 6:
+            if (!loose.isEmpty())
+                model->rootItem()->insertChildItem(loose.takeAt(pick(loose.size())), 0);
+            break;
+        case 7:
+        case 8: {
+            QSet<MvMediaOutputItem*> outputs;
+            collectOutputs(model->rootItem(), outputs);
+            const QList<MvMediaOutputItem*> list = outputs.values();
+            if (list.isEmpty())
+                break;
+            MvMediaOutputItem* output = list.at(pick(list.size()));
+            if (pick(2))
+                output->setData(QLatin1String(Item::mvvideo_column_output),
+                                bases.at(pick(bases.size())), Qt::EditRole);
+            else
+                output->setProfileIndex(profile(profiles.at(pick(3))), nullptr, true, true, message);
+            break;
+        }
+        case 9:
+            if (folder->itemCount() > 0) {
+                MvVideoModelItem* inside = folder->item(pick(folder->itemCount()));
+                QVERIFY(folder->takeChildItem(inside));
+                delete inside;
+            }
+            break;
+        }
+
+        QVERIFY2(model->outputNameIndex()->isExact(), qPrintable(QString::number(step)));
+        QSet<MvMediaOutputItem*> outputs;
+        collectOutputs(model->rootItem(), outputs);
+        for (MvVideoModelItem* item : std::as_const(loose))
+            collectOutputs(item, outputs);
+        const QList<MvMediaOutputItem*> asking = outputs.values();
+        for (int probe = 0; probe < 4 && !asking.isEmpty(); ++probe) {
+            MvMediaOutputItem* output = asking.at(pick(asking.size()));
+            const QString base = bases.at(pick(bases.size()));
+            const QString extension = QStringList({ ".mp4", ".mkv", ".mp3", "" }).at(pick(4));
+            QCOMPARE(model->buildUsableOutputBaseName(output, base, extension),
+                     ItemsFixtures::namedByWalk(*model, output, base, extension));
+        }
+    }
+    qDeleteAll(loose);
+}
+
+// A kind that names its members keeps the index exact, and its outputs count.
+void TstItemsOutputs::otherKindsAreIndexed()
+{
+    MvVideoModel* model = newModel();
+    auto* disc = new ItemsUnmodelledContainer(model, true);
+    auto* inside = ItemsFixtures::itemFromInfo(*model, QStringLiteral("/m/clip.mov"), m_video,
+                                               profile(kMp4));
+    disc->appendItem(inside);
+    model->rootItem()->insertChildItem(disc, -1);
+    QVERIFY(model->outputNameIndex()->isExact());
+    QCOMPARE(model->outputNameIndex()->countedOutputs(), 1);
+    QCOMPARE(addItem(model, QStringLiteral("/n/clip.mov"), kMp4)->outputItem(0)->baseName(),
+             QStringLiteral("clip(1)"));
+    QVERIFY(model->rootItem()->takeChildItem(disc));
+    QCOMPARE(model->outputNameIndex()->countedOutputs(), 1);
+    delete disc;
+}
+
 void TstItemsOutputs::unmodelledKindsAskTheTree()
 {
     MvVideoModel* model = newModel();
@@ -802,6 +996,99 @@ void TstItemsOutputs::withoutProfile()
     QString message;
     QVERIFY(!item->isConvertExecutable(message));
     QCOMPARE(message, QStringLiteral("Output profile is empty."));
+}
+
+void TstItemsOutputs::questionsGoThroughThePrompts_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("prepared");
+    QTest::addColumn<QString>("baseName");
+
+    QTest::newRow("replace") << int(QDialogButtonBox::Yes) << true << "clip";
+    QTest::newRow("keep, rename") << int(QDialogButtonBox::No) << true << "clip(1)";
+    QTest::newRow("stop") << int(QDialogButtonBox::Cancel) << false << "clip";
+}
+
+// The installed prompts answer in place of any dialog, over the parent the caller gave.
+void TstItemsOutputs::questionsGoThroughThePrompts()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, prepared);
+    QFETCH(QString, baseName);
+    MvVideoModel* model = newModel();
+    MvVideoItem* item = addItem(model, QStringLiteral("/m/clip.mov"), kMp4);
+    MvVideoItem* bare = addItem(model, QStringLiteral("/m/bare.mov"), QString());
+    QTemporaryDir out;
+    touch(out.filePath(QStringLiteral("clip.mp4")));
+    QWidget parent;
+    JoScriptedMessageAnswerer boxes;
+    ScriptedPrompts prompts({ QDialogButtonBox::StandardButton(answer) });
+
+    QCOMPARE(item->prepareConvert(out.path(), &parent), prepared);
+    QCOMPARE(item->outputItem(0)->baseName(), baseName);
+    QVERIFY(!bare->prepareConvert(out.path(), &parent));
+    QCOMPARE(prompts.kinds(), QStringList({ "overwrite", "profile" }));
+    QCOMPARE(prompts.asked.at(0).text,
+             "File \"" + out.filePath("clip.mp4") + "\" exists, Would you like to replace it?");
+    QCOMPARE(prompts.asked.at(0).parent, &parent);
+    QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Profile"));
+    QCOMPARE(prompts.asked.at(1).text, QStringLiteral("There are items without profile "
+                                                      "specified. Please specify profile(s) for "
+                                                      "them."));
+    QCOMPARE(prompts.asked.at(1).parent, &parent);
+    QCOMPARE(boxes.count(), 0);
+}
+
+// Nobody to ask: an existing file is neither replaced nor renamed around, the conversion does
+// not start, and nothing waits for an answer.
+void TstItemsOutputs::withoutPromptsNothingIsReplaced()
+{
+    MvPrompts* previous = MvPrompts::installed();
+    MvPrompts::install(nullptr);
+    MvVideoModel* model = newModel();
+    MvVideoItem* item = addItem(model, QStringLiteral("/m/clip.mov"), kMp4);
+    QTemporaryDir out;
+    const QString existing = out.filePath(QStringLiteral("clip.mp4"));
+    touch(existing);
+    JoScriptedMessageAnswerer boxes;
+    const bool prepared = item->prepareConvert(out.path(), nullptr);
+    const bool plugIn = MvPrompts::current()->askPlugInConversion(nullptr, QString(), QString());
+    MvPrompts::install(previous);
+    QVERIFY(!prepared);
+    QVERIFY(!plugIn);
+    QCOMPARE(item->outputItem(0)->baseName(), QStringLiteral("clip"));
+    QCOMPARE(recordString(item->output(0, false)->filePath), QString());
+    QVERIFY(QFileInfo::exists(existing));
+    QCOMPARE(boxes.count(), 0);
+}
+
+void TstItemsOutputs::listQuestionsGoThroughThePrompts()
+{
+    MvVideoModel* model = newModel();
+    addItem(model, QStringLiteral("/m/bare.mov"), QString());
+    QWidget parent;
+    JoScriptedMessageAnswerer boxes;
+    ScriptedPrompts prompts;
+    QVERIFY(!model->isAllItemsConvertable(&parent));
+    QCOMPARE(prompts.kinds(), QStringList({ "cannotConvert" }));
+    QCOMPARE(prompts.asked.at(0).names.size(), 1);
+    QCOMPARE(prompts.asked.at(0).reasons, QStringList({ "Output profile is empty." }));
+    QCOMPARE(prompts.asked.at(0).parent, &parent);
+
+    QTemporaryDir out;
+    const QString notAFolder = out.filePath(QStringLiteral("file"));
+    touch(notAFolder);
+    QList<QModelIndex> list;
+    double length = 0;
+    model->checkAll();
+    addItem(model, QStringLiteral("/m/clip.mov"), kMp4);
+    QVERIFY(!model->createConvertItemList(list, length, &parent, notAFolder));
+    QCOMPARE(prompts.kinds(), QStringList({ "cannotConvert", "item" }));
+    QCOMPARE(prompts.asked.at(1).title, QStringLiteral("Conversion"));
+    QCOMPARE(prompts.asked.at(1).text,
+             "The output folder \"" + QDir::toNativeSeparators(notAFolder) + "\" cannot be used.");
+    QVERIFY(list.isEmpty());
+    QCOMPARE(boxes.count(), 0);
 }
 
 void TstItemsOutputs::freePath()

@@ -5,6 +5,7 @@
 
 #include "loading/mvaddfileprocessingdlg.h"
 #include "loading/mvaddfileresultdlg.h"
+#include "loading/mvloadfilesrequest.h"
 #include "loading/mvloadfilesthread.h"
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
@@ -122,6 +123,8 @@ private slots:
     void insertedAtTheEnd();
     void namesUniqueWithinTheRequest();
     void namesWithProfileName();
+    void threadTakesTheRequestsProfiles();
+    void resolvedProfilesOutliveTheirDeletion();
     void allFailedShowsResultDialog();
     void exportWritesFailuresInArrivalOrder();
     void cancelWhileCounting();
@@ -484,6 +487,62 @@ void TstLoading::namesWithProfileName()
     QCOMPARE(outputNames(*model).value(1), QStringLiteral("clip.mp4"));
 }
 
+// The thread builds its items from the request alone: the model they will belong to is not
+// asked for profiles nor for the naming choice.
+void TstLoading::threadTakesTheRequestsProfiles()
+{
+    const QString clip = place("videoWithAudio", "clip.mp4");
+    const QModelIndex mkv = m_profiles->indexOfProfile(kMkv);
+    const MvProfileItem* profile = m_profiles->profileByModelIndex(mkv);
+    QVERIFY(profile);
+    MvLoadFilesRequest request;
+    request.files = { clip };
+    request.profileIndexes = { mkv };
+    request.outputNameWithProfileName = true;
+    request.resolveProfiles(m_profiles.get());
+    QVERIFY(request.resolvedProfile(mkv));
+
+    MvVideoModel owner; // without profiles, and not naming with them
+    QList<MvVideoItem*> items;
+    MvLoadFilesThread thread;
+    connect(&thread, &MvLoadFilesThread::loadFileResult, &owner,
+            [&items](QString, bool, QString, MvVideoItem* item) { items.append(item); },
+            Qt::QueuedConnection);
+    thread.setRequest(request, QSize(160, 120), nullptr, &owner);
+    thread.start();
+    QVERIFY(thread.wait(60000));
+    QTRY_COMPARE(items.size(), 1);
+    MvVideoItem* item = items.first();
+    QVERIFY(item);
+    QCOMPARE(item->thread(), owner.thread());
+    QCOMPARE(item->model(), &owner);
+    const QString expected = QStringLiteral("clip-%1(%2-%3)")
+                                 .arg(profile->name(), profile->extension(), profile->videoCodec());
+    QCOMPARE(item->outputItem(0)->outputFileName(),
+             MvMediaOutputItem::strippedFileName(expected) + profile->extension());
+    QCOMPARE(recordString(item->output(0, false)->formatName), profile->formatName());
+    qDeleteAll(items);
+}
+
+// A user profile deleted after the request resolved it stays readable to the loader.
+void TstLoading::resolvedProfilesOutliveTheirDeletion()
+{
+    MvProfileItem own(*m_profiles->profileByModelIndex(m_profiles->indexOfProfile(kMkv)));
+    own.setName(QStringLiteral("Going soon"));
+    const QModelIndex index = m_profiles->addUserProfile(own);
+    QVERIFY(index.isValid());
+    MvLoadFilesRequest request;
+    request.profileIndexes = { index, QModelIndex() };
+    request.resolveProfiles(m_profiles.get());
+    QVERIFY(m_profiles->deleteUserProfile(index));
+    QVERIFY(!m_profiles->profileByModelIndex(index));
+    const MvProfileItem* kept = request.resolvedProfile(index);
+    QVERIFY(kept);
+    QCOMPARE(kept->name(), QStringLiteral("Going soon"));
+    QCOMPARE(kept->extension(), QStringLiteral(".mkv"));
+    QVERIFY(!request.resolvedProfile(QModelIndex()));
+}
+
 // ---- Failures and their list --------------------------------------------------------------
 
 void TstLoading::allFailedShowsResultDialog()
@@ -764,16 +823,20 @@ void TstLoading::mxfOutsideVideoFolderHasNoExtras()
 void TstLoading::cueSheets_data()
 {
     QTest::addColumn<QString>("unsupported");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("refused by the product") << "1" << QStringLiteral("Unsupported file formats.");
-    QTest::newRow("allowed") << "0" << QStringLiteral("No cue item added.");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("refused by the product")
+        << "1" << QStringList{ QStringLiteral("Unsupported file formats.") } << 0;
+    QTest::newRow("allowed") << "0" << QStringList() << 1;
 }
 
-// Sheets are read by the CUE loader; until it gives items a sheet fails visibly.
+// A refused sheet fails visibly before its audio is looked at; an allowed one becomes a
+// sheet item through the CUE loader.
 void TstLoading::cueSheets()
 {
     QFETCH(QString, unsupported);
-    QFETCH(QString, reason);
+    QFETCH(QStringList, reasons);
+    QFETCH(int, rows);
     const QString audio = place("audioOnly", "album/album.wav");
     const QString sheet = LoadingFixtures::writeFile(
         m_dir->path(), "album/album.CUE",
@@ -791,10 +854,11 @@ void TstLoading::cueSheets()
     product->setExtendParam(QStringLiteral("isCUEFileUnsupported"), before);
     QVERIFY(done);
 
-    QCOMPARE(session.resultPaths, QStringList({ sheet }));
-    QCOMPARE(session.resultReasons, QStringList({ reason }));
-    QVERIFY(!gate.wasProbed(QStringLiteral("album")));
-    QCOMPARE(model->rootItem()->itemCount(), 0);
+    QCOMPARE(session.resultPaths, reasons.isEmpty() ? QStringList() : QStringList({ sheet }));
+    QCOMPARE(session.resultReasons, reasons);
+    if (rows == 0)
+        QVERIFY(!gate.wasProbed(QStringLiteral("album")));
+    QCOMPARE(model->rootItem()->itemCount(), rows);
 }
 
 // ---- Bad input ----------------------------------------------------------------------------

@@ -5,10 +5,12 @@
 
 #include "model/mvcrophelper.h"
 #include "model/mvinputrecord.h"
+#include "model/mvitemtreewalk.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 #include "model/mvwatermarkhelper.h"
+#include "view/mvvideoview.h"
 
 #include "framework/joresourcemgr.h"
 #include "framework/josettings.h"
@@ -166,6 +168,12 @@ private slots:
     void itemOrder();
     void itemByItemPath_data();
     void itemByItemPath();
+    void staleIndexRemovedTwice();
+    void indexesAfterRemoveAll();
+    void indexOfItemThatLeftTheTree();
+    void itemOutlivingTheModel();
+    void treeWalk_data();
+    void treeWalk();
 
     // The item tree under Qt's model tester
     void modelTesterOnChangingTree();
@@ -198,6 +206,8 @@ private slots:
     void thumbnailsFromFile();
     void defaultThumbnailsAskTheView_data();
     void defaultThumbnailsAskTheView();
+    void destroyedProviderIsForgotten();
+    void destroyedViewIsForgotten();
 
     // Records
     void fillFromProbe();
@@ -578,6 +588,147 @@ void TstModel::itemByItemPath()
     MvVideoModelItem* item = model.itemByItemPath(model.rootItem(), query);
     QCOMPARE(item ? item->name() : QString(), found);
     QCOMPARE(model.isAddedItemByItemPath(query), !found.isEmpty());
+}
+
+// An index kept while its item was removed names nothing afterwards, however often it is
+// used; the freed item is never read (the sanitizer build shows it).
+void TstModel::staleIndexRemovedTwice()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    auto* a = new TestMediaItem(&model, QStringLiteral("a"));
+    auto* b = new TestMediaItem(&model, QStringLiteral("b"));
+    QVERIFY(model.rootItem()->insertChildItems({ a, b }, 0));
+    const QModelIndex stale = model.index(0, 0);
+    const QModelIndex staleCell = model.index(0, 2);
+    MvVideoModelItem* nextFocus = nullptr;
+    QVERIFY(model.removeIndex(stale, nextFocus));
+    QCOMPARE(nextFocus, static_cast<MvVideoModelItem*>(b));
+    QVERIFY(!model.itemByModelIndex(stale));
+    QVERIFY(!model.isIndexValid(stale));
+    QVERIFY(!model.removeIndex(stale, nextFocus));
+    QVERIFY(!nextFocus);
+    QVERIFY(!model.removeIndexes({ stale, staleCell }, nextFocus));
+    QVERIFY(!model.data(staleCell).isValid());
+    QVERIFY(!model.setData(staleCell, QStringLiteral("x")));
+    QVERIFY(!model.parent(stale).isValid());
+    QCOMPARE(model.rowCount(stale), 0);
+    QCOMPARE(model.rootItem()->itemCount(), 1);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("b"));
+}
+
+void TstModel::indexesAfterRemoveAll()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    auto* group = new TestContainer(&model, QStringLiteral("g"));
+    group->appendItem(new TestMediaItem(&model, QStringLiteral("inner")));
+    QVERIFY(model.rootItem()->insertChildItems({ new TestMediaItem(&model, QStringLiteral("a")),
+                                                 group },
+                                               0));
+    const QList<QModelIndex> kept = { model.index(0, 0), model.index(1, 0),
+                                      model.index(0, 0, model.index(1, 0)) };
+    const QPersistentModelIndex persistent(model.index(1, 0));
+    QVERIFY(model.removeAll());
+    QVERIFY(!persistent.isValid());
+    MvVideoModelItem* nextFocus = nullptr;
+    for (const QModelIndex& index : kept) {
+        QVERIFY(!model.itemByModelIndex(index));
+        QVERIFY(!model.isIndexValid(index));
+        QVERIFY(!model.isItemFirstLevelItem(index));
+        QVERIFY(!model.isTrimCanPerformed(index));
+        QVERIFY(!model.isMoveCanPerformed(index));
+        QCOMPARE(model.moveUp(index), -1);
+        QVERIFY(!model.addItemOutput(index));
+        QVERIFY(!model.data(index).isValid());
+        model.checkIndex(index);
+    }
+    QVERIFY(!model.removeIndexes(kept, nextFocus));
+    QVERIFY(!model.isRemoveCanPerformed(kept));
+    QVERIFY(!model.isMergeCanPerformed(kept));
+    QVERIFY(!model.appendMergedItem(kept));
+    // New items get new indexes: an old index never names them.
+    model.rootItem()->insertChildItem(new TestMediaItem(&model, QStringLiteral("new")), -1);
+    QVERIFY(!model.itemByModelIndex(kept.first()));
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("new"));
+}
+
+// Taken out of the tree but kept, an item is still named by its index: what it is stays
+// known, and the model's own checks tell that it is not in the tree.
+void TstModel::indexOfItemThatLeftTheTree()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    auto* a = new TestMediaItem(&model, QStringLiteral("a"));
+    model.rootItem()->insertChildItem(a, -1);
+    const QModelIndex index = model.index(0, 0);
+    QVERIFY(model.rootItem()->takeChildItem(a));
+    QCOMPARE(model.itemByModelIndex(index), static_cast<MvVideoModelItem*>(a));
+    QVERIFY(!model.isIndexValid(index));
+    MvVideoModelItem* nextFocus = nullptr;
+    QVERIFY(!model.removeIndex(index, nextFocus));
+    QVERIFY(model.rootItem()->insertChildItem(a, 0));
+    QCOMPARE(model.index(0, 0), index);
+    QVERIFY(model.isIndexValid(index));
+}
+
+// An item a caller kept (a replaced trim item, say) may be deleted after the model.
+void TstModel::itemOutlivingTheModel()
+{
+    auto model = std::make_unique<MvVideoModel>();
+    model->setShownColumns(kAllColumns);
+    auto* kept = new TestMediaItem(model.get(), QStringLiteral("kept"));
+    model->rootItem()->insertChildItem(kept, -1);
+    QVERIFY(model->index(0, 0).isValid());
+    QVERIFY(model->rootItem()->takeChildItem(kept));
+    model.reset();
+    delete kept;
+}
+
+void TstModel::treeWalk_data()
+{
+    QTest::addColumn<QString>("stopAt");
+    QTest::addColumn<QString>("skipBelow");
+    QTest::addColumn<QStringList>("visited");
+    QTest::addColumn<bool>("complete");
+
+    const QStringList all = { "a:1", "g:1", "g1:2", "h:2", "h1:3", "g2:2", "b:1" };
+    QTest::newRow("every row, parents first") << QString() << QString() << all << true;
+    QTest::newRow("skipping a group's rows")
+        << QString() << "g" << QStringList{ "a:1", "g:1", "b:1" } << true;
+    QTest::newRow("skipping an inner group's rows")
+        << QString() << "h" << QStringList{ "a:1", "g:1", "g1:2", "h:2", "g2:2", "b:1" } << true;
+    QTest::newRow("stopping inside")
+        << "h1" << QString() << QStringList{ "a:1", "g:1", "g1:2", "h:2", "h1:3" } << false;
+}
+
+void TstModel::treeWalk()
+{
+    QFETCH(QString, stopAt);
+    QFETCH(QString, skipBelow);
+    QFETCH(QStringList, visited);
+    QFETCH(bool, complete);
+    MvVideoModel model;
+    auto* inner = new TestContainer(&model, QStringLiteral("h"));
+    inner->appendItem(new TestMediaItem(&model, QStringLiteral("h1")));
+    auto* group = new TestContainer(&model, QStringLiteral("g"));
+    group->appendItem({ new TestMediaItem(&model, QStringLiteral("g1")), inner,
+                        new TestMediaItem(&model, QStringLiteral("g2")) });
+    model.rootItem()->insertChildItems({ new TestMediaItem(&model, QStringLiteral("a")), group,
+                                         new TestMediaItem(&model, QStringLiteral("b")) },
+                                       0);
+    QStringList seen;
+    const bool ended = MvItemTreeWalk::walk(model.rootItem(), [&](MvVideoModelItem* item, int depth) {
+        seen.append(item->name() + QLatin1Char(':') + QString::number(depth));
+        if (item->name() == stopAt)
+            return MvItemTreeWalk::Stop;
+        return item->name() == skipBelow ? MvItemTreeWalk::SkipChildren : MvItemTreeWalk::Descend;
+    });
+    QCOMPARE(seen, visited);
+    QCOMPARE(ended, complete);
+    QVERIFY(MvItemTreeWalk::walk(nullptr, [](MvVideoModelItem*, int) {
+        return MvItemTreeWalk::Stop;
+    }));
 }
 
 // ---- The item tree under Qt's model tester ------------------------------------------------
@@ -1125,6 +1276,46 @@ void TstModel::defaultThumbnailsAskTheView()
     TestThumbnailProvider provider;
     model.setThumbnailProvider(&provider);
     QCOMPARE((model.*accessor)(), TestThumbnailProvider::image(place));
+}
+
+// A provider that goes while the model stays: the model must not call it, and the images are
+// then those of a model without a provider.
+void TstModel::destroyedProviderIsForgotten()
+{
+    MvVideoModel model;
+    auto provider = std::make_unique<TestThumbnailProvider>();
+    model.setThumbnailProvider(provider.get());
+    QCOMPARE(model.imgThumbVideoImage(), TestThumbnailProvider::image(0));
+    provider.reset();
+    QVERIFY(!model.thumbnailProvider());
+    QVERIFY(model.imgThumbVideoImage().isNull());
+    QVERIFY(model.imgThumbChapterImageSmall().isNull());
+    // A copy is a provider of its own: the original going does not take the copy's place.
+    auto original = std::make_unique<TestThumbnailProvider>();
+    TestThumbnailProvider copy(*original);
+    model.setThumbnailProvider(&copy);
+    original.reset();
+    QCOMPARE(model.thumbnailProvider(), static_cast<MvThumbnailProvider*>(&copy));
+    QCOMPARE(model.imgThumbAudioImage(), TestThumbnailProvider::image(1));
+}
+
+void TstModel::destroyedViewIsForgotten()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    model.rootItem()->insertChildItem(new TestMediaItem(&model, QStringLiteral("a")), -1);
+    auto view = std::make_unique<MvVideoView>();
+    view->setModel(&model);
+    model.setMvVideoView(view.get());
+    QCOMPARE(model.view(), view.get());
+    QCOMPARE(model.thumbnailProvider(), static_cast<MvThumbnailProvider*>(view.get()));
+    view.reset();
+    QVERIFY(!model.view());
+    QVERIFY(!model.thumbnailProvider());
+    QVERIFY(model.imgThumbVideoImage().isNull());
+    QVERIFY(model.imgThumbMergeImageSmall().isNull());
+    model.setMvVideoView(nullptr);
+    QVERIFY(!model.view());
 }
 
 // ---- Records ------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
 #include "model/mvwatermarkhelper.h"
+#include "preview/mvdialogprompts.h"
 
 #include "framework/joproductinfo.h"
 #include "framework/joresourcemgr.h"
@@ -150,6 +151,9 @@ private:
 
 void TstRunnerList::initTestCase()
 {
+    // The model's questions come up as the real dialogs, as they do in the window.
+    static MvDialogPrompts prompts;
+    MvPrompts::install(&prompts);
     QVERIFY(m_storage.isValid());
     QVERIFY2(!clip().isEmpty() && !audio().isEmpty() && !clip3s().isEmpty(),
              qPrintable(TestMedia::lastError()));

@@ -91,6 +91,7 @@ private slots:
 
     void nineParts();
     void nothingForNullPixmapOrUnsetBorder();
+    void listCardsFollowRowPlaceAndState();
 
 private:
     void clickOperation(TestViewTree& tree, TestViewItem* item,
@@ -795,6 +796,57 @@ void TstView::nothingForNullPixmapOrUnsetBorder()
     QCOMPARE(target.pixelColor(2, 5), QColor(Qt::red));
     QCOMPARE(target.pixelColor(17, 5), QColor(Qt::blue));
     QCOMPARE(target.pixelColor(10, 15), QColor(Qt::black));
+}
+
+// Every row of the tree takes its card from its place in its group: an open or closed item, the
+// first or a later sub-item, and the closing strip under the group's last visible row.
+void TstView::listCardsFollowRowPlaceAndState()
+{
+    const QList<QColor> item = {QColor(200, 10, 10), QColor(200, 20, 20), QColor(200, 30, 30)};
+    const QList<QColor> openTop = {QColor(10, 200, 10), QColor(20, 200, 20),
+                                   QColor(30, 200, 30)};
+    const QList<QColor> firstSub = {QColor(10, 10, 200), QColor(20, 20, 200),
+                                    QColor(30, 30, 200)};
+    const QList<QColor> sub = {QColor(200, 200, 10), QColor(200, 200, 20),
+                               QColor(200, 200, 30)};
+    const QColor strip(10, 200, 200);
+    const QColor background(120, 60, 160);
+    const auto cards = [this](const QString& name, const QList<QColor>& colours) {
+        QStringList paths;
+        for (int i = 0; i < colours.size(); ++i)
+            paths << m_skin.solid(name + QString::number(i), colours.at(i), QSize(12, 12));
+        return paths.join(QLatin1Char('*'));
+    };
+
+    TestViewTree tree;
+    MvVideoView* view = tree.view.get();
+    view->setItemBgImage(cards(QStringLiteral("card"), item));
+    view->setOpenItemBgTopImage(cards(QStringLiteral("top"), openTop));
+    view->setFirstSubItemBgImage(cards(QStringLiteral("first"), firstSub));
+    view->setSubItemBgImage(cards(QStringLiteral("sub"), sub));
+    view->setOpenItemBgBottomImage(cards(QStringLiteral("strip"), {strip, strip, strip}));
+    view->setViewBgImage(m_skin.solid(QStringLiteral("bg"), background, QSize(8, 8)));
+    tree.show();
+    view->selectItem(tree.index(tree.solo));
+    // The cursor over the group's row makes it the hovered one.
+    const QRect groupRow = view->visualRect(tree.index(tree.group));
+    QCursor::setPos(view->viewport()->mapToGlobal(QPoint(2, groupRow.center().y())));
+
+    const QImage shot = view->viewport()->grab().toImage();
+    const auto leftOf = [&](TestViewItem* row, int fromBottom = -1) {
+        const QRect rect = view->visualRect(tree.index(row));
+        const int y = fromBottom < 0 ? rect.center().y() : rect.bottom() - fromBottom;
+        return shot.pixelColor(2, y);
+    };
+    QCOMPARE(leftOf(tree.clip), openTop.at(0));
+    QCOMPARE(leftOf(tree.out1), firstSub.at(0));
+    QCOMPARE(leftOf(tree.out2, TestViewTree::kBottomHeight + 3), sub.at(0));
+    QCOMPARE(leftOf(tree.out2, 2), strip);
+    QCOMPARE(leftOf(tree.solo), item.at(2));
+    QCOMPARE(leftOf(tree.group), item.at(1));
+    const QRect last = view->visualRect(tree.index(tree.group));
+    QCOMPARE(shot.pixelColor(2, last.bottom() + 20), background);
+    QCursor::setPos(QPoint(5000, 5000));
 }
 
 QTEST_MAIN(TstView)

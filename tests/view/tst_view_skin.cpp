@@ -5,6 +5,7 @@
 #include "model/mvvideomodel.h"
 #include "view/mvvideoview.h"
 #include "view/mvvideoviewdefaultskin.h"
+#include "view/mvvideoviewskin.h"
 #include "testskin.h"
 
 #include "framework/joresourcemgr.h"
@@ -81,6 +82,12 @@ private slots:
     void svgRendersForZoom_data();
     void svgRendersForZoom();
     void defaultSkinLoadsEveryPicture();
+    void everyPropertyReachesTheSkin_data();
+    void everyPropertyReachesTheSkin();
+    void textColourFollowsState_data();
+    void textColourFollowsState();
+    void rowPictureFollowsState_data();
+    void rowPictureFollowsState();
 
 private:
     TestSkin m_skin;
@@ -383,6 +390,235 @@ void TstViewSkin::defaultSkinLoadsEveryPicture()
             QVERIFY2(QFileInfo::exists(part), qPrintable(part));
     }
     QCOMPARE(view.openItemBottomHeight(), 10);
+}
+
+namespace {
+
+// What a property holds, for reading it back from the skin.
+enum ValueKind { ImageSetValue, BorderValue, BackgroundValue, ThumbnailValue, ColourValue,
+                 MetricValue };
+
+QColor partColour(int id, int part)
+{
+    return QColor(40 + 7 * id, 20 + 50 * part, 90);
+}
+
+} // namespace
+
+void TstViewSkin::everyPropertyReachesTheSkin_data()
+{
+    using Skin = MvVideoViewSkin;
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    // For an image set: the parts it loads.
+    QTest::addColumn<int>("parts");
+
+    const auto add = [](const char* property, ValueKind kind, int id, int parts = 0) {
+        QTest::newRow(property) << QByteArray(property) << int(kind) << id << parts;
+    };
+    add("viewBgImage", BackgroundValue, Skin::ViewBgImage);
+    add("viewBgBrush", BackgroundValue, Skin::ViewBgBrush);
+    add("itemBgImage", ImageSetValue, Skin::ItemBg, 4);
+    add("openItemBgTopImage", ImageSetValue, Skin::OpenItemBgTop, 4);
+    add("openItemBgBottomImage", ImageSetValue, Skin::OpenItemBgBottom, 4);
+    add("subItemBgImage", ImageSetValue, Skin::SubItemBg, 4);
+    add("firstSubItemBgImage", ImageSetValue, Skin::FirstSubItemBg, 4);
+    add("itemBgImageBorder", BorderValue, Skin::ItemBgBorder);
+    add("openItemBgTopImageBorder", BorderValue, Skin::OpenItemBgTopBorder);
+    add("openItemBgBottomImageBorder", BorderValue, Skin::OpenItemBgBottomBorder);
+    add("subItemBgImageBorder", BorderValue, Skin::SubItemBgBorder);
+    add("firstSubItemBgImageBorder", BorderValue, Skin::FirstSubItemBgBorder);
+    add("itemBranchOpenImage", ImageSetValue, Skin::ItemBranchOpen, 3);
+    add("itemBranchCloseImage", ImageSetValue, Skin::ItemBranchClose, 3);
+    add("itemFontColor", ColourValue, Skin::ItemFont);
+    add("itemFontColorH", ColourValue, Skin::ItemFontH);
+    add("itemFontColorS", ColourValue, Skin::ItemFontS);
+    add("itemFontColorI", ColourValue, Skin::ItemFontI);
+    add("itemSeperatorLine", ImageSetValue, Skin::ItemSeperatorLine, 3);
+    add("itemOffsetY", MetricValue, Skin::ItemOffsetY);
+    add("subItemOffsetY", MetricValue, Skin::SubItemOffsetY);
+    add("itemSeperatorMargin", MetricValue, Skin::ItemSeperatorMargin);
+    add("subItemSeperatorMargin", MetricValue, Skin::SubItemSeperatorMargin);
+    const char* const thumbnails[] = {
+        "thumbVideoImage", "thumbAudioImage", "thumbMergeImage", "thumbTrimImage",
+        "thumbTrimMergeImage", "thumbDVDImage", "thumbBDImage", "thumbCueImage",
+        "thumbChapterImage", "thumbVideoImageSmall", "thumbAudioImageSmall",
+        "thumbMergeImageSmall", "thumbTrimImageSmall", "thumbTrimMergeImageSmall",
+        "thumbDVDImageSmall", "thumbBDImageSmall", "thumbCueImageSmall",
+        "thumbChapterImageSmall", "thumbOutput2DImage", "thumbOutput2DImageSmall",
+        "thumbOutput3DImage", "thumbOutput3DImageSmall", "thumbOutputAudioImage",
+        "thumbOutputAudioImageSmall"};
+    for (int id = 0; id < int(std::size(thumbnails)); ++id)
+        add(thumbnails[id], ThumbnailValue, Skin::ThumbVideo + id);
+    add("listItemPlayImage", ImageSetValue, Skin::ListItemPlay, 2);
+    add("reportItemPlayImage", ImageSetValue, Skin::ReportItemPlay, 2);
+    add("listItemPauseImage", ImageSetValue, Skin::ListItemPause, 2);
+    add("reportItemPauseImage", ImageSetValue, Skin::ReportItemPause, 2);
+    add("itemProfileSettingImage", ImageSetValue, Skin::ItemProfileSetting, 2);
+    add("itemDeleteImage", ImageSetValue, Skin::ItemDelete, 2);
+    add("itemMoveUpImage", ImageSetValue, Skin::ItemMoveUp, 3);
+    add("itemMoveDownImage", ImageSetValue, Skin::ItemMoveDown, 3);
+    add("itemCheckboxImage", ImageSetValue, Skin::ItemCheckbox, 3);
+    add("reportItemFontColor", ColourValue, Skin::ReportItemFont);
+    add("reportItemFontColorH", ColourValue, Skin::ReportItemFontH);
+    add("reportItemFontColorS", ColourValue, Skin::ReportItemFontS);
+    add("reportItemFontColorI", ColourValue, Skin::ReportItemFontI);
+    add("profileFontColor", ColourValue, Skin::ProfileFont);
+    add("profileFontColorI", ColourValue, Skin::ProfileFontI);
+}
+
+// A property set by name through the property system lands on the skin value that painting
+// reads, and on no other.
+void TstViewSkin::everyPropertyReachesTheSkin()
+{
+    using Skin = MvVideoViewSkin;
+    QFETCH(QByteArray, property);
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(int, parts);
+
+    MvVideoView view;
+    const Skin& skin = view.skin();
+    const QString picture = m_skin.solid(QStringLiteral("value%1").arg(id),
+                                         partColour(id, 0), QSize(4, 4));
+    QVariant written;
+    switch (kind) {
+    case ImageSetValue: {
+        QStringList paths;
+        for (int part = 0; part < parts; ++part)
+            paths << m_skin.solid(QStringLiteral("set%1-%2").arg(id).arg(part),
+                                  partColour(id, part), QSize(4, 4));
+        const QString text = paths.join(QLatin1Char('*'));
+        written = text;
+        QVERIFY(view.setProperty(property, text));
+        QCOMPARE(skin.text(Skin::ImageSet(id)), text);
+        for (int part = 0; part < parts; ++part)
+            QCOMPARE(pixelOf(skin.image(Skin::ImageSet(id), part)), partColour(id, part).rgb());
+        for (int other = 0; other < Skin::ImageSetCount; ++other) {
+            if (other != id)
+                QVERIFY(skin.image(Skin::ImageSet(other)).isNull());
+        }
+        break;
+    }
+    case BorderValue: {
+        written = QStringLiteral("1,2,3,4");
+        QVERIFY(view.setProperty(property, written));
+        const MvSkinBorder& border = skin.border(Skin::Border(id));
+        QCOMPARE(QList<int>({border.top(), border.right(), border.bottom(), border.left()}),
+                 QList<int>({1, 2, 3, 4}));
+        for (int other = 0; other < Skin::BorderCount; ++other) {
+            if (other != id)
+                QCOMPARE(skin.text(Skin::Border(other)), QStringLiteral("0,-1,-1,0"));
+        }
+        break;
+    }
+    case BackgroundValue:
+        written = picture;
+        QVERIFY(view.setProperty(property, picture));
+        QCOMPARE(skin.text(Skin::Background(id)), picture);
+        QCOMPARE(pixelOf(skin.image(Skin::Background(id))), partColour(id, 0).rgb());
+        QVERIFY(skin.image(Skin::Background(1 - id)).isNull());
+        break;
+    case ThumbnailValue:
+        written = picture;
+        QVERIFY(view.setProperty(property, picture));
+        QCOMPARE(skin.path(Skin::Thumbnail(id)), picture);
+        QCOMPARE(skin.image(Skin::Thumbnail(id)).pixel(0, 0), partColour(id, 0).rgb());
+        for (int other = 0; other < Skin::ThumbnailCount; ++other) {
+            if (other != id)
+                QVERIFY(skin.path(Skin::Thumbnail(other)).isEmpty());
+        }
+        break;
+    case ColourValue:
+        written = partColour(id, 3);
+        QVERIFY(view.setProperty(property, written));
+        QCOMPARE(skin.colour(Skin::Colour(id)), partColour(id, 3));
+        for (int other = 0; other < Skin::ColourCount; ++other) {
+            if (other != id)
+                QCOMPARE(skin.colour(Skin::Colour(other)), QColor(0, 0, 0, 255));
+        }
+        break;
+    default:
+        written = 17 + id;
+        QVERIFY(view.setProperty(property, written));
+        QCOMPARE(skin.metric(Skin::Metric(id)), 17 + id);
+        for (int other = 0; other < Skin::MetricCount; ++other) {
+            if (other != id)
+                QCOMPARE(skin.metric(Skin::Metric(other)), 0);
+        }
+        break;
+    }
+    QCOMPARE(view.property(property), written);
+}
+
+void TstViewSkin::textColourFollowsState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("step");
+
+    using S = QStyle;
+    QTest::newRow("normal") << int(S::State_Enabled) << 0;
+    QTest::newRow("hovered") << int(S::State_MouseOver) << 1;
+    QTest::newRow("selected, active window") << int(S::State_Selected | S::State_Active) << 2;
+    QTest::newRow("selected, inactive window") << int(S::State_Selected) << 3;
+    QTest::newRow("selected and hovered") << int(S::State_Selected | S::State_MouseOver
+                                                 | S::State_Active)
+                                          << 2;
+    QTest::newRow("hovered, inactive window") << int(S::State_MouseOver) << 1;
+}
+
+void TstViewSkin::textColourFollowsState()
+{
+    QFETCH(int, state);
+    QFETCH(int, step);
+    MvVideoView view;
+    const QList<QColor> list = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    const QList<QColor> report = {Qt::cyan, Qt::magenta, Qt::gray, Qt::darkRed};
+    view.setItemFontColor(list.at(0));
+    view.setItemFontColorH(list.at(1));
+    view.setItemFontColorS(list.at(2));
+    view.setItemFontColorI(list.at(3));
+    view.setReportItemFontColor(report.at(0));
+    view.setReportItemFontColorH(report.at(1));
+    view.setReportItemFontColorS(report.at(2));
+    view.setReportItemFontColorI(report.at(3));
+    const QStyle::State styleState(state);
+    QCOMPARE(view.skin().listTextColour(styleState), list.at(step));
+    QCOMPARE(view.skin().reportTextColour(styleState), report.at(step));
+}
+
+void TstViewSkin::rowPictureFollowsState_data()
+{
+    QTest::addColumn<int>("parts");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("normal") << 4 << false << false << true << 0;
+    QTest::newRow("hovered") << 4 << false << true << true << 1;
+    QTest::newRow("selected") << 4 << true << false << true << 2;
+    QTest::newRow("selected and hovered") << 4 << true << true << true << 2;
+    QTest::newRow("selected, inactive window") << 4 << true << false << false << 3;
+    QTest::newRow("inactive window, no inactive picture") << 3 << true << false << false << 2;
+    QTest::newRow("hovered, inactive window") << 4 << false << true << false << 1;
+}
+
+void TstViewSkin::rowPictureFollowsState()
+{
+    QFETCH(int, parts);
+    QFETCH(bool, selected);
+    QFETCH(bool, hovered);
+    QFETCH(bool, active);
+    QFETCH(int, expected);
+    QStringList paths;
+    for (int part = 0; part < parts; ++part)
+        paths << m_skin.solid(QStringLiteral("row%1").arg(part), partColour(0, part), QSize(4, 4));
+    MvVideoViewSkin skin;
+    skin.setText(MvVideoViewSkin::SubItemBg, paths.join(QLatin1Char('*')));
+    QCOMPARE(pixelOf(skin.rowImage(MvVideoViewSkin::SubItemBg, selected, hovered, active)),
+             partColour(0, expected).rgb());
 }
 
 QTEST_MAIN(TstViewSkin)

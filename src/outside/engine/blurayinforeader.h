@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <QStringList>
+
 #include <cstddef>
+#include <memory>
 
 // The reader's description of one audio or subtitle stream of a playlist or stream file.
 struct StreamInfo_s
@@ -55,6 +58,23 @@ public:
     void closeBDFile();
 
     bool isBDEncrypted(const QString& discPath);
+    // False for an encrypted disc that this machine cannot decrypt (no decryption library or
+    // no keys for it); true for a disc without encryption.
+    bool isBDDecryptable(const QString& discPath);
+
+    // The stream files of the disc ("00001.m2ts", ...) by name, read through the disc's own
+    // file system, so that image files answer too. Empty without a stream folder.
+    QStringList getBDStreamFiles(const QString& discPath);
+    bool hasBDStreamFolder(const QString& discPath);
+    // Whether at least one stream file opens for reading.
+    bool canReadBDStreamFile(const QString& discPath);
+
+    // Honoured between the steps of the reader's own walks; the disc stays open.
+    void setUserCanceled(bool canceled);
+    bool isUserCanceled() const;
+    // Closes the disc and every playlist handle still open.
+    void releaseSrc();
+    QString errorString() const;
 
     // The process-wide cache of disc structures that previews and conversions read from.
     static void initBDCache(bool enable);
@@ -65,8 +85,17 @@ public:
                              const char* const* values);
     static int BDClientLoadFail(const QString& discPath, int count, const char* const* keys,
                                 const char* const* values);
+    // The keys of the latest client start, as it received them (they stay in this process).
+    static QStringList lastClientStartKeys();
     // Where the service's message for a stopped load is; empty unless configured.
     static QString BDGetLimitInfoMsgUrl();
+    // The product's address for those messages; only http and https addresses are kept.
+    static void setLimitInfoMsgUrl(const QString& url);
+
+private:
+    struct Private;
+    bool ensureDisc(const QString& discPath);
+    std::unique_ptr<Private> d;
 };
 
 #endif // BLURAYINFOREADER_H

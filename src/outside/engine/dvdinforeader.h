@@ -6,7 +6,12 @@
 #include <QObject>
 #include <QString>
 
+#include <QStringList>
+
 #include <atomic>
+#include <memory>
+
+struct DvdTitleLayout;
 
 // The video attributes of the title set loaded with load_ifo.
 struct DvdVideoInfo
@@ -44,7 +49,9 @@ struct DvdSubpStreamInfo
 };
 
 // The structure of a DVD: its title sets, titles, chapters and streams. Titles are addressed by
-// their index within the title set loaded last; isEncrypted takes a title's id.
+// their index within the title set loaded last; isEncrypted takes a title's id. The DVD may be
+// a folder holding VIDEO_TS, an ISO image file (root "/films/holiday.iso/") or the mount point
+// of a drive. Calls come from one thread at a time; setUserCanceled from any thread.
 class MEDIAENGINE_EXPORT DvdInfoReader : public QObject
 {
     Q_OBJECT
@@ -55,6 +62,8 @@ public:
 
     // root is the folder that holds VIDEO_TS, with a trailing "/".
     bool authorizeDVD(const QString& root);
+    // Opens the disc and walks its title table, emitting displayDVDMenu per entry. False when
+    // the disc or its VIDEO_TS.IFO does not read, or when canceled; errorString() says why.
     bool loadDVD(const QString& root);
     void set_parse_mode(int mode);
     bool load_ifo(int titleSet);
@@ -74,15 +83,26 @@ public:
 
     // Safe from any thread: a call in progress returns early.
     void setUserCanceled(bool canceled);
+    bool isUserCanceled() const;
     void releaseSrc();
+    QString errorString() const;
+
+    // The IFO paths a disc's title sets have ("<root>VIDEO_TS/VTS_01_0.IFO", ...), read from
+    // its VIDEO_TS.IFO: for images and drives, whose files cannot be listed as a folder's.
+    // Empty when the disc does not read.
+    static QStringList titleSetIfoPaths(const QString& root);
 
 signals:
     // While loadDVD walks the disc menus.
     void displayDVDMenu(int current, int total);
 
 private:
+    struct Private;
+    const DvdTitleLayout* title(int index) const;
+
     std::atomic_bool m_canceled{ false };
     int m_parseMode = 1;
+    std::unique_ptr<Private> d;
 };
 
 #endif // DVDINFOREADER_H

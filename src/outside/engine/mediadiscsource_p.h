@@ -5,6 +5,8 @@
 
 #include <memory>
 
+struct AVDictionary;
+struct AVFormatContext;
 struct AVIOContext;
 
 // The bytes of one disc source for a demuxer: a DVD title or chapter range ("udvd:"), a
@@ -28,6 +30,10 @@ public:
 bool isDiscSourcePath(const QString& path);
 // Null with error filled when the disc, the title or the file is not there or cannot be read.
 std::unique_ptr<MediaDiscSource> openDiscSource(const QString& path, QString* error);
+
+// avformat_open_input over the source's bytes with its demuxer, into a context the caller
+// allocated (with its interrupt callback set). The source must outlive the context.
+int openDiscDemuxer(MediaDiscSource& source, AVFormatContext** format, AVDictionary** options);
 
 std::unique_ptr<MediaDiscSource> openDvdSource(const QString& path, QString* error);
 std::unique_ptr<MediaDiscSource> openBluRaySource(const QString& path, QString* error);

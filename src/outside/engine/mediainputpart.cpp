@@ -1,6 +1,7 @@
 #include "engine/mediainputpart_p.h"
 
 #include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediadiscsource_p.h"
 #include "engine/mediaprobe_p.h"
 
 #include <QFile>
@@ -68,15 +69,18 @@ const CIInput& MediaInputPart::record() const
 
 QString MediaInputPart::sourcePath() const
 {
-    return localPath(recordString(m_input.filePath));
+    const QString path = recordString(m_input.filePath);
+    const QString local = localPath(path);
+    return local.isEmpty() ? path : local;
 }
 
 bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** format, QString* error)
 {
+    if (isDiscSourcePath(recordPath))
+        return openDisc(recordPath, format, error);
     const QString local = localPath(recordPath);
     if (local.isEmpty()) {
-        *error = tr("The source \"%1\" is on a disc; converting disc titles is not supported yet.")
-                     .arg(recordPath);
+        *error = tr("The source \"%1\" is not a file this system can read.").arg(recordPath);
         return false;
     }
     // Only regular files: a FIFO or a device would hold the open itself.
@@ -101,6 +105,36 @@ bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** forma
         result = avformat_find_stream_info(*format, nullptr);
     if (result < 0) {
         *error = tr("Could not open the source \"%1\": %2").arg(local, errorText(result));
+        return false;
+    }
+    return true;
+}
+
+bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** format,
+                              QString* error)
+{
+    QString reason;
+    std::unique_ptr<MediaDiscSource> source = openDiscSource(recordPath, &reason);
+    if (!source) {
+        *error = tr("Could not open the source \"%1\": %2").arg(recordPath, reason);
+        return false;
+    }
+    *format = avformat_alloc_context();
+    if (!*format) {
+        *error = tr("Out of memory.");
+        return false;
+    }
+    (*format)->interrupt_callback.callback = &MediaConvertControl::interruptCallback;
+    (*format)->interrupt_callback.opaque = m_control;
+    int result = openDiscDemuxer(*source, format, nullptr);
+    if (result >= 0) {
+        if (format == &m_main)
+            m_discSeconds = source->durationSeconds();
+        m_discSources.push_back(std::move(source));
+        result = avformat_find_stream_info(*format, nullptr);
+    }
+    if (result < 0) {
+        *error = tr("Could not open the source \"%1\": %2").arg(recordPath, errorText(result));
         return false;
     }
     return true;
@@ -163,7 +197,9 @@ bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStri
 
     const double duration = sourceDuration();
     const bool trimmed = m_input.trimLength >= kMinTrimLength;
-    m_trimStart = trimmed && std::isfinite(m_input.trimStart) ? std::max(0.0, m_input.trimStart) : 0.0;
+    // A sheet's track lies inside a longer file: its trim counts from where the track begins.
+    const double offset = std::isfinite(m_input.trimOffset) ? std::max(0.0, m_input.trimOffset) : 0.0;
+    m_trimStart = offset + (trimmed && std::isfinite(m_input.trimStart) ? std::max(0.0, m_input.trimStart) : 0.0);
     if (duration > 0.0 && m_trimStart >= duration) {
         *error = tr("The trim of \"%1\" starts at %2 s, after the end of the source (%3 s).")
                      .arg(sourcePath())
@@ -174,7 +210,7 @@ bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStri
     if (trimmed)
         m_length = duration > 0.0 ? std::min(m_input.trimLength, duration - m_trimStart) : m_input.trimLength;
     else
-        m_length = duration;
+        m_length = duration > 0.0 ? duration - m_trimStart : duration;
     m_videoStart = startOf(m_main) + m_trimStart;
     m_audioStart = startOf(m_extra ? m_extra : m_main) + m_trimStart;
     if (m_trimStart > 0.0) {
@@ -279,6 +315,9 @@ void MediaInputPart::seekToStart(AVFormatContext* format, double seconds, QStrin
 
 double MediaInputPart::sourceDuration() const
 {
+    // A disc title's timestamps may jump between cells; its structure gives the true length.
+    if (m_discSeconds > 0.0)
+        return m_discSeconds;
     if (m_main->duration != AV_NOPTS_VALUE && m_main->duration > 0)
         return m_main->duration / double(AV_TIME_BASE);
     return m_input.mediaInfo.duration > 0.0 ? m_input.mediaInfo.duration : 0.0;
@@ -343,7 +382,7 @@ double MediaInputPart::audioStart() const
 
 bool MediaInputPart::isTrimmed() const
 {
-    return m_input.trimLength >= kMinTrimLength;
+    return m_input.trimLength >= kMinTrimLength || m_trimStart > 0.0;
 }
 
 double MediaInputPart::length() const
@@ -384,4 +423,24 @@ int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
         *kind = packet->stream_index == next->videoIndex ? VideoStream : AudioStream;
         return 0;
     }
+}
+
+bool MediaInputPart::seekTo(double seconds)
+{
+    bool ok = true;
+    for (int i = 0; i < m_readerCount; ++i) {
+        Demuxer& reader = m_readers[i];
+        const double start = startOf(reader.format) + std::max(0.0, seconds);
+        const int64_t target = int64_t(start * AV_TIME_BASE);
+        if (avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
+            ok = false;
+        reader.finished = false;
+        reader.lastSeconds = start;
+    }
+    return ok;
+}
+
+double MediaInputPart::fileStart() const
+{
+    return startOf(m_main);
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 extern "C" {
 #include <libavutil/rational.h>
 }
@@ -18,6 +21,7 @@ struct AVPacket;
 struct AVStream;
 
 class MediaConvertControl;
+class MediaDiscSource;
 
 // One input record of a conversion on the reading side: its source file (and the extra audio
 // file the record may choose), the chosen video and audio streams with their decoders, and the
@@ -59,6 +63,12 @@ public:
 
     // The next packet of a chosen stream; AVERROR_EOF when every file has been read through.
     int read(AVPacket* packet, StreamKind* kind);
+    // Back to the key frame at or before seconds on the source's time line (0: where the main
+    // file starts), in every file read; the caller flushes the decoders. False when a file
+    // cannot seek there.
+    bool seekTo(double seconds);
+    // Where the main file's time line starts, in seconds.
+    double fileStart() const;
 
     // The local file behind a record's path; empty for disc and other scheme paths.
     static QString localPath(const QString& recordPath);
@@ -74,6 +84,7 @@ private:
     };
 
     bool openFile(const QString& recordPath, AVFormatContext** format, QString* error);
+    bool openDisc(const QString& recordPath, AVFormatContext** format, QString* error);
     int chooseVideoStream(QStringList* log) const;
     int chooseAudioStream(QStringList* log, QString* audioPath);
     AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;
@@ -83,6 +94,9 @@ private:
 
     const CIInput& m_input;
     MediaConvertControl* m_control = nullptr;
+    // The bytes of disc sources the demuxers below read; kept until the demuxers are closed.
+    std::vector<std::unique_ptr<MediaDiscSource>> m_discSources;
+    double m_discSeconds = 0.0;           // the main source's length as its disc gives it
     AVFormatContext* m_main = nullptr;
     AVFormatContext* m_extra = nullptr;   // the chosen extra audio input
     AVStream* m_videoStream = nullptr;

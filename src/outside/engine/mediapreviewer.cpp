@@ -1,7 +1,15 @@
 #include "engine/mediapreviewer.h"
 
 #include "engine/mediaenginebackend.h"
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediapreviewaudio_p.h"
+#include "engine/mediapreviewsession_p.h"
 
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -27,7 +35,13 @@ MediaPreviewer::MediaPreviewer(QObject* parent)
 {
 }
 
-MediaPreviewer::~MediaPreviewer() = default;
+MediaPreviewer::~MediaPreviewer()
+{
+    // The thread goes first: it may still be feeding the sound device.
+    ++m_generation;
+    m_session.reset();
+    m_audio.reset();
+}
 
 bool MediaPreviewer::GetFileInfo(const QString& path, AVFileMediaInfo* info)
 {
@@ -43,73 +57,283 @@ bool MediaPreviewer::GetFileInfoAndThumbnail(const QString& path, AVFileMediaInf
     return ok;
 }
 
-// Playing is not in place yet: every call refuses and the state stays idle.
-bool MediaPreviewer::Init(bool, const QSize&, const QSize&, const QSize&, bool, WId,
-                          const CIInput*)
+namespace {
+
+// Decode sizes are whole blocks of the scalers: width in 8s, height in 4s, never 0.
+QSize blockSize(const QSize& size)
 {
-    return false;
+    if (size.width() <= 0 || size.height() <= 0)
+        return QSize();
+    return QSize(std::max(8, size.width() / 8 * 8), std::max(4, size.height() / 4 * 4));
+}
+
+} // namespace
+
+bool MediaPreviewer::Init(bool, const QSize& sourceViewSize, const QSize& renderViewSize,
+                          const QSize& decodeSize, bool, WId, const CIInput* input)
+{
+    endSession(false, true);
+    m_record.reset();
+    m_watermarkFile.clear();
+    if (!input)
+        return false;
+    keepRecord(*input);
+    m_sourceViewSize = sourceViewSize.isValid() && !sourceViewSize.isEmpty() ? sourceViewSize : QSize();
+    m_renderViewSize = renderViewSize.isValid() && !renderViewSize.isEmpty() ? renderViewSize : QSize();
+    m_decodeSize = blockSize(decodeSize);
+    if (!openSession()) {
+        m_record.reset();
+        return false;
+    }
+    m_state = PreviewState_Ready;
+    return true;
+}
+
+void MediaPreviewer::keepRecord(const CIInput& input)
+{
+    if (!m_record)
+        m_record = std::make_unique<CIInput>();
+    if (m_record.get() != &input)
+        std::memcpy(m_record.get(), &input, sizeof(CIInput));
+    const char* file = MediaFilterBuilder::watermarkFile(input);
+    m_watermarkFile = file ? QByteArray(file) : QByteArray();
+    MediaFilterBuilder::setWatermarkFile(*m_record, file ? m_watermarkFile.constData() : nullptr);
+}
+
+void MediaPreviewer::ensureAudio()
+{
+    if (m_audioChecked)
+        return;
+    const bool withSound = m_record->audioStreamId >= 0
+        && (m_record->mediaInfo.audioStreamCount > 0 || m_record->hasExtraInputs);
+    if (!withSound)
+        return;
+    m_audioChecked = true;
+    m_audio = MediaPreviewAudio::create(this);
+    if (!m_audio)
+        emit gotOutputLog(tr("No audio output device: the preview plays without sound."));
+}
+
+bool MediaPreviewer::openSession()
+{
+    if (!m_record)
+        return false;
+    ensureAudio();
+    const quint64 generation = ++m_generation;
+    MediaPreviewSession::Reports reports;
+    // Each report crosses to this object's thread; one for a session that has ended since is
+    // dropped there, so that a stopped preview never speaks again.
+    reports.picture = [this, generation](double time) {
+        QMetaObject::invokeMethod(this, [this, generation, time] {
+            if (generation != m_generation)
+                return;
+            emit gotOutputOriginal(time);
+            if (generation == m_generation)
+                emit gotOutputRender(time);
+        }, Qt::QueuedConnection);
+    };
+    reports.progress = [this, generation](int seconds) {
+        QMetaObject::invokeMethod(this, [this, generation, seconds] {
+            if (generation == m_generation)
+                emit progressChanged(seconds);
+        }, Qt::QueuedConnection);
+    };
+    reports.seekDone = [this, generation](void* cookie) {
+        QMetaObject::invokeMethod(this, [this, generation, cookie] {
+            if (generation == m_generation)
+                emit seekDone(cookie);
+        }, Qt::QueuedConnection);
+    };
+    reports.log = [this](const QString& line) {
+        QMetaObject::invokeMethod(this, [this, line] { emit gotOutputLog(line); },
+                                  Qt::QueuedConnection);
+    };
+    reports.finished = [this, generation](bool error) {
+        QMetaObject::invokeMethod(this, [this, generation, error] {
+            if (generation == m_generation)
+                endSession(error, true);
+        }, Qt::QueuedConnection);
+    };
+
+    MediaPreviewSession::Sizes sizes;
+    sizes.source = m_sourceViewSize;
+    sizes.render = m_renderViewSize;
+    sizes.decode = m_decodeSize;
+    auto session = std::make_unique<MediaPreviewSession>(*m_record, sizes, m_audio.get(), reports);
+    QStringList notes;
+    QString error;
+    const bool opened = session->open(&notes, &error);
+    for (const QString& note : qAsConst(notes))
+        emit gotOutputLog(note);
+    if (!opened) {
+        emit gotOutputLog(error);
+        return false;
+    }
+    session->start();
+    m_session = std::move(session);
+    return true;
+}
+
+// Ends the session, if any; with report, previewStopped(error) follows once when something
+// was set up. Reports still on their way from its thread are dropped.
+void MediaPreviewer::endSession(bool error, bool report)
+{
+    const bool active = m_session || m_state != PreviewState_Idle;
+    ++m_generation;
+    m_session.reset();
+    if (m_audio) {
+        m_audio->suspend();
+        m_audio->clear();
+    }
+    m_state = PreviewState_Idle;
+    if (active && report)
+        emit previewStopped(error);
 }
 
 bool MediaPreviewer::Play()
 {
-    return false;
+    if (m_state == PreviewState_Playing)
+        return true;
+    if (!m_session && !openSession())
+        return false;
+    m_session->setPlaying(true);
+    if (m_audio && m_session->hasAudio())
+        m_audio->start();
+    m_state = PreviewState_Playing;
+    emit previewStarted();
+    return true;
 }
 
 bool MediaPreviewer::Pause()
 {
-    return false;
+    if (m_state == PreviewState_Paused)
+        return true;
+    if (m_state != PreviewState_Playing || !m_session)
+        return false;
+    m_session->setPlaying(false);
+    if (m_audio)
+        m_audio->suspend();
+    m_state = PreviewState_Paused;
+    emit previewPaused();
+    return true;
 }
 
 bool MediaPreviewer::PauseAfterPlay()
 {
-    return false;
+    if (m_state == PreviewState_Playing)
+        return Pause();
+    if (m_state == PreviewState_Paused)
+        return true;
+    if (!m_session && !openSession())
+        return false;
+    m_session->showNext();
+    m_state = PreviewState_Paused;
+    emit previewPaused();
+    return true;
 }
 
 bool MediaPreviewer::Stop()
 {
-    return false;
+    if (!m_session && m_state == PreviewState_Idle)
+        return false;
+    endSession(false, true);
+    return true;
 }
 
-bool MediaPreviewer::SeekPos(int)
+bool MediaPreviewer::SeekPos(int seconds)
 {
-    return false;
+    if (!m_session)
+        return false;
+    m_session->seek(seconds, nullptr, false);
+    return true;
 }
 
-bool MediaPreviewer::SeekPosWithCookie(double, void*)
+bool MediaPreviewer::SeekPosWithCookie(double seconds, void* cookie)
 {
-    return false;
+    if (!m_session)
+        return false;
+    m_session->seek(seconds, cookie, true);
+    return true;
 }
 
 bool MediaPreviewer::SeekNext()
 {
-    return false;
+    if (!m_session || !m_session->hasVideo())
+        return false;
+    if (m_state == PreviewState_Playing)
+        Pause();
+    m_session->showNext();
+    return true;
 }
 
-bool MediaPreviewer::SetEffect(const CIEffect*)
+void MediaPreviewer::applyEdits()
 {
-    return false;
+    if (m_session)
+        m_session->setEdits(*m_record);
 }
 
-bool MediaPreviewer::SetCropAndZoom(const CICrop*, int)
+bool MediaPreviewer::SetEffect(const CIEffect* effect)
 {
-    return false;
+    if (!effect || !m_record)
+        return false;
+    m_record->effect = *effect;
+    applyEdits();
+    return true;
 }
 
-bool MediaPreviewer::SetWaterMark(const AVWaterMark*)
+bool MediaPreviewer::SetCropAndZoom(const CICrop* crop, int zoomMode)
 {
-    return false;
+    if (!crop || !m_record)
+        return false;
+    m_record->crop = *crop;
+    m_record->zoomMode = zoomMode;
+    applyEdits();
+    return true;
 }
 
-bool MediaPreviewer::SetV3D(const AVVideo3D*)
+bool MediaPreviewer::SetWaterMark(const AVWaterMark* waterMark)
 {
-    return false;
+    if (!waterMark || !m_record)
+        return false;
+    // The caller's record is packed: its pointer is read where it lies.
+    const char* file = nullptr;
+    std::memcpy(&file, reinterpret_cast<const char*>(waterMark) + offsetof(AVWaterMark, file),
+                sizeof(file));
+    m_record->waterMark.left = waterMark->left;
+    m_record->waterMark.top = waterMark->top;
+    m_record->waterMark.width = waterMark->width;
+    m_record->waterMark.height = waterMark->height;
+    m_record->waterMark.transparency = waterMark->transparency;
+    MediaFilterBuilder::setWatermarkFile(*m_record, file);
+    keepRecord(*m_record);
+    applyEdits();
+    return true;
+}
+
+// A 3D output type other than 0 turns the record's 3D output on; 0 turns it off.
+bool MediaPreviewer::SetV3D(const AVVideo3D* video3D)
+{
+    if (!video3D || !m_record)
+        return false;
+    m_record->video3D = *video3D;
+    if (video3D->output3DType != 0)
+        m_record->flags |= CI_FLAG_3D;
+    else
+        m_record->flags &= ~CI_FLAG_3D;
+    applyEdits();
+    return true;
 }
 
 bool MediaPreviewer::GetProgress(int* seconds) const
 {
-    if (seconds)
+    if (!seconds)
+        return false;
+    if (!m_session) {
         *seconds = 0;
-    return false;
+        return false;
+    }
+    *seconds = std::max(0, int(std::floor(m_session->position() + 1e-6)));
+    return true;
 }
 
 PreviewState MediaPreviewer::mvPreviewState() const
@@ -119,23 +343,36 @@ PreviewState MediaPreviewer::mvPreviewState() const
 
 bool MediaPreviewer::retrieveOutputOriginal(QImage& image)
 {
-    image = QImage();
-    return false;
+    if (!m_session) {
+        image = QImage();
+        return false;
+    }
+    return m_session->originalPicture(image);
 }
 
 bool MediaPreviewer::retrieveOutputRender(QImage& image)
 {
-    image = QImage();
-    return false;
+    if (!m_session) {
+        image = QImage();
+        return false;
+    }
+    return m_session->renderPicture(image);
 }
 
 bool MediaPreviewer::retrieveOutputPicture(QImage& image)
 {
-    image = QImage();
-    return false;
+    image = m_snapshot;
+    return !image.isNull();
 }
 
 bool MediaPreviewer::Snap()
 {
-    return false;
+    QImage picture;
+    if (!m_session || !m_session->renderPicture(picture))
+        return false;
+    m_snapshot = picture;
+    const double time = m_session->pictureTime();
+    QMetaObject::invokeMethod(this, [this, time] { emit gotOutputPicture(time); },
+                              Qt::QueuedConnection);
+    return true;
 }

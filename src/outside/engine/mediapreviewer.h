@@ -5,11 +5,17 @@
 
 #include "engine/mediarecords.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <qwindowdefs.h>
+
+#include <memory>
+
+class MediaPreviewAudio;
+class MediaPreviewSession;
 
 // 0 is "nothing set up": Init is needed before Play.
 enum PreviewState {
@@ -38,19 +44,34 @@ public:
     static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size,
                                         QImage& thumbnail, bool& gotThumbnail);
 
+    // Opens the record's source for playing (false when it is missing or unreadable, with
+    // the reason through gotOutputLog) and leaves the preview ready (PreviewState_Ready),
+    // showing nothing yet. The record is copied, its watermark file name too. The pictures
+    // come at the view sizes: the original at sourceViewSize (decodeSize when that is empty),
+    // one view of the rendered picture at renderViewSize, with the record's edits through the
+    // same filter description a conversion uses. hasVideo and the window are not needed: the
+    // source tells. A running preview is stopped first (previewStopped(false)).
     bool Init(bool hasVideo, const QSize& sourceViewSize, const QSize& renderViewSize,
               const QSize& decodeSize, bool flag, WId window, const CIInput* input);
+    // Plays the record's trim range from the position, paced by the sound when there is a
+    // device, by a monotonic clock otherwise; previewStarted() before it returns. After Stop
+    // or the end, plays the record of the last Init again from its start.
     bool Play();
+    // previewPaused() before it returns; the position holds.
     bool Pause();
-    // Shows the first picture and waits, paused, for Play.
+    // Shows the first picture and waits, paused, for Play (previewPaused()).
     bool PauseAfterPlay();
+    // Ends the preview: previewStopped(false) exactly once, before it returns, and nothing of
+    // that preview after it. False when nothing was set up.
     bool Stop();
+    // Lands on the picture shown at that time (within the trim range), paused or playing.
     bool SeekPos(int seconds);
     // Seeks and reports the cookie through seekDone once the picture there has been shown.
     bool SeekPosWithCookie(double seconds, void* cookie);
-    // One frame on.
+    // One frame on; a playing preview pauses first.
     bool SeekNext();
 
+    // The edits take effect from the next picture; a paused picture is rendered again.
     bool SetEffect(const CIEffect* effect);
     bool SetCropAndZoom(const CICrop* crop, int zoomMode);
     bool SetWaterMark(const AVWaterMark* waterMark);
@@ -78,7 +99,27 @@ signals:
     void gotOutputLog(const QString& log);
 
 private:
+    bool openSession();
+    void endSession(bool error, bool report);
+    void ensureAudio();
+    void keepRecord(const CIInput& input);
+    void applyEdits();
+
     PreviewState m_state = PreviewState_Idle;
+    // The record of the last Init with the edits since, holding its own watermark file name;
+    // a stopped or finished preview plays it again from its start.
+    std::unique_ptr<CIInput> m_record;
+    QByteArray m_watermarkFile;
+    QSize m_sourceViewSize;
+    QSize m_renderViewSize;
+    QSize m_decodeSize;
+    std::unique_ptr<MediaPreviewSession> m_session;
+    std::unique_ptr<MediaPreviewAudio> m_audio;
+    bool m_audioChecked = false;
+    // Reports of the decode thread carry the generation they were made for; a report of an
+    // earlier one (a stopped or replaced session) is dropped.
+    quint64 m_generation = 0;
+    QImage m_snapshot;
 };
 
 #endif // MEDIAPREVIEWER_H

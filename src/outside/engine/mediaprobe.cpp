@@ -1,5 +1,6 @@
 #include "engine/mediaprobe_p.h"
 
+#include "engine/mediadiscsource_p.h"
 #include "engine/mediarecords.h"
 
 #include <QFile>
@@ -162,17 +163,6 @@ bool MediaProbe::deadlinePassed() const
 
 bool MediaProbe::open()
 {
-    const QString local = localPath(m_path);
-    if (local.isEmpty())
-        return false;
-    const QByteArray encoded = QFile::encodeName(local);
-    // Only regular files with content: a FIFO or a device would block the open itself.
-    std::error_code error;
-    const std::filesystem::path fsPath(encoded.toStdString());
-    if (!std::filesystem::is_regular_file(fsPath, error)
-        || std::filesystem::file_size(fsPath, error) == 0 || error)
-        return false;
-
     m_format = avformat_alloc_context();
     if (!m_format)
         return false;
@@ -185,15 +175,48 @@ bool MediaProbe::open()
     // A playlist inside the file must not lead the probe to the network or to devices.
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray url = QByteArray("file:") + encoded;
-    const int opened = avformat_open_input(&m_format, url.constData(), nullptr, &options);
+    const bool opened = isDiscSourcePath(m_path) ? openDiscDemuxerFor(&options) : openDemuxer(&options);
     av_dict_free(&options);
-    if (opened < 0)
+    if (!opened)
         return false;   // the library has freed the context
     if (avformat_find_stream_info(m_format, nullptr) < 0 || m_format->nb_streams == 0)
         return false;
     m_videoIndex = findVideoStream();
     return true;
+}
+
+bool MediaProbe::openDemuxer(AVDictionary** options)
+{
+    const QString local = localPath(m_path);
+    if (local.isEmpty()) {
+        avformat_free_context(m_format);
+        m_format = nullptr;
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(local);
+    // Only regular files with content: a FIFO or a device would block the open itself.
+    std::error_code error;
+    const std::filesystem::path fsPath(encoded.toStdString());
+    if (!std::filesystem::is_regular_file(fsPath, error)
+        || std::filesystem::file_size(fsPath, error) == 0 || error) {
+        avformat_free_context(m_format);
+        m_format = nullptr;
+        return false;
+    }
+    const QByteArray url = QByteArray("file:") + encoded;
+    return avformat_open_input(&m_format, url.constData(), nullptr, options) >= 0;
+}
+
+bool MediaProbe::openDiscDemuxerFor(AVDictionary** options)
+{
+    QString error;
+    m_disc = openDiscSource(m_path, &error);
+    if (!m_disc) {
+        avformat_free_context(m_format);
+        m_format = nullptr;
+        return false;
+    }
+    return openDiscDemuxer(*m_disc, &m_format, options) >= 0;
 }
 
 int MediaProbe::findVideoStream() const
@@ -212,6 +235,9 @@ int MediaProbe::findVideoStream() const
 
 double MediaProbe::durationSeconds() const
 {
+    // A disc's own structure knows its titles' lengths better than their timestamps tell.
+    if (m_disc && m_disc->durationSeconds() > 0.0)
+        return m_disc->durationSeconds();
     if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
         return m_format->duration / double(AV_TIME_BASE);
     double longest = 0.0;
@@ -279,7 +305,7 @@ void MediaProbe::describeAudio(AVFileMediaInfo* info) const
             continue;
         AVAudioStreamInfo& entry = info->audioStreams[count++];
         entry.streamId = int(i);
-        entry.discStreamId = int(i);
+        entry.discStreamId = m_disc ? stream->id : int(i);
         entry.sampleRate = par->sample_rate;
         entry.channels = par->ch_layout.nb_channels;
         copyRecordString(entry.channelLayout, layoutText(par->ch_layout));
@@ -299,7 +325,7 @@ void MediaProbe::describeSubtitles(AVFileMediaInfo* info) const
             continue;
         AVSubtitleStreamInfo& entry = info->subtitleStreams[count++];
         entry.streamId = int(i);
-        entry.discStreamId = int(i);
+        entry.discStreamId = m_disc ? stream->id : int(i);
         copyRecordString(entry.language, tagValue(stream->metadata, "language"));
     }
     info->subtitleStreamCount = count;

@@ -6,11 +6,15 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 struct AVFileMediaInfo;
 struct AVCodecContext;
+struct AVDictionary;
 struct AVFormatContext;
 struct AVFrame;
+
+class MediaDiscSource;
 
 // One look at one local media file: its streams as a media description, and a thumbnail.
 // Every instance owns its own library contexts, so probes on several threads never meet.
@@ -22,7 +26,7 @@ public:
     MediaProbe(const MediaProbe&) = delete;
     MediaProbe& operator=(const MediaProbe&) = delete;
 
-    // False for anything that is not a readable media file.
+    // False for anything that is not a readable media file or disc title.
     bool open();
     void describe(AVFileMediaInfo* info) const;
     // A picture from a little into the file, fitted into size with its display aspect kept
@@ -48,7 +52,12 @@ private:
     QSize fittedSize(const QSize& box) const;
     bool drawFrame(const AVFrame* frame, QImage& image) const;
 
+    bool openDemuxer(AVDictionary** options);
+    bool openDiscDemuxerFor(AVDictionary** options);
+
     QString m_path;
+    // Declared before the context: a disc's bytes must outlive the demuxer reading them.
+    std::unique_ptr<MediaDiscSource> m_disc;
     AVFormatContext* m_format = nullptr;
     int m_videoIndex = -1;
     int64_t m_deadline = 0;

@@ -1,0 +1,211 @@
+// The previewer on a 1080p, 60 s H.264/AAC file with a key frame every 250 frames:
+// - the first picture: Init + PauseAfterPlay until the original picture is retrieved, against
+//   one `ffmpeg -ss 0 -i f -frames:v 1` process (median of 5 each);
+// - 50 accurate seeks to random times (fixed seed): SeekPosWithCookie until seekDone and the
+//   picture is retrieved, each against one `ffmpeg -ss T -i f -frames:v 1` process;
+// - 20 s of playing: how late each rendered picture reaches the owner's thread against its
+//   time on the file, and how many are dropped.
+// Targets: the first picture and the seeks at most one fifth of the ffmpeg process's time;
+// no picture later than one frame period behind its time while playing.
+
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "benchprocess.h"
+#include "support/testmedia.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstPictureRuns = 5;
+constexpr int kSeeks = 50;
+constexpr double kPlaySeconds = 20.0;
+constexpr double kTargetRatio = 0.2;
+const QSize kRenderView(640, 360);
+const QSize kDecode(1920, 1080);
+
+QString benchFile()
+{
+    return TestMedia::make(QStringLiteral("bench_preview_1080p.mp4"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=25:duration=60",
+                             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=60",
+                             "-c:v", "libx264", "-preset", "veryfast", "-g", "250", "-keyint_min", "250",
+                             "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
+                             "-shortest" });
+}
+
+std::unique_ptr<CIInput> recordFor(const QString& path)
+{
+    auto input = std::make_unique<CIInput>();
+    std::memset(input.get(), 0, sizeof(CIInput));
+    copyRecordString(input->filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    if (!MediaPreviewer::GetFileInfo(path, &input->mediaInfo))
+        return nullptr;
+    const AVFileMediaInfo& info = input->mediaInfo;
+    input->flags = CI_FLAGS_FILE_INPUT;
+    input->effect.volume = 256;
+    input->trimLength = info.duration;
+    input->crop = CICrop{ 0, 0, info.width, info.height };
+    input->zoomMode = 1;
+    input->waterMark.transparency = 50;
+    input->videoStreamId = info.videoStreamId;
+    input->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
+    input->subtitleStreamId = -1;
+    return input;
+}
+
+// Runs the event loop until done() holds or the time is up; false on time-out.
+template <typename Done>
+bool waitFor(Done done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+double toolSeconds(const QString& file, double at)
+{
+    const Measure measure = runProcess({ QStringLiteral("/usr/bin/ffmpeg"), "-v", "error", "-ss",
+                                         QString::number(at, 'f', 3), "-i", file, "-frames:v", "1",
+                                         "-pix_fmt", "bgra", "-f", "rawvideo", "-y", "/dev/null" });
+    return measure.ok ? measure.seconds : -1.0;
+}
+
+double firstPictureSeconds(const CIInput& input)
+{
+    MediaPreviewer previewer;
+    bool shown = false;
+    QObject::connect(&previewer, &MediaPreviewer::gotOutputOriginal, [&shown] { shown = true; });
+    const double start = now();
+    if (!previewer.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, &input) || !previewer.PauseAfterPlay())
+        return -1.0;
+    if (!waitFor([&shown] { return shown; }, 30000))
+        return -1.0;
+    QImage picture;
+    if (!previewer.retrieveOutputOriginal(picture) || picture.isNull())
+        return -1.0;
+    return now() - start;
+}
+
+void report(const char* what, double ours, double tool, double targetRatio)
+{
+    const double ratio = tool > 0.0 ? ours / tool : 0.0;
+    std::printf("%-28s previewer %8.1f ms   ffmpeg %8.1f ms   ratio %.3f (target <= %.2f) %s\n", what,
+                ours * 1000.0, tool * 1000.0, ratio, targetRatio, ratio <= targetRatio ? "met" : "MISSED");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
+        qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
+    std::printf("Making the 1080p fixture (once)...\n");
+    std::fflush(stdout);
+    const QString file = benchFile();
+    std::unique_ptr<CIInput> input = file.isEmpty() ? nullptr : recordFor(file);
+    if (!input) {
+        std::fprintf(stderr, "no fixture: %s\n", qPrintable(TestMedia::lastError()));
+        return 2;
+    }
+    bool allMet = true;
+
+    // First picture.
+    std::vector<double> ours;
+    std::vector<double> tool;
+    for (int run = 0; run < kFirstPictureRuns; ++run) {
+        ours.push_back(firstPictureSeconds(*input));
+        tool.push_back(toolSeconds(file, 0.0));
+    }
+    const double firstOurs = median(ours);
+    const double firstTool = median(tool);
+    report("first picture (median of 5)", firstOurs, firstTool, kTargetRatio);
+    allMet = allMet && firstOurs > 0.0 && firstOurs <= kTargetRatio * firstTool;
+
+    // Accurate seeks.
+    MediaPreviewer previewer;
+    int done = 0;
+    QObject::connect(&previewer, &MediaPreviewer::seekDone, [&done] { ++done; });
+    previewer.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, input.get());
+    std::mt19937 random(20261224);
+    std::uniform_real_distribution<double> times(0.0, input->mediaInfo.duration - 1.0);
+    std::vector<double> seekOurs;
+    std::vector<double> seekTool;
+    std::vector<double> ratios;
+    for (int i = 0; i < kSeeks; ++i) {
+        const double at = std::floor(times(random) * 25.0) / 25.0;
+        const int before = done;
+        const double start = now();
+        previewer.SeekPosWithCookie(at, nullptr);
+        if (!waitFor([&] { return done > before; }, 30000)) {
+            std::fprintf(stderr, "seek to %.2f s timed out\n", at);
+            return 2;
+        }
+        QImage picture;
+        previewer.retrieveOutputOriginal(picture);
+        const double took = now() - start;
+        const double other = toolSeconds(file, at);
+        seekOurs.push_back(took);
+        seekTool.push_back(other);
+        ratios.push_back(other > 0.0 ? took / other : 0.0);
+    }
+    const double seekMedianOurs = median(seekOurs);
+    const double seekMedianTool = median(seekTool);
+    const double worstRatio = *std::max_element(ratios.begin(), ratios.end());
+    report("seek (median of 50)", seekMedianOurs, seekMedianTool, kTargetRatio);
+    std::printf("%-28s median ratio %.3f, worst %.3f, slowest previewer seek %.1f ms\n", "", median(ratios),
+                worstRatio, *std::max_element(seekOurs.begin(), seekOurs.end()) * 1000.0);
+    allMet = allMet && median(ratios) <= kTargetRatio;
+    previewer.Stop();
+
+    // Real time.
+    MediaPreviewer player;
+    std::vector<double> lateness;
+    double firstWall = -1.0;
+    double firstTime = 0.0;
+    QObject::connect(&player, &MediaPreviewer::gotOutputRender, [&](double time) {
+        const double wall = now();
+        QImage picture;
+        player.retrieveOutputRender(picture);
+        if (firstWall < 0.0) {
+            firstWall = wall;
+            firstTime = time;
+            return;
+        }
+        lateness.push_back((wall - firstWall) - (time - firstTime));
+    });
+    player.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, input.get());
+    player.Play();
+    waitFor([&] { return firstWall >= 0.0 && now() - firstWall >= kPlaySeconds; }, int(kPlaySeconds * 1000) + 30000);
+    player.Stop();
+    const double period = 1.0 / 25.0;
+    const double worst = lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end());
+    std::vector<double> sorted = lateness;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted.empty() ? 0.0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
+    const int expected = int(kPlaySeconds * 25.0);
+    std::printf("%-28s %zu pictures of about %d, latest %.1f ms, 99th percentile %.1f ms behind its time "
+                "(target <= %.1f ms) %s\n",
+                "playing 20 s", lateness.size() + 1, expected, worst * 1000.0, p99 * 1000.0, period * 1000.0,
+                worst <= period ? "met" : "MISSED");
+    allMet = allMet && worst <= period;
+    return allMet ? 0 : 1;
+}

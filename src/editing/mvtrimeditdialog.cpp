@@ -1,0 +1,1098 @@
+#include "editing/mvtrimeditdialog.h"
+#include "ui_mvtrimeditdialog.h"
+
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "editing/mvtrimpiecelistview.h"
+#include "editing/mvtrimpiecewidget.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/joframework.h"
+#include "framework/jomessagebox.h"
+#include "framework/joresourcemgr.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+const int kMinPieceLength = 1;
+const QSize kThumbnailSize(160, 120);
+// A rendered frame stands for a time when it was taken no earlier than this before it.
+const double kCachedImageLead = 0.2;
+
+// A segment's times as rows hold them: whole seconds within the source, at least the minimum
+// length long. A trim length below half a second means the whole source, as in the records.
+void pieceRange(double trimStart, double trimLength, int duration, int& start, int& end)
+{
+    start = std::isfinite(trimStart) ? int(trimStart) : 0;
+    end = trimLength >= 0.5 && std::isfinite(trimLength) ? int(trimStart + trimLength) : duration;
+    start = qBound(0, start, qMax(0, duration - kMinPieceLength));
+    end = qBound(start + kMinPieceLength, end, qMax(start + kMinPieceLength, duration));
+}
+
+int wholeSeconds(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0.0 ? int(seconds) : 0;
+}
+
+// Small drawn glyphs for the buttons the style has no standard picture for.
+QIcon glyphIcon(const QColor& color, void (*draw)(QPainter&))
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(color);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+void drawStartMark(QPainter& p)
+{
+    p.drawLine(QPointF(4, 2), QPointF(4, 14));
+    p.drawLine(QPointF(4, 2), QPointF(7, 2));
+    p.drawLine(QPointF(4, 14), QPointF(7, 14));
+    p.drawPolygon(QPolygonF({ QPointF(8, 5), QPointF(13, 8), QPointF(8, 11) }));
+}
+
+void drawEndMark(QPainter& p)
+{
+    p.drawLine(QPointF(12, 2), QPointF(12, 14));
+    p.drawLine(QPointF(12, 2), QPointF(9, 2));
+    p.drawLine(QPointF(12, 14), QPointF(9, 14));
+    p.drawPolygon(QPolygonF({ QPointF(3, 5), QPointF(8, 8), QPointF(3, 11) }));
+}
+
+void drawNewMark(QPainter& p)
+{
+    p.drawLine(QPointF(8, 3), QPointF(8, 13));
+    p.drawLine(QPointF(3, 8), QPointF(13, 8));
+}
+
+void drawSplitMark(QPainter& p)
+{
+    p.drawLine(QPointF(8, 1), QPointF(8, 15));
+    p.drawPolygon(QPolygonF({ QPointF(6, 8), QPointF(2, 5), QPointF(2, 11) }));
+    p.drawPolygon(QPolygonF({ QPointF(10, 8), QPointF(14, 5), QPointF(14, 11) }));
+}
+
+void drawSectionMark(QPainter& p)
+{
+    p.drawPolygon(QPolygonF({ QPointF(5, 4), QPointF(11, 8), QPointF(5, 12) }));
+    p.drawLine(QPointF(2, 3), QPointF(2, 13));
+    p.drawLine(QPointF(14, 3), QPointF(14, 13));
+}
+
+} // namespace
+
+MvTrimEditDialog::MvTrimEditDialog(QWidget* parent)
+    : JoDialogBase(parent)
+    , ui(new Ui::MvTrimEditDialog)
+    , m_input(new CIInput)
+{
+    std::memset(m_input, 0, sizeof(CIInput));
+    ui->setupUi(this);
+    JoFramework::removeEtchedFrame(ui->joDialogExClient);
+    ui->frmTrimPieceList->renumberPieces();
+    setStandardIcons();
+
+    const QString logDir = JoResourceMgr::instance()->testOutputDir();
+    if (!logDir.isEmpty() && QFileInfo(logDir).isDir()) {
+        m_log.setFileName(logDir + QStringLiteral("/trim_log.txt"));
+        if (!m_log.open(QIODevice::Append | QIODevice::Text))
+            m_log.setFileName(QString());
+    }
+
+    ui->btnPause->hide();
+    ui->btnStop->setEnabled(false);
+    ui->btnSpeakerOff->hide();
+
+    connect(ui->btnPlay, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPlayClicked);
+    connect(ui->btnPause, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPauseClicked);
+    connect(ui->btnStepFrame, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnStepFrameClicked);
+    connect(ui->btnPlayTrim, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPlayTrimClicked);
+    connect(ui->btnStop, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnStopClicked);
+    connect(ui->btnTrimStart, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnTrimStartClicked);
+    connect(ui->btnTrimEnd, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnTrimEndClicked);
+    connect(ui->btnPieceNew, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPieceNewClicked);
+    connect(ui->btnPieceNew2, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnPieceNewClicked);
+    connect(ui->btnPieceSplit, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnPieceSplitClicked);
+    connect(ui->btnPieceRemove, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnPieceRemoveClicked);
+    connect(ui->btnPieceMoveUp, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnPieceMoveUpClicked);
+    connect(ui->btnPieceMoveDown, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnPieceMoveDownClicked);
+    connect(ui->btnSpeakerOn, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnSpeakerOnClicked);
+    connect(ui->btnSpeakerOff, &QToolButton::clicked, this,
+            &MvTrimEditDialog::onBtnSpeakerOffClicked);
+    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimStartChanged, this,
+            &MvTrimEditDialog::onTrimSeekingBarTrimStartChanged);
+    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimEndChanged, this,
+            &MvTrimEditDialog::onTrimSeekingBarTrimEndChanged);
+    connect(ui->trimSeekingBar, &QAbstractSlider::actionTriggered, this,
+            &MvTrimEditDialog::onTrimSeekingBarPlayPosPreChanged);
+    connect(ui->trimSeekingBar, &QAbstractSlider::valueChanged, this,
+            &MvTrimEditDialog::onTrimSeekingBarPlayPosChanged);
+    connect(ui->previewVolume, &QSlider::valueChanged, this,
+            &MvTrimEditDialog::onPreviewVolumeChanged);
+    connect(ui->frmTrimPieceList, &MvTrimPieceListView::currentItemChanged, this,
+            &MvTrimEditDialog::onCurrentItemChanged);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MvTrimEditDialog::reject);
+
+    postCreateDerivedDialog(true, false, nullptr);
+}
+
+MvTrimEditDialog::~MvTrimEditDialog()
+{
+    if (m_log.isOpen())
+        m_log.close();
+    uninitMvPreview();
+    // The rows go before the record and the pointers into them.
+    m_currentPiece = nullptr;
+    m_pendingThumbnailPiece = nullptr;
+    delete ui;
+    delete m_input;
+}
+
+// ---- Set-up -------------------------------------------------------------------------------
+
+bool MvTrimEditDialog::init(const QModelIndex& index)
+{
+    if (m_initialised)
+        return false;
+    auto* model = qobject_cast<MvVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
+    MvVideoModelItem* item = model ? model->itemByModelIndex(index) : nullptr;
+    if (!item)
+        return false;
+
+    MvTrimItem* trim = qobject_cast<MvTrimItem*>(item);
+    auto* segment = qobject_cast<MvTrimMediaItem*>(item);
+    if (!trim && segment)
+        trim = segment->trimItem();
+    const CIInput* source = trim ? trim->sourceInput() : item->input();
+    // Nothing to cut: a row without a record, or shorter than the shortest segment.
+    if (!source || wholeSeconds(source->mediaInfo.duration) < kMinPieceLength)
+        return false;
+    if (trim && trim->itemCount() == 0)
+        return false;
+
+    m_model = model;
+    std::memcpy(m_input, source, sizeof(CIInput));
+    const int duration = sourceDuration();
+    MvTrimPieceListView* list = ui->frmTrimPieceList;
+
+    if (trim) {
+        m_editTrimItem = trim;
+        for (int row = 0; row < trim->itemCount(); ++row) {
+            auto* piece = qobject_cast<MvTrimMediaItem*>(trim->item(row));
+            const CIInput* record = piece ? piece->input() : nullptr;
+            if (!record)
+                continue;
+            int start = 0;
+            int end = 0;
+            pieceRange(record->trimStart, record->trimLength, duration, start, end);
+            MvTrimPieceWidget* created = list->addPiece(duration, start, end, kMinPieceLength,
+                                                        piece);
+            created->setPieceThumbnail(piece->thumbnail(), true);
+            if (piece == segment)
+                m_initialPiece = created;
+        }
+        ui->chkMerge->setChecked(trim->isMerged());
+    } else {
+        m_editSrcItem = item;
+        int start = 0;
+        int end = 0;
+        pieceRange(source->trimStart, source->trimLength, duration, start, end);
+        MvTrimPieceWidget* created = list->addPiece(duration, start, end, kMinPieceLength,
+                                                    nullptr);
+        created->setPieceThumbnail(hasVideo() ? model->imgThumbVideoImage()
+                                              : model->imgThumbAudioImage(),
+                                   false);
+    }
+    if (list->pieceCount() == 0) {
+        m_editTrimItem = nullptr;
+        m_model = nullptr;
+        return false;
+    }
+
+    ui->trimSeekingBar->setRange(0, duration);
+    ui->trimSeekingBar->setTrimStartEnd(0, duration, kMinPieceLength);
+    updatePlayPosition(0, duration);
+    ui->btnStepFrame->setEnabled(hasVideo());
+    if (!hasVideo())
+        showStaticAudioPicture();
+    if (!m_initialPiece)
+        m_initialPiece = list->pieceAt(0);
+    updatePiecesInfo();
+    updatePieceCtrlButtonState();
+    // Room for the picture and a few whole rows with their editors.
+    const double zoom = JoResourceMgr::getZoomDPI();
+    resize(size().expandedTo(QSize(int(800 * zoom), int(620 * zoom))));
+    m_initialised = true;
+    QTimer::singleShot(1, this, &MvTrimEditDialog::postDialogInit);
+    return true;
+}
+
+void MvTrimEditDialog::showStaticAudioPicture()
+{
+    QString picture = JoResourceMgr::instance()->productResourceRoot()
+        + QStringLiteral("/audiopreview_clip.png");
+    if (!QFileInfo::exists(picture))
+        picture = JoResourceMgr::instance()->previewAudioPicturePath();
+    ui->wdgOrgVideo->setShowStaticPicture(true, picture);
+}
+
+void MvTrimEditDialog::postDialogInit()
+{
+    initMvPreview();
+    if (ui->frmTrimPieceList->containsPiece(m_initialPiece))
+        ui->frmTrimPieceList->setCurrentPiece(m_initialPiece);
+    m_initialPiece = nullptr;
+}
+
+bool MvTrimEditDialog::initMvPreview()
+{
+    if (m_previewer || !m_initialised)
+        return m_previewer != nullptr;
+    m_previewer = new MediaPreviewer(this);
+    connect(m_previewer, &MediaPreviewer::gotOutputRender, this,
+            &MvTrimEditDialog::onGotOutputOriginal);
+    connect(m_previewer, &MediaPreviewer::gotOutputLog, this, &MvTrimEditDialog::onGotOutputLog);
+    connect(m_previewer, &MediaPreviewer::seekDone, this, &MvTrimEditDialog::onSeekDone);
+    connect(m_previewer, &MediaPreviewer::previewStarted, this,
+            &MvTrimEditDialog::onPreviewStarted);
+    connect(m_previewer, &MediaPreviewer::previewPaused, this, &MvTrimEditDialog::onPreviewPaused);
+    connect(m_previewer, &MediaPreviewer::previewStopped, this,
+            &MvTrimEditDialog::onPreviewStopped);
+    connect(m_previewer, &MediaPreviewer::progressChanged, this,
+            &MvTrimEditDialog::onProgressChanged);
+
+    // The preview shows the source as it is, whatever edits the item carries.
+    CIInput& record = *m_input;
+    record.effect.brightness = 0.0;
+    record.effect.contrast = 0.0;
+    record.effect.hue = 0.0;
+    record.effect.saturation = 0.0;
+    record.effect.volume = 256;
+    record.effect.deinterlace = record.mediaInfo.interlaced ? 1 : 0;
+    record.crop.left = 0;
+    record.crop.top = 0;
+    record.crop.width = record.mediaInfo.width;
+    record.crop.height = record.mediaInfo.height;
+    record.zoomMode = 1;
+    record.waterMark.file = nullptr;
+    record.waterMark.transparency = 50;
+    record.video3D.source3DFormat = 0;
+    record.video3D.output3DType = 0;
+    record.video3D.depth = 0;
+    record.video3D.switchLeftRight = 0;
+    record.flags = CI_FLAGS_FILE_INPUT;
+
+    // The whole source plays, at the preview's volume.
+    const double trimStart = record.trimStart;
+    const double trimLength = record.trimLength;
+    const int volume = record.effect.volume;
+    record.trimStart = 0.0;
+    record.trimLength = 0.0;
+    int slider = 0;
+    const bool soundOn = previewVolume(slider);
+    record.effect.volume = soundOn ? slider * volume / 100 : 0;
+
+    QSize viewSize(100, 100);
+    QSize decodeSize(100, 100);
+    if (hasVideo()) {
+        viewSize = ui->wdgOrgVideo->calcVideoHint(
+            QSize(record.mediaInfo.width, record.mediaInfo.height),
+            record.mediaInfo.displayAspectNum, record.mediaInfo.displayAspectDen);
+        ui->wdgOrgVideo->setInputVideo(viewSize, false, false, false);
+        decodeSize = QSize(record.mediaInfo.width / 8 * 8, record.mediaInfo.height / 4 * 4);
+    }
+    const bool ready = m_previewer->Init(hasVideo(), viewSize, viewSize, decodeSize, false,
+                                         window()->winId(), &record);
+    m_previewer->PauseAfterPlay();
+    record.trimStart = trimStart;
+    record.trimLength = trimLength;
+    record.effect.volume = volume;
+    updatePiecesInfo();
+    return ready;
+}
+
+void MvTrimEditDialog::uninitMvPreview()
+{
+    if (!m_previewer)
+        return;
+    disconnect(m_previewer, nullptr, this, nullptr);
+    m_previewer->Stop();
+    delete m_previewer;
+    m_previewer = nullptr;
+}
+
+void MvTrimEditDialog::setStandardIcons()
+{
+    QStyle* s = style();
+    const QColor ink = palette().color(QPalette::ButtonText);
+    ui->btnPlay->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
+    ui->btnPause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
+    ui->btnStepFrame->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
+    ui->btnPlayTrim->setIcon(glyphIcon(ink, drawSectionMark));
+    ui->btnStop->setIcon(s->standardIcon(QStyle::SP_MediaStop));
+    ui->btnTrimStart->setIcon(glyphIcon(ink, drawStartMark));
+    ui->btnTrimEnd->setIcon(glyphIcon(ink, drawEndMark));
+    ui->btnPieceNew->setIcon(glyphIcon(ink, drawNewMark));
+    ui->btnPieceNew2->setIcon(glyphIcon(ink, drawNewMark));
+    ui->btnPieceSplit->setIcon(glyphIcon(ink, drawSplitMark));
+    ui->btnPieceRemove->setIcon(s->standardIcon(QStyle::SP_TrashIcon));
+    ui->btnPieceMoveUp->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+    ui->btnPieceMoveDown->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+    ui->btnSpeakerOn->setIcon(s->standardIcon(QStyle::SP_MediaVolume));
+    ui->btnSpeakerOff->setIcon(s->standardIcon(QStyle::SP_MediaVolumeMuted));
+}
+
+// ---- Facts about the source ---------------------------------------------------------------
+
+bool MvTrimEditDialog::hasVideo() const
+{
+    return m_input->mediaInfo.hasVideo != 0;
+}
+
+int MvTrimEditDialog::sourceDuration() const
+{
+    return wholeSeconds(m_input->mediaInfo.duration);
+}
+
+int MvTrimEditDialog::playPosition() const
+{
+    int position = 0;
+    if (!m_previewer || !m_previewer->GetProgress(&position))
+        return 0;
+    return qBound(0, position, sourceDuration());
+}
+
+int MvTrimEditDialog::sourceTrimStart() const
+{
+    const CIInput* source = m_editSrcItem ? m_editSrcItem->input() : nullptr;
+    int start = 0;
+    int end = 0;
+    if (source)
+        pieceRange(source->trimStart, source->trimLength, sourceDuration(), start, end);
+    return start;
+}
+
+int MvTrimEditDialog::sourceTrimEnd() const
+{
+    const CIInput* source = m_editSrcItem ? m_editSrcItem->input() : nullptr;
+    int start = 0;
+    int end = 0;
+    if (source)
+        pieceRange(source->trimStart, source->trimLength, sourceDuration(), start, end);
+    return end;
+}
+
+// ---- Public answers -----------------------------------------------------------------------
+
+MvVideoModelItem* MvTrimEditDialog::editTrimItem() const
+{
+    return m_editTrimItem;
+}
+
+MvVideoModelItem* MvTrimEditDialog::editSrcItem() const
+{
+    return m_editSrcItem;
+}
+
+int MvTrimEditDialog::currentSelItemIndex() const
+{
+    return ui->frmTrimPieceList->indexOfPiece(m_currentPiece);
+}
+
+bool MvTrimEditDialog::previewVolume(int& volume)
+{
+    volume = ui->previewVolume->value();
+    return ui->previewVolume->isEnabled();
+}
+
+void MvTrimEditDialog::setPreviewVolume(bool soundOn, int volume)
+{
+    ui->previewVolume->setValue(volume);
+    ui->btnSpeakerOn->setVisible(soundOn);
+    ui->btnSpeakerOff->setVisible(!soundOn);
+    ui->previewVolume->setEnabled(soundOn);
+    onPreviewVolumeChanged();
+}
+
+bool MvTrimEditDialog::isModified(bool strict)
+{
+    MvTrimPieceListView* list = ui->frmTrimPieceList;
+    const bool merge = ui->chkMerge->isChecked();
+    if (m_editTrimItem) {
+        if (merge != m_editTrimItem->isMerged()
+            || list->pieceCount() != m_editTrimItem->itemCount())
+            return true;
+        for (int row = 0; row < list->pieceCount(); ++row) {
+            MvTrimPieceWidget* piece = list->pieceAt(row);
+            MvTrimMediaItem* segment = piece->segmentItem();
+            if (!segment || segment != m_editTrimItem->item(row) || !segment->input())
+                return true;
+            int start = 0;
+            int end = 0;
+            pieceRange(segment->input()->trimStart, segment->input()->trimLength,
+                       sourceDuration(), start, end);
+            if (piece->trimStart() != start || piece->trimEnd() != end)
+                return true;
+        }
+        return false;
+    }
+    if (!strict)
+        return true;
+    if (merge || list->pieceCount() != 1)
+        return true;
+    const MvTrimPieceWidget* piece = list->pieceAt(0);
+    return piece->trimStart() != sourceTrimStart() || piece->trimEnd() != sourceTrimEnd();
+}
+
+// ---- The result ---------------------------------------------------------------------------
+
+bool MvTrimEditDialog::createNewTrimItem(MvVideoModelItem** item, bool& editing,
+                                         const QModelIndex& profileIndex)
+{
+    if (!item || *item || !m_model || (!m_editTrimItem && !m_editSrcItem))
+        return false;
+    const bool merge = ui->chkMerge->isChecked();
+    auto* trim = new MvTrimItem(m_model);
+    bool ready = false;
+    if (m_editTrimItem) {
+        ready = trim->initFromTrimItem(m_editTrimItem, merge,
+                                       merge && m_editTrimItem->isMerged(), profileIndex);
+    } else {
+        ready = trim->initFromSource(m_editSrcItem, merge, profileIndex);
+    }
+    // A half-made item would join the list without a source or an output.
+    if (!ready || !buildSegments(trim, merge, profileIndex)) {
+        delete trim;
+        return false;
+    }
+    editing = m_editTrimItem != nullptr;
+    *item = trim;
+    return true;
+}
+
+bool MvTrimEditDialog::buildSegments(MvTrimItem* trim, bool merge,
+                                     const QModelIndex& profileIndex)
+{
+    trim->setThumbnail(merge ? m_model->imgThumbTrimMergeImage() : m_model->imgThumbTrimImage());
+    trim->setDecorationThumbnail(merge ? m_model->imgThumbTrimMergeImageSmall()
+                                       : m_model->imgThumbTrimImageSmall());
+    const bool keepOutputs = m_editTrimItem && !merge && !m_editTrimItem->isMerged();
+    MvTrimPieceListView* list = ui->frmTrimPieceList;
+    for (int row = 0; row < list->pieceCount(); ++row) {
+        const MvTrimPieceWidget* piece = list->pieceAt(row);
+        auto* segment = new MvTrimMediaItem(m_model, trim);
+        segment->setParentItem(trim);
+        const double start = piece->trimStart();
+        const double end = piece->trimEnd();
+        bool ready = false;
+        if (!m_editTrimItem)
+            ready = segment->initFromSourcePiece(m_editSrcItem, start, end, profileIndex);
+        else if (piece->segmentItem())
+            ready = segment->initFromSegment(piece->segmentItem(), start, end, keepOutputs,
+                                             profileIndex);
+        else
+            ready = segment->initFromTrimItemPiece(trim, start, end, profileIndex);
+        if (!ready) {
+            delete segment;
+            return false;
+        }
+        if (!hasVideo()) {
+            segment->setThumbnail(m_model->imgThumbAudioImage());
+            segment->setDecorationThumbnail(m_model->imgThumbAudioImageSmall());
+        } else if (piece->isRealThumbnail() && !piece->thumbnail().isNull()) {
+            segment->setThumbnail(piece->thumbnail());
+            segment->setDecorationThumbnail(piece->thumbnail());
+        } else {
+            segment->setThumbnail(m_model->imgThumbVideoImage());
+            segment->setDecorationThumbnail(m_model->imgThumbVideoImageSmall());
+        }
+        trim->appendItem(segment);
+    }
+    return true;
+}
+
+// ---- Current segment ----------------------------------------------------------------------
+
+void MvTrimEditDialog::onCurrentItemChanged(MvTrimPieceWidget* pItem)
+{
+    if (pItem == m_currentPiece)
+        return;
+    if (m_currentPiece) {
+        disconnect(m_currentPiece, &MvTrimPieceWidget::trimStartChanged, this,
+                   &MvTrimEditDialog::onCurSelPieceWdgTrimStartChanged);
+        disconnect(m_currentPiece, &MvTrimPieceWidget::trimEndChanged, this,
+                   &MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged);
+    }
+    if (m_playingSection && m_previewer)
+        m_previewer->Stop();
+    m_currentPiece = pItem;
+    if (!m_currentPiece) {
+        updatePieceCtrlButtonState();
+        return;
+    }
+    ui->trimSeekingBar->setTrimStartEnd(m_currentPiece->trimStart(), m_currentPiece->trimEnd(),
+                                        kMinPieceLength);
+    updateBtnTrimStartEndState(playPosition());
+    updateTrimRangeLabel();
+    connect(m_currentPiece, &MvTrimPieceWidget::trimStartChanged, this,
+            &MvTrimEditDialog::onCurSelPieceWdgTrimStartChanged);
+    connect(m_currentPiece, &MvTrimPieceWidget::trimEndChanged, this,
+            &MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged);
+    updatePieceCtrlButtonState();
+}
+
+// ---- Button states and labels -------------------------------------------------------------
+
+void MvTrimEditDialog::updateBtnTrimStartEndState(int position)
+{
+    if (!m_currentPiece) {
+        ui->btnPieceSplit->setEnabled(false);
+        ui->btnTrimStart->setEnabled(false);
+        ui->btnTrimEnd->setEnabled(false);
+        return;
+    }
+    const int s = m_currentPiece->trimStart();
+    const int e = m_currentPiece->trimEnd();
+    ui->btnPieceSplit->setEnabled(!m_playingSection && s < position && position < e);
+    ui->btnTrimStart->setEnabled(!(position >= e || position == s));
+    ui->btnTrimEnd->setEnabled(!(s >= position || position == e));
+}
+
+void MvTrimEditDialog::updatePieceCtrlButtonState()
+{
+    if (m_playingSection) {
+        ui->btnPieceNew->setEnabled(false);
+        ui->btnPieceNew2->setEnabled(false);
+        ui->btnPieceRemove->setEnabled(false);
+        ui->btnPieceMoveUp->setEnabled(false);
+        ui->btnPieceMoveDown->setEnabled(false);
+        return;
+    }
+    const MvTrimPieceListView* list = ui->frmTrimPieceList;
+    const int count = list->pieceCount();
+    const int index = list->indexOfPiece(m_currentPiece);
+    ui->btnPieceNew->setEnabled(true);
+    ui->btnPieceNew2->setEnabled(true);
+    ui->btnPieceRemove->setEnabled(count > 1 && index >= 0);
+    ui->btnPieceMoveUp->setEnabled(count >= 2 && index > 0);
+    ui->btnPieceMoveDown->setEnabled(count >= 2 && index >= 0 && index < count - 1);
+}
+
+void MvTrimEditDialog::updateTrimRangeLabel()
+{
+    const int start = m_currentPiece ? m_currentPiece->trimStart() : 0;
+    const int end = m_currentPiece ? m_currentPiece->trimEnd() : 0;
+    ui->labelTrimStart->setText(tr("%1").arg(MvTrimPieceWidget::timeText(start)));
+    ui->labelTrimEnd->setText(tr("%1").arg(MvTrimPieceWidget::timeText(end)));
+}
+
+void MvTrimEditDialog::updatePlayPosition(int position, int total)
+{
+    ui->trimSeekingBar->setValue(position);
+    ui->labelCurrentTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(position)));
+    ui->labelTotalTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(total)));
+}
+
+void MvTrimEditDialog::updatePiecesInfo()
+{
+    const MvTrimPieceListView* list = ui->frmTrimPieceList;
+    ui->labelPiecesInfo->setText(tr("%1 Segment(s) / Total Duration %2")
+                                     .arg(list->pieceCount())
+                                     .arg(MvTrimPieceWidget::timeText(list->totalDuration())));
+}
+
+// ---- Setting start and end ----------------------------------------------------------------
+
+void MvTrimEditDialog::setThumbnailForNewStart(MvTrimPieceWidget* row, int start)
+{
+    if (!hasVideo() || retrieveThumbnailFromOtherPiece(row))
+        return;
+    if (isCachedImageUsable(start))
+        row->setPieceThumbnail(m_cachedImage, true);
+    else
+        m_previewer->SeekPosWithCookie(start, row);
+}
+
+void MvTrimEditDialog::onBtnTrimStartClicked()
+{
+    if (!m_previewer || !m_currentPiece)
+        return;
+    const int position = playPosition();
+    // The segment keeps its minimum length; the button is disabled there, a key may not be.
+    if (position == m_currentPiece->trimStart()
+        || position > m_currentPiece->trimEnd() - kMinPieceLength)
+        return;
+    m_currentPiece->onTrimStartChanged(position);
+    updateBtnTrimStartEndState(position);
+    updateTrimRangeLabel();
+    ui->trimSeekingBar->onTrimStartChanged(position);
+    updatePiecesInfo();
+    setThumbnailForNewStart(m_currentPiece, position);
+}
+
+void MvTrimEditDialog::onBtnTrimEndClicked()
+{
+    if (!m_previewer || !m_currentPiece)
+        return;
+    const int position = playPosition();
+    if (position == m_currentPiece->trimEnd()
+        || position < m_currentPiece->trimStart() + kMinPieceLength)
+        return;
+    m_currentPiece->onTrimEndChanged(position);
+    updateBtnTrimStartEndState(position);
+    updateTrimRangeLabel();
+    ui->trimSeekingBar->onTrimEndChanged(position);
+    updatePiecesInfo();
+}
+
+void MvTrimEditDialog::onTrimSeekingBarTrimStartChanged(int value)
+{
+    if (!m_currentPiece || value == m_currentPiece->trimStart())
+        return;
+    m_currentPiece->onTrimStartChanged(value);
+    updateBtnTrimStartEndState(playPosition());
+    updateTrimRangeLabel();
+    updatePiecesInfo();
+    if (!m_previewer)
+        return;
+    if (hasVideo() && !retrieveThumbnailFromOtherPiece(m_currentPiece))
+        m_previewer->SeekPosWithCookie(value, m_currentPiece);
+    else
+        m_previewer->SeekPos(value);
+}
+
+void MvTrimEditDialog::onTrimSeekingBarTrimEndChanged(int value)
+{
+    if (!m_currentPiece || value == m_currentPiece->trimEnd())
+        return;
+    m_currentPiece->onTrimEndChanged(value);
+    updateBtnTrimStartEndState(playPosition());
+    updateTrimRangeLabel();
+    if (m_previewer)
+        m_previewer->SeekPos(value);
+    updatePiecesInfo();
+}
+
+void MvTrimEditDialog::onCurSelPieceWdgTrimStartChanged(int value)
+{
+    if (!m_previewer || !m_currentPiece)
+        return;
+    updateBtnTrimStartEndState(playPosition());
+    updateTrimRangeLabel();
+    ui->trimSeekingBar->onTrimStartChanged(value);
+    updatePiecesInfo();
+    if (!hasVideo() || retrieveThumbnailFromOtherPiece(m_currentPiece))
+        m_previewer->SeekPos(value);
+    else
+        m_previewer->SeekPosWithCookie(value, m_currentPiece);
+}
+
+void MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)
+{
+    if (!m_previewer)
+        return;
+    updateBtnTrimStartEndState(playPosition());
+    updateTrimRangeLabel();
+    ui->trimSeekingBar->onTrimEndChanged(value);
+    m_previewer->SeekPos(value);
+    updatePiecesInfo();
+}
+
+// ---- Segments -----------------------------------------------------------------------------
+
+MvTrimPieceWidget* MvTrimEditDialog::createNewPieceImpl(int position)
+{
+    const int duration = sourceDuration();
+    // A segment at the very end would be shorter than the minimum: it starts a second earlier.
+    position = qBound(0, position, duration - kMinPieceLength);
+    MvTrimPieceWidget* row = ui->frmTrimPieceList->createPieceAfter(
+        m_currentPiece, duration, position, duration, kMinPieceLength, nullptr);
+    if (!hasVideo()) {
+        row->setPieceThumbnail(m_model->imgThumbAudioImage(), false);
+    } else if (!retrieveThumbnailFromOtherPiece(row)) {
+        if (isCachedImageUsable(position)) {
+            row->setPieceThumbnail(m_cachedImage, true);
+        } else {
+            row->setPieceThumbnail(m_model->imgThumbVideoImage(), false);
+            if (m_previewer)
+                m_previewer->SeekPosWithCookie(position, row);
+        }
+    }
+    ui->frmTrimPieceList->setCurrentPiece(row);
+    return row;
+}
+
+void MvTrimEditDialog::onBtnPieceNewClicked()
+{
+    if (m_playingSection || !m_previewer)
+        return;
+    createNewPieceImpl(playPosition());
+    updatePiecesInfo();
+}
+
+void MvTrimEditDialog::onBtnPieceSplitClicked()
+{
+    if (m_playingSection || !m_previewer || !m_currentPiece)
+        return;
+    const int position = playPosition();
+    // Both halves keep their minimum length; the button is disabled otherwise.
+    if (position < m_currentPiece->trimStart() + kMinPieceLength
+        || position > m_currentPiece->trimEnd() - kMinPieceLength)
+        return;
+    m_currentPiece->onTrimEndChanged(position);
+    createNewPieceImpl(position);
+    updatePiecesInfo();
+}
+
+void MvTrimEditDialog::clearPending(MvTrimPieceWidget* row)
+{
+    if (m_pendingThumbnailPiece == row)
+        m_pendingThumbnailPiece = nullptr;
+}
+
+void MvTrimEditDialog::onBtnPieceRemoveClicked()
+{
+    if (m_playingSection || !ui->btnPieceRemove->isEnabled() || !m_previewer || !m_currentPiece)
+        return;
+    MvTrimPieceWidget* removed = m_currentPiece;
+    clearPending(removed);
+    ui->frmTrimPieceList->removePiece(removed, true);
+    // The list made the neighbour current; a row that is gone is never current here.
+    if (m_currentPiece == removed) {
+        m_currentPiece = nullptr;
+        updatePieceCtrlButtonState();
+    }
+    updatePiecesInfo();
+}
+
+void MvTrimEditDialog::onBtnPieceMoveUpClicked()
+{
+    if (m_playingSection || !m_previewer)
+        return;
+    ui->frmTrimPieceList->movePieceUp(m_currentPiece);
+    updatePieceCtrlButtonState();
+}
+
+void MvTrimEditDialog::onBtnPieceMoveDownClicked()
+{
+    if (m_playingSection || !m_previewer)
+        return;
+    ui->frmTrimPieceList->movePieceDown(m_currentPiece);
+    updatePieceCtrlButtonState();
+}
+
+// ---- Thumbnails ---------------------------------------------------------------------------
+
+bool MvTrimEditDialog::retrieveThumbnailFromOtherPiece(MvTrimPieceWidget* row)
+{
+    const MvTrimPieceListView* list = ui->frmTrimPieceList;
+    for (int i = 0; i < list->pieceCount(); ++i) {
+        const MvTrimPieceWidget* other = list->pieceAt(i);
+        if (other != row && other->trimStart() == row->trimStart() && other->isRealThumbnail()
+            && !other->thumbnail().isNull()) {
+            row->setPieceThumbnail(other->thumbnail(), true);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The frame shown last stands for a time from a little before it up to the next whole second:
+// play positions are whole seconds, and a frame from elsewhere in the source is not the
+// segment's.
+bool MvTrimEditDialog::isCachedImageUsable(double time) const
+{
+    if (m_cachedImage.isNull() || m_cachedImageTime < 0.0)
+        return false;
+    return time - kCachedImageLead <= m_cachedImageTime && m_cachedImageTime < time + 1.0;
+}
+
+void MvTrimEditDialog::onGotOutputOriginal(double timestamp)
+{
+    if (!m_previewer)
+        return;
+    QImage frame;
+    if (!m_previewer->retrieveOutputRender(frame) || frame.isNull())
+        return;
+    ui->wdgOrgVideo->onUpdateVideo(frame);
+    m_cachedImage = frame.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    m_cachedImageTime = timestamp;
+    if (!m_pendingThumbnailPiece)
+        return;
+    if (!ui->frmTrimPieceList->containsPiece(m_pendingThumbnailPiece)) {
+        m_pendingThumbnailPiece = nullptr;
+        return;
+    }
+    if (isCachedImageUsable(m_pendingThumbnailPiece->trimStart())) {
+        m_pendingThumbnailPiece->setPieceThumbnail(m_cachedImage, true);
+        m_pendingThumbnailPiece = nullptr;
+    }
+}
+
+// The cookie is compared with the rows only: the row it named may have gone since. The
+// picture at the seek's target may have been shown already, just before this report: then it
+// is taken at once, as no further picture comes while the preview is paused.
+void MvTrimEditDialog::onSeekDone(void* cookie)
+{
+    const MvTrimPieceListView* list = ui->frmTrimPieceList;
+    for (int i = 0; i < list->pieceCount(); ++i) {
+        MvTrimPieceWidget* row = list->pieceAt(i);
+        if (static_cast<void*>(row) != cookie)
+            continue;
+        if (isCachedImageUsable(row->trimStart())) {
+            row->setPieceThumbnail(m_cachedImage, true);
+            clearPending(row);
+        } else {
+            m_pendingThumbnailPiece = row;
+        }
+        return;
+    }
+}
+
+void MvTrimEditDialog::onGotOutputLog(QString strLog)
+{
+    if (!m_log.isOpen() || !m_log.isWritable())
+        return;
+    m_log.write(strLog.toLocal8Bit());
+    m_log.flush();
+}
+
+// ---- Playing ------------------------------------------------------------------------------
+
+void MvTrimEditDialog::sendPreviewEffect()
+{
+    if (!m_previewer)
+        return;
+    CIEffect effect = m_input->effect;
+    int slider = 0;
+    const bool soundOn = previewVolume(slider);
+    effect.volume = soundOn ? slider * m_input->effect.volume / 100 : 0;
+    m_previewer->SetEffect(&effect);
+}
+
+void MvTrimEditDialog::onBtnPlayClicked()
+{
+    if (!m_previewer)
+        return;
+    onPreviewVolumeChanged();
+    m_previewer->Play();
+}
+
+void MvTrimEditDialog::onBtnPauseClicked()
+{
+    if (m_previewer)
+        m_previewer->Pause();
+}
+
+void MvTrimEditDialog::onBtnStepFrameClicked()
+{
+    if (m_previewer)
+        m_previewer->SeekNext();
+}
+
+void MvTrimEditDialog::onBtnStopClicked()
+{
+    if (m_previewer)
+        m_previewer->Stop();
+}
+
+void MvTrimEditDialog::onBtnPlayTrimClicked()
+{
+    if (!m_previewer || !m_currentPiece)
+        return;
+    m_playingSection = true;
+    updatePieceCtrlButtonState();
+    const int start = m_currentPiece->trimStart();
+    m_previewer->SeekPos(start);
+    onProgressChanged(start);
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1, this, &MvTrimEditDialog::postBtnPlayTrimClicked);
+}
+
+void MvTrimEditDialog::postBtnPlayTrimClicked()
+{
+    onBtnPlayClicked();
+}
+
+void MvTrimEditDialog::onProgressChanged(int nProgress)
+{
+    if (!m_seeking)
+        updatePlayPosition(nProgress, sourceDuration());
+    updateBtnTrimStartEndState(nProgress);
+    if (m_playingSection && m_currentPiece && m_previewer && nProgress >= m_currentPiece->trimEnd())
+        m_previewer->Stop();
+}
+
+void MvTrimEditDialog::onPreviewStarted()
+{
+    ui->btnPlay->hide();
+    ui->btnPause->show();
+    ui->btnPlayTrim->setEnabled(false);
+    ui->btnStop->setEnabled(true);
+}
+
+void MvTrimEditDialog::onPreviewPaused()
+{
+    ui->btnPause->hide();
+    ui->btnPlay->show();
+}
+
+void MvTrimEditDialog::onPreviewStopped(bool bError)
+{
+    Q_UNUSED(bError)
+    ui->btnPause->hide();
+    ui->btnPlay->show();
+    ui->btnPlayTrim->setEnabled(true);
+    ui->btnStop->setEnabled(false);
+    m_playingSection = false;
+    updatePieceCtrlButtonState();
+    QCoreApplication::processEvents();
+    QTimer::singleShot(1, this, &MvTrimEditDialog::postPreviewStopped);
+}
+
+void MvTrimEditDialog::postPreviewStopped()
+{
+    if (m_previewer)
+        m_previewer->PauseAfterPlay();
+    if (!m_seeking)
+        updatePlayPosition(0, sourceDuration());
+    updateBtnTrimStartEndState(0);
+}
+
+void MvTrimEditDialog::onTrimSeekingBarPlayPosPreChanged(int nAction)
+{
+    Q_UNUSED(nAction)
+    if (m_previewer)
+        m_seeking = true;
+}
+
+void MvTrimEditDialog::onTrimSeekingBarPlayPosChanged(int nPlayPos)
+{
+    if (!m_seeking)
+        return;
+    m_seeking = false;
+    if (m_previewer)
+        m_previewer->SeekPos(nPlayPos);
+}
+
+// ---- Sound --------------------------------------------------------------------------------
+
+void MvTrimEditDialog::onBtnSpeakerOnClicked()
+{
+    ui->btnSpeakerOn->hide();
+    ui->btnSpeakerOff->show();
+    ui->previewVolume->setEnabled(false);
+    onPreviewVolumeChanged();
+}
+
+void MvTrimEditDialog::onBtnSpeakerOffClicked()
+{
+    ui->btnSpeakerOff->hide();
+    ui->btnSpeakerOn->show();
+    ui->previewVolume->setEnabled(true);
+    onPreviewVolumeChanged();
+}
+
+void MvTrimEditDialog::onPreviewVolumeChanged()
+{
+    ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
+    sendPreviewEffect();
+}
+
+// ---- Closing, keys, language --------------------------------------------------------------
+
+QDialogButtonBox::StandardButton MvTrimEditDialog::querySavingModification()
+{
+    if (!isModified(true))
+        return QDialogButtonBox::No;
+    return JoMessageBox::question(this, tr("Clip"),
+                                  tr("You have changed some settings, do you want to save?"),
+                                  QDialogButtonBox::Yes | QDialogButtonBox::No
+                                      | QDialogButtonBox::Cancel,
+                                  QDialogButtonBox::Yes, QDialogButtonBox::Cancel);
+}
+
+void MvTrimEditDialog::reject()
+{
+    switch (querySavingModification()) {
+    case QDialogButtonBox::Yes:
+        accept();
+        break;
+    case QDialogButtonBox::No:
+        QDialog::reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void MvTrimEditDialog::closeEvent(QCloseEvent* event)
+{
+    switch (querySavingModification()) {
+    case QDialogButtonBox::Yes:
+        event->ignore();
+        accept();
+        break;
+    case QDialogButtonBox::No:
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}
+
+void MvTrimEditDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete) {
+        onBtnPieceRemoveClicked();
+        event->accept();
+        return;
+    }
+    JoDialogBase::keyPressEvent(event);
+}
+
+void MvTrimEditDialog::retranslateUi()
+{
+    ui->retranslateUi(this);
+    ui->frmTrimPieceList->renumberPieces();
+    updatePlayPosition(playPosition(), sourceDuration());
+    updateTrimRangeLabel();
+    updatePiecesInfo();
+    onPreviewVolumeChanged();
+}
+
+void MvTrimEditDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    JoDialogBase::changeEvent(event);
+}

@@ -1,0 +1,139 @@
+#ifndef MVTRIMEDITDIALOG_H
+#define MVTRIMEDITDIALOG_H
+
+#include "model/mvvideoeditorglobal.h"
+
+#include "framework/jodialogbase.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QModelIndex>
+
+struct CIInput;
+class MediaPreviewer;
+class MvTrimItem;
+class MvTrimPieceWidget;
+class MvVideoModel;
+class MvVideoModelItem;
+
+namespace Ui {
+class MvTrimEditDialog;
+}
+
+// The modal dialog that cuts one source into segments. Opened on a media item it makes a new
+// trim; opened on a trim item or one of its segments it edits that trim item. The dialog changes
+// no item: once it has been accepted the caller asks createNewTrimItem() for the result and
+// hands it to the model (appendTrimItem for a new trim, editTrimItem(editTrimItem(), result)
+// when editing). All times are whole seconds; every segment keeps at least one second, and the
+// list always keeps at least one segment.
+class MVVIDEOEDITOR_EXPORT MvTrimEditDialog : public JoDialogBase
+{
+    Q_OBJECT
+
+public:
+    explicit MvTrimEditDialog(QWidget* parent = nullptr);
+    ~MvTrimEditDialog() override;
+
+    // False when the index has no model or no item, or the item has no source record to cut.
+    bool init(const QModelIndex& index);
+    // A new trim item built from the rows; false when item is null or already points to an
+    // item, when init() did not succeed, or when an item cannot be set up (nothing is left
+    // behind then). editing: true when the result replaces editTrimItem().
+    bool createNewTrimItem(MvVideoModelItem** item, bool& editing, const QModelIndex& profileIndex);
+    // strict: a new trim counts as changed only when it differs from the source's own trim.
+    bool isModified(bool strict);
+    MvVideoModelItem* editTrimItem() const;
+    MvVideoModelItem* editSrcItem() const;
+    // The current segment's row, -1 when none.
+    int currentSelItemIndex() const;
+    // The preview sound slider (0..100); true when the sound is on.
+    bool previewVolume(int& volume);
+    void setPreviewVolume(bool soundOn, int volume);
+
+protected slots:
+    void reject() override;
+    void postDialogInit();
+    void onCurrentItemChanged(MvTrimPieceWidget* pItem);
+    void onBtnPlayClicked();
+    void onBtnPauseClicked();
+    void onBtnStepFrameClicked();
+    void onBtnPlayTrimClicked();
+    void postBtnPlayTrimClicked();
+    void onBtnStopClicked();
+    void onPreviewStarted();
+    void onPreviewPaused();
+    void onPreviewStopped(bool bError);
+    void postPreviewStopped();
+    void onProgressChanged(int nProgress);
+    void onBtnTrimStartClicked();
+    void onBtnTrimEndClicked();
+    void onTrimSeekingBarTrimStartChanged(int value);
+    void onTrimSeekingBarTrimEndChanged(int value);
+    void onBtnPieceNewClicked();
+    void onBtnPieceSplitClicked();
+    void onBtnPieceRemoveClicked();
+    void onBtnPieceMoveUpClicked();
+    void onBtnPieceMoveDownClicked();
+    void onBtnSpeakerOnClicked();
+    void onBtnSpeakerOffClicked();
+    void onPreviewVolumeChanged();
+    void onTrimSeekingBarPlayPosPreChanged(int nAction);
+    void onTrimSeekingBarPlayPosChanged(int nPlayPos);
+    void onCurSelPieceWdgTrimStartChanged(int value);
+    void onCurSelPieceWdgTrimEndChanged(int value);
+    void onGotOutputOriginal(double timestamp);
+    void onGotOutputLog(QString strLog);
+    void onSeekDone(void* cookie);
+
+protected:
+    bool initMvPreview();
+    void uninitMvPreview();
+    void updatePlayPosition(int position, int total);
+    void updateTrimRangeLabel();
+    void updateBtnTrimStartEndState(int position);
+    void updatePieceCtrlButtonState();
+    void updatePiecesInfo();
+    MvTrimPieceWidget* createNewPieceImpl(int position);
+    bool isCachedImageUsable(double time) const;
+    bool retrieveThumbnailFromOtherPiece(MvTrimPieceWidget* row);
+    QDialogButtonBox::StandardButton querySavingModification();
+    void retranslateUi();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool hasVideo() const;
+    int sourceDuration() const;
+    int playPosition() const;
+    // The source's own trim range as whole seconds.
+    int sourceTrimStart() const;
+    int sourceTrimEnd() const;
+    void setStandardIcons();
+    void showStaticAudioPicture();
+    void sendPreviewEffect();
+    void setThumbnailForNewStart(MvTrimPieceWidget* row, int start);
+    void clearPending(MvTrimPieceWidget* row);
+    bool buildSegments(MvTrimItem* trim, bool merge, const QModelIndex& profileIndex);
+
+    Ui::MvTrimEditDialog* ui;
+    MediaPreviewer* m_previewer = nullptr;
+    CIInput* m_input;
+    MvVideoModel* m_model = nullptr;
+    MvTrimItem* m_editTrimItem = nullptr;
+    MvVideoModelItem* m_editSrcItem = nullptr;
+    MvTrimPieceWidget* m_currentPiece = nullptr;
+    MvTrimPieceWidget* m_initialPiece = nullptr;
+    // The row waiting for the picture at its start after a seek.
+    MvTrimPieceWidget* m_pendingThumbnailPiece = nullptr;
+    QImage m_cachedImage;
+    double m_cachedImageTime = -1.0;
+    bool m_seeking = false;
+    bool m_playingSection = false;
+    bool m_initialised = false;
+    QFile m_log;
+};
+
+#endif // MVTRIMEDITDIALOG_H

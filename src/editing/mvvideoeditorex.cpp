@@ -1,0 +1,1248 @@
+#include "editing/mvvideoeditorex.h"
+
+#include "ui_mvvideoeditorex.h"
+
+#include "editing/mvtrimitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/jomessagebox.h"
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using Item = MvVideoModelItem;
+
+const char* const kFilePrefix = "ufile:";
+
+// The records are packed: fields are read by value, never bound to references.
+template <typename T>
+T value(T v)
+{
+    return v;
+}
+
+bool sameDouble(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9;
+}
+
+int shownVolume(int recordVolume)
+{
+    return (recordVolume * 100) >> 8;
+}
+
+int recordVolume(int percent)
+{
+    // Rounded up so that every percent the user can set survives the round trip.
+    return (percent * 256 + 99) / 100;
+}
+
+} // namespace
+
+MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
+    : QFrame(parent)
+    , ui(new Ui::MvVideoEditorEx)
+    , m_input(new CIInput)
+{
+    ui->setupUi(this);
+    std::memset(m_input.get(), 0, sizeof(CIInput));
+    m_watermarkHelper.prepareTextImageFile();
+    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
+    m_watermarkHelper.color = QColor(255, 255, 255, 255);
+    ui->labelLoadError->hide();
+
+    fillComboBoxes();
+    ui->frmOrgVideoViewer->installEventFilter(this);
+    ui->frmOutVideoViewer->installEventFilter(this);
+    ui->edtWatermarkText->installEventFilter(this);
+
+    initPlayControls();
+
+    m_3DTypeGroup = new QButtonGroup(this);
+    m_3DTypeGroup->addButton(ui->radio3DAnaglyph);
+    m_3DTypeGroup->addButton(ui->radio3DSplitScreen);
+    m_splitGroup = new QButtonGroup(this);
+    m_splitGroup->addButton(ui->radio3DSide);
+    m_splitGroup->addButton(ui->radio3DSideHalf);
+    m_splitGroup->addButton(ui->radioTopBottom);
+    m_splitGroup->addButton(ui->radioTopBottomHalf);
+
+    set3DControls(0, 0, false);
+    update3DControlsEnabled();
+    ui->frmOrgVideoContainer->hide();
+    ui->btnApplyToAll->hide();
+    ui->cmbChildItem->hide();
+    connectControls();
+    showEditPage(EditPage_3D);
+    // Nothing is loaded yet: nothing may be edited.
+    refreshControls(true);
+}
+
+MvVideoEditorEx::~MvVideoEditorEx()
+{
+    if (m_previewer)
+        m_previewer->Stop();
+    uninitMvPreview();
+    delete ui;
+    m_watermarkHelper.removeTextImageFile();
+}
+
+void MvVideoEditorEx::connectControls()
+{
+    connect(ui->btn3D, &QToolButton::clicked, this, &MvVideoEditorEx::onShow3DPage);
+    connect(ui->btnCrop, &QToolButton::clicked, this, &MvVideoEditorEx::onShowCropPage);
+    connect(ui->btnEffect, &QToolButton::clicked, this, &MvVideoEditorEx::onShowEffectPage);
+    connect(ui->btnWatermark, &QToolButton::clicked, this, &MvVideoEditorEx::onShowWatermarkPage);
+    connect(ui->btnAudio, &QToolButton::clicked, this, &MvVideoEditorEx::onShowAudioPage);
+    connect(ui->cmbChildItem, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditorEx::onPreviewChildItemChanged);
+
+    connect(ui->chk3DEnable, &QCheckBox::stateChanged, this,
+            &MvVideoEditorEx::on3DEnableStateChanged);
+    connect(ui->radio3DAnaglyph, &QRadioButton::toggled, this,
+            &MvVideoEditorEx::on3DOutputTypeChanged);
+    connect(ui->radio3DSplitScreen, &QRadioButton::toggled, this,
+            &MvVideoEditorEx::on3DOutputTypeChanged);
+    connect(ui->cmb3DAnaglyph, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditorEx::on3DSettingChanged);
+    for (QRadioButton* radio :
+         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
+        connect(radio, &QRadioButton::toggled, this, &MvVideoEditorEx::on3DSettingChanged);
+    connect(ui->chk3DSwitchLR, &QCheckBox::stateChanged, this,
+            &MvVideoEditorEx::on3DSettingChanged);
+    connect(ui->slider3DDepth, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onSlider3DDepthChanged);
+    connect(ui->spin3DDepth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpin3DDepthChanged);
+
+    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinCropLeftChanged);
+    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinCropTopChanged);
+    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinCropWidthChanged);
+    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinCropHeightChanged);
+    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditorEx::onZoomModeCurrendIndexChanged);
+    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
+            &MvVideoEditorEx::onKeepAspectRatioStateChanged);
+    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged);
+    connect(ui->frmOrgVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
+            &MvVideoEditorEx::onOrgVideoFocusRectChanged);
+
+    connect(ui->sliderBrightness, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onSliderBrightnessChanged);
+    connect(ui->spinBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinBrightnessChanged);
+    connect(ui->sliderContrast, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onSliderContrastChanged);
+    connect(ui->spinContrast, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinContrastChanged);
+    connect(ui->sliderSaturation, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onSliderSaturationChanged);
+    connect(ui->spinSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinSaturationChanged);
+    connect(ui->sliderHue, &QSlider::valueChanged, this, &MvVideoEditorEx::onSliderHueChanged);
+    connect(ui->spinHue, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinHueChanged);
+    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this,
+            &MvVideoEditorEx::onEffectSettingChanged);
+
+    connect(ui->frmOutVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
+            &MvVideoEditorEx::onOutVideoFocusRectChanged);
+    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
+            &MvVideoEditorEx::onChkWatermarkEnableStateChanged);
+    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
+            &MvVideoEditorEx::onRadioWatermarkTextToggled);
+    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
+            &MvVideoEditorEx::onRadioWatermarkPicToggled);
+    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
+            &MvVideoEditorEx::onEdtWatermarkTextEdited);
+    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnWatermarkTextFontClicked);
+    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnWatermarkTextColorClicked);
+    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnWatermarkPicSelClicked);
+    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinWatermarkLeftChanged);
+    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinWatermarkTopChanged);
+    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinWatermarkWidthChanged);
+    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinWatermarkHeightChanged);
+    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinWatermarkTransparentChanged);
+
+    connect(ui->outputVolume, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onSliderOutputVolumeChanged);
+    connect(ui->spinOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditorEx::onSpinOutputVolumeChanged);
+    connect(ui->btnApplyToAll, &QPushButton::clicked, this,
+            &MvVideoEditorEx::onBtnApplyToAllClicked);
+    connect(ui->btnRestoreDefaults, &QPushButton::clicked, this,
+            &MvVideoEditorEx::onBtnRestoreDefaultsClicked);
+
+    connect(ui->btnPlay, &QToolButton::clicked, this, &MvVideoEditorEx::onBtnPlayClicked);
+    connect(ui->btnPause, &QToolButton::clicked, this, &MvVideoEditorEx::onBtnPauseClicked);
+    connect(ui->btnStepFrame, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnStepFrameClicked);
+    connect(ui->btnStop, &QToolButton::clicked, this, &MvVideoEditorEx::onBtnStopClicked);
+    connect(ui->btnSpeakerOn, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnSpeakerOnClicked);
+    connect(ui->btnSpeakerOff, &QToolButton::clicked, this,
+            &MvVideoEditorEx::onBtnSpeakerOffClicked);
+    connect(ui->previewVolume, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onPreviewVolumeChanged);
+    connect(ui->playSeekingBar, &QSlider::actionTriggered, this,
+            &MvVideoEditorEx::onPlaySeekingBarPlayPosPreChanged);
+    connect(ui->playSeekingBar, &QSlider::valueChanged, this,
+            &MvVideoEditorEx::onPlaySeekingBarPlayPosChanged);
+}
+
+void MvVideoEditorEx::fillComboBoxes()
+{
+    const bool guard3D = m_guard3D;
+    const bool guardCrop = m_guardCrop;
+    m_guard3D = true;
+    m_guardCrop = true;
+    const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
+    const QVariant zoom = ui->cmbZoomMode->currentData();
+    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
+
+    ui->cmb3DAnaglyph->clear();
+    const struct
+    {
+        const char* text;
+        int type;
+    } anaglyphs[] = {
+        { QT_TR_NOOP("Red/cyan anaglyph, monochrome"), 10 },
+        { QT_TR_NOOP("Red/cyan anaglyph, half color"), 11 },
+        { QT_TR_NOOP("Red/cyan anaglyph, full color"), 12 },
+        { QT_TR_NOOP("Red/cyan anaglyph, high quality Dubois"), 13 },
+        { QT_TR_NOOP("Green/magenta anaglyph, monochrome"), 14 },
+        { QT_TR_NOOP("Green/magenta anaglyph, half color"), 15 },
+        { QT_TR_NOOP("Green/magenta anaglyph, full color"), 16 },
+        { QT_TR_NOOP("Amber/blue anaglyph, monochrome"), 17 },
+        { QT_TR_NOOP("Amber/blue anaglyph, half color"), 18 },
+        { QT_TR_NOOP("Amber/blue anaglyph, full color"), 19 },
+    };
+    for (const auto& entry : anaglyphs) {
+        const QString text = tr(entry.text);
+        ui->cmb3DAnaglyph->addItem(text, entry.type);
+        ui->cmb3DAnaglyph->setItemData(ui->cmb3DAnaglyph->count() - 1, text, Qt::ToolTipRole);
+    }
+
+    ui->cmbZoomMode->clear();
+    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
+    ui->cmbZoomMode->addItem(tr("Medium"), 5);
+    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
+    ui->cmbZoomMode->addItem(tr("Full"), 0);
+
+    ui->cmbAspectRatioMode->clear();
+    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
+    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
+    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
+    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
+
+    // A language change must not change what is chosen.
+    if (anaglyph.isValid())
+        ui->cmb3DAnaglyph->setCurrentIndex(qMax(0, ui->cmb3DAnaglyph->findData(anaglyph)));
+    if (zoom.isValid())
+        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
+    if (aspect.isValid())
+        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
+    m_guard3D = guard3D;
+    m_guardCrop = guardCrop;
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+bool MvVideoEditorEx::findEditRecords(Item* item, int& childIndex, EditRecords& records)
+{
+    records = EditRecords();
+    if (!item)
+        return false;
+    Item* source = item;
+    if (!item->input()) {
+        const int count = item->itemCount();
+        int chosen = -1;
+        if (item->itemType() == Item::Type_MergedItem) {
+            // A merged item without parts has nothing to edit.
+            if (count <= 0)
+                return false;
+            if (childIndex >= 0 && childIndex < count) {
+                chosen = childIndex;
+            } else {
+                chosen = 0;
+                for (int row = 0; row < count; ++row) {
+                    const CIInput* record = item->item(row) ? item->item(row)->input() : nullptr;
+                    if (record && record->mediaInfo.hasVideo) {
+                        chosen = row;
+                        break;
+                    }
+                }
+            }
+        } else if (item->itemType() == Item::Type_TrimItem) {
+            auto* trim = qobject_cast<MvTrimItem*>(item);
+            if (!trim || !trim->isMerged() || count <= 0)
+                return false;
+            chosen = (childIndex >= 0 && childIndex < count) ? childIndex : 0;
+        } else {
+            return false;
+        }
+        source = item->item(chosen);
+        if (!source)
+            return false;
+        childIndex = chosen;
+        records.hasChildren = true;
+    }
+    records.input = source->input();
+    records.crop = source->mvCropHelper();
+    records.watermark = source->mvWatermarkHelper();
+
+    Item* holder = item;
+    if (item->outputCount(false) == 0) {
+        Item* parent = item->parentItem();
+        holder = nullptr;
+        if (parent && item->itemType() == Item::Type_MediaInput
+            && parent->itemType() == Item::Type_MergedItem) {
+            holder = parent;
+        } else if (parent && item->itemType() == Item::Type_TrimMediaItem
+                   && parent->itemType() == Item::Type_TrimItem) {
+            auto* trim = qobject_cast<MvTrimItem*>(parent);
+            if (trim && trim->isMerged())
+                holder = parent;
+        }
+    }
+    records.output = holder ? holder->output(0, false) : nullptr;
+    return records.input && records.crop && records.watermark && records.output;
+}
+
+bool MvVideoEditorEx::loadEditRecords()
+{
+    m_output = nullptr;
+    m_inputLoaded = false;
+    m_loadError.clear();
+    if (!m_item || !m_model)
+        return false;
+    EditRecords records;
+    if (!findEditRecords(m_item, m_childIndex, records)) {
+        m_loadError = tr("This item cannot be edited.");
+        return false;
+    }
+    m_hasChildren = records.hasChildren;
+
+    const QByteArray path(records.input->filePath,
+                          int(qstrnlen(records.input->filePath, sizeof(records.input->filePath))));
+    if (path.startsWith(kFilePrefix)) {
+        const QString local = QString::fromUtf8(path.mid(int(std::strlen(kFilePrefix))));
+        if (!QFileInfo::exists(local)) {
+            m_loadError = tr("The source file \"%1\" cannot be found. It may have been moved, "
+                             "renamed or deleted, so the item cannot be edited.")
+                              .arg(QDir::toNativeSeparators(local));
+            return false;
+        }
+    }
+
+    std::memcpy(m_input.get(), records.input, sizeof(CIInput));
+    if (value(m_input->trimLength) < 0.5)
+        m_input->trimLength = value(m_input->mediaInfo.duration);
+    m_output = records.output;
+
+    m_cropHelper = *records.crop;
+    const MvWatermarkHelper& itemMark = *records.watermark;
+    m_watermarkHelper.enabled = itemMark.enabled;
+    m_watermarkHelper.textMode = itemMark.textMode;
+    m_watermarkHelper.text = itemMark.text;
+    m_watermarkHelper.font = itemMark.font;
+    m_watermarkHelper.color = itemMark.color;
+    m_watermarkHelper.pictureFile = itemMark.pictureFile;
+    m_watermarkHelper.relativeLeft = itemMark.relativeLeft;
+    m_watermarkHelper.relativeTop = itemMark.relativeTop;
+    m_watermarkHelper.relativeWidth = itemMark.relativeWidth;
+    m_watermarkHelper.relativeHeight = itemMark.relativeHeight;
+    m_watermarkHelper.copyTextImageFrom(itemMark);
+    // The working record must never point into the item's helper.
+    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    m_inputLoaded = true;
+    return true;
+}
+
+bool MvVideoEditorEx::setEditItem(Item* item)
+{
+    if (!item || !item->model()) {
+        m_item = nullptr;
+        m_model = nullptr;
+        m_inputLoaded = false;
+        m_output = nullptr;
+        m_loadError = tr("There is no item to edit.");
+        refreshControls(true);
+        return false;
+    }
+    m_item = item;
+    m_model = item->model();
+    m_childIndex = -1;
+    m_hasChildren = false;
+
+    m_guardChildList = true;
+    ui->cmbChildItem->clear();
+    m_guardChildList = false;
+
+    const bool ok = loadEditRecords();
+    if (m_hasChildren) {
+        m_guardChildList = true;
+        for (int row = 0; row < item->itemCount(); ++row) {
+            Item* child = item->item(row);
+            const QString name = child ? child->name() : QString();
+            ui->cmbChildItem->addItem(name);
+            ui->cmbChildItem->setItemData(row, name, Qt::ToolTipRole);
+        }
+        ui->cmbChildItem->setCurrentIndex(m_childIndex);
+        m_guardChildList = false;
+    }
+    refreshControls(!ok);
+    return ok;
+}
+
+Item* MvVideoEditorEx::editItem() const
+{
+    return m_item;
+}
+
+QString MvVideoEditorEx::loadError() const
+{
+    return m_loadError;
+}
+
+bool MvVideoEditorEx::recordHasVideo() const
+{
+    return m_inputLoaded && m_input->mediaInfo.hasVideo;
+}
+
+bool MvVideoEditorEx::outputHasVideo() const
+{
+    return m_output && value(m_output->audioOnly) != 1;
+}
+
+QSize MvVideoEditorEx::outputFrameSize(const CIInput* record, const COOutput* output)
+{
+    if (!output)
+        return QSize();
+    if (output->width > 0 && output->height > 0)
+        return QSize(output->width, output->height);
+    return record ? QSize(record->mediaInfo.width, record->mediaInfo.height) : QSize();
+}
+
+QSize MvVideoEditorEx::outputFrameSize() const
+{
+    return outputFrameSize(m_inputLoaded ? m_input.get() : nullptr, m_output);
+}
+
+int MvVideoEditorEx::outputChannels(const CIInput* record, const COOutput* output)
+{
+    if (!output)
+        return 0;
+    if (output->channels > 0 || !record)
+        return output->channels;
+    // A profile that keeps the source's channels stores 0 for them.
+    const int streamId = record->audioStreamId;
+    const int count = qBound(0, int(record->mediaInfo.audioStreamCount), int(AV_MAX_AUDIO_STREAMS));
+    for (int n = 0; n < count; ++n) {
+        if (record->mediaInfo.audioStreams[n].streamId == streamId)
+            return record->mediaInfo.audioStreams[n].channels;
+    }
+    return 0;
+}
+
+void MvVideoEditorEx::refreshControls(bool clear)
+{
+    ui->labelLoadError->setText(clear ? m_loadError : QString());
+    ui->labelLoadError->setVisible(clear && !m_loadError.isEmpty());
+    if (clear) {
+        updatePageStates(true);
+        updateSourceInfo(nullptr);
+        updateOutputInfo(nullptr, nullptr);
+        ui->cmbChildItem->hide();
+        refreshPreviewControls(true);
+        return;
+    }
+
+    updatePageStates(false);
+    updateSourceInfo(m_hasChildren ? nullptr : m_input.get());
+    updateOutputInfo(m_input.get(), m_output);
+    ui->cmbChildItem->setVisible(m_hasChildren);
+
+    set3DControls(m_input->video3D.output3DType, m_input->video3D.depth,
+                  m_input->video3D.switchLeftRight != 0);
+    update3DControlsEnabled();
+
+    refreshCropControls();
+
+    m_guardEffect = true;
+    setEffectPair(ui->sliderBrightness, ui->spinBrightness, int(m_input->effect.brightness));
+    setEffectPair(ui->sliderContrast, ui->spinContrast, int(m_input->effect.contrast));
+    setEffectPair(ui->sliderSaturation, ui->spinSaturation, int(m_input->effect.saturation));
+    setEffectPair(ui->sliderHue, ui->spinHue, int(m_input->effect.hue));
+    ui->chkDeinterlacing->setChecked(m_input->effect.deinterlace != 0);
+    m_guardEffect = false;
+
+    if (outputHasVideo()) {
+        m_watermarkAreaWidth = outputFrameSize().width();
+        m_watermarkAreaHeight = outputFrameSize().height();
+    } else {
+        m_watermarkAreaWidth = m_input->mediaInfo.width;
+        m_watermarkAreaHeight = m_input->mediaInfo.height;
+    }
+    refreshWatermarkControls();
+
+    m_guardAudio = true;
+    const int volume = shownVolume(m_input->effect.volume);
+    ui->outputVolume->setValue(volume);
+    ui->spinOutputVolume->setValue(volume);
+    m_guardAudio = false;
+
+    refreshPreviewControls(false);
+}
+
+void MvVideoEditorEx::setEffectPair(QSlider* slider, QSpinBox* spin, int v)
+{
+    slider->setValue(v);
+    spin->setValue(v);
+}
+
+void MvVideoEditorEx::updatePageStates(bool disableAll)
+{
+    const bool can3D = !disableAll && m_model && m_model->is3DEditCanPerformed(m_item);
+    const bool canVideo = !disableAll && m_model && m_model->isVideoEditCanPerformed(m_item);
+    const bool canAudio = !disableAll && m_model && m_model->isAudioEditCanPerformed(m_item);
+    ui->btn3D->setEnabled(can3D);
+    ui->page3D->setEnabled(can3D);
+    for (QWidget* widget : { static_cast<QWidget*>(ui->btnCrop), ui->pageCrop,
+                             static_cast<QWidget*>(ui->btnEffect), ui->pageEffect,
+                             static_cast<QWidget*>(ui->btnWatermark), ui->pageWatermark })
+        widget->setEnabled(canVideo);
+    ui->btnAudio->setEnabled(canAudio);
+    ui->pageAudio->setEnabled(canAudio);
+
+    if (can3D || canVideo || canAudio) {
+        QWidget* shown = ui->stackedWidget->currentWidget();
+        if (!shown->isEnabled() || shown == ui->pageNone)
+            showEditPage(can3D ? EditPage_3D : canVideo ? EditPage_Crop : EditPage_Audio);
+    }
+    const bool shownEnabled = isPageShownEnabled();
+    ui->btnApplyToAll->setEnabled(shownEnabled);
+    ui->btnRestoreDefaults->setEnabled(shownEnabled);
+}
+
+QWidget* MvVideoEditorEx::pageWidget(int page) const
+{
+    switch (page) {
+    case EditPage_3D:
+        return ui->page3D;
+    case EditPage_Crop:
+        return ui->pageCrop;
+    case EditPage_Effect:
+        return ui->pageEffect;
+    case EditPage_Watermark:
+        return ui->pageWatermark;
+    case EditPage_Audio:
+        return ui->pageAudio;
+    default:
+        return nullptr;
+    }
+}
+
+bool MvVideoEditorEx::isPageShownEnabled() const
+{
+    QWidget* shown = ui->stackedWidget->currentWidget();
+    return shown && shown != ui->pageNone && shown->isEnabled();
+}
+
+void MvVideoEditorEx::showEditPage(int page)
+{
+    QWidget* widget = pageWidget(page);
+    if (!widget)
+        return;
+    ui->stackedWidget->setCurrentWidget(widget);
+    ui->btn3D->setChecked(page == EditPage_3D);
+    ui->btnCrop->setChecked(page == EditPage_Crop);
+    ui->btnEffect->setChecked(page == EditPage_Effect);
+    ui->btnWatermark->setChecked(page == EditPage_Watermark);
+    ui->btnAudio->setChecked(page == EditPage_Audio);
+    ui->frmOrgVideoContainer->setVisible(page == EditPage_Crop || page == EditPage_Effect);
+    ui->btnApplyToAll->setVisible(page == EditPage_Effect || page == EditPage_Watermark);
+    const bool enabled = widget->isEnabled();
+    ui->btnApplyToAll->setEnabled(enabled);
+    ui->btnRestoreDefaults->setEnabled(enabled);
+}
+
+int MvVideoEditorEx::currentEditPage() const
+{
+    QWidget* shown = ui->stackedWidget->currentWidget();
+    for (int page = EditPage_3D; page <= EditPage_Audio; ++page) {
+        if (pageWidget(page) == shown)
+            return page;
+    }
+    return EditPage_None;
+}
+
+bool MvVideoEditorEx::isEditPageEnabled(int page) const
+{
+    QWidget* widget = pageWidget(page);
+    return widget && widget->isEnabled();
+}
+
+void MvVideoEditorEx::onShow3DPage()
+{
+    showEditPage(EditPage_3D);
+}
+
+void MvVideoEditorEx::onShowCropPage()
+{
+    showEditPage(EditPage_Crop);
+}
+
+void MvVideoEditorEx::onShowEffectPage()
+{
+    showEditPage(EditPage_Effect);
+}
+
+void MvVideoEditorEx::onShowWatermarkPage()
+{
+    showEditPage(EditPage_Watermark);
+}
+
+void MvVideoEditorEx::onShowAudioPage()
+{
+    showEditPage(EditPage_Audio);
+}
+
+// ---- Information labels ---------------------------------------------------------------------
+
+void MvVideoEditorEx::updateSourceInfo(const CIInput* record)
+{
+    QString resolution = tr("Resolution:");
+    QString aspect = tr("Aspect Ratio:");
+    if (record && record->mediaInfo.hasVideo) {
+        resolution += QStringLiteral(" %1*%2")
+                          .arg(value(record->mediaInfo.width))
+                          .arg(value(record->mediaInfo.height));
+        const int num = record->mediaInfo.displayAspectNum;
+        const int den = record->mediaInfo.displayAspectDen;
+        if (num != 0 && den != 0)
+            aspect += QStringLiteral(" %1:%2").arg(num).arg(den);
+    }
+    ui->labelOrgResolution->setText(resolution);
+    ui->labelOrgAspectRatio->setText(aspect);
+
+    QString channels = tr("Channels:");
+    if (record && record->audioStreamId != -1) {
+        const int streamId = record->audioStreamId;
+        const int count = qBound(0, int(record->mediaInfo.audioStreamCount), int(AV_MAX_AUDIO_STREAMS));
+        for (int n = 0; n < count; ++n) {
+            if (record->mediaInfo.audioStreams[n].streamId == streamId) {
+                channels += QStringLiteral(" %1").arg(value(record->mediaInfo.audioStreams[n].channels));
+                break;
+            }
+        }
+    } else {
+        channels += QStringLiteral(" -");
+    }
+    ui->labelOrgChannels->setText(channels);
+}
+
+bool MvVideoEditorEx::reduceRatio(int& a, int& b)
+{
+    if (a <= 0 || b <= 0)
+        return false;
+    int x = a;
+    int y = b;
+    while (y != 0) {
+        const int r = x % y;
+        x = y;
+        y = r;
+    }
+    a /= x;
+    b /= x;
+    return true;
+}
+
+void MvVideoEditorEx::updateOutputInfo(const CIInput* record, const COOutput* output)
+{
+    QString resolution = tr("Resolution:");
+    QString eye = tr("Left/Right Eye Size:");
+    QString aspect = tr("Aspect Ratio:");
+    if (output && value(output->audioOnly) != 1) {
+        const QSize size = outputFrameSize(record, output);
+        const int w = size.width();
+        const int h = size.height();
+        const int type = record ? int(record->video3D.output3DType) : 0;
+        if (record && (record->flags & CI_FLAG_3D) && type != 0) {
+            QSize frame(w, h);
+            QSize eyeSize(w, h);
+            switch (type) {
+            case Output3D_SideBySideFull:
+                frame = QSize(2 * w, h);
+                break;
+            case Output3D_SideBySideHalf:
+                eyeSize = QSize(w / 2, h);
+                break;
+            case Output3D_TopBottomFull:
+                frame = QSize(w, 2 * h);
+                break;
+            case Output3D_TopBottomHalf:
+                eyeSize = QSize(w, h / 2);
+                break;
+            default:
+                break;
+            }
+            resolution += QStringLiteral(" %1*%2").arg(frame.width()).arg(frame.height());
+            eye += QStringLiteral(" %1*%2").arg(eyeSize.width()).arg(eyeSize.height());
+        } else {
+            resolution += QStringLiteral(" %1*%2").arg(w).arg(h);
+        }
+        int num = output->displayAspectNum;
+        int den = output->displayAspectDen;
+        if (num == 0 || den == 0) {
+            num = w;
+            den = h;
+            reduceRatio(num, den);
+        }
+        aspect += QStringLiteral(" %1:%2").arg(num).arg(den);
+    }
+    ui->labelOutResolution->setText(resolution);
+    ui->labelOutLREyeResolution->setText(eye);
+    ui->labelOutAspectRatio->setText(aspect);
+    QString channels = tr("Channels:");
+    channels += output ? QStringLiteral(" %1").arg(outputChannels(record, output))
+                       : QStringLiteral(" -");
+    ui->labelOutChannels->setText(channels);
+}
+
+void MvVideoEditorEx::retranslateLabels()
+{
+    if (m_inputLoaded) {
+        updateSourceInfo(m_hasChildren ? nullptr : m_input.get());
+        updateOutputInfo(m_input.get(), m_output);
+    } else {
+        updateSourceInfo(nullptr);
+        updateOutputInfo(nullptr, nullptr);
+    }
+    updatePlayPosition(ui->playSeekingBar->value(), m_inputLoaded ? durationSeconds() : 0);
+}
+
+// ---- Child list -----------------------------------------------------------------------------
+
+void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
+{
+    if (m_guardChildList || !m_hasChildren || nIndex == m_childIndex)
+        return;
+    const Settings3D shown = read3DControls();
+    if (m_previewer)
+        m_previewer->Stop();
+    uninitMvPreview();
+    m_childIndex = nIndex;
+    const bool ok = loadEditRecords();
+    m_input->video3D.output3DType = shown.type;
+    m_input->video3D.depth = shown.depth;
+    m_input->video3D.switchLeftRight = shown.switchLeftRight ? 1 : 0;
+    if (shown.type != 0)
+        m_input->flags |= CI_FLAG_3D;
+    else
+        m_input->flags &= ~CI_FLAG_3D;
+    refreshControls(!ok);
+}
+
+// ---- 3D page --------------------------------------------------------------------------------
+
+void MvVideoEditorEx::output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf)
+{
+    is3D = type >= Output3D_SideBySideFull && type <= Output3D_TopBottomHalf;
+    isTopBottom = type == Output3D_TopBottomFull || type == Output3D_TopBottomHalf;
+    isHalf = type == Output3D_SideBySideHalf || type == Output3D_TopBottomHalf;
+}
+
+void MvVideoEditorEx::on3DEnableStateChanged(int)
+{
+    update3DControlsEnabled();
+    on3DSettingChanged();
+}
+
+void MvVideoEditorEx::on3DOutputTypeChanged()
+{
+    update3DControlsEnabled();
+    on3DSettingChanged();
+}
+
+void MvVideoEditorEx::onSlider3DDepthChanged(int v)
+{
+    if (m_guard3D)
+        return;
+    m_guard3D = true;
+    ui->spin3DDepth->setValue(v);
+    m_guard3D = false;
+    on3DSettingChanged();
+}
+
+void MvVideoEditorEx::onSpin3DDepthChanged(int v)
+{
+    if (m_guard3D)
+        return;
+    m_guard3D = true;
+    ui->slider3DDepth->setValue(v);
+    m_guard3D = false;
+    on3DSettingChanged();
+}
+
+void MvVideoEditorEx::on3DSettingChanged()
+{
+    if (m_guard3D || !m_inputLoaded)
+        return;
+    if (ui->chk3DEnable->isChecked()) {
+        const Settings3D settings = read3DControls();
+        m_input->flags |= CI_FLAG_3D;
+        m_input->video3D.output3DType = settings.type;
+        m_input->video3D.depth = settings.depth;
+        m_input->video3D.switchLeftRight = settings.switchLeftRight ? 1 : 0;
+    } else {
+        m_input->flags &= ~CI_FLAG_3D;
+        m_input->video3D.output3DType = 0;
+        m_input->video3D.depth = 0;
+        m_input->video3D.switchLeftRight = 0;
+    }
+    if (m_previewer) {
+        const AVVideo3D video3D = m_input->video3D;
+        m_previewer->SetV3D(&video3D);
+    }
+    updateOutputInfo(m_input.get(), m_output);
+    update3DLayoutOfOutputViewer();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::update3DLayoutOfOutputViewer()
+{
+    bool is3D = false;
+    bool isTopBottom = false;
+    bool isHalf = false;
+    output3DScreenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
+                         is3D, isTopBottom, isHalf);
+    ui->frmOutVideoViewer->update3DInput(is3D, isTopBottom, isHalf);
+}
+
+MvVideoEditorEx::Settings3D MvVideoEditorEx::read3DControls() const
+{
+    Settings3D settings;
+    if (!ui->chk3DEnable->isChecked())
+        return settings;
+    if (ui->radio3DAnaglyph->isChecked()) {
+        settings.type = ui->cmb3DAnaglyph->currentData().toInt();
+    } else if (ui->radio3DSplitScreen->isChecked()) {
+        if (ui->radio3DSide->isChecked())
+            settings.type = Output3D_SideBySideFull;
+        else if (ui->radio3DSideHalf->isChecked())
+            settings.type = Output3D_SideBySideHalf;
+        else if (ui->radioTopBottom->isChecked())
+            settings.type = Output3D_TopBottomFull;
+        else if (ui->radioTopBottomHalf->isChecked())
+            settings.type = Output3D_TopBottomHalf;
+    }
+    settings.depth = ui->spin3DDepth->value();
+    settings.switchLeftRight = ui->chk3DSwitchLR->isChecked();
+    return settings;
+}
+
+void MvVideoEditorEx::set3DControls(int type, int depth, bool switchLeftRight)
+{
+    const bool guard = m_guard3D;
+    m_guard3D = true;
+    ui->chk3DEnable->setChecked(type >= 1);
+    const int redCyanFull = ui->cmb3DAnaglyph->findData(int(Output3D_AnaglyphRedCyanFullColor));
+    if (type < 1) {
+        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
+        ui->radio3DSplitScreen->setChecked(true);
+        ui->radio3DSideHalf->setChecked(true);
+        ui->slider3DDepth->setValue(5);
+        ui->spin3DDepth->setValue(5);
+        ui->chk3DSwitchLR->setChecked(false);
+    } else if (type >= Output3D_FirstAnaglyph && type <= Output3D_LastAnaglyph) {
+        ui->radio3DAnaglyph->setChecked(true);
+        ui->cmb3DAnaglyph->setCurrentIndex(ui->cmb3DAnaglyph->findData(type));
+        ui->radio3DSideHalf->setChecked(true);
+    } else if (type <= Output3D_TopBottomHalf) {
+        ui->radio3DSplitScreen->setChecked(true);
+        QRadioButton* radios[] = { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom,
+                                   ui->radioTopBottomHalf };
+        radios[type - 1]->setChecked(true);
+        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
+    }
+    if (type >= 1) {
+        ui->slider3DDepth->setValue(depth);
+        ui->spin3DDepth->setValue(depth);
+        ui->chk3DSwitchLR->setChecked(switchLeftRight);
+    }
+    m_guard3D = guard;
+}
+
+void MvVideoEditorEx::update3DControlsEnabled()
+{
+    const bool enabled = ui->chk3DEnable->isChecked();
+    ui->radio3DAnaglyph->setEnabled(enabled);
+    ui->radio3DSplitScreen->setEnabled(enabled);
+    ui->cmb3DAnaglyph->setEnabled(enabled && ui->radio3DAnaglyph->isChecked());
+    const bool split = enabled && ui->radio3DSplitScreen->isChecked();
+    for (QRadioButton* radio :
+         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
+        radio->setEnabled(split);
+    ui->slider3DDepth->setEnabled(enabled);
+    ui->spin3DDepth->setEnabled(enabled);
+    ui->chk3DSwitchLR->setEnabled(enabled);
+}
+
+void MvVideoEditorEx::on3DSettingReset()
+{
+    if (!m_item || !m_model || !m_model->profileModel())
+        return;
+    const MvProfileItem* profile = m_model->profileModel()->profileByModelIndex(m_item->profileIndex());
+    if (!profile)
+        return;
+    set3DControls(profile->default3DType(), profile->default3DDepth(),
+                  profile->default3DSwitch() != 0);
+    update3DControlsEnabled();
+    on3DSettingChanged();
+}
+
+// ---- Effect page ----------------------------------------------------------------------------
+
+#define MV_EFFECT_PAIR(sliderSlot, spinSlot, slider, spin)                                     \
+    void MvVideoEditorEx::sliderSlot(int v)                                                    \
+    {                                                                                          \
+        if (m_guardEffect)                                                                     \
+            return;                                                                            \
+        m_guardEffect = true;                                                                  \
+        ui->spin->setValue(v);                                                                 \
+        m_guardEffect = false;                                                                 \
+        onEffectSettingChanged();                                                              \
+    }                                                                                          \
+    void MvVideoEditorEx::spinSlot(int v)                                                      \
+    {                                                                                          \
+        if (m_guardEffect)                                                                     \
+            return;                                                                            \
+        m_guardEffect = true;                                                                  \
+        ui->slider->setValue(v);                                                               \
+        m_guardEffect = false;                                                                 \
+        onEffectSettingChanged();                                                              \
+    }
+
+MV_EFFECT_PAIR(onSliderBrightnessChanged, onSpinBrightnessChanged, sliderBrightness, spinBrightness)
+MV_EFFECT_PAIR(onSliderContrastChanged, onSpinContrastChanged, sliderContrast, spinContrast)
+MV_EFFECT_PAIR(onSliderSaturationChanged, onSpinSaturationChanged, sliderSaturation, spinSaturation)
+MV_EFFECT_PAIR(onSliderHueChanged, onSpinHueChanged, sliderHue, spinHue)
+
+#undef MV_EFFECT_PAIR
+
+void MvVideoEditorEx::onEffectSettingChanged()
+{
+    if (m_guardEffect || !m_inputLoaded)
+        return;
+    m_input->effect.brightness = double(ui->sliderBrightness->value());
+    m_input->effect.contrast = double(ui->sliderContrast->value());
+    m_input->effect.saturation = double(ui->sliderSaturation->value());
+    m_input->effect.hue = double(ui->sliderHue->value());
+    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
+    sendEffectWithPreviewVolume();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onEffectSettingReset()
+{
+    m_guardEffect = true;
+    setEffectPair(ui->sliderBrightness, ui->spinBrightness, 0);
+    setEffectPair(ui->sliderContrast, ui->spinContrast, 0);
+    setEffectPair(ui->sliderSaturation, ui->spinSaturation, 0);
+    setEffectPair(ui->sliderHue, ui->spinHue, 0);
+    ui->chkDeinterlacing->setChecked(m_inputLoaded && m_input->mediaInfo.interlaced != 0);
+    m_guardEffect = false;
+    onEffectSettingChanged();
+}
+
+// ---- Audio page -----------------------------------------------------------------------------
+
+void MvVideoEditorEx::onSpinOutputVolumeChanged(int v)
+{
+    if (m_guardAudio)
+        return;
+    m_guardAudio = true;
+    ui->outputVolume->setValue(v);
+    m_guardAudio = false;
+    onAudioSettingChanged();
+}
+
+void MvVideoEditorEx::onSliderOutputVolumeChanged(int v)
+{
+    if (m_guardAudio)
+        return;
+    m_guardAudio = true;
+    ui->spinOutputVolume->setValue(v);
+    m_guardAudio = false;
+    onAudioSettingChanged();
+}
+
+void MvVideoEditorEx::onAudioSettingChanged()
+{
+    if (m_guardAudio || !m_inputLoaded)
+        return;
+    m_input->effect.volume = recordVolume(ui->outputVolume->value());
+    sendEffectWithPreviewVolume();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onAudioSettingReset()
+{
+    m_guardAudio = true;
+    ui->outputVolume->setValue(100);
+    ui->spinOutputVolume->setValue(100);
+    m_guardAudio = false;
+    onAudioSettingChanged();
+}
+
+// ---- Comparing and writing ------------------------------------------------------------------
+
+bool MvVideoEditorEx::isSettingModified()
+{
+    if (!m_model || !m_item || !m_model->isItemValid(m_item) || !m_inputLoaded)
+        return false;
+    int childIndex = m_childIndex;
+    EditRecords records;
+    if (!findEditRecords(m_item, childIndex, records))
+        return false;
+    const CIInput& item = *records.input;
+    const CIInput& work = *m_input;
+
+    if (isEditPageEnabled(EditPage_3D)
+        && (item.video3D.output3DType != work.video3D.output3DType
+            || item.video3D.depth != work.video3D.depth
+            || item.video3D.switchLeftRight != work.video3D.switchLeftRight))
+        return true;
+    if (isEditPageEnabled(EditPage_Crop)) {
+        if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
+            || item.crop.width != work.crop.width || item.crop.height != work.crop.height
+            || item.zoomMode != work.zoomMode
+            || records.crop->keepAspectRatio != m_cropHelper.keepAspectRatio
+            || (m_cropHelper.keepAspectRatio
+                && records.crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+            return true;
+    }
+    if (isEditPageEnabled(EditPage_Effect)
+        && (!sameDouble(item.effect.brightness, work.effect.brightness)
+            || !sameDouble(item.effect.contrast, work.effect.contrast)
+            || !sameDouble(item.effect.hue, work.effect.hue)
+            || !sameDouble(item.effect.saturation, work.effect.saturation)
+            || item.effect.deinterlace != work.effect.deinterlace))
+        return true;
+    if (isEditPageEnabled(EditPage_Watermark)) {
+        const MvWatermarkHelper& mark = *records.watermark;
+        if (mark.enabled != m_watermarkHelper.enabled
+            || item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
+            || item.waterMark.width != work.waterMark.width
+            || item.waterMark.height != work.waterMark.height
+            || item.waterMark.transparency != work.waterMark.transparency)
+            return true;
+        if (mark.enabled) {
+            if (mark.textMode != m_watermarkHelper.textMode)
+                return true;
+            if (!mark.textMode && mark.pictureFile != m_watermarkHelper.pictureFile)
+                return true;
+            if (mark.textMode
+                && (mark.text != m_watermarkHelper.text || mark.font != m_watermarkHelper.font
+                    || mark.color != m_watermarkHelper.color))
+                return true;
+        }
+    }
+    if (isEditPageEnabled(EditPage_Audio) && item.effect.volume != work.effect.volume)
+        return true;
+    return false;
+}
+
+void MvVideoEditorEx::storeRelativeWatermarkArea()
+{
+    const double w = m_watermarkAreaWidth > 0 ? double(m_watermarkAreaWidth) : 1.0;
+    const double h = m_watermarkAreaHeight > 0 ? double(m_watermarkAreaHeight) : 1.0;
+    m_watermarkHelper.relativeLeft = m_input->waterMark.left / w;
+    m_watermarkHelper.relativeTop = m_input->waterMark.top / h;
+    m_watermarkHelper.relativeWidth = m_input->waterMark.width / w;
+    m_watermarkHelper.relativeHeight = m_input->waterMark.height / h;
+}
+
+bool MvVideoEditorEx::applySettings()
+{
+    if (!m_model || !m_item || !m_model->isItemValid(m_item) || !m_inputLoaded)
+        return false;
+    std::unique_ptr<CIInput> copy(new CIInput);
+    std::memcpy(copy.get(), m_input.get(), sizeof(CIInput));
+    int flags = 0;
+    if (isEditPageEnabled(EditPage_3D))
+        flags |= CI_FLAG_3D;
+    if (isEditPageEnabled(EditPage_Crop))
+        flags |= CI_FLAG_CROP;
+    if (isEditPageEnabled(EditPage_Effect) || isEditPageEnabled(EditPage_Audio))
+        flags |= CI_FLAG_EFFECT;
+    if (isEditPageEnabled(EditPage_Watermark)) {
+        flags |= CI_FLAG_WATERMARK;
+        storeRelativeWatermarkArea();
+    }
+    copy->flags = flags;
+    return m_item->updateInputData(copy.get(), &m_cropHelper, &m_watermarkHelper);
+}
+
+void MvVideoEditorEx::onBtnApplyToAllClicked()
+{
+    if (!m_model || !m_inputLoaded || !isPageShownEnabled())
+        return;
+    const int page = currentEditPage();
+    if (page != EditPage_Effect && page != EditPage_Watermark)
+        return;
+    // Escape answers No: the question has no Cancel button to fall back on.
+    const auto answer = JoMessageBox::question(
+        this, tr("Edit"), tr("Are you sure you want to apply the settings to all items?"),
+        QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes,
+        QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    if (page == EditPage_Effect) {
+        m_model->applyEffect2All(m_input.get(), false);
+    } else {
+        storeRelativeWatermarkArea();
+        m_model->applyWatermark2All(m_input.get(), &m_watermarkHelper);
+    }
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::resetPage(int page)
+{
+    if (!isEditPageEnabled(page))
+        return;
+    switch (page) {
+    case EditPage_3D:
+        on3DSettingReset();
+        break;
+    case EditPage_Crop:
+        onCropSettingReset();
+        break;
+    case EditPage_Effect:
+        onEffectSettingReset();
+        break;
+    case EditPage_Watermark:
+        onWatermarkSettingReset();
+        break;
+    case EditPage_Audio:
+        onAudioSettingReset();
+        break;
+    default:
+        break;
+    }
+}
+
+void MvVideoEditorEx::onBtnRestoreDefaultsClicked()
+{
+    resetPage(currentEditPage());
+}
+
+void MvVideoEditorEx::onAllSettingReset()
+{
+    for (int page = EditPage_3D; page <= EditPage_Audio; ++page)
+        resetPage(page);
+}
+
+const CIInput* MvVideoEditorEx::workingInput() const
+{
+    return m_inputLoaded ? m_input.get() : nullptr;
+}
+
+const MvCropHelper& MvVideoEditorEx::workingCropHelper() const
+{
+    return m_cropHelper;
+}
+
+const MvWatermarkHelper& MvVideoEditorEx::workingWatermarkHelper() const
+{
+    return m_watermarkHelper;
+}
+
+MediaPreviewer* MvVideoEditorEx::previewer() const
+{
+    return m_previewer;
+}
+
+int MvVideoEditorEx::childIndex() const
+{
+    return m_childIndex;
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+bool MvVideoEditorEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == ui->edtWatermarkText)
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    QSpinBox* horizontal = nullptr;
+    QSpinBox* vertical = nullptr;
+    if (watched == ui->frmOrgVideoViewer) {
+        horizontal = ui->spinCropLeft;
+        vertical = ui->spinCropTop;
+    } else if (watched == ui->frmOutVideoViewer) {
+        horizontal = ui->spinWatermarkLeft;
+        vertical = ui->spinWatermarkTop;
+    } else {
+        return QFrame::eventFilter(watched, event);
+    }
+    // Every key on a viewer is taken here, so arrows never scroll or move the focus.
+    switch (key) {
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - 1);
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + 1);
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - 1);
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void MvVideoEditorEx::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        fillComboBoxes();
+        retranslateLabels();
+        if (!m_inputLoaded)
+            ui->labelLoadError->setText(m_loadError);
+    }
+    QFrame::changeEvent(event);
+}

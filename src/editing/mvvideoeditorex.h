@@ -1,0 +1,293 @@
+#ifndef MVVIDEOEDITOREX_H
+#define MVVIDEOEDITOREX_H
+
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvcrophelper.h"
+#include "model/mvwatermarkhelper.h"
+
+#include <QFrame>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class MediaPreviewer;
+class MvVideoModel;
+class MvVideoModelItem;
+class QButtonGroup;
+struct CIInput;
+struct COOutput;
+
+namespace Ui {
+class MvVideoEditorEx;
+}
+
+// The tabbed editor panel: edits one item of the task model through working copies of its
+// input record and helpers, previews them live, and writes them into the item only through
+// applySettings() (or the model's Apply to All).
+//
+// Signals: editSettingChanged() after every change of a working setting (also after the
+// resets); gotOutputLog() forwards the previewer's log.
+class MVVIDEOEDITOR_EXPORT MvVideoEditorEx : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum EditPage {
+        EditPage_None = 0,
+        EditPage_3D = 1,
+        EditPage_Crop = 2,
+        EditPage_Effect = 3,
+        EditPage_Watermark = 4,
+        EditPage_Audio = 5
+    };
+
+    enum Output3DType {
+        Output3D_Off = 0,
+        Output3D_SideBySideFull = 1,
+        Output3D_SideBySideHalf = 2,
+        Output3D_TopBottomFull = 3,
+        Output3D_TopBottomHalf = 4,
+        Output3D_FirstAnaglyph = 10,
+        Output3D_AnaglyphRedCyanFullColor = 12,
+        Output3D_LastAnaglyph = 19
+    };
+
+    // What an item is edited through: its own records, or those of one of its parts.
+    struct EditRecords
+    {
+        CIInput* input = nullptr;
+        MvCropHelper* crop = nullptr;
+        MvWatermarkHelper* watermark = nullptr;
+        COOutput* output = nullptr;
+        bool hasChildren = false;
+    };
+
+    explicit MvVideoEditorEx(QWidget* parent = nullptr);
+    ~MvVideoEditorEx() override;
+
+    // Loads item into the working copies. False for a null item, an item without model, or
+    // one whose records cannot be found; the pages are then disabled and the controls cleared.
+    bool setEditItem(MvVideoModelItem* item);
+    MvVideoModelItem* editItem() const;
+    // Why the current item cannot be edited; empty while it can.
+    QString loadError() const;
+
+    bool isSettingModified();
+    bool applySettings();
+
+    void showEditPage(int page);
+    int currentEditPage() const;
+    bool isEditPageEnabled(int page) const;
+
+    void releasePreview();
+    bool previewVolume(int& volume) const;
+    void setPreviewVolume(bool soundOn, int volume);
+
+    const CIInput* workingInput() const;
+    const MvCropHelper& workingCropHelper() const;
+    const MvWatermarkHelper& workingWatermarkHelper() const;
+    MediaPreviewer* previewer() const;
+    int childIndex() const;
+
+    // The records item is edited through; childIndex picks the part of a merged item (and is
+    // corrected to the part chosen). False when any of them is missing.
+    static bool findEditRecords(MvVideoModelItem* item, int& childIndex, EditRecords& records);
+    // The viewer flags of a 3D output type.
+    static void output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf);
+    // Divides both by their greatest common divisor; false (unchanged) when either is <= 0.
+    static bool reduceRatio(int& a, int& b);
+
+public slots:
+    void onShow3DPage();
+    void onShowCropPage();
+    void onShowEffectPage();
+    void onShowWatermarkPage();
+    void onShowAudioPage();
+    void onPreviewChildItemChanged(int nIndex);
+    void onBtnApplyToAllClicked();
+    void onBtnRestoreDefaultsClicked();
+    void onAllSettingReset();
+    void startPreview();
+    void pausePreview();
+    void stopPreview();
+
+signals:
+    void gotOutputLog(QString strLog);
+    void editSettingChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+protected slots:
+    // Preview column
+    void onBtnPlayClicked();
+    void onBtnPauseClicked();
+    void onBtnStepFrameClicked();
+    void onBtnStopClicked();
+    void onBtnSpeakerOnClicked();
+    void onBtnSpeakerOffClicked();
+    void onPreviewVolumeChanged();
+    void onPreviewStarted();
+    void onPreviewPaused();
+    void onPreviewStopped(bool bError);
+    void onProgressChanged(int nProgress);
+    void onPlaySeekingBarPlayPosPreChanged(int nAction);
+    void onPlaySeekingBarPlayPosChanged(int nPlayPos);
+    void onGotOutputOriginal();
+    void onGotOutputRender();
+
+    // 3D page
+    void on3DEnableStateChanged(int state);
+    void on3DOutputTypeChanged();
+    void onSlider3DDepthChanged(int value);
+    void onSpin3DDepthChanged(int value);
+    void on3DSettingChanged();
+    void on3DSettingReset();
+
+    // Crop page
+    void onSpinCropLeftChanged(int nVal);
+    void onSpinCropTopChanged(int nVal);
+    void onSpinCropWidthChanged(int nVal);
+    void onSpinCropHeightChanged(int nVal);
+    void onZoomModeCurrendIndexChanged(int nIndex);
+    void onKeepAspectRatioStateChanged(int nState);
+    void onAspectRatioModeCurrentIndexChanged(int nIndex);
+    void onProcKeepAspectRatio(bool bInit);
+    void onOrgVideoFocusRectChanged(QRect rcCrop);
+    void onCropSettingChanged();
+    void onCropSettingReset();
+
+    // Effect page
+    void onSliderHueChanged(int value);
+    void onSpinHueChanged(int value);
+    void onSliderContrastChanged(int value);
+    void onSpinContrastChanged(int value);
+    void onSliderBrightnessChanged(int value);
+    void onSpinBrightnessChanged(int value);
+    void onSliderSaturationChanged(int value);
+    void onSpinSaturationChanged(int value);
+    void onEffectSettingChanged();
+    void onEffectSettingReset();
+
+    // Watermark page
+    void onOutVideoFocusRectChanged(QRect rcWater);
+    void onChkWatermarkEnableStateChanged(int state);
+    void onRadioWatermarkTextToggled(bool checked);
+    void onRadioWatermarkPicToggled(bool checked);
+    void onEdtWatermarkTextEdited(QString text);
+    void onBtnWatermarkTextFontClicked();
+    void onBtnWatermarkTextColorClicked();
+    void onBtnWatermarkPicSelClicked();
+    void onSpinWatermarkLeftChanged(int nVal);
+    void onSpinWatermarkTopChanged(int nVal);
+    void onSpinWatermarkWidthChanged(int nVal);
+    void onSpinWatermarkHeightChanged(int nVal);
+    void onSpinWatermarkTransparentChanged(int nVal);
+    void onWatermarkSettingChanged();
+    void onWatermarkSettingReset();
+
+    // Audio page
+    void onSpinOutputVolumeChanged(int value);
+    void onSliderOutputVolumeChanged(int value);
+    void onAudioSettingChanged();
+    void onAudioSettingReset();
+
+private:
+    struct Settings3D
+    {
+        int type = 0;
+        int depth = 0;
+        bool switchLeftRight = false;
+    };
+
+    // Loading and the pages (mvvideoeditorex.cpp)
+    void connectControls();
+    void fillComboBoxes();
+    bool loadEditRecords();
+    void refreshControls(bool clear);
+    void updatePageStates(bool disableAll);
+    void updateSourceInfo(const CIInput* record);
+    void updateOutputInfo(const CIInput* record, const COOutput* output);
+    void storeRelativeWatermarkArea();
+    QWidget* pageWidget(int page) const;
+    bool isPageShownEnabled() const;
+    void resetPage(int page);
+    bool outputHasVideo() const;
+    // The output frame: a profile that keeps the source's size stores 0 for it.
+    QSize outputFrameSize() const;
+    static QSize outputFrameSize(const CIInput* record, const COOutput* output);
+    static int outputChannels(const CIInput* record, const COOutput* output);
+    bool recordHasVideo() const;
+    void retranslateLabels();
+
+    // 3D page
+    Settings3D read3DControls() const;
+    void set3DControls(int type, int depth, bool switchLeftRight);
+    void update3DControlsEnabled();
+    void update3DLayoutOfOutputViewer();
+
+    // Effect and audio pages
+    void setEffectPair(class QSlider* slider, class QSpinBox* spin, int value);
+    void sendEffectWithPreviewVolume();
+    int previewVolumeOf(int workingVolume) const;
+
+    // Crop and watermark pages (mvvideoeditorexcropmark.cpp)
+    void refreshCropControls();
+    void refreshWatermarkControls();
+    void updateWatermarkControlsEnabled();
+    void showWatermarkArea();
+    bool GenTextMarkFile();
+    bool PrepareImageMarkFile();
+    void setWatermarkSize(int width, int height);
+    void sendCropAndZoom();
+    void sendWatermark();
+
+    // Preview column (mvvideoeditorexpreview.cpp)
+    bool createPreviewer();
+    bool initMvPreview();
+    void uninitMvPreview();
+    void updatePlayPosition(int position, int duration);
+    void initPlayControls();
+    void refreshPreviewControls(bool clear);
+    void setupViewers();
+    int durationSeconds() const;
+    int trimStartSeconds() const;
+
+    Ui::MvVideoEditorEx* ui;
+    QButtonGroup* m_3DTypeGroup = nullptr;
+    QButtonGroup* m_splitGroup = nullptr;
+    MediaPreviewer* m_previewer = nullptr;
+    MvVideoModelItem* m_item = nullptr;
+    MvVideoModel* m_model = nullptr;
+    std::unique_ptr<CIInput> m_input;
+    COOutput* m_output = nullptr;
+    bool m_inputLoaded = false;
+    int m_childIndex = -1;
+    bool m_hasChildren = false;
+    QString m_loadError;
+    MvCropHelper m_cropHelper;
+    MvWatermarkHelper m_watermarkHelper;
+    double m_previewScaleX = 1.0;
+    double m_previewScaleY = 1.0;
+    int m_watermarkAreaWidth = 0;
+    int m_watermarkAreaHeight = 0;
+    QSize m_sourceViewSize{ -1, -1 };
+    QSize m_outputViewSize{ -1, -1 };
+    QSize m_decodeSize{ -1, -1 };
+    bool m_colorOnly = false;
+
+    // Re-entrance guards: set while the panel sets its own controls.
+    bool m_seeking = false;
+    bool m_guard3D = false;
+    bool m_guardCrop = false;
+    bool m_guardEffect = false;
+    bool m_guardWatermark = false;
+    bool m_guardAudio = false;
+    bool m_guardChildList = false;
+};
+
+#endif // MVVIDEOEDITOREX_H

@@ -1,0 +1,620 @@
+// The crop and watermark pages of the editor panel.
+#include "editing/mvvideoeditorex.h"
+
+#include "ui_mvvideoeditorex.h"
+
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+QRect focusRectOf(int left, int top, int width, int height)
+{
+    return QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
+}
+
+} // namespace
+
+// ---- Crop page ------------------------------------------------------------------------------
+
+void MvVideoEditorEx::refreshCropControls()
+{
+    const int sourceWidth = m_input->mediaInfo.width;
+    const int sourceHeight = m_input->mediaInfo.height;
+    m_guardCrop = true;
+    ui->chkKeepAspectRatio->setChecked(m_cropHelper.keepAspectRatio);
+    ui->cmbAspectRatioMode->setEnabled(m_cropHelper.keepAspectRatio);
+    ui->cmbAspectRatioMode->setCurrentIndex(
+        qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
+    ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
+    ui->spinCropLeft->setRange(0, qMax(0, sourceWidth - 16));
+    ui->spinCropWidth->setRange(16, qMax(16, sourceWidth));
+    ui->spinCropTop->setRange(0, qMax(0, sourceHeight - 16));
+    ui->spinCropHeight->setRange(16, qMax(16, sourceHeight));
+    ui->spinCropLeft->setValue(m_input->crop.left);
+    ui->spinCropWidth->setValue(m_input->crop.width);
+    ui->spinCropTop->setValue(m_input->crop.top);
+    ui->spinCropHeight->setValue(m_input->crop.height);
+    ui->frmOrgVideoViewer->onFocusRectChanged(
+        focusRectOf(m_input->crop.left, m_input->crop.top, m_input->crop.width, m_input->crop.height));
+    m_guardCrop = false;
+}
+
+void MvVideoEditorEx::sendCropAndZoom()
+{
+    if (!m_previewer)
+        return;
+    const CICrop crop = m_input->crop;
+    m_previewer->SetCropAndZoom(&crop, m_input->zoomMode);
+}
+
+void MvVideoEditorEx::onProcKeepAspectRatio(bool bInit)
+{
+    if (!m_inputLoaded)
+        return;
+    const bool keep = m_cropHelper.keepAspectRatio;
+    JoVideoOperationViewer* viewer = ui->frmOrgVideoViewer;
+    switch (m_cropHelper.aspectRatioMode) {
+    case 0:
+        viewer->setFocusZoneKeepAspectRatioByLogic(keep, m_input->mediaInfo.width,
+                                                   m_input->mediaInfo.height, bInit);
+        break;
+    case 1:
+        viewer->setFocusZoneKeepAspectRatioByLogic(keep, m_input->crop.width, m_input->crop.height,
+                                                   bInit);
+        break;
+    case 2:
+        viewer->setFocusZoneKeepAspectRatioByView(keep, 16, 9, bInit);
+        break;
+    case 3:
+        viewer->setFocusZoneKeepAspectRatioByView(keep, 4, 3, bInit);
+        break;
+    default:
+        break;
+    }
+}
+
+void MvVideoEditorEx::onSpinCropLeftChanged(int nVal)
+{
+    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.left)
+        return;
+    if (nVal + m_input->crop.width > m_input->mediaInfo.width) {
+        ui->spinCropLeft->setValue(m_input->mediaInfo.width - m_input->crop.width);
+        return;
+    }
+    ui->frmOrgVideoViewer->onFocusLeftChanged(nVal);
+    const QRect rect = ui->frmOrgVideoViewer->focusRect();
+    if (rect.left() == m_input->crop.left) {
+        ui->spinCropLeft->setValue(m_input->crop.left);
+        return;
+    }
+    m_input->crop.left = rect.left();
+    onCropSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinCropTopChanged(int nVal)
+{
+    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.top)
+        return;
+    if (nVal + m_input->crop.height > m_input->mediaInfo.height) {
+        ui->spinCropTop->setValue(m_input->mediaInfo.height - m_input->crop.height);
+        return;
+    }
+    ui->frmOrgVideoViewer->onFocusTopChanged(nVal);
+    const QRect rect = ui->frmOrgVideoViewer->focusRect();
+    if (rect.top() == m_input->crop.top) {
+        ui->spinCropTop->setValue(m_input->crop.top);
+        return;
+    }
+    m_input->crop.top = rect.top();
+    onCropSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinCropWidthChanged(int nVal)
+{
+    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.width)
+        return;
+    if (nVal < 16) {
+        ui->spinCropWidth->setValue(16);
+        return;
+    }
+    if (m_input->crop.left + nVal > m_input->mediaInfo.width) {
+        ui->spinCropWidth->setValue(m_input->mediaInfo.width - m_input->crop.left);
+        return;
+    }
+    ui->frmOrgVideoViewer->onFocusWidthChanged(nVal);
+    const QRect rect = ui->frmOrgVideoViewer->focusRect();
+    if (rect.width() == m_input->crop.width) {
+        ui->spinCropWidth->setValue(m_input->crop.width);
+        return;
+    }
+    m_input->crop.width = rect.width();
+    if (rect.height() != m_input->crop.height) {
+        m_input->crop.height = rect.height();
+        m_guardCrop = true;
+        ui->spinCropHeight->setValue(rect.height());
+        m_guardCrop = false;
+    }
+    onCropSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinCropHeightChanged(int nVal)
+{
+    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.height)
+        return;
+    if (nVal < 16) {
+        ui->spinCropHeight->setValue(16);
+        return;
+    }
+    if (m_input->crop.top + nVal > m_input->mediaInfo.height) {
+        ui->spinCropHeight->setValue(m_input->mediaInfo.height - m_input->crop.top);
+        return;
+    }
+    ui->frmOrgVideoViewer->onFocusHeightChanged(nVal);
+    const QRect rect = ui->frmOrgVideoViewer->focusRect();
+    if (rect.height() == m_input->crop.height) {
+        ui->spinCropHeight->setValue(m_input->crop.height);
+        return;
+    }
+    m_input->crop.height = rect.height();
+    if (rect.width() != m_input->crop.width) {
+        m_input->crop.width = rect.width();
+        m_guardCrop = true;
+        ui->spinCropWidth->setValue(rect.width());
+        m_guardCrop = false;
+    }
+    onCropSettingChanged();
+}
+
+void MvVideoEditorEx::onOrgVideoFocusRectChanged(QRect rcCrop)
+{
+    if (m_guardCrop || !m_inputLoaded)
+        return;
+    m_guardCrop = true;
+    m_input->crop.left = rcCrop.left();
+    m_input->crop.top = rcCrop.top();
+    m_input->crop.width = rcCrop.width();
+    m_input->crop.height = rcCrop.height();
+    ui->spinCropLeft->setValue(rcCrop.left());
+    ui->spinCropTop->setValue(rcCrop.top());
+    ui->spinCropWidth->setValue(rcCrop.width());
+    ui->spinCropHeight->setValue(rcCrop.height());
+    m_guardCrop = false;
+    sendCropAndZoom();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onZoomModeCurrendIndexChanged(int nIndex)
+{
+    if (m_guardCrop || !m_inputLoaded || nIndex < 0)
+        return;
+    m_input->zoomMode = ui->cmbZoomMode->itemData(nIndex).toInt();
+    sendCropAndZoom();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onKeepAspectRatioStateChanged(int nState)
+{
+    if (m_guardCrop || !m_inputLoaded)
+        return;
+    const bool keep = nState == Qt::Checked;
+    if (keep == m_cropHelper.keepAspectRatio)
+        return;
+    ui->cmbAspectRatioMode->setEnabled(keep);
+    m_cropHelper.keepAspectRatio = keep;
+    onProcKeepAspectRatio(false);
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged(int nIndex)
+{
+    if (m_guardCrop || !m_inputLoaded || nIndex < 0)
+        return;
+    const int mode = ui->cmbAspectRatioMode->itemData(nIndex).toInt();
+    if (mode == m_cropHelper.aspectRatioMode)
+        return;
+    m_cropHelper.aspectRatioMode = mode;
+    onProcKeepAspectRatio(false);
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onCropSettingChanged()
+{
+    sendCropAndZoom();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::onCropSettingReset()
+{
+    if (!m_inputLoaded)
+        return;
+    const int sourceWidth = m_input->mediaInfo.width;
+    const int sourceHeight = m_input->mediaInfo.height;
+    m_guardCrop = true;
+    m_input->crop.left = 0;
+    m_input->crop.top = 0;
+    m_input->crop.width = sourceWidth;
+    m_input->crop.height = sourceHeight;
+    m_input->zoomMode = 1;
+    m_cropHelper.keepAspectRatio = true;
+    m_cropHelper.aspectRatioMode = 0;
+    ui->chkKeepAspectRatio->setChecked(true);
+    ui->cmbAspectRatioMode->setEnabled(true);
+    ui->cmbAspectRatioMode->setCurrentIndex(ui->cmbAspectRatioMode->findData(0));
+    onProcKeepAspectRatio(true);
+    ui->spinCropLeft->setValue(0);
+    ui->spinCropTop->setValue(0);
+    ui->spinCropWidth->setValue(sourceWidth);
+    ui->spinCropHeight->setValue(sourceHeight);
+    ui->frmOrgVideoViewer->onFocusRectChanged(QRect(0, 0, sourceWidth, sourceHeight));
+    ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
+    m_guardCrop = false;
+    sendCropAndZoom();
+    emit editSettingChanged();
+}
+
+// ---- Watermark page -------------------------------------------------------------------------
+
+void MvVideoEditorEx::refreshWatermarkControls()
+{
+    const int w = m_watermarkAreaWidth;
+    const int h = m_watermarkAreaHeight;
+    m_guardWatermark = true;
+    ui->chkWatermarkEnable->setChecked(m_watermarkHelper.enabled);
+    ui->radioWatermarkText->setChecked(m_watermarkHelper.textMode);
+    ui->radioWatermarkPic->setChecked(!m_watermarkHelper.textMode);
+    ui->edtWatermarkText->setText(m_watermarkHelper.text);
+    ui->edtWatermarkPic->setText(m_watermarkHelper.pictureFile);
+    ui->spinWatermarkLeft->setRange(0, qMax(0, w));
+    ui->spinWatermarkWidth->setRange(0, qMax(0, w));
+    ui->spinWatermarkTop->setRange(0, qMax(0, h));
+    ui->spinWatermarkHeight->setRange(0, qMax(0, h));
+    ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
+    ui->spinWatermarkTop->setValue(m_input->waterMark.top);
+    ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
+    ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
+    ui->spinWatermarkTransparent->setValue(m_input->waterMark.transparency);
+    showWatermarkArea();
+    ui->frmOutVideoViewer->setShowFocusZone(m_watermarkHelper.enabled);
+    updateWatermarkControlsEnabled();
+    m_guardWatermark = false;
+}
+
+void MvVideoEditorEx::showWatermarkArea()
+{
+    ui->frmOutVideoViewer->onFocusRectChanged(focusRectOf(m_input->waterMark.left,
+                                                        m_input->waterMark.top,
+                                                        m_input->waterMark.width,
+                                                        m_input->waterMark.height));
+}
+
+void MvVideoEditorEx::updateWatermarkControlsEnabled()
+{
+    const bool enabled = ui->chkWatermarkEnable->isChecked();
+    const bool text = enabled && ui->radioWatermarkText->isChecked();
+    const bool picture = enabled && ui->radioWatermarkPic->isChecked();
+    ui->radioWatermarkText->setEnabled(enabled);
+    ui->radioWatermarkPic->setEnabled(enabled);
+    ui->edtWatermarkText->setEnabled(text);
+    ui->btnWatermarkTextFont->setEnabled(text);
+    ui->btnWatermarkTextColor->setEnabled(text);
+    ui->edtWatermarkPic->setEnabled(picture);
+    ui->btnWatermarkPicSel->setEnabled(picture);
+    for (QSpinBox* spin : { ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
+                            ui->spinWatermarkHeight, ui->spinWatermarkTransparent })
+        spin->setEnabled(enabled);
+}
+
+void MvVideoEditorEx::sendWatermark()
+{
+    // The previewer draws at the output view's size, so the area is scaled to it on a copy:
+    // the working record keeps output pixels, which is what the item stores.
+    AVWaterMark scaled = m_input->waterMark;
+    scaled.left = int(scaled.left * m_previewScaleX);
+    scaled.width = int(scaled.width * m_previewScaleX);
+    scaled.top = int(scaled.top * m_previewScaleY);
+    scaled.height = int(scaled.height * m_previewScaleY);
+    m_previewer->SetWaterMark(&scaled);
+}
+
+void MvVideoEditorEx::onWatermarkSettingChanged()
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    if (m_previewer)
+        sendWatermark();
+    else
+        ui->frmOutVideoViewer->update();
+    emit editSettingChanged();
+}
+
+void MvVideoEditorEx::setWatermarkSize(int width, int height)
+{
+    m_input->waterMark.width = width;
+    m_input->waterMark.height = height;
+    const bool guard = m_guardWatermark;
+    m_guardWatermark = true;
+    ui->frmOutVideoViewer->onFocusWidthChanged(width);
+    ui->frmOutVideoViewer->onFocusHeightChanged(height);
+    ui->spinWatermarkWidth->setValue(width);
+    ui->spinWatermarkHeight->setValue(height);
+    m_guardWatermark = guard;
+}
+
+bool MvVideoEditorEx::GenTextMarkFile()
+{
+    if (m_watermarkHelper.textImageFile.isEmpty() && !m_watermarkHelper.prepareTextImageFile())
+        return false;
+    const QFontMetrics metrics(m_watermarkHelper.font);
+    const QRect bounds = metrics.boundingRect(m_watermarkHelper.text);
+    int w = qMax(1, bounds.width());
+    int h = qMax(1, bounds.height());
+    QImage image(w, h, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), QColor(0, 0, 0, 0));
+        painter.setFont(m_watermarkHelper.font);
+        painter.setPen(m_watermarkHelper.color);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, m_watermarkHelper.text);
+    }
+    if (!image.save(m_watermarkHelper.textImageFile, "PNG"))
+        return false;
+    if (m_colorOnly)
+        return true;
+    if (outputHasVideo() && m_output->displayAspectNum != 0 && m_output->displayAspectDen != 0) {
+        const QSize frame = outputFrameSize();
+        const double x = double(frame.height()) * m_output->displayAspectNum
+            / (double(qMax(1, frame.width())) * m_output->displayAspectDen);
+        if (x > 1.0)
+            w = int(w / x);
+        else
+            h = int(h * x);
+    }
+    w = qMin(w, m_watermarkAreaWidth - m_input->waterMark.left);
+    h = qMin(h, m_watermarkAreaHeight - m_input->waterMark.top);
+    setWatermarkSize(qMax(0, w), qMax(0, h));
+    return true;
+}
+
+bool MvVideoEditorEx::PrepareImageMarkFile()
+{
+    const QImage picture(m_watermarkHelper.pictureFile);
+    int w = 0;
+    int h = 0;
+    if (!picture.isNull()) {
+        w = qMin(picture.width(), m_watermarkAreaWidth - m_input->waterMark.left);
+        h = qMin(picture.height(), m_watermarkAreaHeight - m_input->waterMark.top);
+        w = qMin(w, m_watermarkAreaWidth / 4);
+        h = qMin(h, m_watermarkAreaHeight / 4);
+    }
+    setWatermarkSize(qMax(0, w), qMax(0, h));
+    return true;
+}
+
+void MvVideoEditorEx::onChkWatermarkEnableStateChanged(int state)
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_watermarkHelper.enabled = state == Qt::Checked;
+    ui->frmOutVideoViewer->setShowFocusZone(m_watermarkHelper.enabled);
+    updateWatermarkControlsEnabled();
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onRadioWatermarkTextToggled(bool checked)
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_watermarkHelper.textMode = checked;
+    updateWatermarkControlsEnabled();
+    if (checked)
+        GenTextMarkFile();
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onRadioWatermarkPicToggled(bool checked)
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_watermarkHelper.textMode = !checked;
+    updateWatermarkControlsEnabled();
+    if (checked)
+        PrepareImageMarkFile();
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onEdtWatermarkTextEdited(QString text)
+{
+    if (!m_inputLoaded || text == m_watermarkHelper.text)
+        return;
+    m_watermarkHelper.text = text;
+    if (GenTextMarkFile())
+        onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onBtnWatermarkTextFontClicked()
+{
+    if (!m_inputLoaded)
+        return;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, m_watermarkHelper.font, this);
+    if (!ok || chosen == m_watermarkHelper.font)
+        return;
+    m_watermarkHelper.font = chosen;
+    if (GenTextMarkFile())
+        onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onBtnWatermarkTextColorClicked()
+{
+    if (!m_inputLoaded)
+        return;
+    const QColor initial = m_watermarkHelper.color;
+    QColor chosen = QColorDialog::getColor(initial, this);
+    if (!chosen.isValid() || chosen == initial)
+        return;
+    chosen.setAlpha(255);
+    if (chosen == m_watermarkHelper.color)
+        return;
+    m_watermarkHelper.color = chosen;
+    // A new colour keeps the area the user set.
+    m_colorOnly = true;
+    if (GenTextMarkFile())
+        onWatermarkSettingChanged();
+    m_colorOnly = false;
+}
+
+void MvVideoEditorEx::onBtnWatermarkPicSelClicked()
+{
+    if (!m_inputLoaded)
+        return;
+    const QStringList filters = {
+        tr("All Supported Images")
+            + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k;*.png;*.bmp;*.gif;*.tif;*.tga)"),
+        tr("JPEG Images") + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k)"),
+        tr("PNG Images") + QStringLiteral(" (*.png)"),
+        tr("BMP Images") + QStringLiteral(" (*.bmp)"),
+        tr("GIF Images") + QStringLiteral(" (*.gif)"),
+        tr("TIF Images") + QStringLiteral(" (*.tif)"),
+        tr("TGA Images") + QStringLiteral(" (*.tga)"),
+    };
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select Picture"),
+                                                      m_watermarkHelper.pictureFile,
+                                                      filters.join(QStringLiteral(";;")));
+    if (file.isEmpty() || file == m_watermarkHelper.pictureFile)
+        return;
+    m_watermarkHelper.pictureFile = file;
+    m_guardWatermark = true;
+    ui->edtWatermarkPic->setText(file);
+    m_guardWatermark = false;
+    PrepareImageMarkFile();
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkLeftChanged(int nVal)
+{
+    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.left)
+        return;
+    if (nVal + m_input->waterMark.width > m_watermarkAreaWidth) {
+        ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
+        return;
+    }
+    m_input->waterMark.left = nVal;
+    m_guardWatermark = true;
+    ui->frmOutVideoViewer->onFocusLeftChanged(nVal);
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkTopChanged(int nVal)
+{
+    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.top)
+        return;
+    if (nVal + m_input->waterMark.height > m_watermarkAreaHeight) {
+        ui->spinWatermarkTop->setValue(m_input->waterMark.top);
+        return;
+    }
+    m_input->waterMark.top = nVal;
+    m_guardWatermark = true;
+    ui->frmOutVideoViewer->onFocusTopChanged(nVal);
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkWidthChanged(int nVal)
+{
+    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.width)
+        return;
+    if (nVal + m_input->waterMark.left > m_watermarkAreaWidth) {
+        ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
+        return;
+    }
+    m_input->waterMark.width = nVal;
+    m_guardWatermark = true;
+    ui->frmOutVideoViewer->onFocusWidthChanged(nVal);
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkHeightChanged(int nVal)
+{
+    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.height)
+        return;
+    if (nVal + m_input->waterMark.top > m_watermarkAreaHeight) {
+        ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
+        return;
+    }
+    m_input->waterMark.height = nVal;
+    m_guardWatermark = true;
+    ui->frmOutVideoViewer->onFocusHeightChanged(nVal);
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkTransparentChanged(int nVal)
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_input->waterMark.transparency = nVal;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onOutVideoFocusRectChanged(QRect rcWater)
+{
+    if (m_guardWatermark || !m_inputLoaded)
+        return;
+    m_input->waterMark.left = rcWater.left();
+    m_input->waterMark.top = rcWater.top();
+    m_input->waterMark.width = rcWater.width();
+    m_input->waterMark.height = rcWater.height();
+    m_guardWatermark = true;
+    ui->spinWatermarkLeft->setValue(rcWater.left());
+    ui->spinWatermarkTop->setValue(rcWater.top());
+    ui->spinWatermarkWidth->setValue(rcWater.width());
+    ui->spinWatermarkHeight->setValue(rcWater.height());
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onWatermarkSettingReset()
+{
+    if (!m_inputLoaded)
+        return;
+    m_guardWatermark = true;
+    m_input->waterMark.left = 0;
+    m_input->waterMark.top = 0;
+    m_input->waterMark.width = 0;
+    m_input->waterMark.height = 0;
+    m_input->waterMark.transparency = 50;
+    m_input->waterMark.file = nullptr;
+    m_watermarkHelper.enabled = false;
+    m_watermarkHelper.textMode = true;
+    m_watermarkHelper.text.clear();
+    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
+    m_watermarkHelper.color = QColor(255, 255, 255, 255);
+    m_watermarkHelper.pictureFile.clear();
+    ui->chkWatermarkEnable->setChecked(false);
+    ui->radioWatermarkText->setChecked(false);
+    ui->radioWatermarkPic->setChecked(false);
+    ui->edtWatermarkText->clear();
+    ui->edtWatermarkPic->clear();
+    ui->spinWatermarkLeft->setValue(0);
+    ui->spinWatermarkTop->setValue(0);
+    ui->spinWatermarkWidth->setValue(0);
+    ui->spinWatermarkHeight->setValue(0);
+    ui->spinWatermarkTransparent->setValue(50);
+    ui->frmOutVideoViewer->onFocusRectChanged(QRect());
+    ui->frmOutVideoViewer->setShowFocusZone(false);
+    updateWatermarkControlsEnabled();
+    m_guardWatermark = false;
+    onWatermarkSettingChanged();
+}

@@ -1,0 +1,174 @@
+// The task model's operations that know the trim item kinds: inserting and replacing trim
+// items, adding outputs and the 3D page of segments, and the records that effects and profiles
+// applied to every item are taken from.
+
+#include "model/mvvideomodel.h"
+
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "model/mvitemtreewalk.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmergeditem.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
+
+#include "engine/mediarecords.h"
+
+namespace {
+
+using Item = MvVideoModelItem;
+
+bool hasVideoOutput(Item* item)
+{
+    const COOutput* output = item->output(0, false);
+    return output && output->audioOnly != 1;
+}
+
+void copyEffect(CIInput& target, const CIInput& source, bool withVolume)
+{
+    if (target.mediaInfo.hasVideo) {
+        target.effect.brightness = source.effect.brightness;
+        target.effect.contrast = source.effect.contrast;
+        target.effect.hue = source.effect.hue;
+        target.effect.saturation = source.effect.saturation;
+        target.effect.deinterlace = source.effect.deinterlace;
+    }
+    if (withVolume && target.audioStreamId != -1)
+        target.effect.volume = source.effect.volume;
+}
+
+CIInput* effectRecord(Item* item)
+{
+    if (item->itemType() == Item::Type_TrimItem) {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        return trim ? trim->sourceInput() : nullptr;
+    }
+    return item->input();
+}
+
+} // namespace
+
+// ---- Predicates ---------------------------------------------------------------------------
+
+bool MvVideoModel::is3DEditCanPerformed(MvVideoModelItem* item) const
+{
+    if (!item)
+        return false;
+    const CIInput* record = nullptr;
+    switch (item->itemType()) {
+    case Item::Type_MergedItem: {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        return merged && !merged->isAudioMerge() && hasVideoOutput(item);
+    }
+    case Item::Type_MediaInput:
+        return false;
+    case Item::Type_TrimItem: {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        record = trim && trim->isMerged() ? trim->sourceInput() : nullptr;
+        break;
+    }
+    case Item::Type_TrimMediaItem: {
+        auto* segment = qobject_cast<MvTrimMediaItem*>(item);
+        if (!segment || !segment->trimItem() || segment->trimItem()->isMerged())
+            return false;
+        record = item->input();
+        break;
+    }
+    default:
+        record = item->input();
+        break;
+    }
+    return record && record->mediaInfo.hasVideo && hasVideoOutput(item);
+}
+
+// ---- Adding -------------------------------------------------------------------------------
+
+// A segment of a merged trim item converts through its trim item's output, never its own.
+bool MvVideoModel::addItemOutput(QModelIndex index)
+{
+    if (!isIndexValid(index))
+        return false;
+    Item* item = itemByModelIndex(index);
+    if (auto* merged = qobject_cast<MvMergedItem*>(item))
+        return merged->addOutputItem() != nullptr;
+    auto* segment = qobject_cast<MvTrimMediaItem*>(item);
+    if (segment && (!segment->trimItem() || segment->isMerged()))
+        return false;
+    auto* media = qobject_cast<MvMediaItem*>(item);
+    return media && media->addOutputItem() != nullptr;
+}
+
+bool MvVideoModel::appendTrimItem(MvVideoModelItem* trimItem)
+{
+    auto* trim = qobject_cast<MvTrimItem*>(trimItem);
+    if (!trim)
+        return false;
+    const bool inserted = m_root->insertChildItem(trim, -1);
+    trim->renameSegments();
+    return inserted;
+}
+
+// Nothing changes unless the replacement takes the old item's row; the old item then stays
+// with the caller.
+bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement)
+{
+    if (old && old->itemType() == Item::Type_TrimMediaItem)
+        old = old->parentItem();
+    auto* previous = qobject_cast<MvTrimItem*>(old);
+    auto* next = qobject_cast<MvTrimItem*>(replacement);
+    if (!previous || !next || previous == next)
+        return false;
+    const int row = m_root->itemIndex(previous);
+    if (row < 0 || !m_root->takeChildItem(previous))
+        return false;
+    if (!m_root->insertChildItem(next, row)) {
+        m_root->insertChildItem(previous, row);
+        return false;
+    }
+    next->renameSegments();
+    return true;
+}
+
+// ---- Applying to every item ---------------------------------------------------------------
+
+void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
+{
+    if (record)
+        applyEffect2Child(m_root, record, withVolume);
+}
+
+// The volume reaches first-level items only.
+void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
+                                     bool withVolume)
+{
+    MvItemTreeWalk::walk(item, [record, withVolume](Item* child, int depth) {
+        CIInput* target = effectRecord(child);
+        if (target && target != record)
+            copyEffect(*target, *record, withVolume && depth == 1);
+        return MvItemTreeWalk::Descend;
+    });
+}
+
+bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
+                                                COOutput*& output)
+{
+    if (!item || item->outputCount(false) != 1)
+        return false;
+    output = item->output(0, false);
+    input = item->input();
+    if (!output)
+        return false;
+    if (input)
+        return true;
+    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
+        input = first ? first->input() : nullptr;
+    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        MvVideoModelItem* first = trim && trim->isMerged() ? trim->item(0) : nullptr;
+        input = first ? first->input() : nullptr;
+    }
+    return input != nullptr;
+}

@@ -1,0 +1,254 @@
+// The task model's DVD operations: loading a disc under the progress dialog, taking its item
+// tree in, and finding and removing what came from it.
+
+#include "model/mvvideomodel.h"
+
+#include "loading/mvadddvdprocessingdlg.h"
+#include "loading/mvdvditem.h"
+#include "loading/mvdvdparsermodedlg.h"
+#include "loading/mvloaddvdthread.h"
+
+#include "model/mvmediainputitem.h"
+#include "model/mvmergeditem.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
+
+#include "engine/dvdinforeader.h"
+#include "engine/mediarecords.h"
+#include "framework/jofileutils.h"
+#include "framework/jomessagebox.h"
+#include "framework/josettings.h"
+
+#include <QDir>
+
+namespace {
+
+using Item = MvVideoModelItem;
+
+bool isDvdPath(const QString& path)
+{
+    return path.startsWith(QLatin1String("udvd:"), Qt::CaseInsensitive);
+}
+
+QString drivePromptText()
+{
+    return MvLoadDVDThread::tr("Can not read DVD Drive correctly, load DVD Failed.\nPlease check your DVD Drive and make sure your computer can identify it, then load again.");
+}
+
+} // namespace
+
+bool MvVideoModel::appendDVD(const QString& path, bool flag, const QModelIndex& profileIndex,
+                             QWidget* parent, bool showModeSel, int mode)
+{
+    return appendDVDFolder(path, flag, profileIndex, parent, showModeSel, mode);
+}
+
+bool MvVideoModel::appendDVDFolder(const QString& path, bool flag,
+                                   const QModelIndex& profileIndex, QWidget* parent,
+                                   bool showModeSel, int mode)
+{
+    const QDir videoTs(path + QStringLiteral("VIDEO_TS"));
+    const QStringList entries = videoTs.entryList({ QStringLiteral("*.IFO") }, QDir::Files);
+    if (entries.isEmpty())
+        return false;
+    QStringList ifoFiles;
+    for (const QString& entry : entries)
+        ifoFiles << path + QStringLiteral("VIDEO_TS/") + entry;
+    return appendDVDIfos(ifoFiles, flag, profileIndex, parent, showModeSel, mode);
+}
+
+bool MvVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag,
+                                 const QModelIndex& profileIndex, QWidget* parent,
+                                 bool showModeSel, int mode)
+{
+    if (hasDVDItem()) {
+        const auto answer = JoMessageBox::question(
+            parent, tr("Warning"),
+            tr("To load another DVD, the loaded one will be removed. Are you sure to continue?"),
+            QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes,
+            QDialogButtonBox::Cancel);
+        if (answer != QDialogButtonBox::Yes)
+            return false;
+    }
+    if (ifoFiles.isEmpty())
+        return false;
+    m_discDialogParent = parent;
+
+    const QString first = QString(ifoFiles.first()).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (first.count(QLatin1Char('/')) < 2)
+        return false;
+    const QString root = first.section(QLatin1Char('/'), 0, -3) + QLatin1Char('/');
+    m_dvdLoadingMode = mode;
+
+    if (showModeSel) {
+        MvDVDParserModeDlg modeDialog(m_discDialogParent);
+        modeDialog.setModal(true);
+        modeDialog.setMode(mode);
+        modeDialog.adjustSize();
+        if (modeDialog.exec() != QDialog::Accepted)
+            return false;
+        mode = modeDialog.mode();
+        JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), modeDialog.isShowAgain());
+        JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), mode);
+        m_dvdLoadingMode = mode;
+    }
+
+    m_dvdEncrypted = false;
+    MvVideoModelItem* nextFocus = nullptr;
+    removeDVDItem(nextFocus);
+    releaseDVDReader();
+    // A child of the model, so that the model's end takes it along.
+    m_dvdReader = new DvdInfoReader(this);
+
+    // Made anew for every load and gone with it: nothing of one load reaches the next.
+    auto* dialog = new MvAddDVDProcessingDlg(m_discDialogParent);
+    dialog->adjustSize();
+    dialog->setModal(true);
+    dialog->show();
+
+    auto* thread = new MvLoadDVDThread(this);
+    thread->setLoadParams(root, mode, ifoFiles, m_dvdReader, this, flag, profileIndex);
+    connect(thread, &MvLoadDVDThread::loadDVDItem, this, &MvVideoModel::onLoadDVDFinished);
+    connect(thread, &QThread::finished, dialog, &QDialog::accept);
+    connect(thread, &MvLoadDVDThread::dvdParserInfo, dialog, &MvAddDVDProcessingDlg::setAddDVDProcessingInfo);
+    connect(dialog, &MvAddDVDProcessingDlg::userCanceled, thread, &MvLoadDVDThread::userCanceled);
+
+    m_dvdDiscLeft = false;
+    thread->start(QThread::InheritPriority);
+    dialog->exec();
+    // The dialog closes on the thread's finished(); make sure the run is over before reading it.
+    thread->wait();
+    delete dialog;
+
+    bool result = true;
+    if (!thread->isSucceeded()) {
+        JoMessageBox::information(m_discDialogParent, tr("Load DVD Failed"), thread->errorString(),
+                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
+                                  QDialogButtonBox::Cancel);
+        result = false;
+    } else if (m_dvdDiscLeft) {
+        // The disc left the drive while it was read: the tree was dropped, and the user is told.
+        JoMessageBox::information(m_discDialogParent, tr("Load DVD Failed"), drivePromptText(),
+                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
+                                  QDialogButtonBox::Cancel);
+        result = false;
+    }
+    if (!thread->isItemLoaded() || m_dvdDiscLeft)
+        releaseDVDReader();
+    else
+        m_dvdReader->setUserCanceled(false);   // previews and conversions read through it next
+    if (thread->hasEncryptedTitle())
+        m_dvdEncrypted = true;
+    thread->deleteLater();
+    return result;
+}
+
+void MvVideoModel::onLoadDVDFinished(MvDVDItem* item, QString path)
+{
+    if (!item)
+        return;
+    if (item->itemCount() == 0) {
+        delete item;
+        return;
+    }
+    if (JoFileUtils::isCDDriver(path) && !JoFileUtils::isDVDDiscInDriver(path)) {
+        m_dvdDiscLeft = true;
+        delete item;
+        return;
+    }
+    item->setThumbnail(imgThumbDVDImage());
+    item->setDecorationThumbnail(imgThumbDVDImageSmall());
+    if (m_dvdLoadingMode == 1 || m_dvdLoadingMode == 3)
+        item->sortByDuration();
+    else if (m_dvdLoadingMode == 2)
+        item->sortByNumber();
+    m_root->insertChildItem(item, -1);
+}
+
+bool MvVideoModel::hasDVDItem()
+{
+    for (int row = 0; row < m_root->itemCount(); ++row) {
+        Item* child = m_root->item(row);
+        switch (child->itemType()) {
+        case Item::Type_DVDItem:
+            return true;
+        case Item::Type_MergedItem:
+        case Item::Type_TrimItem:
+            if (child->isContainDVDItem())
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+MvVideoModelItem* MvVideoModel::getDVDItem() const
+{
+    for (int row = 0; row < m_root->itemCount(); ++row) {
+        Item* child = m_root->item(row);
+        if (child->itemType() == Item::Type_DVDItem)
+            return child;
+    }
+    return nullptr;
+}
+
+bool MvVideoModel::removeDVDItem(MvVideoModelItem*& nextFocus)
+{
+    QList<QModelIndex> indexes;
+    for (int row = 0; row < m_root->itemCount(); ++row) {
+        Item* child = m_root->item(row);
+        if (child->itemType() == Item::Type_DVDItem) {
+            indexes.append(itemIndex(child, 0));
+        } else if (auto* merged = qobject_cast<MvMergedItem*>(child)) {
+            for (int part = 0; part < merged->partCount(); ++part) {
+                MvMediaInputItem* input = merged->part(part);
+                if (input && isDvdPath(input->sourcePath()))
+                    indexes.append(itemIndex(input, 0));
+            }
+        } else if (child->itemType() == Item::Type_TrimItem && child->isContainDVDItem()) {
+            indexes.append(itemIndex(child, 0));
+        }
+    }
+    if (!indexes.isEmpty())
+        removeIndexes(indexes, nextFocus);
+    return true;
+}
+
+bool MvVideoModel::isDVDEncrypted() const
+{
+    return m_dvdEncrypted;
+}
+
+bool MvVideoModel::isAnyDVDEncryption()
+{
+    if (!m_dvdEncrypted)
+        return false;
+    for (int row = 0; row < m_root->itemCount(); ++row) {
+        Item* child = m_root->item(row);
+        if (child->checkState() != Qt::Unchecked && child->isContainDVDItem())
+            return true;
+    }
+    return false;
+}
+
+DvdInfoReader* MvVideoModel::dvdInfoReader() const
+{
+    return m_dvdReader;
+}
+
+void MvVideoModel::releaseDVDReader()
+{
+    if (!m_dvdReader)
+        return;
+    m_dvdReader->releaseSrc();
+    delete m_dvdReader;
+    m_dvdReader = nullptr;
+}
+
+void MvVideoModel::releaseDVDReaderIfUnused()
+{
+    if (m_dvdReader && !hasDVDItem())
+        releaseDVDReader();
+}

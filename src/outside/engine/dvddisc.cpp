@@ -1,0 +1,350 @@
+#include "engine/dvddisc_p.h"
+
+#include "engine/dvdinforeader.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <dvdread/ifo_read.h>
+
+#include <algorithm>
+#include <cstdarg>
+
+namespace {
+
+// The library reports every unreadable sector and missing backup file on stderr; those are
+// answered by our own results instead.
+void quietLog(void*, dvd_logger_level_t, const char*, va_list)
+{
+}
+
+const dvd_logger_cb kQuietLogger = { &quietLog };
+
+int fromBcd(uint8_t value)
+{
+    return (value >> 4) * 10 + (value & 0x0f);
+}
+
+double secondsOf(const dvd_time_t& time)
+{
+    double seconds = fromBcd(time.hour) * 3600.0 + fromBcd(time.minute) * 60.0
+                     + fromBcd(time.second);
+    const int rateCode = (time.frame_u & 0xc0) >> 6;
+    const double frameRate = rateCode == 1 ? 25.0 : rateCode == 3 ? 30000.0 / 1001.0 : 0.0;
+    if (frameRate > 0.0)
+        seconds += fromBcd(time.frame_u & 0x3f) / frameRate;
+    return seconds;
+}
+
+QByteArray languageOf(uint16_t code)
+{
+    const char first = char(code >> 8);
+    const char second = char(code & 0xff);
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isLetter(first) || !isLetter(second))
+        return QByteArray();
+    return QByteArray(1, first) + QByteArray(1, second);
+}
+
+// The ids FFmpeg's program stream reader gives the streams of a DVD.
+int audioStreamId(int audioFormat, int number)
+{
+    switch (audioFormat) {
+    case DvdAudio_AC3:
+        return 0x80 + number;
+    case DvdAudio_DTS:
+        return 0x88 + number;
+    case DvdAudio_LPCM:
+        return 0xa0 + number;
+    case DvdAudio_MPEG1:
+    case DvdAudio_MPEG2:
+        return 0x1c0 + number;
+    default:
+        return 0x80 + number;
+    }
+}
+
+int audioFormatOf(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return DvdAudio_AC3;
+    case 2:
+        return DvdAudio_MPEG1;
+    case 3:
+        return DvdAudio_MPEG2;
+    case 4:
+        return DvdAudio_LPCM;
+    case 6:
+        return DvdAudio_DTS;
+    default:
+        return DvdAudio_None;
+    }
+}
+
+// The cells a program plays: from its first cell to the next program's, with only the first
+// angle of an angle block.
+bool programCells(const pgc_t* pgc, int program, DvdChapterCells* chapter)
+{
+    if (!pgc || !pgc->program_map || !pgc->cell_playback || program < 1
+        || program > pgc->nr_of_programs)
+        return false;
+    const int first = pgc->program_map[program - 1] - 1;
+    const int end = program < pgc->nr_of_programs ? pgc->program_map[program] - 1
+                                                  : int(pgc->nr_of_cells);
+    if (first < 0 || first >= pgc->nr_of_cells || end > pgc->nr_of_cells || end <= first)
+        return false;
+    for (int cell = first; cell < end; ++cell) {
+        const cell_playback_t& playback = pgc->cell_playback[cell];
+        if (playback.block_type == BLOCK_TYPE_ANGLE_BLOCK
+            && playback.block_mode != BLOCK_MODE_FIRST_CELL)
+            continue;
+        if (playback.last_sector < playback.first_sector)
+            return false;
+        chapter->cells.push_back(DvdSectorRange{ playback.first_sector, playback.last_sector });
+        chapter->seconds += secondsOf(playback.playback_time);
+    }
+    return !chapter->cells.empty();
+}
+
+} // namespace
+
+double DvdTitleLayout::seconds() const
+{
+    double total = 0.0;
+    for (const DvdChapterCells& chapter : chapters)
+        total += chapter.seconds;
+    return total;
+}
+
+std::vector<DvdSectorRange> DvdTitleLayout::cells(int chapter) const
+{
+    if (chapter > 0)
+        return size_t(chapter) <= chapters.size() ? chapters[size_t(chapter) - 1].cells
+                                                  : std::vector<DvdSectorRange>();
+    std::vector<DvdSectorRange> all;
+    for (const DvdChapterCells& part : chapters)
+        all.insert(all.end(), part.cells.begin(), part.cells.end());
+    return all;
+}
+
+DvdDisc::~DvdDisc()
+{
+    close();
+}
+
+QString DvdDisc::openablePath(const QString& root)
+{
+    QString path = root;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+bool DvdDisc::parseItemPath(const QString& path, QString* root, int* title, int* chapter)
+{
+    static const QString kScheme = QStringLiteral("udvd:");
+    if (!path.startsWith(kScheme, Qt::CaseInsensitive))
+        return false;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < kScheme.size())
+        return false;
+    const QString tail = path.mid(slash + 1);
+    const QStringList numbers = tail.split(QLatin1Char(':'));
+    if (numbers.size() > 2)
+        return false;
+    bool ok = false;
+    *title = numbers.at(0).toInt(&ok);
+    if (!ok || *title <= 0)
+        return false;
+    *chapter = 0;
+    if (numbers.size() == 2) {
+        *chapter = numbers.at(1).toInt(&ok);
+        if (!ok || *chapter <= 0)
+            return false;
+    }
+    *root = path.mid(kScheme.size(), slash - kScheme.size());
+    return !root->isEmpty();
+}
+
+bool DvdDisc::open(const QString& root, QString* error)
+{
+    close();
+    const QString path = openablePath(root);
+    if (!QFileInfo::exists(path)) {
+        *error = QStringLiteral("The DVD \"%1\" is not there.").arg(path);
+        return false;
+    }
+    const QByteArray encoded = QFile::encodeName(path);
+    m_reader = DVDOpen2(nullptr, &kQuietLogger, encoded.constData());
+    if (!m_reader) {
+        *error = QStringLiteral("\"%1\" does not open as a DVD.").arg(path);
+        return false;
+    }
+    m_vmg = ifoOpen(m_reader, 0);
+    if (!m_vmg || !m_vmg->vmgi_mat || !m_vmg->tt_srpt || !m_vmg->tt_srpt->title) {
+        *error = QStringLiteral("The disc structure of \"%1\" (VIDEO_TS.IFO) does not read.")
+                     .arg(path);
+        close();
+        return false;
+    }
+    return true;
+}
+
+void DvdDisc::close()
+{
+    for (auto& entry : m_titleSets) {
+        if (entry.second)
+            ifoClose(entry.second);
+    }
+    m_titleSets.clear();
+    if (m_vmg)
+        ifoClose(m_vmg);
+    m_vmg = nullptr;
+    if (m_reader)
+        DVDClose(m_reader);
+    m_reader = nullptr;
+}
+
+bool DvdDisc::isOpen() const
+{
+    return m_vmg != nullptr;
+}
+
+dvd_reader_t* DvdDisc::reader() const
+{
+    return m_reader;
+}
+
+int DvdDisc::titleCount() const
+{
+    return m_vmg ? m_vmg->tt_srpt->nr_of_srpts : 0;
+}
+
+int DvdDisc::titleSetCount() const
+{
+    return m_vmg ? m_vmg->vmgi_mat->vmg_nr_of_title_sets : 0;
+}
+
+std::vector<int> DvdDisc::titlesOfSet(int titleSet) const
+{
+    std::vector<int> ids;
+    for (int i = 0; i < titleCount(); ++i) {
+        if (m_vmg->tt_srpt->title[i].title_set_nr == titleSet)
+            ids.push_back(i + 1);
+    }
+    return ids;
+}
+
+ifo_handle_t* DvdDisc::titleSetIfo(int titleSet)
+{
+    if (!m_reader || titleSet < 1 || titleSet > 99)
+        return nullptr;
+    const auto found = m_titleSets.find(titleSet);
+    if (found != m_titleSets.end())
+        return found->second;
+    ifo_handle_t* ifo = ifoOpen(m_reader, titleSet);
+    if (ifo && (!ifo->vtsi_mat || !ifo->vts_ptt_srpt || !ifo->vts_pgcit)) {
+        ifoClose(ifo);
+        ifo = nullptr;
+    }
+    m_titleSets[titleSet] = ifo;
+    return ifo;
+}
+
+bool DvdDisc::titleSetOpens(int titleSet)
+{
+    return titleSetIfo(titleSet) != nullptr;
+}
+
+bool DvdDisc::readTitle(int id, DvdTitleLayout* layout, QString* error)
+{
+    *layout = DvdTitleLayout();
+    if (!m_vmg || id < 1 || id > titleCount()) {
+        *error = QStringLiteral("The DVD has no title %1.").arg(id);
+        return false;
+    }
+    const title_info_t& info = m_vmg->tt_srpt->title[id - 1];
+    ifo_handle_t* vts = titleSetIfo(info.title_set_nr);
+    if (!vts) {
+        *error = QStringLiteral("The title set %1 of the DVD does not read.").arg(info.title_set_nr);
+        return false;
+    }
+    const vts_ptt_srpt_t* parts = vts->vts_ptt_srpt;
+    const pgcit_t* chains = vts->vts_pgcit;
+    if (info.vts_ttn < 1 || info.vts_ttn > parts->nr_of_srpts || !parts->title
+        || !chains->pgci_srp) {
+        *error = QStringLiteral("Title %1 is not in its title set.").arg(id);
+        return false;
+    }
+    const ttu_t& unit = parts->title[info.vts_ttn - 1];
+    layout->id = id;
+    layout->titleSet = info.title_set_nr;
+    const pgc_t* firstChain = nullptr;
+    for (int p = 0; p < unit.nr_of_ptts && unit.ptt; ++p) {
+        const ptt_info_t& ptt = unit.ptt[p];
+        if (ptt.pgcn < 1 || ptt.pgcn > chains->nr_of_pgci_srp)
+            break;
+        const pgc_t* pgc = chains->pgci_srp[ptt.pgcn - 1].pgc;
+        DvdChapterCells chapter;
+        if (!programCells(pgc, ptt.pgn, &chapter))
+            break;
+        if (!firstChain)
+            firstChain = pgc;
+        layout->chapters.push_back(chapter);
+    }
+    if (layout->chapters.empty()) {
+        *error = QStringLiteral("Title %1 has no cells to play.").arg(id);
+        return false;
+    }
+    collectStreams(vts, firstChain, layout);
+    return true;
+}
+
+void DvdDisc::collectStreams(const ifo_handle_t* vts, const pgc_t* pgc, DvdTitleLayout* layout)
+{
+    const vtsi_mat_t* mat = vts->vtsi_mat;
+    const int audioCount = std::min<int>(mat->nr_of_vts_audio_streams, 8);
+    for (int k = 0; k < audioCount; ++k) {
+        if (!(pgc->audio_control[k] & 0x8000))
+            continue;
+        const audio_attr_t& attr = mat->vts_audio_attr[k];
+        DvdAudioStream stream;
+        stream.format = audioFormatOf(attr.audio_format);
+        stream.streamId = audioStreamId(stream.format, (pgc->audio_control[k] >> 8) & 0x07);
+        stream.channels = attr.channels + 1;
+        stream.sampleRate = attr.sample_frequency == 1 ? 96000 : 48000;
+        if (attr.lang_type == 1)
+            stream.language = languageOf(attr.lang_code);
+        layout->audio.push_back(stream);
+    }
+    const int subpCount = std::min<int>(mat->nr_of_vts_subp_streams, 32);
+    for (int k = 0; k < subpCount; ++k) {
+        if (!(pgc->subp_control[k] & 0x80000000u))
+            continue;
+        const subp_attr_t& attr = mat->vts_subp_attr[k];
+        DvdSubpStream stream;
+        stream.streamId = 0x20 + int((pgc->subp_control[k] >> 24) & 0x1f);
+        if (attr.type == 1)
+            stream.language = languageOf(attr.lang_code);
+        layout->subpictures.push_back(stream);
+    }
+}
+
+bool DvdDisc::videoAttributes(int titleSet, int* width, int* height, int* aspectNum,
+                              int* aspectDen, double* frameRate)
+{
+    const ifo_handle_t* vts = titleSetIfo(titleSet);
+    if (!vts)
+        return false;
+    const video_attr_t& attr = vts->vtsi_mat->vts_video_attr;
+    const bool pal = attr.video_format == 1;
+    static const int kWidths[4] = { 720, 704, 352, 352 };
+    *width = kWidths[attr.picture_size & 3];
+    *height = attr.picture_size == 3 ? (pal ? 288 : 240) : (pal ? 576 : 480);
+    const bool wide = attr.display_aspect_ratio == 3;
+    *aspectNum = wide ? 16 : 4;
+    *aspectDen = wide ? 9 : 3;
+    *frameRate = pal ? 25.0 : 30000.0 / 1001.0;
+    return true;
+}

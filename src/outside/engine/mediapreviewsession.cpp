@@ -1,0 +1,814 @@
+#include "engine/mediapreviewsession_p.h"
+
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediafiltergraph_p.h"
+#include "engine/mediainputpart_p.h"
+#include "engine/mediapicturescaler_p.h"
+#include "engine/mediapreviewaudio_p.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/frame.h>
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Decoded pictures kept ahead of the clock; a few more while the sound needs feeding.
+constexpr std::size_t kMinQueued = 3;
+constexpr std::size_t kMaxQueued = 24;
+// Sound kept ahead of the device, and for a silent audio-only preview the reading lead.
+constexpr double kAudioAhead = 0.5;
+// Late pictures dropped in a row before one is shown anyway, so that a slow machine still
+// sees the picture move.
+constexpr int kMaxDroppedInRow = 12;
+// An input that ends this much before its length has been cut short.
+constexpr double kEarlyEndTolerance = 0.5;
+constexpr int kMaxDamagedFrames = 64;
+constexpr auto kIdleWait = std::chrono::milliseconds(20);
+constexpr auto kPresenceInterval = std::chrono::seconds(1);
+
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
+QImage imageOfBgra(const AVFrame* frame)
+{
+    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int bytes = frame->width * 4;
+    for (int y = 0; y < frame->height; ++y)
+        std::memcpy(image.scanLine(y), frame->data[0] + std::ptrdiff_t(y) * frame->linesize[0],
+                    size_t(bytes));
+    return image;
+}
+
+} // namespace
+
+void MediaPreviewSession::OwnedRecord::assign(const CIInput& input)
+{
+    if (!record)
+        record = std::make_unique<CIInput>();
+    std::memcpy(record.get(), &input, sizeof(CIInput));
+    const char* file = MediaFilterBuilder::watermarkFile(input);
+    watermarkFile = file ? QByteArray(file) : QByteArray();
+    MediaFilterBuilder::setWatermarkFile(*record, file ? watermarkFile.constData() : nullptr);
+}
+
+MediaPreviewSession::MediaPreviewSession(const CIInput& input, const Sizes& sizes,
+                                         MediaPreviewAudio* audio, const Reports& reports)
+    : m_sizes(sizes)
+    , m_audio(audio)
+    , m_reports(reports)
+    , m_scaler(std::make_unique<MediaPictureScaler>())
+{
+    m_opened.assign(input);
+    m_edits.assign(input);
+}
+
+MediaPreviewSession::~MediaPreviewSession()
+{
+    stop();
+    clearQueue();
+    m_render.reset();
+    m_audioFilters.reset();
+    av_frame_free(&m_lastShown);
+    av_frame_free(&m_shownSource);
+    av_frame_free(&m_shownRender);
+    av_frame_free(&m_filtered);
+    av_frame_free(&m_decoded);
+    av_packet_free(&m_packet);
+    m_part.reset();
+}
+
+bool MediaPreviewSession::open(QStringList* notes, QString* error)
+{
+    m_packet = av_packet_alloc();
+    m_decoded = av_frame_alloc();
+    m_filtered = av_frame_alloc();
+    if (!m_packet || !m_decoded || !m_filtered) {
+        *error = tr("Out of memory.");
+        return false;
+    }
+    // Without a device the sound of a picture source is not decoded at all; an audio-only
+    // source is still read for its timing.
+    const CIInput& record = *m_opened.record;
+    const bool pictureExpected = record.mediaInfo.hasVideo && record.videoStreamId >= 0;
+    const bool wantAudio = m_audio || !pictureExpected;
+    m_part = std::make_unique<MediaInputPart>(record, &m_control);
+    if (!m_part->open(true, wantAudio, 0, notes, error)) {
+        if (wantAudio || !QFileInfo::exists(MediaInputPart::localPath(recordString(record.filePath))))
+            return false;
+        // The record promised a picture the file does not have: its sound it is.
+        m_part = std::make_unique<MediaInputPart>(record, &m_control);
+        notes->clear();
+        if (!m_part->open(true, true, 0, notes, error))
+            return false;
+    }
+    m_localPath = m_part->sourcePath();
+    m_fileStart = m_part->fileStart();
+    m_rangeStart = std::max(0.0, m_part->videoStart() - m_fileStart);
+    const double length = m_part->length();
+    m_rangeEnd = length > 0.0 ? m_rangeStart + length : std::numeric_limits<double>::infinity();
+    const AVRational rate = m_part->videoFrameRate();
+    if (rate.num > 0 && rate.den > 0)
+        m_period = av_q2d(av_inv_q(rate));
+    // Where the decoded streams say they end, to tell a cut-short file from a finished one.
+    double end = 0.0;
+    for (const AVStream* stream : { m_part->videoStream(), m_part->audioStream() }) {
+        if (stream && stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+            const double start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time * av_q2d(stream->time_base) : m_fileStart;
+            end = std::max(end, start + stream->duration * av_q2d(stream->time_base) - m_fileStart);
+        }
+    }
+    m_sourceEnd = end > 0.0 ? std::min(end, m_rangeEnd) : (std::isfinite(m_rangeEnd) ? m_rangeEnd : 0.0);
+    m_position.store(m_rangeStart);
+    m_clockBase = m_rangeStart;
+    m_discardBefore = m_rangeStart - m_period / 2.0;
+    return true;
+}
+
+void MediaPreviewSession::start()
+{
+    m_thread = std::thread([this] { run(); });
+}
+
+bool MediaPreviewSession::hasVideo() const
+{
+    return m_part && m_part->videoDecoder();
+}
+
+bool MediaPreviewSession::hasAudio() const
+{
+    return m_part && m_part->audioDecoder();
+}
+
+double MediaPreviewSession::rangeStart() const
+{
+    return m_rangeStart;
+}
+
+double MediaPreviewSession::rangeEnd() const
+{
+    return m_rangeEnd;
+}
+
+double MediaPreviewSession::position() const
+{
+    return m_position.load();
+}
+
+void MediaPreviewSession::setPlaying(bool playing)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.playing = playing;
+    }
+    m_wake.notify_all();
+}
+
+void MediaPreviewSession::showNext()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_requests.next;
+    }
+    m_wake.notify_all();
+}
+
+void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A newer seek replaces one not yet done; its cookie is answered all the same.
+        if (m_requests.seek && m_requests.withCookie && !withCookie) {
+            cookie = m_requests.cookie;
+            withCookie = true;
+        }
+        m_requests.seek = true;
+        m_requests.seekTo = std::isfinite(seconds) ? seconds : 0.0;
+        m_requests.cookie = cookie;
+        m_requests.withCookie = withCookie;
+        m_requests.next = 0;
+    }
+    m_wake.notify_all();
+}
+
+void MediaPreviewSession::setEdits(const CIInput& edits)
+{
+    auto owned = std::make_unique<OwnedRecord>();
+    owned->assign(edits);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.edits = std::move(owned);
+    }
+    m_wake.notify_all();
+}
+
+void MediaPreviewSession::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.stop = true;
+    }
+    m_control.cancel();
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool MediaPreviewSession::originalPicture(QImage& image)
+{
+    AVFrame* frame = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_pictureMutex);
+        if (m_shownSource)
+            frame = av_frame_clone(m_shownSource);
+    }
+    if (!frame) {
+        image = QImage();
+        return false;
+    }
+    QSize size = m_sizes.source;
+    if (size.isEmpty())
+        size = m_sizes.decode.isEmpty() ? QSize(frame->width, frame->height) : m_sizes.decode;
+    image = m_scaler->scaled(frame, size);
+    av_frame_free(&frame);
+    return !image.isNull();
+}
+
+bool MediaPreviewSession::renderPicture(QImage& image)
+{
+    AVFrame* frame = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_pictureMutex);
+        if (m_shownRender)
+            frame = av_frame_clone(m_shownRender);
+    }
+    if (!frame) {
+        image = QImage();
+        return false;
+    }
+    image = imageOfBgra(frame);
+    av_frame_free(&frame);
+    return !image.isNull();
+}
+
+double MediaPreviewSession::pictureTime() const
+{
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
+    return m_shownTime;
+}
+
+// The thread: requests first, in the order a person makes them, then a step of playing.
+void MediaPreviewSession::run()
+{
+    for (;;) {
+        Requests requests;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!(m_playing && !m_done))
+                m_wake.wait(lock, [this] { return hasRequests(); });
+            requests.stop = m_requests.stop;
+            requests.playing = m_requests.playing;
+            requests.next = std::exchange(m_requests.next, 0);
+            requests.seek = std::exchange(m_requests.seek, false);
+            requests.seekTo = m_requests.seekTo;
+            requests.cookie = m_requests.cookie;
+            requests.withCookie = m_requests.withCookie;
+            requests.edits = std::move(m_requests.edits);
+        }
+        if (requests.stop)
+            return;
+        if (requests.edits)
+            takeEdits(std::move(requests.edits));
+        if (m_done)
+            continue;
+        if (requests.seek)
+            doSeek(requests.seekTo, requests.cookie, requests.withCookie);
+        for (int i = 0; i < requests.next && !m_done; ++i)
+            nextPicture();
+        if (requests.playing != m_playing) {
+            m_playing = requests.playing;
+            if (m_playing)
+                restartClock(m_position.load());
+            else
+                m_clockBase = m_position.load();
+        }
+        if (m_playing && !m_done)
+            playOnce();
+    }
+}
+
+bool MediaPreviewSession::hasRequests() const
+{
+    return m_requests.stop || m_requests.next > 0 || m_requests.seek || m_requests.edits
+        || m_requests.playing != m_playing;
+}
+
+void MediaPreviewSession::waitUntil(Clock::time_point deadline)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_wake.wait_until(lock, deadline, [this] { return hasRequests(); });
+}
+
+void MediaPreviewSession::takeEdits(std::unique_ptr<OwnedRecord> edits)
+{
+    const bool volumeChanged = edits->record->effect.volume != m_edits.record->effect.volume;
+    m_edits.assign(*edits->record);
+    m_renderDirty = true;
+    if (volumeChanged)
+        m_audioDirty = true;
+    if (!m_playing && !m_done)
+        rerender();
+}
+
+// One step of playing: show the picture that is due, or decode ahead, or wait for either.
+void MediaPreviewSession::playOnce()
+{
+    if ((m_lastPresence + kPresenceInterval) < Clock::now() && !checkSourceThere())
+        return;
+    const double now = clockNow();
+    if (hasVideo()) {
+        if (!m_queue.empty() && m_queue.front().time <= now) {
+            // Whether the one after it is due too decides whether this one is too late.
+            if (m_queue.size() < 2 && !m_inputEnded && !m_videoEnded) {
+                readOne();
+                return;
+            }
+            if (m_queue.size() >= 2 && m_queue[1].time <= now && m_droppedInRow < kMaxDroppedInRow) {
+                av_frame_free(&m_queue.front().frame);
+                m_queue.pop_front();
+                ++m_droppedInRow;
+                return;
+            }
+            Queued due = m_queue.front();
+            m_queue.pop_front();
+            m_droppedInRow = 0;
+            present(due.frame, due.time, false);
+            av_frame_free(&due.frame);
+            return;
+        }
+        const bool soundHungry = m_audio && hasAudio() && !m_audioEnded && m_audio->bufferedSeconds() < kAudioAhead;
+        if (!m_inputEnded && (m_queue.size() < kMinQueued || (soundHungry && m_queue.size() < kMaxQueued))) {
+            readOne();
+            return;
+        }
+        if (m_queue.empty() && (m_inputEnded || m_videoEnded)) {
+            finish(m_error);
+            return;
+        }
+        reportPosition(std::min(now, m_queue.empty() ? now : m_queue.front().time), false);
+        Clock::time_point deadline = Clock::now() + kIdleWait;
+        if (!m_queue.empty()) {
+            const double wait = m_queue.front().time - now;
+            deadline = Clock::now() + std::chrono::microseconds(int64_t(std::clamp(wait, 0.0, 0.02) * 1e6));
+        }
+        waitUntil(deadline);
+        return;
+    }
+
+    // Sound only: read ahead of the clock, and end when the clock has passed the last sound.
+    const bool behind = m_audio ? m_audio->bufferedSeconds() < kAudioAhead : m_audioReached < now + kAudioAhead;
+    if (!m_inputEnded && !m_audioEnded && behind) {
+        readOne();
+        return;
+    }
+    const double position = std::min(now, std::max(m_audioReached, m_rangeStart));
+    m_position.store(position);
+    reportPosition(position, false);
+    const bool soundOut = !m_audio || m_audio->bufferedSeconds() <= 0.0;
+    if ((m_inputEnded || m_audioEnded) && soundOut && now >= m_audioReached - (m_audio ? 0.25 : 0.0)) {
+        finish(m_error);
+        return;
+    }
+    waitUntil(Clock::now() + kIdleWait);
+}
+
+// The next picture in order, decoding as far as needed; false at the end.
+bool MediaPreviewSession::nextPicture()
+{
+    if (!hasVideo())
+        return false;
+    while (m_queue.empty() && !m_inputEnded && !m_videoEnded && !m_control.isCanceled())
+        readOne();
+    if (m_queue.empty())
+        return false;
+    Queued next = m_queue.front();
+    m_queue.pop_front();
+    present(next.frame, next.time, true);
+    av_frame_free(&next.frame);
+    if (m_playing)
+        restartClock(next.time);
+    return true;
+}
+
+void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
+{
+    double last = std::isfinite(m_rangeEnd) ? m_rangeEnd - m_period : target;
+    if (m_sourceEnd > 0.0)
+        last = std::min(last, m_sourceEnd - m_period);
+    target = std::max(m_rangeStart, std::min(target, std::max(m_rangeStart, last)));
+    clearQueue();
+    flushDecoders();
+    m_audioFilters.reset();
+    m_renderDirty = true;
+    if (m_audio)
+        m_audio->clear();
+    if (!m_part->seekTo(target))
+        log(tr("Could not seek in \"%1\"; reading from its beginning.").arg(m_localPath));
+    m_inputEnded = false;
+    m_videoEnded = false;
+    m_audioEnded = false;
+    m_videoReached = target;
+    m_audioReached = target;
+    // The picture on screen at the target: the first that starts within half a frame of it.
+    m_discardBefore = target - m_period / 2.0;
+    m_position.store(target);
+    bool shown = false;
+    if (hasVideo())
+        shown = nextPicture();
+    if (!shown)
+        m_position.store(target);
+    restartClock(m_position.load());
+    reportPosition(m_position.load(), true);
+    if (withCookie && m_reports.seekDone)
+        m_reports.seekDone(cookie);
+}
+
+void MediaPreviewSession::rerender()
+{
+    if (!m_lastShown)
+        return;
+    AVFrame* again = av_frame_clone(m_lastShown);
+    if (!again)
+        return;
+    const double time = m_position.load();
+    present(again, time, true);
+    av_frame_free(&again);
+}
+
+void MediaPreviewSession::finish(bool error)
+{
+    m_done = true;
+    m_playing = false;
+    if (m_audio)
+        m_audio->clear();
+    if (m_reports.finished)
+        m_reports.finished(error);
+}
+
+// Reads and decodes one packet; false at the end of the input.
+bool MediaPreviewSession::readOne()
+{
+    MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+    const int result = m_part->read(m_packet, &kind);
+    if (result < 0) {
+        if (result != AVERROR_EOF && !m_control.isCanceled()) {
+            log(tr("Could not read \"%1\": %2").arg(m_localPath, errorText(result)));
+            m_error = true;
+        }
+        endOfInput();
+        return false;
+    }
+    if (kind == MediaInputPart::VideoStream && !m_videoEnded)
+        decodeVideo(m_packet);
+    else if (kind == MediaInputPart::AudioStream && !m_audioEnded)
+        decodeAudio(m_packet);
+    av_packet_unref(m_packet);
+    return true;
+}
+
+void MediaPreviewSession::endOfInput()
+{
+    if (m_inputEnded)
+        return;
+    if (!m_videoEnded && hasVideo())
+        decodeVideo(nullptr);
+    if (!m_audioEnded && hasAudio())
+        decodeAudio(nullptr);
+    m_inputEnded = true;
+    // A source that stops well before where its streams said they end has been cut short.
+    const double reached = std::max(m_videoReached, m_audioReached);
+    if (!m_error && !m_control.isCanceled() && m_sourceEnd > 0.0
+        && reached < m_sourceEnd - kEarlyEndTolerance) {
+        log(tr("\"%1\" ends at %2 s, before its length of %3 s: it is damaged or cut short.")
+                .arg(m_localPath)
+                .arg(reached, 0, 'f', 2)
+                .arg(m_sourceEnd, 0, 'f', 2));
+        m_error = true;
+    }
+}
+
+void MediaPreviewSession::decodeVideo(const AVPacket* packet)
+{
+    AVCodecContext* decoder = m_part->videoDecoder();
+    int result = avcodec_send_packet(decoder, packet);
+    if (result < 0 && result != AVERROR_EOF)
+        logOnce(&m_damageLogged, tr("Damaged video in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
+    for (int damaged = 0; damaged < kMaxDamagedFrames;) {
+        result = avcodec_receive_frame(decoder, m_decoded);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            break;
+        if (result < 0) {
+            logOnce(&m_damageLogged, tr("Damaged video in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
+            ++damaged;
+            continue;
+        }
+        damaged = 0;
+        const double time = frameTime(m_decoded, true);
+        m_videoReached = std::max(m_videoReached, time + m_period);
+        if (time >= m_rangeEnd - 1e-6) {
+            m_videoEnded = true;
+            av_frame_unref(m_decoded);
+            break;
+        }
+        if (time < m_discardBefore) {
+            av_frame_unref(m_decoded);
+            continue;
+        }
+        Queued queued;
+        queued.frame = av_frame_clone(m_decoded);
+        queued.time = time;
+        av_frame_unref(m_decoded);
+        if (queued.frame)
+            m_queue.push_back(queued);
+    }
+}
+
+void MediaPreviewSession::decodeAudio(const AVPacket* packet)
+{
+    AVCodecContext* decoder = m_part->audioDecoder();
+    int result = avcodec_send_packet(decoder, packet);
+    if (result < 0 && result != AVERROR_EOF)
+        logOnce(&m_damageLogged, tr("Damaged audio in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
+    for (int damaged = 0; damaged < kMaxDamagedFrames;) {
+        result = avcodec_receive_frame(decoder, m_decoded);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            break;
+        if (result < 0) {
+            logOnce(&m_damageLogged, tr("Damaged audio in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
+            ++damaged;
+            continue;
+        }
+        damaged = 0;
+        const double time = frameTime(m_decoded, false);
+        const double length = m_decoded->sample_rate > 0 ? double(m_decoded->nb_samples) / m_decoded->sample_rate : 0.0;
+        if (time >= m_rangeEnd - 1e-6) {
+            m_audioEnded = true;
+            av_frame_unref(m_decoded);
+            break;
+        }
+        if (time + length > m_discardBefore) {
+            m_audioReached = std::max(m_audioReached, time + length);
+            takeAudio(m_decoded, time);
+        }
+        av_frame_unref(m_decoded);
+    }
+}
+
+void MediaPreviewSession::takeAudio(AVFrame* frame, double time)
+{
+    if (!m_audio)
+        return;
+    if (m_audioDirty || !m_audioFilters) {
+        m_audioFilters.reset();
+        m_audioDirty = false;
+        if (!openAudioFilters(frame))
+            return;
+    }
+    if (!m_audioFilters || m_audioFilters->push(frame) < 0)
+        return;
+    const AVRational base = m_audioFilters->outputTimeBase();
+    while (m_audioFilters->pull(m_filtered) >= 0) {
+        const double start = m_filtered->pts != AV_NOPTS_VALUE ? m_filtered->pts * av_q2d(base) - m_fileStart : time;
+        const int bytes = m_filtered->nb_samples * m_audio->channels() * (std::strcmp(m_audio->sampleFormatName(), "flt") == 0 ? 4 : 2);
+        m_audio->push(m_filtered->data[0], bytes, start);
+        av_frame_unref(m_filtered);
+    }
+}
+
+bool MediaPreviewSession::openAudioFilters(const AVFrame* frame)
+{
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, m_audio->channels());
+    char layoutName[128] = {};
+    av_channel_layout_describe(&layout, layoutName, sizeof(layoutName));
+    av_channel_layout_uninit(&layout);
+    const QString format = QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3")
+                               .arg(QString::fromLatin1(m_audio->sampleFormatName()))
+                               .arg(m_audio->sampleRate())
+                               .arg(QString::fromLatin1(layoutName));
+    const QString description = MediaFilterBuilder::audioDescription(*m_edits.record, QString(), format);
+    auto filters = std::make_unique<MediaFilterGraph>();
+    QString error;
+    if (!filters->openAudio(description, frame, m_part->audioStream()->time_base, 0, &error)) {
+        log(error);
+        return false;
+    }
+    m_audioFilters = std::move(filters);
+    return true;
+}
+
+void MediaPreviewSession::flushDecoders()
+{
+    if (m_part->videoDecoder())
+        avcodec_flush_buffers(m_part->videoDecoder());
+    if (m_part->audioDecoder())
+        avcodec_flush_buffers(m_part->audioDecoder());
+}
+
+void MediaPreviewSession::clearQueue()
+{
+    for (Queued& queued : m_queue)
+        av_frame_free(&queued.frame);
+    m_queue.clear();
+}
+
+// A source that has gone from its folder (a removed file, an unmounted disc) ends the preview
+// with an error instead of playing on from what the system still holds open.
+bool MediaPreviewSession::checkSourceThere()
+{
+    m_lastPresence = Clock::now();
+    if (m_localPath.isEmpty() || QFileInfo::exists(m_localPath))
+        return true;
+    log(tr("The source \"%1\" is no longer there.").arg(m_localPath));
+    m_error = true;
+    finish(true);
+    return false;
+}
+
+void MediaPreviewSession::present(AVFrame* frame, double time, bool single)
+{
+    AVFrame* rendered = render(frame, single);
+    av_frame_free(&m_lastShown);
+    m_lastShown = av_frame_clone(frame);
+    publish(frame, rendered, time);
+    av_frame_free(&rendered);
+    m_position.store(time);
+    reportPosition(time, false);
+    if (m_reports.picture)
+        m_reports.picture(time);
+}
+
+// The picture through the record's filters; null when they hold it back or fail. A single
+// picture (paused, seeking, stepping) is pushed through filters that wait for the next one.
+AVFrame* MediaPreviewSession::render(AVFrame* frame, bool single)
+{
+    if (m_renderDirty || !m_render || frame->width != m_renderWidth || frame->height != m_renderHeight
+        || frame->format != m_renderFormat) {
+        m_render.reset();
+        m_renderDirty = false;
+        if (!openRender(frame))
+            return nullptr;
+    }
+    AVFrame* input = av_frame_clone(frame);
+    if (!input)
+        return nullptr;
+    const int pushed = m_render->push(input);
+    av_frame_free(&input);
+    if (pushed < 0) {
+        m_render.reset();
+        return nullptr;
+    }
+    AVFrame* out = nullptr;
+    while (m_render->pull(m_filtered) >= 0) {
+        av_frame_free(&out);
+        out = av_frame_clone(m_filtered);
+        av_frame_unref(m_filtered);
+    }
+    if (!out && single) {
+        // Filters that look ahead give the picture only at their end; new ones serve the next.
+        m_render->close(AV_NOPTS_VALUE);
+        while (m_render->pull(m_filtered) >= 0) {
+            av_frame_free(&out);
+            out = av_frame_clone(m_filtered);
+            av_frame_unref(m_filtered);
+        }
+        m_renderDirty = true;
+    }
+    return out;
+}
+
+bool MediaPreviewSession::openRender(const AVFrame* frame)
+{
+    m_renderWidth = frame->width;
+    m_renderHeight = frame->height;
+    m_renderFormat = frame->format;
+    const AVRational sar = m_part->sampleAspect(frame);
+    MediaFilterBuilder::Source source;
+    source.size = QSize(frame->width, frame->height);
+    source.sarNum = sar.num;
+    source.sarDen = sar.den;
+    MediaFilterBuilder::Target target;
+    // The rendered view has square pixels: its size already holds the output's aspect.
+    if (!m_sizes.render.isEmpty())
+        target.viewSize = QSize(std::max(2, m_sizes.render.width() / 2 * 2),
+                                std::max(2, m_sizes.render.height() / 2 * 2));
+    if (!target.viewSize.isEmpty()) {
+        target.darNum = target.viewSize.width();
+        target.darDen = target.viewSize.height();
+    }
+    target.pixelFormat = QStringLiteral("bgra");
+    const QImage watermark = MediaFilterBuilder::watermarkPicture(*m_edits.record);
+    target.watermark = !watermark.isNull();
+    const QString description = MediaFilterBuilder::videoDescription(*m_edits.record, source, target);
+    auto graph = std::make_unique<MediaFilterGraph>();
+    QString error;
+    if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark, 0, &error)) {
+        logOnce(&m_renderFailLogged, error);
+        return false;
+    }
+    m_render = std::move(graph);
+    return true;
+}
+
+void MediaPreviewSession::publish(AVFrame* source, AVFrame* rendered, double time)
+{
+    AVFrame* sourceRef = av_frame_clone(source);
+    AVFrame* renderRef = rendered ? av_frame_clone(rendered) : nullptr;
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
+    av_frame_free(&m_shownSource);
+    m_shownSource = sourceRef;
+    if (renderRef) {
+        av_frame_free(&m_shownRender);
+        m_shownRender = renderRef;
+    }
+    m_shownTime = time;
+}
+
+void MediaPreviewSession::reportPosition(double time, bool always)
+{
+    const int seconds = std::max(0, int(std::floor(time + 1e-6)));
+    if (seconds == m_lastProgress && !always)
+        return;
+    m_lastProgress = seconds;
+    if (m_reports.progress)
+        m_reports.progress(seconds);
+}
+
+// The sound leads while it plays; the monotonic clock goes on from it when the sound runs
+// dry (its end, a starved device) and serves alone without sound.
+double MediaPreviewSession::clockNow()
+{
+    if (!m_playing)
+        return m_clockBase;
+    double heard = 0.0;
+    if (m_audio && hasAudio() && m_audio->bufferedSeconds() > 0.0 && m_audio->clock(&heard)) {
+        restartClock(heard);
+        return heard;
+    }
+    const std::chrono::duration<double> elapsed = Clock::now() - m_clockStart;
+    return m_clockBase + elapsed.count();
+}
+
+void MediaPreviewSession::restartClock(double at)
+{
+    m_clockBase = at;
+    m_clockStart = Clock::now();
+}
+
+double MediaPreviewSession::framePeriod() const
+{
+    return m_period;
+}
+
+double MediaPreviewSession::frameTime(const AVFrame* frame, bool video) const
+{
+    const AVStream* stream = video ? m_part->videoStream() : m_part->audioStream();
+    const int64_t pts = frame->best_effort_timestamp;
+    if (pts == AV_NOPTS_VALUE)
+        return video ? m_videoReached : m_audioReached;
+    return pts * av_q2d(stream->time_base) - m_fileStart;
+}
+
+void MediaPreviewSession::log(const QString& line)
+{
+    if (m_reports.log && !line.isEmpty())
+        m_reports.log(line);
+}
+
+void MediaPreviewSession::logOnce(bool* logged, const QString& line)
+{
+    if (*logged)
+        return;
+    *logged = true;
+    log(line);
+}

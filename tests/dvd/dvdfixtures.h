@@ -1,0 +1,44 @@
+#ifndef DVDFIXTURES_H
+#define DVDFIXTURES_H
+
+#include <QString>
+#include <QStringList>
+
+// Real DVD-Video folders made with the dvdauthor tool from MPEG-2 files the ffmpeg tool makes,
+// kept in the fixture folder; every folder appears complete under its final name or not at all.
+// Each call answers the disc root (the folder holding VIDEO_TS, with a trailing "/"), or an
+// empty string with lastError() saying why.
+class DvdFixtures
+{
+public:
+    static QString lastError();
+
+    // NTSC 720x480. Title set 1: title 1 of 3 s (one chapter), title 2 of 12 s in chapters at
+    // 0, 4 and 8 s. Title set 2: title 3 of 0.5 s, title 4 of 5 s. Every title has one AC3
+    // stereo track in English ("en").
+    static QString mainDisc();
+    // PAL 720x576: one title of 4 s with two AC3 tracks, English stereo 440 Hz and German mono
+    // 880 Hz.
+    static QString twoAudioDisc();
+    // NTSC, one title per title set: title 1 of 60 s in six chapters of 10 s, title 2 of 20 s,
+    // title 3 of 30 s, each with one AC3 stereo track: for benchmarks.
+    static QString benchDisc();
+    // An ISO 9660/UDF image of a disc root; the answer is the image file's path.
+    static QString isoImage(const QString& discRoot);
+    // Copies of the main disc whose files were damaged: both VTS_02_0 copies (the title set
+    // IFO and its backup), or both VIDEO_TS copies.
+    static QString damagedTitleSetDisc();
+    static QString damagedVideoManagerDisc();
+    // A disc whose VIDEO_TS holds only the main disc's VIDEO_TS.IFO.
+    static QString onlyVideoManagerDisc();
+    // A folder without VIDEO_TS.
+    static QString noVideoTsFolder();
+
+private:
+    static QString ffmpegClip(const QString& name, const QString& standard, double seconds);
+    static QString author(const QString& name, const QString& xml, const QStringList& clips);
+    static QString copyWith(const QString& name, const QString& source,
+                            const QStringList& damaged, const QStringList& kept);
+};
+
+#endif // DVDFIXTURES_H

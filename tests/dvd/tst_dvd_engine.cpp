@@ -1,0 +1,417 @@
+// The engine's DVD side over real discs made by dvdauthor: the structure reader, probing and
+// thumbnails of title and chapter paths, and conversions of titles and chapters.
+#include "dvdfixtures.h"
+
+#include "engine/dvdinforeader.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "support/mediafacts.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<AVFileMediaInfo> probe(const QString& path, bool* ok)
+{
+    auto info = std::make_unique<AVFileMediaInfo>();
+    std::memset(info.get(), 0, sizeof(AVFileMediaInfo));
+    *ok = MediaPreviewer::GetFileInfo(path, info.get());
+    return info;
+}
+
+// An input record as the task model makes it from a probe of a disc path.
+std::unique_ptr<CIInput> inputFor(const QString& path)
+{
+    auto record = std::make_unique<CIInput>();
+    std::memset(record.get(), 0, sizeof(CIInput));
+    copyRecordString(record->filePath, path.toUtf8());
+    if (!MediaPreviewer::GetFileInfo(path, &record->mediaInfo))
+        return nullptr;
+    const AVFileMediaInfo& info = record->mediaInfo;
+    record->effect.volume = 256;
+    record->effect.deinterlace = info.interlaced;
+    record->trimLength = info.duration;
+    record->crop = CICrop{ 0, 0, info.width, info.height };
+    record->zoomMode = 1;
+    record->waterMark.transparency = 50;
+    record->flags = CI_FLAGS_FILE_INPUT;
+    record->videoStreamId = info.hasVideo ? info.videoStreamId : -1;
+    record->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
+    record->subtitleStreamId = -1;
+    return record;
+}
+
+COOutput mp4Output(const QString& path)
+{
+    COOutput record;
+    std::memset(&record, 0, sizeof(record));
+    copyRecordString(record.filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    copyRecordString(record.formatName, QByteArray("mp4"));
+    copyRecordString(record.videoCodecName, QByteArray("libx264"));
+    copyRecordString(record.audioCodecName, QByteArray("aac"));
+    record.width = 320;
+    record.height = 240;
+    record.frameRate = -1;
+    return record;
+}
+
+bool convert(const CIInput& input, const COOutput& output, QString* log)
+{
+    MediaConverter converter;
+    bool stopped = false;
+    bool failed = false;
+    QObject::connect(&converter, &MediaConverter::gotOutputLog,
+                     [log](const QString& line) { *log += line + QLatin1Char('\n'); });
+    QObject::connect(&converter, &MediaConverter::convertStopped, [&](bool error, bool canceled) {
+        stopped = true;
+        failed = error || canceled;
+    });
+    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, &input)
+        || !converter.Start())
+        return false;
+    QDeadlineTimer deadline(120000);
+    while (!stopped && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return stopped && !failed;
+}
+
+} // namespace
+
+class TstDvdEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void readsTitleSets_data();
+    void readsTitleSets();
+    void readsStreamsAndLanguages();
+    void walkReportsProgress();
+    void cancelStopsLoadAndCanBeCleared();
+    void refusesBrokenDiscs_data();
+    void refusesBrokenDiscs();
+    void listsTitleSetIfos_data();
+    void listsTitleSetIfos();
+    void releaseForgetsTheDisc();
+
+    void probesTitlesAndChapters_data();
+    void probesTitlesAndChapters();
+    void probeCarriesDiscStreamIds();
+    void refusesPathsThatAreNotThere_data();
+    void refusesPathsThatAreNotThere();
+    void thumbnailOfTitle();
+
+    void convertsTitleAndChapter_data();
+    void convertsTitleAndChapter();
+    void convertsChosenAudioTrack();
+
+private:
+    QString m_disc;
+    QString m_twoAudio;
+    QString m_iso;
+    QTemporaryDir m_out;
+};
+
+void TstDvdEngine::initTestCase()
+{
+    m_disc = DvdFixtures::mainDisc();
+    QVERIFY2(!m_disc.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    m_twoAudio = DvdFixtures::twoAudioDisc();
+    QVERIFY2(!m_twoAudio.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    m_iso = DvdFixtures::isoImage(m_disc);
+    QVERIFY2(!m_iso.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    QVERIFY(m_out.isValid());
+}
+
+void TstDvdEngine::readsTitleSets_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("folder") << false;
+    QTest::newRow("iso image") << true;
+}
+
+void TstDvdEngine::readsTitleSets()
+{
+    QFETCH(bool, image);
+    const QString root = image ? m_iso + QLatin1Char('/') : m_disc;
+    DvdInfoReader reader;
+    QVERIFY(reader.authorizeDVD(root));
+    QVERIFY2(reader.loadDVD(root), qPrintable(reader.errorString()));
+
+    QVERIFY(reader.load_ifo(1));
+    QCOMPARE(reader.get_title_num(), 2);
+    QCOMPARE(reader.get_title_id(0), 1);
+    QCOMPARE(reader.get_title_id(1), 2);
+    QVERIFY(qAbs(reader.get_title_time(0) - 3.0) < 0.5);
+    QVERIFY(qAbs(reader.get_title_time(1) - 12.0) < 0.5);
+    QCOMPARE(reader.get_title_parts_num(0), 1);
+    QCOMPARE(reader.get_title_parts_num(1), 3);
+    for (int part = 0; part < 3; ++part)
+        QVERIFY2(qAbs(reader.get_title_part_time(1, part) - 4.0) < 0.5,
+                 qPrintable(QString::number(reader.get_title_part_time(1, part))));
+    QCOMPARE(reader.get_title_part_time(1, 3), 0.0);
+    QCOMPARE(reader.get_title_time(2), 0.0);
+
+    DvdVideoInfo video;
+    QVERIFY(reader.get_video_info(&video));
+    QCOMPARE(video.width, 720);
+    QCOMPARE(video.height, 480);
+    QCOMPARE(video.displayAspectNum, 4);
+    QCOMPARE(video.displayAspectDen, 3);
+    QVERIFY(qAbs(video.frameRate - 29.97) < 0.01);
+
+    QVERIFY(reader.load_ifo(2));
+    QCOMPARE(reader.get_title_num(), 2);
+    QCOMPARE(reader.get_title_id(0), 3);
+    QCOMPARE(reader.get_title_id(1), 4);
+    QVERIFY(reader.get_title_time(0) < 1.0);
+    QVERIFY(qAbs(reader.get_title_time(1) - 5.0) < 0.5);
+
+    QVERIFY(!reader.load_ifo(0));
+    QVERIFY(!reader.load_ifo(3));
+    QCOMPARE(reader.get_title_num(), 0);
+}
+
+void TstDvdEngine::readsStreamsAndLanguages()
+{
+    DvdInfoReader reader;
+    QVERIFY(reader.loadDVD(m_twoAudio));
+    QVERIFY(reader.load_ifo(1));
+    QCOMPARE(reader.get_title_num(), 1);
+    QCOMPARE(reader.get_audio_stream_cnt(0), 2);
+    DvdAudioStreamInfo first;
+    DvdAudioStreamInfo second;
+    QVERIFY(reader.get_audio_stream_info(0, 0, &first));
+    QVERIFY(reader.get_audio_stream_info(0, 1, &second));
+    QCOMPARE(first.language, QStringLiteral("en"));
+    QCOMPARE(second.language, QStringLiteral("de"));
+    QCOMPARE(first.audioFormat, int(DvdAudio_AC3));
+    QCOMPARE(first.streamId, 0x80);
+    QCOMPARE(second.streamId, 0x81);
+    QCOMPARE(first.sampleRate, 48000);
+    QVERIFY(!reader.get_audio_stream_info(0, 2, &first));
+    QCOMPARE(first.streamId, 0);
+    QVERIFY(!reader.get_audio_stream_info(5, 0, &first));
+    QCOMPARE(reader.get_subp_stream_cnt(0), 0);
+
+    DvdVideoInfo video;
+    QVERIFY(reader.get_video_info(&video));
+    QCOMPARE(video.height, 576);
+    QCOMPARE(video.frameRate, 25.0);
+}
+
+void TstDvdEngine::walkReportsProgress()
+{
+    DvdInfoReader reader;
+    QSignalSpy spy(&reader, &DvdInfoReader::displayDVDMenu);
+    QVERIFY(reader.loadDVD(m_disc));
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.last().at(0).toInt(), 4);
+    QCOMPARE(spy.last().at(1).toInt(), 4);
+}
+
+void TstDvdEngine::cancelStopsLoadAndCanBeCleared()
+{
+    DvdInfoReader reader;
+    reader.setUserCanceled(true);
+    QVERIFY(!reader.loadDVD(m_disc));
+    QVERIFY(reader.isUserCanceled());
+    reader.setUserCanceled(false);
+    QVERIFY(reader.loadDVD(m_disc));
+    QVERIFY(reader.load_ifo(1));
+}
+
+void TstDvdEngine::refusesBrokenDiscs_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<int>("readableSets");
+    QTest::newRow("no VIDEO_TS") << DvdFixtures::noVideoTsFolder() << false << 0;
+    QTest::newRow("missing folder") << QStringLiteral("/nonexistent/dvd/") << false << 0;
+    QTest::newRow("damaged VIDEO_TS.IFO") << DvdFixtures::damagedVideoManagerDisc() << false << 0;
+    QTest::newRow("damaged VTS_02_0.IFO") << DvdFixtures::damagedTitleSetDisc() << true << 1;
+    QTest::newRow("only VIDEO_TS.IFO") << DvdFixtures::onlyVideoManagerDisc() << true << 0;
+}
+
+void TstDvdEngine::refusesBrokenDiscs()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, loads);
+    QFETCH(int, readableSets);
+    QVERIFY(!root.isEmpty());
+    DvdInfoReader reader;
+    QCOMPARE(reader.loadDVD(root), loads);
+    if (!loads) {
+        QVERIFY(!reader.errorString().isEmpty());
+        QVERIFY(!reader.load_ifo(1));
+        QCOMPARE(reader.get_title_num(), 0);
+        return;
+    }
+    int readable = 0;
+    for (int set = 1; set <= 2; ++set)
+        readable += reader.load_ifo(set) ? 1 : 0;
+    QCOMPARE(readable, readableSets);
+}
+
+void TstDvdEngine::listsTitleSetIfos_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("folder") << false;
+    QTest::newRow("iso image") << true;
+}
+
+void TstDvdEngine::listsTitleSetIfos()
+{
+    QFETCH(bool, image);
+    const QString root = image ? m_iso + QLatin1Char('/') : m_disc;
+    const QStringList paths = DvdInfoReader::titleSetIfoPaths(root);
+    QCOMPARE(paths, QStringList({ root + QStringLiteral("VIDEO_TS/VTS_01_0.IFO"),
+                                  root + QStringLiteral("VIDEO_TS/VTS_02_0.IFO") }));
+    QVERIFY(DvdInfoReader::titleSetIfoPaths(DvdFixtures::noVideoTsFolder()).isEmpty());
+}
+
+void TstDvdEngine::releaseForgetsTheDisc()
+{
+    DvdInfoReader reader;
+    QVERIFY(reader.loadDVD(m_disc));
+    QVERIFY(reader.load_ifo(1));
+    reader.releaseSrc();
+    QCOMPARE(reader.get_title_num(), 0);
+    QVERIFY(!reader.load_ifo(1));
+    reader.releaseSrc();   // twice is harmless
+}
+
+void TstDvdEngine::probesTitlesAndChapters_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("title 2") << false << QStringLiteral("2") << 12.0;
+    QTest::newRow("title 1") << false << QStringLiteral("1") << 3.0;
+    QTest::newRow("title 4, second title set") << false << QStringLiteral("4") << 5.0;
+    QTest::newRow("chapter 2:1") << false << QStringLiteral("2:1") << 4.0;
+    QTest::newRow("chapter 2:3") << false << QStringLiteral("2:3") << 4.0;
+    QTest::newRow("image title 2") << true << QStringLiteral("2") << 12.0;
+    QTest::newRow("image chapter 2:2") << true << QStringLiteral("2:2") << 4.0;
+}
+
+void TstDvdEngine::probesTitlesAndChapters()
+{
+    QFETCH(bool, image);
+    QFETCH(QString, item);
+    QFETCH(double, seconds);
+    const QString root = image ? m_iso + QLatin1Char('/') : m_disc;
+    const QString path = QStringLiteral("udvd:%1/%2").arg(root, item);
+    bool ok = false;
+    const auto info = probe(path, &ok);
+    QVERIFY2(ok, qPrintable(path));
+    QVERIFY2(qAbs(info->duration - seconds) < 0.5, qPrintable(QString::number(info->duration)));
+    QCOMPARE(info->hasVideo, 1);
+    QCOMPARE(info->width, 720);
+    QCOMPARE(info->height, 480);
+    QCOMPARE(recordString(info->videoCodecName), QStringLiteral("mpeg2video"));
+    QCOMPARE(info->audioStreamCount, 1);
+    QCOMPARE(recordString(info->audioStreams[0].codecName), QStringLiteral("ac3"));
+}
+
+void TstDvdEngine::probeCarriesDiscStreamIds()
+{
+    bool ok = false;
+    const auto info = probe(QStringLiteral("udvd:%1/1").arg(m_twoAudio), &ok);
+    QVERIFY(ok);
+    QCOMPARE(info->audioStreamCount, 2);
+    QCOMPARE(info->audioStreams[0].discStreamId, 0x80);
+    QCOMPARE(info->audioStreams[1].discStreamId, 0x81);
+    QCOMPARE(info->audioStreams[0].channels, 2);
+    QCOMPARE(info->audioStreams[1].channels, 1);
+    QCOMPARE(info->height, 576);
+}
+
+void TstDvdEngine::refusesPathsThatAreNotThere_data()
+{
+    QTest::addColumn<QString>("path");
+    const QString root = DvdFixtures::mainDisc();
+    QTest::newRow("no such title") << QStringLiteral("udvd:%1/9").arg(root);
+    QTest::newRow("title 0") << QStringLiteral("udvd:%1/0").arg(root);
+    QTest::newRow("no such chapter") << QStringLiteral("udvd:%1/2:4").arg(root);
+    QTest::newRow("chapter 0") << QStringLiteral("udvd:%1/2:0").arg(root);
+    QTest::newRow("not a number") << QStringLiteral("udvd:%1/x").arg(root);
+    QTest::newRow("two colons") << QStringLiteral("udvd:%1/2:1:1").arg(root);
+    QTest::newRow("no root") << QStringLiteral("udvd:2");
+    QTest::newRow("no disc") << QStringLiteral("udvd:/nonexistent//1");
+    QTest::newRow("folder without VIDEO_TS") << QStringLiteral("udvd:%1/1").arg(DvdFixtures::noVideoTsFolder());
+    QTest::newRow("damaged title set") << QStringLiteral("udvd:%1/4").arg(DvdFixtures::damagedTitleSetDisc());
+}
+
+void TstDvdEngine::refusesPathsThatAreNotThere()
+{
+    QFETCH(QString, path);
+    bool ok = true;
+    probe(path, &ok);
+    QVERIFY(!ok);
+}
+
+void TstDvdEngine::thumbnailOfTitle()
+{
+    AVFileMediaInfo info;
+    std::memset(&info, 0, sizeof(info));
+    QImage thumbnail;
+    bool got = false;
+    QVERIFY(MediaPreviewer::GetFileInfoAndThumbnail(QStringLiteral("udvd:%1/2:2").arg(m_disc), &info,
+                                                    QSize(160, 120), thumbnail, got));
+    QVERIFY(got);
+    QCOMPARE(thumbnail.size(), QSize(160, 120));
+}
+
+void TstDvdEngine::convertsTitleAndChapter_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("title 2") << QStringLiteral("2") << 12.0;
+    QTest::newRow("chapter 2:2") << QStringLiteral("2:2") << 4.0;
+    QTest::newRow("chapter 2:3") << QStringLiteral("2:3") << 4.0;
+}
+
+void TstDvdEngine::convertsTitleAndChapter()
+{
+    QFETCH(QString, item);
+    QFETCH(double, seconds);
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/%2").arg(m_disc, item));
+    QVERIFY(input);
+    const QString target = m_out.filePath(QStringLiteral("title_%1.mp4").arg(QString(item).replace(QLatin1Char(':'), QLatin1Char('_'))));
+    QString log;
+    QVERIFY2(convert(*input, mp4Output(target), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QVERIFY2(qAbs(facts.duration() - seconds) < 0.5, qPrintable(QString::number(facts.duration())));
+    QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
+    const double audioSeconds = MediaFacts::streamDuration(facts.stream(QStringLiteral("audio"), 0));
+    QVERIFY2(qAbs(audioSeconds - seconds) < 0.5, qPrintable(QString::number(audioSeconds)));
+}
+
+void TstDvdEngine::convertsChosenAudioTrack()
+{
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(m_twoAudio));
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.audioStreamCount, 2);
+    // The German track, mono, as the item's audio choice names it.
+    input->audioStreamId = input->mediaInfo.audioStreams[1].streamId;
+    const QString target = m_out.filePath(QStringLiteral("german.mp4"));
+    QString log;
+    QVERIFY2(convert(*input, mp4Output(target), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY(facts.isValid());
+    QCOMPARE(facts.stream(QStringLiteral("audio"), 0).value(QStringLiteral("channels")).toInt(), 1);
+    QVERIFY(qAbs(facts.duration() - 4.0) < 0.5);
+}
+
+QTEST_GUILESS_MAIN(TstDvdEngine)
+#include "tst_dvd_engine.moc"

@@ -1,0 +1,194 @@
+// Edits made through the panel's real controls, applied, then converted by the module's
+// runner over the real engine: the converted pictures, sound and frame sizes are measured.
+#include "decodedmedia.h"
+#include "editorfixtures.h"
+
+#include "editing/mvvideoeditorex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+
+#include "engine/mediarecords.h"
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+#include "model/mvhardwaresupport.h"
+#include "support/mediafacts.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace EditorFixtures;
+
+class TstEditorMedia : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void effectReachesConvertedFile_data();
+    void effectReachesConvertedFile();
+    void volumeReachesConvertedAudio_data();
+    void volumeReachesConvertedAudio();
+    void threeDTypeGivesOutputGeometry_data();
+    void threeDTypeGivesOutputGeometry();
+
+private:
+    QTemporaryDir m_storage;
+};
+
+void TstEditorMedia::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_storage.isValid());
+    QVERIFY(!flatClip().isEmpty() && !combClip().isEmpty() && !toneAudio().isEmpty());
+}
+
+void TstEditorMedia::init()
+{
+    JoSettings::setStorageDir(m_storage.path());
+    JoResourceMgr::setZoomDPIOverride(1.0);
+    MvHardwareSupport::setAnswers([] { return false; }, [] { return false; });
+}
+
+void TstEditorMedia::cleanup()
+{
+    MvHardwareSupport::setAnswers({}, {});
+}
+
+void TstEditorMedia::effectReachesConvertedFile_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("measure");
+    QTest::newRow("brightness up") << "flat" << "sliderBrightness" << 60 << "lumaUp";
+    QTest::newRow("brightness down") << "flat" << "spinBrightness" << -60 << "lumaDown";
+    QTest::newRow("contrast") << "flat" << "sliderContrast" << 100 << "contrastUp";
+    QTest::newRow("saturation") << "flat" << "spinSaturation" << -100 << "grey";
+    QTest::newRow("hue") << "flat" << "sliderHue" << 100 << "hueRotated";
+    QTest::newRow("deinterlace") << "comb" << "chkDeinterlacing" << 1 << "deinterlaced";
+}
+
+void TstEditorMedia::effectReachesConvertedFile()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, control);
+    QFETCH(int, value);
+    QFETCH(QString, measure);
+    const QString source = fixture == QLatin1String("flat") ? flatClip() : combClip();
+    EditorModel model;
+    MvVideoItem* item = model.addFile(source, kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    const QByteArray name = control.toLatin1();
+    if (control.startsWith(QLatin1String("chk")))
+        QVERIFY(setChecked(&panel, name.constData(), value != 0));
+    else if (control.startsWith(QLatin1String("spin")))
+        QVERIFY(setSpin(&panel, name.constData(), value));
+    else
+        QVERIFY(setSlider(&panel, name.constData(), value));
+    QVERIFY(panel.applySettings());
+
+    QTemporaryDir folder;
+    QString error;
+    const QString output = convert(model.model(), item, folder.path(), &error);
+    QVERIFY2(!output.isEmpty(), qPrintable(error));
+    const QImage before = DecodedMedia::frameAt(source, 1.0);
+    const QImage after = DecodedMedia::frameAt(output, 1.0);
+    QCOMPARE(after.size(), before.size());
+    QString why;
+    QVERIFY2(effectShows(measure, before, after, &why), qPrintable(why));
+}
+
+void TstEditorMedia::volumeReachesConvertedAudio_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("0 %") << 0 << 0.0 << 0.01;
+    QTest::newRow("50 %") << 50 << 0.45 << 0.55;
+    QTest::newRow("200 %") << 200 << 1.85 << 2.05;
+}
+
+void TstEditorMedia::volumeReachesConvertedAudio()
+{
+    QFETCH(int, percent);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(toneAudio(), kWav);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QCOMPARE(panel.currentEditPage(), int(MvVideoEditorEx::EditPage_Audio));
+    QVERIFY(setSpin(&panel, "spinOutputVolume", percent));
+    QVERIFY(panel.applySettings());
+    QTemporaryDir folder;
+    QString error;
+    const QString output = convert(model.model(), item, folder.path(), &error);
+    QVERIFY2(!output.isEmpty(), qPrintable(error));
+    const double source = rms(DecodedMedia::samples(toneAudio()));
+    const double converted = rms(DecodedMedia::samples(output));
+    QVERIFY2(source > 0.02, qPrintable(QString::number(source)));
+    const double ratio = converted / source;
+    QVERIFY2(ratio >= low && ratio <= high, qPrintable(QString::number(ratio)));
+}
+
+void TstEditorMedia::threeDTypeGivesOutputGeometry_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("frame");
+    QTest::newRow("side by side") << "3D Side by Side (MP4)" << "" << 1 << QSize(640, 240);
+    QTest::newRow("side by side half") << "3D Side by Side, Half Width (MP4)" << "" << 2
+                                       << QSize(320, 240);
+    QTest::newRow("top and bottom half") << "3D Top and Bottom, Half Height (MP4)" << "" << 4
+                                         << QSize(320, 240);
+    QTest::newRow("anaglyph") << "3D Anaglyph Red-Cyan (MP4)" << "" << 13 << QSize(320, 240);
+    QTest::newRow("top and bottom") << "MP4 Video (H.264 + AAC)" << "radioTopBottom" << 3
+                                    << QSize(320, 480);
+}
+
+void TstEditorMedia::threeDTypeGivesOutputGeometry()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, radio);
+    QFETCH(int, type);
+    QFETCH(QSize, frame);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), profile);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_3D);
+    if (radio.isEmpty()) {
+        // Off, then back to what the profile asks for.
+        QVERIFY(setChecked(&panel, "chk3DEnable", false));
+        QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    } else {
+        QVERIFY(setChecked(&panel, "chk3DEnable", true));
+        QVERIFY(setChecked(&panel, radio.toLatin1().constData(), true));
+    }
+    QCOMPARE(int(panel.workingInput()->video3D.output3DType), type);
+    QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("labelOutResolution"))->text(),
+             QStringLiteral("Resolution: %1*%2").arg(frame.width()).arg(frame.height()));
+    QVERIFY(panel.applySettings());
+    QCOMPARE(int(item->input()->video3D.output3DType), type);
+
+    QTemporaryDir folder;
+    QString error;
+    const QString output = convert(model.model(), item, folder.path(), &error);
+    QVERIFY2(!output.isEmpty(), qPrintable(error));
+    const MediaFacts facts = MediaFacts::read(output);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.videoSize(), frame);
+}
+
+QTEST_MAIN(TstEditorMedia)
+#include "tst_editor_media.moc"

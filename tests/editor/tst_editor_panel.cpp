@@ -1,0 +1,663 @@
+// The editor panel on real items: its form, the working copies and how they reach the item,
+// the resets, Apply to All, and items that cannot be edited.
+#include "editorfixtures.h"
+
+#include "editing/mvtrimitem.h"
+#include "editing/mvvideoeditorex.h"
+#include "model/mvmergeditem.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
+
+#include "controls/jovideooperationviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/joresourcemgr.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+#include "support/testmedia.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace EditorFixtures;
+
+namespace {
+
+template <typename T>
+T field(T value)
+{
+    return value;
+}
+
+template <typename T>
+T* child(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TstEditorPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void formRanges_data();
+    void formRanges();
+    void anaglyphKinds();
+    void threeDOffShowsNeutralChoice();
+    void volumeRoundTrip_data();
+    void volumeRoundTrip();
+    void effectsReachItemOnlyThroughApply();
+    void restoreDefaults_data();
+    void restoreDefaults();
+    void restoreDefaultsOf3DFollowsProfile();
+    void applyToAllReachesEveryOtherItem();
+    void applyToAllQuestionEscapesToNo();
+    void applyToAllAnsweredNoChangesNothing();
+    void outputAspectWithoutDisplayAspect_data();
+    void outputAspectWithoutDisplayAspect();
+    void threeDTypeLabels_data();
+    void threeDTypeLabels();
+    void shortTrimLengthMeansWholeSource();
+    void disabledPageIsNeitherComparedNorWritten();
+    void watermarkKeepsOutputPixelsAfterPreview();
+    void mergedItemWithoutPartsCannotBeEdited();
+    void unmergedTrimItemCannotBeEdited();
+    void mergedItemEditsFirstPartWithVideo();
+    void vanishedSourceDisablesControls();
+    void previewSoundOffKeepsOutputVolume();
+    void decodeSizeRoundsDown();
+
+private:
+    QTemporaryDir m_storage;
+};
+
+void TstEditorPanel::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_storage.isValid());
+    QVERIFY2(!flatClip().isEmpty() && !toneAudio().isEmpty()
+                 && !TestMedia::interlaced().isEmpty(),
+             qPrintable(TestMedia::lastError()));
+}
+
+void TstEditorPanel::init()
+{
+    JoSettings::setStorageDir(m_storage.path());
+    JoResourceMgr::setZoomDPIOverride(1.0);
+}
+
+void TstEditorPanel::formRanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::newRow("brightness slider") << "sliderBrightness" << -100 << 100 << 0;
+    QTest::newRow("brightness spin") << "spinBrightness" << -100 << 100 << 0;
+    QTest::newRow("contrast slider") << "sliderContrast" << -100 << 100 << 0;
+    QTest::newRow("contrast spin") << "spinContrast" << -100 << 100 << 0;
+    QTest::newRow("saturation slider") << "sliderSaturation" << -100 << 100 << 0;
+    QTest::newRow("saturation spin") << "spinSaturation" << -100 << 100 << 0;
+    QTest::newRow("hue slider") << "sliderHue" << -100 << 100 << 0;
+    QTest::newRow("hue spin") << "spinHue" << -100 << 100 << 0;
+    QTest::newRow("depth slider") << "slider3DDepth" << 1 << 50 << 5;
+    QTest::newRow("depth spin") << "spin3DDepth" << 1 << 50 << 5;
+    QTest::newRow("volume slider") << "outputVolume" << 0 << 200 << 100;
+    QTest::newRow("volume spin") << "spinOutputVolume" << 0 << 200 << 100;
+    QTest::newRow("preview volume") << "previewVolume" << 0 << 100 << 50;
+    QTest::newRow("transparency") << "spinWatermarkTransparent" << 0 << 99 << 50;
+}
+
+void TstEditorPanel::formRanges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    MvVideoEditorEx panel;
+    auto* control = panel.findChild<QAbstractSlider*>(name);
+    if (control) {
+        QCOMPARE(control->minimum(), minimum);
+        QCOMPARE(control->maximum(), maximum);
+        QCOMPARE(control->value(), value);
+        if (name != QLatin1String("previewVolume")) {
+            auto* slider = qobject_cast<QSlider*>(control);
+            QVERIFY(slider);
+            QCOMPARE(slider->tickPosition(), QSlider::TicksAbove);
+            QCOMPARE(slider->tickInterval(), 25);
+        }
+        return;
+    }
+    auto* spin = panel.findChild<QSpinBox*>(name);
+    QVERIFY2(spin, qPrintable(name));
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    QCOMPARE(spin->value(), value);
+    if (name == QLatin1String("spinOutputVolume"))
+        QCOMPARE(spin->suffix(), QStringLiteral("%"));
+}
+
+void TstEditorPanel::anaglyphKinds()
+{
+    MvVideoEditorEx panel;
+    auto* list = child<QComboBox>(&panel, "cmb3DAnaglyph");
+    QVERIFY(list);
+    QCOMPARE(list->count(), 10);
+    for (int row = 0; row < list->count(); ++row) {
+        QCOMPARE(list->itemData(row).toInt(), 10 + row);
+        QCOMPARE(list->itemData(row, Qt::ToolTipRole).toString(), list->itemText(row));
+    }
+    QCOMPARE(list->itemText(3), QStringLiteral("Red/cyan anaglyph, high quality Dubois"));
+    auto* zoom = child<QComboBox>(&panel, "cmbZoomMode");
+    QCOMPARE(zoom->count(), 4);
+    QCOMPARE(zoom->itemData(0).toInt(), 1);
+    QCOMPARE(zoom->itemText(2), QStringLiteral("Pan & Scan"));
+}
+
+void TstEditorPanel::threeDOffShowsNeutralChoice()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QVERIFY(!child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
+    QVERIFY(child<QRadioButton>(&panel, "radio3DSplitScreen")->isChecked());
+    QVERIFY(child<QRadioButton>(&panel, "radio3DSideHalf")->isChecked());
+    QCOMPARE(child<QComboBox>(&panel, "cmb3DAnaglyph")->currentData().toInt(), 12);
+    QCOMPARE(child<QSpinBox>(&panel, "spin3DDepth")->value(), 5);
+    QCOMPARE(child<QSlider>(&panel, "slider3DDepth")->value(), 5);
+    QVERIFY(!child<QCheckBox>(&panel, "chk3DSwitchLR")->isChecked());
+    // Off, none of the 3D choices may be used.
+    QVERIFY(!child<QRadioButton>(&panel, "radio3DSide")->isEnabled());
+    QVERIFY(!child<QSpinBox>(&panel, "spin3DDepth")->isEnabled());
+}
+
+void TstEditorPanel::volumeRoundTrip_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("100 %") << 100 << 256;
+    QTest::newRow("1 %") << 1 << 3;
+    QTest::newRow("150 %") << 150 << 384;
+    QTest::newRow("50 %") << 50 << 128;
+    QTest::newRow("0 %") << 0 << 0;
+    QTest::newRow("200 %") << 200 << 512;
+}
+
+void TstEditorPanel::volumeRoundTrip()
+{
+    QFETCH(int, percent);
+    QFETCH(int, stored);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    {
+        MvVideoEditorEx panel;
+        QVERIFY(panel.setEditItem(item));
+        panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
+        QVERIFY(setSpin(&panel, "spinOutputVolume", percent));
+        QCOMPARE(child<QSlider>(&panel, "outputVolume")->value(), percent);
+        QCOMPARE(field(panel.workingInput()->effect.volume), stored);
+        QCOMPARE(panel.isSettingModified(), percent != 100);
+        QVERIFY(panel.applySettings());
+    }
+    QCOMPARE(field(item->input()->effect.volume), stored);
+    MvVideoEditorEx again;
+    QVERIFY(again.setEditItem(item));
+    QCOMPARE(child<QSpinBox>(&again, "spinOutputVolume")->value(), percent);
+    QCOMPARE(child<QSlider>(&again, "outputVolume")->value(), percent);
+}
+
+void TstEditorPanel::effectsReachItemOnlyThroughApply()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QSignalSpy changed(&panel, &MvVideoEditorEx::editSettingChanged);
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(!panel.isSettingModified());
+    QVERIFY(setSlider(&panel, "sliderBrightness", 40));
+    QCOMPARE(child<QSpinBox>(&panel, "spinBrightness")->value(), 40);
+    QVERIFY(setSpin(&panel, "spinContrast", -25));
+    QCOMPARE(child<QSlider>(&panel, "sliderContrast")->value(), -25);
+    QVERIFY(setSlider(&panel, "sliderSaturation", 60));
+    QVERIFY(setSpin(&panel, "spinHue", 15));
+    QVERIFY(setChecked(&panel, "chkDeinterlacing", true));
+    QVERIFY(changed.count() >= 5);
+
+    // Nothing reaches the item before Apply.
+    QCOMPARE(field(item->input()->effect.brightness), 0.0);
+    QCOMPARE(field(item->input()->effect.deinterlace), 0);
+    QVERIFY(panel.isSettingModified());
+
+    QVERIFY(panel.applySettings());
+    QCOMPARE(field(item->input()->effect.brightness), 40.0);
+    QCOMPARE(field(item->input()->effect.contrast), -25.0);
+    QCOMPARE(field(item->input()->effect.saturation), 60.0);
+    QCOMPARE(field(item->input()->effect.hue), 15.0);
+    QCOMPARE(field(item->input()->effect.deinterlace), 1);
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::restoreDefaults_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("interlaced");
+    QTest::newRow("progressive") << "flat" << false;
+    QTest::newRow("interlaced") << "interlaced" << true;
+}
+
+void TstEditorPanel::restoreDefaults()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, interlaced);
+    EditorModel model;
+    const QString path = fixture == QLatin1String("flat") ? flatClip() : TestMedia::interlaced();
+    MvVideoItem* item = model.addFile(path, kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(setSlider(&panel, "sliderBrightness", -70));
+    QVERIFY(setSlider(&panel, "sliderContrast", 33));
+    QVERIFY(setSlider(&panel, "sliderSaturation", -12));
+    QVERIFY(setSlider(&panel, "sliderHue", 80));
+    QVERIFY(setChecked(&panel, "chkDeinterlacing", !interlaced));
+    QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    for (const char* name : { "sliderBrightness", "sliderContrast", "sliderSaturation",
+                              "sliderHue" })
+        QCOMPARE(child<QSlider>(&panel, name)->value(), 0);
+    QCOMPARE(child<QSpinBox>(&panel, "spinHue")->value(), 0);
+    QCOMPARE(child<QCheckBox>(&panel, "chkDeinterlacing")->isChecked(), interlaced);
+    QCOMPARE(field(panel.workingInput()->effect.brightness), 0.0);
+    QCOMPARE(field(panel.workingInput()->effect.hue), 0.0);
+    QCOMPARE(field(panel.workingInput()->effect.deinterlace), interlaced ? 1 : 0);
+
+    panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
+    QVERIFY(setSpin(&panel, "spinOutputVolume", 170));
+    QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    QCOMPARE(child<QSpinBox>(&panel, "spinOutputVolume")->value(), 100);
+    QCOMPARE(field(panel.workingInput()->effect.volume), 256);
+    // Effect values came back to neutral too, so only deinterlacing can differ from the item.
+    QCOMPARE(panel.isSettingModified(), false);
+}
+
+void TstEditorPanel::restoreDefaultsOf3DFollowsProfile()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), QStringLiteral("3D Side by Side (MP4)"));
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_3D);
+    QVERIFY(setChecked(&panel, "chk3DEnable", false));
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 0);
+    QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
+    QVERIFY(child<QRadioButton>(&panel, "radio3DSide")->isChecked());
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 1);
+    QCOMPARE(field(panel.workingInput()->video3D.depth), 5);
+}
+
+void TstEditorPanel::applyToAllReachesEveryOtherItem()
+{
+    EditorModel model;
+    MvVideoItem* first = model.addFile(flatClip(), kMp4);
+    MvVideoItem* second = model.addFile(flatClip(), kMp4);
+    MvVideoItem* third = model.addFile(TestMedia::interlaced(), kMp4);
+    QVERIFY(first && second && third);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(first));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(child<QPushButton>(&panel, "btnApplyToAll")->isVisibleTo(&panel));
+    QVERIFY(setSlider(&panel, "sliderBrightness", 30));
+    QVERIFY(setSlider(&panel, "sliderSaturation", -40));
+    QSignalSpy changed(&panel, &MvVideoEditorEx::editSettingChanged);
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    for (MvVideoItem* item : { first, second, third }) {
+        QCOMPARE(field(item->input()->effect.brightness), 30.0);
+        QCOMPARE(field(item->input()->effect.saturation), -40.0);
+    }
+    // The audio page offers no Apply to All.
+    panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
+    QVERIFY(!child<QPushButton>(&panel, "btnApplyToAll")->isVisibleTo(&panel));
+}
+
+void TstEditorPanel::applyToAllQuestionEscapesToNo()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    JoScriptedMessageAnswerer answers; // nothing queued: answers as Escape would
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(answers.count(), 1);
+    const JoMessageBoxRequest request = answers.last();
+    QCOMPARE(request.title, QStringLiteral("Edit"));
+    QCOMPARE(request.text, QStringLiteral("Are you sure you want to apply the settings to all items?"));
+    QCOMPARE(request.buttons, QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QCOMPARE(request.defaultButton, QDialogButtonBox::Yes);
+    QVERIFY(request.buttons.testFlag(request.escapeButton));
+    QCOMPARE(request.escapeButton, QDialogButtonBox::No);
+    QCOMPARE(JoMessageBox::escapeAnswer(request), QDialogButtonBox::No);
+}
+
+void TstEditorPanel::applyToAllAnsweredNoChangesNothing()
+{
+    EditorModel model;
+    MvVideoItem* first = model.addFile(flatClip(), kMp4);
+    MvVideoItem* second = model.addFile(flatClip(), kMp4);
+    QVERIFY(first && second);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(first));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(setSlider(&panel, "sliderContrast", 50));
+    QSignalSpy changed(&panel, &MvVideoEditorEx::editSettingChanged);
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::No };
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(field(first->input()->effect.contrast), 0.0);
+    QCOMPARE(field(second->input()->effect.contrast), 0.0);
+}
+
+void TstEditorPanel::outputAspectWithoutDisplayAspect_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1920x1080") << 1920 << 1080 << "Aspect Ratio: 16:9";
+    QTest::newRow("720x576") << 720 << 576 << "Aspect Ratio: 5:4";
+    QTest::newRow("320x240") << 320 << 240 << "Aspect Ratio: 4:3";
+}
+
+void TstEditorPanel::outputAspectWithoutDisplayAspect()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, shown);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    COOutput* output = item->output(0, false);
+    QVERIFY(output);
+    output->width = width;
+    output->height = height;
+    output->displayAspectNum = 0;
+    output->displayAspectDen = 0;
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QCOMPARE(child<QLabel>(&panel, "labelOutAspectRatio")->text(), shown);
+    QCOMPARE(child<QLabel>(&panel, "labelOutResolution")->text(),
+             QStringLiteral("Resolution: %1*%2").arg(width).arg(height));
+    QCOMPARE(child<QLabel>(&panel, "labelOrgResolution")->text(),
+             QStringLiteral("Resolution: 320*240"));
+    QCOMPARE(child<QLabel>(&panel, "labelOrgChannels")->text(), QStringLiteral("Channels: 2"));
+}
+
+void TstEditorPanel::threeDTypeLabels_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("eye");
+    QTest::newRow("side by side") << "radio3DSide" << 1 << "640*240" << "320*240";
+    QTest::newRow("side by side half") << "radio3DSideHalf" << 2 << "320*240" << "160*240";
+    QTest::newRow("top and bottom") << "radioTopBottom" << 3 << "320*480" << "320*240";
+    QTest::newRow("top and bottom half") << "radioTopBottomHalf" << 4 << "320*240" << "320*120";
+}
+
+void TstEditorPanel::threeDTypeLabels()
+{
+    QFETCH(QString, radio);
+    QFETCH(int, type);
+    QFETCH(QString, frame);
+    QFETCH(QString, eye);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QCOMPARE(child<QLabel>(&panel, "labelOutLREyeResolution")->text(),
+             QStringLiteral("Left/Right Eye Size:"));
+    QVERIFY(setChecked(&panel, "chk3DEnable", true));
+    // The form starts on side by side half width; another choice is a click away.
+    if (type != 2)
+        QVERIFY(setChecked(&panel, radio.toLatin1().constData(), true));
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), type);
+    QVERIFY(field(panel.workingInput()->flags) & CI_FLAG_3D);
+    QCOMPARE(child<QLabel>(&panel, "labelOutResolution")->text(), "Resolution: " + frame);
+    QCOMPARE(child<QLabel>(&panel, "labelOutLREyeResolution")->text(),
+             "Left/Right Eye Size: " + eye);
+    auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOutVideoViewer");
+    QVERIFY(viewer->is3DInput());
+    QCOMPARE(viewer->isTopBottomInput(), type >= 3);
+    QCOMPARE(viewer->isHalfInput(), type == 2 || type == 4);
+}
+
+void TstEditorPanel::shortTrimLengthMeansWholeSource()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    item->input()->trimLength = 0.2;
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QCOMPARE(field(panel.workingInput()->trimLength), field(item->input()->mediaInfo.duration));
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::disabledPageIsNeitherComparedNorWritten()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(toneAudio(), kWav);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QVERIFY(!panel.isEditPageEnabled(MvVideoEditorEx::EditPage_Effect));
+    QVERIFY(!panel.isEditPageEnabled(MvVideoEditorEx::EditPage_3D));
+    QVERIFY(panel.isEditPageEnabled(MvVideoEditorEx::EditPage_Audio));
+    QCOMPARE(panel.currentEditPage(), int(MvVideoEditorEx::EditPage_Audio));
+    // A disabled slider moved from code still feeds the working record...
+    child<QSlider>(&panel, "sliderBrightness")->setValue(55);
+    QCOMPARE(field(panel.workingInput()->effect.brightness), 55.0);
+    // ...but is neither compared nor written.
+    QVERIFY(!panel.isSettingModified());
+    QVERIFY(panel.applySettings());
+    QCOMPARE(field(item->input()->effect.brightness), 0.0);
+    QCOMPARE(child<QLabel>(&panel, "labelOutChannels")->text(), QStringLiteral("Channels: 2"));
+    QCOMPARE(child<QLabel>(&panel, "labelOrgResolution")->text(), QStringLiteral("Resolution:"));
+}
+
+void TstEditorPanel::watermarkKeepsOutputPixelsAfterPreview()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(setSpin(&panel, "spinWatermarkWidth", 100));
+    QVERIFY(setSpin(&panel, "spinWatermarkHeight", 60));
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", 40));
+    QVERIFY(setSpin(&panel, "spinWatermarkTop", 30));
+    QVERIFY(clickButton(&panel, "btnPlay"));
+    QVERIFY(panel.previewer());
+    QVERIFY(setSpin(&panel, "spinWatermarkTransparent", 20));
+    QVERIFY(clickButton(&panel, "btnPlay") || clickButton(&panel, "btnPause"));
+    QVERIFY(panel.applySettings());
+    panel.releasePreview();
+    QCOMPARE(field(item->input()->waterMark.left), 40);
+    QCOMPARE(field(item->input()->waterMark.top), 30);
+    QCOMPARE(field(item->input()->waterMark.width), 100);
+    QCOMPARE(field(item->input()->waterMark.height), 60);
+    QCOMPARE(field(item->input()->waterMark.transparency), 20);
+    // The relative area is of the 320x240 output.
+    QCOMPARE(item->mvWatermarkHelper()->relativeLeft, 40.0 / 320.0);
+    QCOMPARE(item->mvWatermarkHelper()->relativeHeight, 60.0 / 240.0);
+}
+
+void TstEditorPanel::mergedItemWithoutPartsCannotBeEdited()
+{
+    EditorModel model;
+    auto* merged = new MvMergedItem(model.model());
+    model.model()->rootItem()->insertChildItem(merged, -1);
+    MvVideoEditorEx panel;
+    QVERIFY(!panel.setEditItem(merged));
+    int childIndex = 3;
+    MvVideoEditorEx::EditRecords records;
+    QVERIFY(!MvVideoEditorEx::findEditRecords(merged, childIndex, records));
+    QVERIFY(!records.input);
+    for (int page = 1; page <= 5; ++page)
+        QVERIFY(!panel.isEditPageEnabled(page));
+    QVERIFY(!child<QToolButton>(&panel, "btnPlay")->isEnabled());
+    QVERIFY(!panel.isSettingModified());
+    QVERIFY(!panel.applySettings());
+}
+
+void TstEditorPanel::unmergedTrimItemCannotBeEdited()
+{
+    EditorModel model;
+    MvVideoItem* source = model.addFile(flatClip(), kMp4);
+    QVERIFY(source);
+    auto* trim = new MvTrimItem(model.model());
+    QVERIFY(trim->initFromSource(source, false, model.profile(kMp4)));
+    MvVideoEditorEx panel;
+    QVERIFY(!panel.setEditItem(trim));
+    QVERIFY(!child<QToolButton>(&panel, "btn3D")->isEnabled());
+    QVERIFY(!child<QToolButton>(&panel, "btnAudio")->isEnabled());
+    QCOMPARE(child<QLabel>(&panel, "labelOutResolution")->text(), QStringLiteral("Resolution:"));
+    delete trim;
+}
+
+void TstEditorPanel::mergedItemEditsFirstPartWithVideo()
+{
+    EditorModel model;
+    MvVideoItem* audio = model.addFile(toneAudio(), kMp4);
+    MvVideoItem* video = model.addFile(flatClip(), kMp4);
+    QVERIFY(audio && video);
+    QVERIFY(model.model()->appendMergedItem({ model.indexOf(audio), model.indexOf(video) }));
+    MvVideoModelItem* merged = model.model()->rootItem()->item(model.model()->rowCount() - 1);
+    QVERIFY(merged);
+    QCOMPARE(merged->itemType(), MvVideoModelItem::Type_MergedItem);
+    QCOMPARE(merged->itemCount(), 2);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(merged));
+    QCOMPARE(panel.childIndex(), 1);
+    auto* children = child<QComboBox>(&panel, "cmbChildItem");
+    QVERIFY(children->isVisibleTo(&panel));
+    QCOMPARE(children->count(), 2);
+    QCOMPARE(children->currentIndex(), 1);
+    QCOMPARE(field(panel.workingInput()->mediaInfo.hasVideo), 1);
+
+    // The 3D choice stays while the preview moves to another part.
+    QVERIFY(panel.isEditPageEnabled(MvVideoEditorEx::EditPage_3D));
+    QVERIFY(setChecked(&panel, "chk3DEnable", true));
+    QVERIFY(setChecked(&panel, "radioTopBottom", true));
+    children->setCurrentIndex(0);
+    QCOMPARE(panel.childIndex(), 0);
+    QCOMPARE(field(panel.workingInput()->mediaInfo.hasVideo), 0);
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 3);
+    QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
+}
+
+void TstEditorPanel::vanishedSourceDisablesControls()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("gone.mp4"));
+    QVERIFY(QFile::copy(flatClip(), path));
+    EditorModel model;
+    MvVideoItem* item = model.addFile(path, kMp4);
+    QVERIFY(item);
+    QVERIFY(QFile::remove(path));
+
+    MvVideoEditorEx panel;
+    QVERIFY(!panel.setEditItem(item));
+    for (const char* name : { "btn3D", "btnCrop", "btnEffect", "btnWatermark", "btnAudio",
+                              "btnPlay" })
+        QVERIFY2(!child<QToolButton>(&panel, name)->isEnabled(), name);
+    QVERIFY(!child<QPushButton>(&panel, "btnRestoreDefaults")->isEnabled());
+    auto* message = child<QLabel>(&panel, "labelLoadError");
+    QVERIFY(message->isVisibleTo(&panel));
+    QVERIFY2(message->text().contains(QStringLiteral("gone.mp4")), qPrintable(message->text()));
+    QVERIFY(message->text().contains(QStringLiteral("cannot be found")));
+    QCOMPARE(panel.loadError(), message->text());
+    QVERIFY(!panel.isSettingModified());
+    QVERIFY(!panel.applySettings());
+
+    // Another item loads normally afterwards.
+    MvVideoItem* other = model.addFile(flatClip(), kMp4);
+    QVERIFY(panel.setEditItem(other));
+    QVERIFY(!message->isVisibleTo(&panel));
+    QVERIFY(child<QToolButton>(&panel, "btnEffect")->isEnabled());
+}
+
+void TstEditorPanel::previewSoundOffKeepsOutputVolume()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.setPreviewVolume(false, 70);
+    int volume = 0;
+    QVERIFY(!panel.previewVolume(volume));
+    QCOMPARE(volume, 70);
+    QVERIFY(!child<QSlider>(&panel, "previewVolume")->isEnabled());
+    QVERIFY(!child<QToolButton>(&panel, "btnSpeakerOn")->isVisibleTo(&panel));
+    QVERIFY(child<QToolButton>(&panel, "btnSpeakerOff")->isVisibleTo(&panel));
+    QVERIFY(clickButton(&panel, "btnSpeakerOff"));
+    QVERIFY(panel.previewVolume(volume));
+    QCOMPARE(volume, 70);
+    QCOMPARE(child<QSlider>(&panel, "previewVolume")->toolTip(), QStringLiteral("70%"));
+    QCOMPARE(field(panel.workingInput()->effect.volume), 256);
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::decodeSizeRoundsDown()
+{
+    const QString odd = TestMedia::make(
+        QStringLiteral("editor_odd.mkv"),
+        { "-f", "lavfi", "-i", "color=c=blue:s=318x238:r=25:d=1", "-c:v", "ffv1" });
+    QVERIFY2(!odd.isEmpty(), qPrintable(TestMedia::lastError()));
+    EditorModel model;
+    MvVideoItem* item = model.addFile(odd, kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropLeft")->maximum(), 318 - 16);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->maximum(), 318);
+    QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(),
+             QStringLiteral("00:00:00/00:00:01"));
+}
+
+QTEST_MAIN(TstEditorPanel)
+#include "tst_editor_panel.moc"

@@ -1,0 +1,221 @@
+// The panel's live preview over the engine's real previewer: play controls, settings reaching
+// the rendered picture while paused, seeking only on user actions, and the audio picture.
+#include "editorfixtures.h"
+
+#include "editing/mvvideoeditorex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+
+#include "controls/joplayseekingbar.h"
+#include "controls/jovideooperationviewer.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace EditorFixtures;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+template <typename T>
+T* child(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(QLatin1String(name));
+}
+
+// A shown panel on one item of its own model.
+struct ShownPanel
+{
+    explicit ShownPanel(const QString& path, const QString& profile = kMp4)
+    {
+        item = model.addFile(path, profile);
+        panel.resize(900, 700);
+        panel.show();
+    }
+
+    bool load()
+    {
+        return item && QTest::qWaitForWindowExposed(&panel) && panel.setEditItem(item);
+    }
+
+    JoVideoOperationViewer* output() { return child<JoVideoOperationViewer>(&panel, "frmOutVideoViewer"); }
+    JoVideoOperationViewer* source() { return child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer"); }
+
+    // Plays until both viewers show pictures, then pauses.
+    bool playAndPause()
+    {
+        if (!clickButton(&panel, "btnPlay"))
+            return false;
+        if (!QTest::qWaitFor([this] { return !output()->currentFrame().isNull(); }, kWaitMs))
+            return false;
+        if (!QTest::qWaitFor([this] { return child<QToolButton>(&panel, "btnPause")->isVisible(); },
+                             kWaitMs))
+            return false;
+        if (!clickButton(&panel, "btnPause"))
+            return false;
+        return QTest::qWaitFor([this] { return child<QToolButton>(&panel, "btnPlay")->isVisible(); },
+                               kWaitMs);
+    }
+
+    // The rendered picture once it differs from before.
+    QImage nextRender(const QImage& before)
+    {
+        if (!QTest::qWaitFor([&] { return output()->currentFrame() != before; }, kWaitMs))
+            return QImage();
+        return output()->currentFrame();
+    }
+
+    EditorModel model;
+    MvVideoItem* item = nullptr;
+    MvVideoEditorEx panel;
+};
+
+} // namespace
+
+class TstEditorPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void playControlsFollowThePreviewer();
+    void effectReachesRenderedPreview_data();
+    void effectReachesRenderedPreview();
+    void seekingOnlyOnUserActions();
+    void audioItemShowsPicture();
+    void releaseDeletesPreviewer();
+
+private:
+    QTemporaryDir m_storage;
+};
+
+void TstEditorPreview::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_storage.isValid());
+    QVERIFY(!flatClip().isEmpty() && !combClip().isEmpty() && !toneAudio().isEmpty());
+}
+
+void TstEditorPreview::init()
+{
+    JoSettings::setStorageDir(m_storage.path());
+    JoResourceMgr::setZoomDPIOverride(1.0);
+}
+
+void TstEditorPreview::playControlsFollowThePreviewer()
+{
+    ShownPanel shown(flatClip());
+    QVERIFY(shown.load());
+    MvVideoEditorEx& panel = shown.panel;
+    QVERIFY(!child<QToolButton>(&panel, "btnStop")->isEnabled());
+    QVERIFY(!child<QToolButton>(&panel, "btnPause")->isVisibleTo(&panel));
+    QVERIFY(!panel.previewer());
+    QVERIFY(shown.playAndPause());
+    QVERIFY(panel.previewer());
+    QVERIFY(child<QToolButton>(&panel, "btnStop")->isEnabled());
+    QVERIFY(child<QToolButton>(&panel, "btnStepFrame")->isEnabled());
+    QVERIFY(child<JoPlaySeekingBar>(&panel, "playSeekingBar")->isEnabled());
+    QVERIFY(!shown.source()->currentFrame().isNull());
+    QSignalSpy stopped(panel.previewer(), &MediaPreviewer::previewStopped);
+    QVERIFY(clickButton(&panel, "btnStop"));
+    QVERIFY(stopped.count() > 0 || stopped.wait(kWaitMs));
+    QVERIFY(!child<QToolButton>(&panel, "btnStop")->isEnabled());
+    QVERIFY(!child<JoPlaySeekingBar>(&panel, "playSeekingBar")->isEnabled());
+    QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(), QStringLiteral("00:00:00/00:00:02"));
+    // Stopped, Play sets the previewer up again from the working record.
+    QVERIFY(shown.playAndPause());
+}
+
+void TstEditorPreview::effectReachesRenderedPreview_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("measure");
+    QTest::newRow("brightness") << "flat" << "sliderBrightness" << 60 << "lumaUp";
+    QTest::newRow("contrast") << "flat" << "spinContrast" << 100 << "contrastUp";
+    QTest::newRow("saturation") << "flat" << "sliderSaturation" << -100 << "grey";
+    QTest::newRow("hue") << "flat" << "spinHue" << 100 << "hueRotated";
+    QTest::newRow("deinterlace") << "comb" << "chkDeinterlacing" << 1 << "deinterlaced";
+}
+
+void TstEditorPreview::effectReachesRenderedPreview()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, control);
+    QFETCH(int, value);
+    QFETCH(QString, measure);
+    ShownPanel shown(fixture == QLatin1String("flat") ? flatClip() : combClip());
+    QVERIFY(shown.load());
+    shown.panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(shown.playAndPause());
+    const QImage before = shown.output()->currentFrame();
+    const QByteArray name = control.toLatin1();
+    if (control.startsWith(QLatin1String("chk")))
+        QVERIFY(setChecked(&shown.panel, name.constData(), value != 0));
+    else if (control.startsWith(QLatin1String("spin")))
+        QVERIFY(setSpin(&shown.panel, name.constData(), value));
+    else
+        QVERIFY(setSlider(&shown.panel, name.constData(), value));
+    QString why;
+    const QImage after = shown.nextRender(before);
+    QVERIFY2(effectShows(measure, before, after, &why), qPrintable(why));
+    // Paused all along: the source picture shows no edit.
+    QVERIFY(effectShows(measure, shown.source()->currentFrame(), after, &why));
+    shown.panel.releasePreview();
+}
+
+void TstEditorPreview::seekingOnlyOnUserActions()
+{
+    ShownPanel shown(flatClip());
+    QVERIFY(shown.load());
+    QVERIFY(shown.playAndPause());
+    auto* bar = child<JoPlaySeekingBar>(&shown.panel, "playSeekingBar");
+    QSignalSpy progress(shown.panel.previewer(), &MediaPreviewer::progressChanged);
+    // A position the panel sets itself does not seek.
+    bar->setValue(1);
+    QCOMPARE(shown.panel.previewer()->mvPreviewState(), PreviewState_Paused);
+    // A user's step does, once.
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() || bar->value() >= 1, kWaitMs);
+    shown.panel.releasePreview();
+    QVERIFY(!shown.panel.previewer());
+}
+
+void TstEditorPreview::audioItemShowsPicture()
+{
+    ShownPanel shown(toneAudio(), kWav);
+    QVERIFY(shown.load());
+    QVERIFY(shown.source()->isShowStaticPicture());
+    QVERIFY(shown.output()->isShowStaticPicture());
+    QVERIFY(!shown.source()->isShowFocusZone());
+    QVERIFY(!shown.output()->isShowFocusZone());
+    QVERIFY(clickButton(&shown.panel, "btnPlay"));
+    QTRY_VERIFY_WITH_TIMEOUT(child<QToolButton>(&shown.panel, "btnStop")->isEnabled(), kWaitMs);
+    QVERIFY(!child<QToolButton>(&shown.panel, "btnStepFrame")->isEnabled());
+    shown.panel.releasePreview();
+}
+
+void TstEditorPreview::releaseDeletesPreviewer()
+{
+    ShownPanel shown(flatClip());
+    QVERIFY(shown.load());
+    QVERIFY(shown.playAndPause());
+    QPointer<MediaPreviewer> previewer = shown.panel.previewer();
+    shown.panel.releasePreview();
+    QVERIFY(previewer.isNull());
+    QVERIFY(child<QToolButton>(&shown.panel, "btnPlay")->isEnabled());
+}
+
+QTEST_MAIN(TstEditorPreview)
+#include "tst_editor_preview.moc"

@@ -1,0 +1,3 @@
+// Compiled with the model layer's include directories only: the dialogs are above the model.
+#include "model/mvvideomodel.h"
+#include "preview/mvconvertfileoverwritedlg.h"

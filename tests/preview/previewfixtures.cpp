@@ -1,0 +1,111 @@
+#include "previewfixtures.h"
+
+#include "engine/mediapreviewer.h"
+#include "support/testmedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstring>
+
+QString PreviewFixtures::seekClip()
+{
+    return TestMedia::make(QStringLiteral("preview_seek.mp4"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4",
+                             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=4",
+                             "-c:v", "libx264", "-preset", "ultrafast", "-g", "50", "-bf", "2",
+                             "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" });
+}
+
+QString PreviewFixtures::matroskaClip()
+{
+    return TestMedia::make(QStringLiteral("preview_clip.mkv"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                             "-c:v", "libx264", "-preset", "ultrafast", "-g", "10",
+                             "-pix_fmt", "yuv420p" });
+}
+
+QString PreviewFixtures::truncatedCopy(const QString& path, const QString& folder, double fraction)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = source.read(qint64(source.size() * fraction));
+    const QString target = QDir(folder).filePath(QStringLiteral("cut_") + QFileInfo(path).fileName());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QString();
+    return target;
+}
+
+std::unique_ptr<CIInput> PreviewFixtures::input(const QString& path)
+{
+    auto record = std::make_unique<CIInput>();
+    std::memset(record.get(), 0, sizeof(CIInput));
+    copyRecordString(record->filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    if (!MediaPreviewer::GetFileInfo(path, &record->mediaInfo))
+        return nullptr;
+    const AVFileMediaInfo& info = record->mediaInfo;
+    record->effect.volume = 256;
+    record->effect.deinterlace = info.interlaced;
+    record->trimLength = info.duration;
+    record->crop = CICrop{ 0, 0, info.width, info.height };
+    record->zoomMode = 1;
+    record->waterMark.transparency = 50;
+    record->flags = CI_FLAGS_FILE_INPUT;
+    record->videoStreamId = info.hasVideo ? info.videoStreamId : -1;
+    record->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
+    record->subtitleStreamId = -1;
+    return record;
+}
+
+QImage PreviewFixtures::toolFrameAt(const QString& path, double seconds)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("frame.png"));
+    QProcess tool;
+    tool.start(QStringLiteral("ffmpeg"),
+               { "-v", "error", "-ss", QString::number(seconds, 'f', 3), "-i", path, "-frames:v", "1",
+                 "-y", picture });
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QImage();
+    return QImage(picture).convertToFormat(QImage::Format_RGB32);
+}
+
+double PreviewFixtures::meanDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 255.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            sum += std::abs(qRed(p[column]) - qRed(q[column])) + std::abs(qGreen(p[column]) - qGreen(q[column]))
+                + std::abs(qBlue(p[column]) - qBlue(q[column]));
+        }
+    }
+    return sum / (3.0 * x.width() * x.height());
+}
+
+double PreviewFixtures::meanLuma(const QImage& image, const QRect& area)
+{
+    const QRect box = area.isNull() ? image.rect() : area.intersected(image.rect());
+    if (box.isEmpty())
+        return 0.0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int row = box.top(); row <= box.bottom(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(rgb.constScanLine(row));
+        for (int column = box.left(); column <= box.right(); ++column)
+            sum += 0.299 * qRed(p[column]) + 0.587 * qGreen(p[column]) + 0.114 * qBlue(p[column]);
+    }
+    return sum / (double(box.width()) * box.height());
+}

@@ -1,0 +1,886 @@
+// The trim dialog on real media with the real previewer: positions are reached by clicking the
+// position bar, segments are made with the dialog's own buttons, and what they convert to is
+// read back from the files the engine writes.
+
+#include "trimeditorfixtures.h"
+
+#include "editing/mvtrimeditdialog.h"
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "editing/mvtrimpiecelistview.h"
+#include "editing/mvtrimpiecewidget.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitemcontainer.h"
+
+#include "controls/jotrimseekingbar.h"
+#include "controls/jovideoviewer.h"
+#include "engine/mediaconverter.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/joresourcemgr.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+#include "profiles/mvprofilemodel.h"
+#include "support/mediafacts.h"
+#include "support/solidthumbnailprovider.h"
+#include "support/testmedia.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <memory>
+#include <vector>
+
+using Item = MvVideoModelItem;
+
+namespace {
+
+const char* const kColumns[] = { Item::mvvideo_column_name, Item::mvvideo_column_duration,
+                                 Item::mvvideo_column_trimmed_length,
+                                 Item::mvvideo_column_profile, Item::mvvideo_column_output,
+                                 nullptr };
+const QString kMp4 = QStringLiteral("MP4 Video (H.264 + AAC)");
+constexpr int kWaitMs = 20000;
+
+QToolButton* button(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QToolButton*>(QLatin1String(name));
+}
+
+QString text(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+MvTrimPieceListView* pieceList(QWidget* dialog)
+{
+    return dialog->findChild<MvTrimPieceListView*>(QStringLiteral("frmTrimPieceList"));
+}
+
+JoTrimSeekingBar* seekingBar(QWidget* dialog)
+{
+    return dialog->findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"));
+}
+
+// Start and end of every row, in list order.
+QList<QPair<int, int>> rows(QWidget* dialog)
+{
+    QList<QPair<int, int>> out;
+    MvTrimPieceListView* list = pieceList(dialog);
+    for (int i = 0; i < list->pieceCount(); ++i)
+        out << qMakePair(list->pieceAt(i)->trimStart(), list->pieceAt(i)->trimEnd());
+    return out;
+}
+
+// Which of the buttons that act on the list and the position can be used.
+QString usableButtons(QWidget* dialog)
+{
+    QStringList out;
+    for (const char* name : { "btnPieceNew", "btnPieceRemove", "btnPieceMoveUp",
+                              "btnPieceMoveDown", "btnPieceSplit", "btnTrimStart", "btnTrimEnd" }) {
+        if (button(dialog, name)->isEnabled())
+            out << QString::fromLatin1(name).mid(3);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TstTrimEditDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // Opening
+    void newTrimShowsTheSource();
+    void formCarriesItsTexts();
+    void soundOnlySourceHasNoStep();
+    void initRefusesWhatCannotBeCut();
+    void openingOnASegmentSelectsItsRow();
+
+    // Segments through the buttons
+    void segmentsAtPlayPositions();
+    void buttonStatesFollowThePosition_data();
+    void buttonStatesFollowThePosition();
+    void deleteKeyRemovesOnlyWhenAllowed();
+    void playSectionStopsAtTheSegmentEnd();
+    void thumbnailIsTheFrameAtTheStart();
+    void languageChangeKeepsWhatIsShown();
+
+    // Closing and the result
+    void closingAsks_data();
+    void closingAsks();
+    void createNewTrimItemRefuses();
+    void convertedSegments_data();
+    void convertedSegments();
+    void editingReplacesTheTrimInPlace();
+
+private:
+    MvVideoModel* newModel();
+    MvVideoItem* appendFile(const QString& path);
+    std::unique_ptr<MvTrimEditDialog> openDialog(const QModelIndex& index);
+    bool seekTo(MvTrimEditDialog* dialog, int seconds);
+    MvTrimItem* trimThroughDialog(MvVideoItem* source, bool merge,
+                                  const QList<QPair<int, int>>& pieces);
+    QModelIndex profile() const;
+    bool convertAll(const QString& outputDir, QStringList* outputs);
+
+    QTemporaryDir m_storage;
+    QTemporaryDir m_work;
+    QString m_clip;
+    QString m_tone;
+    std::unique_ptr<MvProfileModel> m_profiles;
+    SolidThumbnailProvider m_thumbnails;
+    std::unique_ptr<MvVideoModel> m_model;
+};
+
+void TstTrimEditDialog::initTestCase()
+{
+    qRegisterMetaType<MvTrimPieceWidget*>();
+    QVERIFY(m_storage.isValid());
+    QVERIFY(m_work.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    JoSettings::setStorageDir(m_storage.path());
+    JoResourceMgr::setZoomDPIOverride(1.0);
+    m_clip = TrimEditorFixtures::movingClip();
+    QVERIFY2(!m_clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    m_tone = TrimEditorFixtures::toneClip();
+    QVERIFY2(!m_tone.isEmpty(), qPrintable(TestMedia::lastError()));
+    m_profiles = std::make_unique<MvProfileModel>();
+    QVERIFY(profile().isValid());
+}
+
+void TstTrimEditDialog::init()
+{
+    JoSettings::setStorageDir(m_storage.path());
+}
+
+void TstTrimEditDialog::cleanup()
+{
+    m_model.reset();
+}
+
+MvVideoModel* TstTrimEditDialog::newModel()
+{
+    m_model = std::make_unique<MvVideoModel>();
+    m_model->setProfileModel(m_profiles.get());
+    m_model->setThumbnailProvider(&m_thumbnails);
+    m_model->setShownColumns(kColumns);
+    return m_model.get();
+}
+
+QModelIndex TstTrimEditDialog::profile() const
+{
+    return m_profiles->indexOfProfile(kMp4);
+}
+
+MvVideoItem* TstTrimEditDialog::appendFile(const QString& path)
+{
+    auto* item = new MvVideoItem(m_model.get());
+    QString message;
+    if (!item->loadFromFile(path, message, false, profile())
+        || !m_model->rootItem()->insertChildItem(item, -1)) {
+        qWarning("cannot load %s: %s", qPrintable(path), qPrintable(message));
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+// Shown, with its previewer up and the first row current.
+std::unique_ptr<MvTrimEditDialog> TstTrimEditDialog::openDialog(const QModelIndex& index)
+{
+    auto dialog = std::make_unique<MvTrimEditDialog>();
+    if (!dialog->init(index))
+        return nullptr;
+    dialog->resize(760, 560);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kWaitMs && dialog->currentSelItemIndex() < 0)
+        QTest::qWait(10);
+    if (dialog->currentSelItemIndex() < 0)
+        return nullptr;
+    return dialog;
+}
+
+// Clicks the position bar where the time lies, as a person does, and waits for the preview to
+// get there.
+bool TstTrimEditDialog::seekTo(MvTrimEditDialog* dialog, int seconds)
+{
+    JoTrimSeekingBar* bar = seekingBar(dialog);
+    const QPoint at(bar->positionOfValue(seconds), bar->grooveRect().center().y());
+    if (bar->valueAtPosition(at.x()) != seconds)
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
+    const QString wanted = MvTrimPieceWidget::timeText(seconds);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kWaitMs && text(dialog, "labelCurrentTime") != wanted)
+        QTest::qWait(10);
+    // The picture there arrives with the position.
+    QTest::qWait(100);
+    return text(dialog, "labelCurrentTime") == wanted;
+}
+
+// A trim item made the way a person makes one: each piece set with the buttons.
+MvTrimItem* TstTrimEditDialog::trimThroughDialog(MvVideoItem* source, bool merge,
+                                                 const QList<QPair<int, int>>& pieces)
+{
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    if (!dialog)
+        return nullptr;
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            if (!seekTo(dialog.get(), pieces.at(i).first))
+                return nullptr;
+            button(dialog.get(), "btnPieceNew")->click();
+        }
+        if (!seekTo(dialog.get(), pieces.at(i).second))
+            return nullptr;
+        button(dialog.get(), "btnTrimEnd")->click();
+        if (!seekTo(dialog.get(), pieces.at(i).first))
+            return nullptr;
+        button(dialog.get(), "btnTrimStart")->click();
+    }
+    if (rows(dialog.get()) != pieces)
+        return nullptr;
+    dialog->findChild<QCheckBox*>(QStringLiteral("chkMerge"))->setChecked(merge);
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = true;
+    if (!dialog->createNewTrimItem(&created, editing, profile()) || editing)
+        return nullptr;
+    return qobject_cast<MvTrimItem*>(created);
+}
+
+// Converts every checked output the model lists, as the runner does, into outputDir.
+bool TstTrimEditDialog::convertAll(const QString& outputDir, QStringList* outputs)
+{
+    QList<QModelIndex> list;
+    double total = 0.0;
+    if (!m_model->createConvertItemList(list, total, nullptr, outputDir))
+        return false;
+    for (const QModelIndex& index : std::as_const(list)) {
+        MvVideoModelItem* item = m_model->itemByModelIndex(index);
+        for (int n = 0; n < item->outputCount(true); ++n) {
+            const COOutput* output = item->output(n, true);
+            MediaConverter converter;
+            if (!converter.Init(QString(), false, QSize(), 0))
+                return false;
+            const int parts = item->inputList(nullptr, 0);
+            bool added = false;
+            if (parts > 0) {
+                std::vector<CIInput> inputs(static_cast<size_t>(parts));
+                item->inputList(inputs.data(), parts);
+                added = converter.AddMergeTask(output, parts, inputs.data());
+            } else {
+                added = converter.AddTask(output, item->input());
+            }
+            QSignalSpy stopped(&converter, &MediaConverter::convertStopped);
+            if (!added || !converter.Start() || !stopped.wait(240000))
+                return false;
+            if (stopped.at(0).at(0).toBool() || stopped.at(0).at(1).toBool())
+                return false;
+            outputs->append(recordString(output->filePath).mid(int(qstrlen("ufile:"))));
+        }
+    }
+    return true;
+}
+
+// ---- Opening ------------------------------------------------------------------------------
+
+void TstTrimEditDialog::newTrimShowsTheSource()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+
+    QCOMPARE(dialog->editSrcItem(), source);
+    QCOMPARE(dialog->editTrimItem(), nullptr);
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 12 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 0);
+    QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
+             QStringLiteral("1 Segment(s) / Total Duration 00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:00"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12"));
+    QCOMPARE(seekingBar(dialog.get())->maximum(), 12);
+    QCOMPARE(seekingBar(dialog.get())->trimStart(), 0);
+    QCOMPARE(seekingBar(dialog.get())->trimEnd(), 12);
+    // At the segment's start neither end may be set there.
+    QCOMPARE(usableButtons(dialog.get()), QStringLiteral("PieceNew"));
+    QVERIFY(button(dialog.get(), "btnPieceNew2")->isEnabled());
+    QVERIFY(button(dialog.get(), "btnStepFrame")->isEnabled());
+    QVERIFY(!button(dialog.get(), "btnStop")->isEnabled());
+    QVERIFY(button(dialog.get(), "btnPlay")->isVisible());
+    QVERIFY(!button(dialog.get(), "btnPause")->isVisible());
+    QVERIFY(button(dialog.get(), "btnSpeakerOn")->isVisible());
+    QVERIFY(!button(dialog.get(), "btnSpeakerOff")->isVisible());
+    int volume = 0;
+    QVERIFY(dialog->previewVolume(volume));
+    QCOMPARE(volume, 50);
+    // The source's first picture is on screen, and the row shows a placeholder until a frame
+    // of the segment comes.
+    auto* viewer = dialog->findChild<JoVideoViewer*>(QStringLiteral("wdgOrgVideo"));
+    QTRY_VERIFY_WITH_TIMEOUT(!viewer->currentFrame().isNull(), kWaitMs);
+    QCOMPARE(viewer->focusPolicy(), Qt::WheelFocus);
+    QVERIFY(!pieceList(dialog.get())->pieceAt(0)->isRealThumbnail());
+    QCOMPARE(pieceList(dialog.get())->pieceAt(0)->thumbnail().width(), 101);
+}
+
+void TstTrimEditDialog::formCarriesItsTexts()
+{
+    MvTrimEditDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Clip"));
+    const QList<QPair<const char*, const char*>> tips = {
+        { "btnPlay", "Play" }, { "btnPause", "Pause" }, { "btnStepFrame", "Step frame" },
+        { "btnPlayTrim", "Play section" }, { "btnStop", "Stop" },
+        { "btnTrimStart", "Set start point" }, { "btnTrimEnd", "Set end point" },
+        { "btnPieceNew2", "New clip" }, { "btnPieceSplit", "Split" }, { "btnSpeakerOn", "Mute" },
+        { "btnSpeakerOff", "Enable sound" }, { "btnPieceNew", "New clip" },
+        { "btnPieceRemove", "Remove" }, { "btnPieceMoveUp", "Move up" },
+        { "btnPieceMoveDown", "Move down" }
+    };
+    for (const auto& tip : tips)
+        QCOMPARE(button(&dialog, tip.first)->toolTip(), QString::fromLatin1(tip.second));
+    QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("chkMerge"))->text(),
+             QStringLiteral("Merge into one file"));
+    QCOMPARE(text(&dialog, "labelPiecesInfo"),
+             QStringLiteral("0 Segment(s) / Total Duration 00:00:00"));
+    auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (const char* frame : { "joDialogExClient", "frmPreview", "frmPlayControls",
+                               "frmTrimListContainer", "frmTrimEditBottomBackGround" })
+        QVERIFY2(dialog.findChild<QFrame*>(QLatin1String(frame)), frame);
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->parent() != nullptr && !child->inherits("QScrollBar")
+            && !qobject_cast<QDialogButtonBox*>(child->parent())
+            && !child->objectName().startsWith(QLatin1String("qt_"))
+            && child->metaObject()->className() != QByteArray("QWidget"))
+            QVERIFY2(!child->objectName().isEmpty(), child->metaObject()->className());
+    }
+}
+
+void TstTrimEditDialog::soundOnlySourceHasNoStep()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_tone);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QVERIFY(!button(dialog.get(), "btnStepFrame")->isEnabled());
+    auto* viewer = dialog->findChild<JoVideoViewer*>(QStringLiteral("wdgOrgVideo"));
+    QVERIFY(viewer->isShowStaticPicture());
+    QVERIFY(!viewer->staticPicture().isNull());
+    QCOMPARE(pieceList(dialog.get())->pieceAt(0)->thumbnail().width(), 102);
+
+    QVERIFY(seekTo(dialog.get(), 2));
+    button(dialog.get(), "btnPieceSplit")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 2 }, { 2, 6 } }));
+    QCOMPARE(pieceList(dialog.get())->pieceAt(1)->thumbnail().width(), 102);
+    QVERIFY(!pieceList(dialog.get())->pieceAt(1)->isRealThumbnail());
+}
+
+// An index without the task model behind it, or with nothing to cut, opens nothing, and such a
+// dialog makes no item.
+void TstTrimEditDialog::initRefusesWhatCannotBeCut()
+{
+    MvTrimEditDialog dialog;
+    QVERIFY(!dialog.init(QModelIndex()));
+    QStandardItemModel other;
+    other.appendRow(new QStandardItem(QStringLiteral("row")));
+    QVERIFY(!dialog.init(other.index(0, 0)));
+
+    newModel();
+    QVERIFY(!dialog.init(m_model->index(0, 0)));
+    MvVideoModelItem* created = nullptr;
+    bool editing = true;
+    QVERIFY(!dialog.createNewTrimItem(&created, editing, profile()));
+    QCOMPARE(created, nullptr);
+    QCOMPARE(pieceList(&dialog)->pieceCount(), 0);
+}
+
+void TstTrimEditDialog::openingOnASegmentSelectsItsRow()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* trim = trimThroughDialog(source, true, { { 1, 3 }, { 4, 7 }, { 8, 11 } });
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+
+    auto dialog = openDialog(m_model->itemIndex(trim->item(1), 0));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->editTrimItem(), trim);
+    QCOMPARE(dialog->editSrcItem(), nullptr);
+    QCOMPARE(dialog->currentSelItemIndex(), 1);
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 1, 3 }, { 4, 7 }, { 8, 11 } }));
+    QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("chkMerge"))->isChecked());
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:07"));
+    QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
+             QStringLiteral("3 Segment(s) / Total Duration 00:00:08"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(pieceList(dialog.get())->pieceAt(i)->segmentItem(), trim->item(i));
+    QVERIFY(!dialog->isModified(true));
+    QVERIFY(!dialog->isModified(false));
+}
+
+// ---- Segments through the buttons ---------------------------------------------------------
+
+void TstTrimEditDialog::segmentsAtPlayPositions()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    MvTrimEditDialog* d = dialog.get();
+    MvTrimPieceListView* list = pieceList(d);
+    const auto pieces = [d] { return rows(d); };
+    using Rows = QList<QPair<int, int>>;
+
+    QVERIFY(seekTo(d, 3));
+    QCOMPARE(usableButtons(d), QStringLiteral("PieceNew PieceSplit TrimStart TrimEnd"));
+    button(d, "btnTrimStart")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 12 } }));
+    QCOMPARE(text(d, "labelTrimStart"), QStringLiteral("00:00:03"));
+    QCOMPARE(seekingBar(d)->trimStart(), 3);
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:09"));
+    // At the start now: neither end nor split is of use there.
+    QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
+
+    QVERIFY(seekTo(d, 9));
+    button(d, "btnTrimEnd")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 9 } }));
+    QCOMPARE(seekingBar(d)->trimEnd(), 9);
+    QCOMPARE(text(d, "labelTrimEnd"), QStringLiteral("00:00:09"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:06"));
+    QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
+
+    QVERIFY(seekTo(d, 5));
+    button(d, "btnPieceSplit")->click();
+    // The new segment runs to the end of the source and becomes current.
+    QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 1);
+    QCOMPARE(seekingBar(d)->trimStart(), 5);
+    QCOMPARE(seekingBar(d)->trimEnd(), 12);
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09"));
+    QCOMPARE(usableButtons(d), QStringLiteral("PieceNew PieceRemove PieceMoveUp"));
+
+    QVERIFY(seekTo(d, 10));
+    button(d, "btnPieceNew2")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 }, { 10, 12 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 2);
+    QCOMPARE(list->pieceAt(2)->pieceName(), QStringLiteral("Segment 3"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("3 Segment(s) / Total Duration 00:00:11"));
+
+    button(d, "btnPieceMoveUp")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 10, 12 }, { 5, 12 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 1);
+    QCOMPARE(list->pieceAt(1)->pieceName(), QStringLiteral("Segment 2"));
+    QCOMPARE(usableButtons(d),
+             QStringLiteral("PieceNew PieceRemove PieceMoveUp PieceMoveDown"));
+    button(d, "btnPieceMoveUp")->click();
+    QCOMPARE(pieces(), (Rows{ { 10, 12 }, { 3, 5 }, { 5, 12 } }));
+    QVERIFY(!button(d, "btnPieceMoveUp")->isEnabled());
+    button(d, "btnPieceMoveDown")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 10, 12 }, { 5, 12 } }));
+
+    // Removing the current middle row makes the next one current.
+    button(d, "btnPieceRemove")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 1);
+    QCOMPARE(seekingBar(d)->trimStart(), 5);
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09"));
+    button(d, "btnPieceRemove")->click();
+    QCOMPARE(pieces(), (Rows{ { 3, 5 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 0);
+    QCOMPARE(usableButtons(d), QStringLiteral("PieceNew TrimEnd"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:02"));
+    QVERIFY(dialog->isModified(true));
+}
+
+void TstTrimEditDialog::buttonStatesFollowThePosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("usable");
+
+    // The segment is 3 .. 9.
+    QTest::newRow("before the start") << 1 << "PieceNew TrimStart";
+    QTest::newRow("at the start") << 3 << "PieceNew";
+    QTest::newRow("inside") << 6 << "PieceNew PieceSplit TrimStart TrimEnd";
+    QTest::newRow("at the end") << 9 << "PieceNew";
+    QTest::newRow("after the end") << 11 << "PieceNew TrimEnd";
+}
+
+void TstTrimEditDialog::buttonStatesFollowThePosition()
+{
+    QFETCH(int, position);
+    QFETCH(QString, usable);
+
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QVERIFY(seekTo(dialog.get(), 9));
+    button(dialog.get(), "btnTrimEnd")->click();
+    QVERIFY(seekTo(dialog.get(), 3));
+    button(dialog.get(), "btnTrimStart")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 3, 9 } }));
+
+    if (position != 3)
+        QVERIFY(seekTo(dialog.get(), position));
+    QCOMPARE(usableButtons(dialog.get()), usable);
+}
+
+void TstTrimEditDialog::deleteKeyRemovesOnlyWhenAllowed()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QTest::keyClick(dialog.get(), Qt::Key_Delete);
+    QCOMPARE(pieceList(dialog.get())->pieceCount(), 1);
+    QVERIFY(dialog->isVisible());
+
+    QVERIFY(seekTo(dialog.get(), 4));
+    button(dialog.get(), "btnPieceSplit")->click();
+    QCOMPARE(pieceList(dialog.get())->pieceCount(), 2);
+    QTest::keyClick(dialog.get(), Qt::Key_Delete);
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 4 } }));
+    QCOMPARE(dialog->currentSelItemIndex(), 0);
+}
+
+void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    MvTrimEditDialog* d = dialog.get();
+    QVERIFY(seekTo(d, 5));
+    button(d, "btnTrimEnd")->click();
+    QVERIFY(seekTo(d, 2));
+    button(d, "btnPieceSplit")->click();
+    QCOMPARE(rows(d), (QList<QPair<int, int>>{ { 0, 2 }, { 2, 12 } }));
+    // The first segment, 0 .. 2, goes back to 3 .. 5 through its own editors.
+    MvTrimPieceWidget* first = pieceList(d)->pieceAt(0);
+    pieceList(d)->setCurrentPiece(first);
+    first->findChild<QTimeEdit*>(QStringLiteral("tmTrimEnd"))->setTime(QTime(0, 0, 5));
+    first->findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"))->setTime(QTime(0, 0, 3));
+    QCOMPARE(rows(d), (QList<QPair<int, int>>{ { 3, 5 }, { 2, 12 } }));
+    QCOMPARE(seekingBar(d)->trimStart(), 3);
+    QCOMPARE(seekingBar(d)->trimEnd(), 5);
+
+    auto* previewer = d->findChild<MediaPreviewer*>();
+    QVERIFY(previewer);
+    QSignalSpy progress(previewer, &MediaPreviewer::progressChanged);
+    QSignalSpy stopped(previewer, &MediaPreviewer::previewStopped);
+    QSignalSpy started(previewer, &MediaPreviewer::previewStarted);
+    button(d, "btnPlayTrim")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1, kWaitMs);
+    // While the section plays the list cannot change.
+    QCOMPARE(usableButtons(d).split(QLatin1Char(' ')).filter(QStringLiteral("Piece")),
+             QStringList());
+    QVERIFY(button(d, "btnPause")->isVisible());
+    QVERIFY(button(d, "btnStop")->isEnabled());
+    QVERIFY(!button(d, "btnPlayTrim")->isEnabled());
+
+    QVERIFY(stopped.wait(kWaitMs));
+    int last = -1;
+    for (const QList<QVariant>& report : std::as_const(progress))
+        last = qMax(last, report.at(0).toInt());
+    QCOMPARE(last, 5);
+    QVERIFY(!stopped.at(0).at(0).toBool());
+    QTRY_VERIFY(button(d, "btnPieceNew")->isEnabled());
+    QVERIFY(button(d, "btnPlay")->isVisible());
+    QVERIFY(!button(d, "btnStop")->isEnabled());
+    QVERIFY(button(d, "btnPlayTrim")->isEnabled());
+    QTRY_COMPARE(text(d, "labelCurrentTime"), QStringLiteral("00:00:00"));
+}
+
+// Each row's picture is the source's frame at the row's start, whichever button made it.
+void TstTrimEditDialog::thumbnailIsTheFrameAtTheStart()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    MvTrimEditDialog* d = dialog.get();
+    MvTrimPieceListView* list = pieceList(d);
+
+    QVERIFY(seekTo(d, 3));
+    button(d, "btnTrimStart")->click();
+    QVERIFY(seekTo(d, 6));
+    button(d, "btnPieceSplit")->click();
+    QVERIFY(seekTo(d, 9));
+    button(d, "btnPieceNew")->click();
+    // A start moved with the row's own editor.
+    list->setCurrentPiece(list->pieceAt(0));
+    list->pieceAt(0)->findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"))->setTime(QTime(0, 0, 1));
+    QCOMPARE(rows(d), (QList<QPair<int, int>>{ { 1, 6 }, { 6, 12 }, { 9, 12 } }));
+
+    for (int i = 0; i < list->pieceCount(); ++i) {
+        MvTrimPieceWidget* row = list->pieceAt(i);
+        const int start = row->trimStart();
+        const QImage expected = TrimEditorFixtures::frameAt(m_clip, start, m_work.path());
+        // A row that changed its start gets the new picture once the preview has been there.
+        QTRY_VERIFY_WITH_TIMEOUT(row->isRealThumbnail()
+                                     && TrimEditorFixtures::difference(row->thumbnail(), expected)
+                                         < 12.0,
+                                 kWaitMs);
+        const double atStart = TrimEditorFixtures::difference(row->thumbnail(), expected);
+        const double before = TrimEditorFixtures::difference(
+            row->thumbnail(), TrimEditorFixtures::frameAt(m_clip, start - 0.4, m_work.path()));
+        const double after = TrimEditorFixtures::difference(
+            row->thumbnail(), TrimEditorFixtures::frameAt(m_clip, start + 0.4, m_work.path()));
+        QVERIFY2(atStart < 12.0 && atStart < before && atStart < after,
+                 qPrintable(QStringLiteral("row %1: %2 at the start, %3 before, %4 after")
+                                .arg(i).arg(atStart).arg(before).arg(after)));
+        QCOMPARE(row->thumbnail().size(), QSize(160, 120));
+    }
+}
+
+// Translating the forms again must not bring back their placeholder texts over the segments.
+void TstTrimEditDialog::languageChangeKeepsWhatIsShown()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QVERIFY(seekTo(dialog.get(), 4));
+    button(dialog.get(), "btnPieceSplit")->click();
+    MvTrimPieceListView* list = pieceList(dialog.get());
+
+    QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
+    widgets.prepend(dialog.get());
+    for (QWidget* widget : std::as_const(widgets)) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(widget, &change);
+    }
+
+    QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
+             QStringLiteral("2 Segment(s) / Total Duration 00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelCurrentTime"), QStringLiteral("00:00:04"));
+    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12"));
+    QCOMPARE(list->pieceAt(0)->pieceName(), QStringLiteral("Segment 1"));
+    QCOMPARE(list->pieceAt(1)->pieceName(), QStringLiteral("Segment 2"));
+    QCOMPARE(list->pieceAt(0)->findChild<QLabel*>(QStringLiteral("labelPieceTrimEnd"))->text(),
+             QStringLiteral("00:00:04"));
+    QCOMPARE(list->pieceAt(1)->findChild<QLabel*>(QStringLiteral("labelPieceTrimDuration"))->text(),
+             QStringLiteral("00:00:08"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Clip"));
+}
+
+// ---- Closing and the result ---------------------------------------------------------------
+
+void TstTrimEditDialog::closingAsks_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("stillOpen");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("unchanged: nothing asked")
+        << false << int(QDialogButtonBox::Yes) << 0 << false << int(QDialog::Rejected);
+    QTest::newRow("changed, Yes keeps the segments")
+        << true << int(QDialogButtonBox::Yes) << 1 << false << int(QDialog::Accepted);
+    QTest::newRow("changed, No drops them")
+        << true << int(QDialogButtonBox::No) << 1 << false << int(QDialog::Rejected);
+    QTest::newRow("changed, Cancel stays")
+        << true << int(QDialogButtonBox::Cancel) << 1 << true << int(QDialog::Rejected);
+}
+
+void TstTrimEditDialog::closingAsks()
+{
+    QFETCH(bool, change);
+    QFETCH(int, answer);
+    QFETCH(int, questions);
+    QFETCH(bool, stillOpen);
+    QFETCH(int, result);
+
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isModified(false));
+    QVERIFY(!dialog->isModified(true));
+    if (change)
+        dialog->findChild<QCheckBox*>(QStringLiteral("chkMerge"))->setChecked(true);
+
+    for (const bool throughEscape : { true, false }) {
+        if (!dialog->isVisible()) {
+            dialog->setResult(0);
+            dialog->show();
+        }
+        JoScriptedMessageAnswerer answerer{ QDialogButtonBox::StandardButton(answer) };
+        if (throughEscape)
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
+        QCOMPARE(answerer.count(), questions);
+        if (questions) {
+            QCOMPARE(answerer.last().text,
+                     QStringLiteral("You have changed some settings, do you want to save?"));
+            QCOMPARE(answerer.last().title, QStringLiteral("Clip"));
+        }
+        QCOMPARE(dialog->isVisible(), stillOpen);
+        if (throughEscape)
+            QCOMPARE(dialog->result(), result);
+    }
+}
+
+void TstTrimEditDialog::createNewTrimItemRefuses()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimEditDialog dialog;
+    QVERIFY(dialog.init(m_model->itemIndex(source, 0)));
+    bool editing = true;
+    QVERIFY(!dialog.createNewTrimItem(nullptr, editing, profile()));
+    MvVideoModelItem* occupied = source;
+    QVERIFY(!dialog.createNewTrimItem(&occupied, editing, profile()));
+    QCOMPARE(occupied, source);
+
+    MvVideoModelItem* created = nullptr;
+    QVERIFY(dialog.createNewTrimItem(&created, editing, profile()));
+    QVERIFY(!editing);
+    auto* trim = qobject_cast<MvTrimItem*>(created);
+    QVERIFY(trim);
+    QCOMPARE(trim->itemCount(), 1);
+    QCOMPARE(trim->name(), QStringLiteral("Clip-") + QFileInfo(m_clip).completeBaseName());
+    delete trim;
+}
+
+void TstTrimEditDialog::convertedSegments_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::newRow("one file per segment") << false;
+    QTest::newRow("merged into one file") << true;
+}
+
+void TstTrimEditDialog::convertedSegments()
+{
+    QFETCH(bool, merge);
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    const QList<QPair<int, int>> pieces{ { 1, 3 }, { 5, 8 }, { 9, 11 } };
+    MvTrimItem* trim = trimThroughDialog(source, merge, pieces);
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+    source->setCheckState(Qt::Unchecked);
+
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    QStringList outputs;
+    QVERIFY(convertAll(out.path(), &outputs));
+    if (!merge) {
+        QCOMPARE(outputs.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const MediaFacts facts = MediaFacts::read(outputs.at(i));
+            QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+            const double wanted = pieces.at(i).second - pieces.at(i).first;
+            QVERIFY2(qAbs(facts.duration() - wanted) < 0.2,
+                     qPrintable(QStringLiteral("%1: %2 s").arg(outputs.at(i)).arg(facts.duration())));
+            // Its first picture is the source's at the segment's start.
+            const QImage first = TrimEditorFixtures::frameAt(outputs.at(i), 0, m_work.path());
+            const int start = pieces.at(i).first;
+            const double atStart = TrimEditorFixtures::difference(
+                first, TrimEditorFixtures::frameAt(m_clip, start, m_work.path()));
+            const double later = TrimEditorFixtures::difference(
+                first, TrimEditorFixtures::frameAt(m_clip, start + 0.2, m_work.path()));
+            const double earlier = TrimEditorFixtures::difference(
+                first, TrimEditorFixtures::frameAt(m_clip, start - 0.2, m_work.path()));
+            QVERIFY2(atStart < 12.0 && atStart < later && atStart < earlier,
+                     qPrintable(QStringLiteral("segment %1: %2 at the start, %3 before, %4 after")
+                                    .arg(i).arg(atStart).arg(earlier).arg(later)));
+        }
+    } else {
+        QCOMPARE(outputs.size(), 1);
+        const MediaFacts facts = MediaFacts::read(outputs.first());
+        QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+        QVERIFY2(qAbs(facts.duration() - 7.0) < 0.25, qPrintable(QString::number(facts.duration())));
+        const QImage first = TrimEditorFixtures::frameAt(outputs.first(), 0, m_work.path());
+        QVERIFY(TrimEditorFixtures::difference(
+                    first, TrimEditorFixtures::frameAt(m_clip, 1, m_work.path()))
+                < 12.0);
+    }
+}
+
+void TstTrimEditDialog::editingReplacesTheTrimInPlace()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* old = trimThroughDialog(source, false, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(old);
+    QVERIFY(m_model->appendTrimItem(old));
+    QVERIFY(appendFile(m_tone));
+    QCOMPARE(m_model->rowCount(), 3);
+    const QString oldName = old->name();
+
+    auto dialog = openDialog(m_model->itemIndex(old->item(0), 0));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->currentSelItemIndex(), 0);
+    QVERIFY(seekTo(dialog.get(), 10));
+    button(dialog.get(), "btnPieceNew")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 1, 3 }, { 10, 12 }, { 4, 7 } }));
+    QVERIFY(dialog->isModified(true));
+    dialog->accept();
+
+    MvVideoModelItem* created = nullptr;
+    bool editing = false;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, profile()));
+    QVERIFY(editing);
+    QCOMPARE(dialog->editTrimItem(), old);
+    auto* replacement = qobject_cast<MvTrimItem*>(created);
+    QVERIFY(replacement);
+    dialog.reset();
+    QVERIFY(m_model->editTrimItem(old, replacement));
+    delete old;
+
+    QCOMPARE(m_model->rowCount(), 3);
+    QCOMPARE(m_model->itemByModelIndex(m_model->index(1, 0)), replacement);
+    QCOMPARE(replacement->name(), oldName);
+    QCOMPARE(replacement->itemCount(), 3);
+    const QList<QPair<double, double>> expected{ { 1, 2 }, { 10, 2 }, { 4, 3 } };
+    for (int i = 0; i < 3; ++i) {
+        const CIInput* record = replacement->item(i)->input();
+        QCOMPARE(double(record->trimStart), expected.at(i).first);
+        QCOMPARE(double(record->trimLength), expected.at(i).second);
+    }
+    QCOMPARE(replacement->item(1)->name(), replacement->baseName() + QStringLiteral("-Segment 2"));
+}
+
+QTEST_MAIN(TstTrimEditDialog)
+#include "tst_trimeditdialog.moc"
