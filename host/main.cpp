@@ -1,4 +1,5 @@
 #include "host/mvconverterwindow.h"
+#include "host/mvtasklistsaver.h"
 
 #include "framework/joproductinfo.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
 
     MvConverterWindow window;
     window.show();
+    // The list of the last session first, so that files given now join it at the end.
+    window.taskListSaver()->restoreAndFollow(&window);
     if (!files.isEmpty())
         window.addFiles(files);
     return app.exec();

@@ -10,6 +10,7 @@
 #include "host/mvbluraycontroller.h"
 #include "host/mvpreviewcontroller.h"
 #include "host/mvdvdcontroller.h"
+#include "host/mvtasklistsaver.h"
 
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
@@ -81,6 +82,8 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createDVDController();
     createBluRayController();
     createPreviewController();
+    // Reads and follows the list only when the program asks it to (main), not in every window.
+    m_taskListSaver = new MvTaskListSaver(m_model, this);
 
     m_actionTimer.setSingleShot(true);
     m_actionTimer.setInterval(0);
@@ -96,6 +99,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
 // The panels go first, then the view, then the model their items belong to.
 MvConverterWindow::~MvConverterWindow()
 {
+    m_taskListSaver->stopFollowing();
     delete m_previewController;
     m_previewController = nullptr;
     delete m_controller;
@@ -151,6 +155,11 @@ MvBluRayController* MvConverterWindow::bluRayController() const
 MvDVDController* MvConverterWindow::dvdController() const
 {
     return m_dvdController;
+}
+
+MvTaskListSaver* MvConverterWindow::taskListSaver() const
+{
+    return m_taskListSaver;
 }
 
 void MvConverterWindow::createDVDController()
@@ -593,6 +602,8 @@ void MvConverterWindow::closeEvent(QCloseEvent* event)
         m_closing = true;
         m_controller->cancel();
     }
+    if (m_taskListSaver->isFollowing())
+        m_taskListSaver->saveNow();
     saveSettings();
     QMainWindow::closeEvent(event);
 }

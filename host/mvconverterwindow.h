@@ -16,6 +16,7 @@ class MvEditController;
 class MvBluRayController;
 class MvPreviewController;
 class MvDVDController;
+class MvTaskListSaver;
 class MvOutputFolderBar;
 class MvProfileBox;
 class MvProfileModel;
@@ -58,6 +59,7 @@ public:
     MvBluRayController* bluRayController() const;
     MvPreviewController* previewController() const;
     MvDVDController* dvdController() const;
+    MvTaskListSaver* taskListSaver() const;
 
 public slots:
     // Files and folders, loaded with the profile of the profile box.
@@ -136,6 +138,7 @@ private:
     MvBluRayController* m_bluRayController = nullptr;
     MvPreviewController* m_previewController = nullptr;
     MvDVDController* m_dvdController = nullptr;
+    MvTaskListSaver* m_taskListSaver = nullptr;
     QLabel* m_listSummary = nullptr;
     QTimer m_actionTimer;
     int m_savedEditTriggers = 0;

@@ -17,6 +17,8 @@ packages=(
   ffmpeg dvdauthor genisoimage xorriso xvfb xauth x11-utils xdotool imagemagick
   # fonts so that text renders under the offscreen platform
   fonts-dejavu-core
+  # translations, the desktop files' validators and the icon's PNG sizes
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools desktop-file-utils appstream librsvg2-bin
 )
 
 if [ "${1:-}" = "--bench" ]; then

@@ -267,9 +267,23 @@ void MvTrimEditDialog::showStaticAudioPicture()
 void MvTrimEditDialog::postDialogInit()
 {
     initMvPreview();
-    if (ui->frmTrimPieceList->containsPiece(m_initialPiece))
+    if (ui->frmTrimPieceList->containsPiece(m_initialPiece)) {
         ui->frmTrimPieceList->setCurrentPiece(m_initialPiece);
+        requestInitialThumbnail(m_initialPiece);
+    }
     m_initialPiece = nullptr;
+}
+
+// A new trim's row starts with a placeholder; it gets the frame at its start like any row
+// whose start is set. The preview's first picture is the one at 0 and is still on its way.
+void MvTrimEditDialog::requestInitialThumbnail(MvTrimPieceWidget* row)
+{
+    if (!m_previewer || !hasVideo() || row->isRealThumbnail())
+        return;
+    if (row->trimStart() == 0)
+        m_pendingThumbnailPiece = row;
+    else
+        m_previewer->SeekPosWithCookie(row->trimStart(), row);
 }
 
 bool MvTrimEditDialog::initMvPreview()
@@ -933,6 +947,9 @@ void MvTrimEditDialog::onBtnPlayTrimClicked()
     const int start = m_currentPiece->trimStart();
     m_previewer->SeekPos(start);
     onProgressChanged(start);
+    // Positions of earlier seeks may still be on their way; the end counts only once the
+    // preview has reported a position inside the segment.
+    m_sectionEntered = false;
     QCoreApplication::processEvents();
     QTimer::singleShot(1, this, &MvTrimEditDialog::postBtnPlayTrimClicked);
 }
@@ -947,7 +964,11 @@ void MvTrimEditDialog::onProgressChanged(int nProgress)
     if (!m_seeking)
         updatePlayPosition(nProgress, sourceDuration());
     updateBtnTrimStartEndState(nProgress);
-    if (m_playingSection && m_currentPiece && m_previewer && nProgress >= m_currentPiece->trimEnd())
+    if (!m_playingSection || !m_currentPiece || !m_previewer)
+        return;
+    if (nProgress >= m_currentPiece->trimStart() && nProgress < m_currentPiece->trimEnd())
+        m_sectionEntered = true;
+    else if (m_sectionEntered && nProgress >= m_currentPiece->trimEnd())
         m_previewer->Stop();
 }
 
@@ -973,6 +994,7 @@ void MvTrimEditDialog::onPreviewStopped(bool bError)
     ui->btnPlayTrim->setEnabled(true);
     ui->btnStop->setEnabled(false);
     m_playingSection = false;
+    m_sectionEntered = false;
     updatePieceCtrlButtonState();
     QCoreApplication::processEvents();
     QTimer::singleShot(1, this, &MvTrimEditDialog::postPreviewStopped);

@@ -115,6 +115,7 @@ private:
     void showStaticAudioPicture();
     void sendPreviewEffect();
     void setThumbnailForNewStart(MvTrimPieceWidget* row, int start);
+    void requestInitialThumbnail(MvTrimPieceWidget* row);
     void clearPending(MvTrimPieceWidget* row);
     bool buildSegments(MvTrimItem* trim, bool merge, const QModelIndex& profileIndex);
 
@@ -132,6 +133,7 @@ private:
     double m_cachedImageTime = -1.0;
     bool m_seeking = false;
     bool m_playingSection = false;
+    bool m_sectionEntered = false;
     bool m_initialised = false;
     QFile m_log;
 };

@@ -1,8 +1,6 @@
 #include "model/mvvideomodel.h"
 
 #include "model/mvitemtreewalk.h"
-#include "model/mvmediainputitem.h"
-#include "model/mvmergeditem.h"
 #include "model/mvprompts.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"

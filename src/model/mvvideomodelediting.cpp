@@ -4,7 +4,6 @@
 #include "model/mvvideomodel.h"
 
 #include "model/mvmediainputitem.h"
-#include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmergeditem.h"
 #include "model/mvvideomodelitem.h"

@@ -59,6 +59,7 @@ private slots:
     void probeReadsPlaylistAcrossClips();
     void probeReadsStreamFile();
     void probeOfMissingPlaylistFails();
+    void playlistConvertsToOneFileOfItsLength_data();
     void playlistConvertsToOneFileOfItsLength();
 
     void messageAddressKeepsOnlyWebLinks_data();
@@ -322,8 +323,22 @@ void TestBluRayEngine::probeOfMissingPlaylistFails()
                                          &info));
 }
 
+void TestBluRayEngine::playlistConvertsToOneFileOfItsLength_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("length");     // 0: the whole playlist
+    QTest::addColumn<double>("expected");
+    QTest::newRow("whole playlist") << 0.0 << 0.0 << 30.0;
+    // Cuts seek through the playlist's bytes: inside the second clip, and over the joint.
+    QTest::newRow("inside the second clip") << 20.0 << 5.0 << 5.0;
+    QTest::newRow("across the clips") << 12.0 << 6.0 << 6.0;
+}
+
 void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
 {
+    QFETCH(double, start);
+    QFETCH(double, length);
+    QFETCH(double, expected);
     const QString source = QStringLiteral("ubd:%1/800").arg(m_disc);
     CIInput input;
     std::memset(&input, 0, sizeof input);
@@ -331,7 +346,8 @@ void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
     QVERIFY(MediaPreviewer::GetFileInfo(source, &input.mediaInfo));
     const AVFileMediaInfo& info = input.mediaInfo;
     input.effect.volume = 256;
-    input.trimLength = info.duration;
+    input.trimStart = start;
+    input.trimLength = length > 0 ? length : info.duration;
     input.crop = CICrop{ 0, 0, info.width, info.height };
     input.zoomMode = 1;
     input.waterMark.transparency = 50;
@@ -339,7 +355,7 @@ void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
     input.audioStreamId = info.audioStreams[1].streamId;
     input.subtitleStreamId = -1;
 
-    const QString target = m_dir.filePath(QStringLiteral("playlist800.mp4"));
+    const QString target = m_dir.filePath(QStringLiteral("playlist800-%1.mp4").arg(start));
     COOutput output;
     std::memset(&output, 0, sizeof output);
     copyRecordString(output.filePath, (QStringLiteral("ufile:") + target).toUtf8());
@@ -359,7 +375,8 @@ void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
 
     const MediaFacts facts = MediaFacts::read(target);
     QVERIFY2(facts.isValid(), qPrintable(facts.error()));
-    QVERIFY2(qAbs(facts.duration() - 30.0) < 0.6, qPrintable(QString::number(facts.duration())));
+    QVERIFY2(qAbs(facts.duration() - expected) < 0.6,
+             qPrintable(QString::number(facts.duration())));
     QCOMPARE(facts.streamCount("video"), 1);
     QCOMPARE(facts.streamCount("audio"), 1);
 }

@@ -5,6 +5,7 @@
 #include "bdmvwriter.h"
 #include "bluraytestdisc.h"
 
+#include "support/mediafacts.h"
 #include "support/solidthumbnailprovider.h"
 #include "support/testmedia.h"
 
@@ -19,6 +20,7 @@
 #include "model/mvvideomodelitemcontainer.h"
 
 #include "engine/blurayinforeader.h"
+#include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 #include "framework/jodialogbase.h"
 #include "framework/joproductinfo.h"
@@ -29,6 +31,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -149,9 +152,14 @@ private slots:
     void init();
     void cleanup();
 
+    // First: it needs the first load of the process.
+    void serviceHearsOfTheProductOnce();
     void playlistModeTree();
     void fileModeTree();
     void itemsLiveOnTheModelThread();
+    void streamsFollowTheDiscList();
+    void fileModeKeepsClipsOfASecondOrMore();
+    void playlistItemConvertsToOneFileOfItsLength();
     void switchingModesReadsTheDiscOnce();
     void switchingToTheShownModeChangesNothing();
     void removedTreeIsForgottenAndReadAgain();
@@ -235,6 +243,21 @@ bool TestBluRayLoading::load(MvVideoModel& model, const QString& path, int mode,
     return model.appendBD(path, false, m_profile, nullptr, mode, newLoad, nullptr);
 }
 
+void TestBluRayLoading::serviceHearsOfTheProductOnce()
+{
+    const QString disc = writeDisc(QStringLiteral("service"));
+    QVERIFY(!disc.isEmpty());
+    auto model = newModel();
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
+    QVERIFY(load(*model, disc, 1));
+    QCOMPARE(BluRayInfoReader::lastClientStartKeys(),
+             (QStringList{ "bd_name", "mach_id", "prg_id", "prg_ver", "prg_lang", "prg_aff",
+                           "prg_brand" }));
+    QVERIFY(load(*model, disc, 0));
+    QCOMPARE(BluRayInfoReader::lastClientStartKeys(), (QStringList{ "bd_name", "mach_id" }));
+}
+
 void TestBluRayLoading::playlistModeTree()
 {
     const QString disc = writeDisc(QStringLiteral("TRIP"));
@@ -245,10 +268,7 @@ void TestBluRayLoading::playlistModeTree()
     QVERIFY(load(*model, disc + QLatin1Char('/'), 1));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(watch.progressDialogs, 1);
-    // The first load of the process tells the service about the product too.
-    QCOMPARE(BluRayInfoReader::lastClientStartKeys(),
-             (QStringList{ "bd_name", "mach_id", "prg_id", "prg_ver", "prg_lang", "prg_aff",
-                           "prg_brand" }));
+
     QCOMPARE(watch.progressTitle, QStringLiteral("Loading Blu-ray..."));
 
     QCOMPARE(model->rowCount(), 1);
@@ -295,7 +315,6 @@ void TestBluRayLoading::fileModeTree()
     JoScriptedMessageAnswerer answers;
     QVERIFY(load(*model, disc, 0));
     QCOMPARE(answers.count(), 0);
-    QCOMPARE(BluRayInfoReader::lastClientStartKeys(), (QStringList{ "bd_name", "mach_id" }));
     MvVideoModelItem* bd = model->getBDItem();
     QVERIFY(bd);
     QCOMPARE(model->bdLoadMode(), 0);
@@ -331,6 +350,93 @@ void TestBluRayLoading::itemsLiveOnTheModelThread()
     }
     for (QObject* object : std::as_const(objects))
         QCOMPARE(object->thread(), model->thread());
+}
+
+void TestBluRayLoading::streamsFollowTheDiscList()
+{
+    // The playlist names its audio in another order than the stream holds it, and names a
+    // stream the stream does not have.
+    const QString root = m_dir->filePath(QStringLiteral("order"));
+    QVERIFY(QDir().mkpath(root));
+    const QList<BdmvWriter::Stream> clipStreams{ { 0x1011, 0x1b, {} },
+                                                 { 0x1100, 0x81, "eng" },
+                                                 { 0x1101, 0x81, "ger" } };
+    const QList<BdmvWriter::Stream> listed{ { 0x1011, 0x1b, {} },
+                                            { 0x1101, 0x81, "fre" },
+                                            { 0x1105, 0x81, "spa" },
+                                            { 0x1100, 0x81, "ita" } };
+    QString error;
+    QVERIFY2(BdmvWriter::writeDisc(root, { { 1, BluRayTestDisc::clipPath(1), 15.0, clipStreams } },
+                                   { { 7, { 1 }, listed } }, &error),
+             qPrintable(error));
+    auto model = newModel();
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(load(*model, root, 1));
+    MvVideoModelItem* item = model->getBDItem()->item(0);
+    const AVFileMediaInfo& info = item->input()->mediaInfo;
+    QCOMPARE(info.audioStreamCount, 2);
+    QCOMPARE(info.audioStreams[0].discStreamId, 0x1101);
+    QCOMPARE(QByteArray(info.audioStreams[0].language), QByteArray("fre"));
+    QCOMPARE(info.audioStreams[1].discStreamId, 0x1100);
+    QCOMPARE(QByteArray(info.audioStreams[1].language), QByteArray("ita"));
+    QCOMPARE(info.audioStreams[2].discStreamId, 0);
+    QMap<int, CI_AudioInfo>* audio = nullptr;
+    item->getAudioInputsEx(&audio);
+    QVERIFY(audio);
+    QCOMPARE(audio->keys(), (QList<int>{ 0x1100, 0x1101 }));
+}
+
+void TestBluRayLoading::fileModeKeepsClipsOfASecondOrMore()
+{
+    const QString root = m_dir->filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(root));
+    const QList<BdmvWriter::Stream> streams{ { 0x1011, 0x1b, {} }, { 0x1100, 0x81, "eng" } };
+    const QString clip = BluRayTestDisc::clipPath(5);
+    QString error;
+    // The clip information says how long each clip plays.
+    QVERIFY2(BdmvWriter::writeDisc(root, { { 1, clip, 0.9, streams }, { 2, clip, 1.0, streams },
+                                           { 10, clip, 3.0, streams } },
+                                   {}, &error),
+             qPrintable(error));
+    auto model = newModel();
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(load(*model, root, 0));
+    QCOMPARE(childNames(model->getBDItem()), (QStringList{ "m2ts_2", "m2ts_10" }));
+}
+
+void TestBluRayLoading::playlistItemConvertsToOneFileOfItsLength()
+{
+    const QString disc = writeDisc(QStringLiteral("convert"));
+    QVERIFY(!disc.isEmpty());
+    auto model = newModel();
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(load(*model, disc, 1));
+    MvVideoModelItem* playlist = model->getBDItem()->item(0);
+    QCOMPARE(playlist->name(), QStringLiteral("Playlist_800"));
+    const QString outputDir = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outputDir));
+    QVERIFY(playlist->prepareConvert(outputDir, nullptr));
+    COOutput* output = playlist->output(0, false);
+    QVERIFY(output);
+
+    MediaConverter converter;
+    QVERIFY(converter.Init(QString(), false, QSize(), 2));
+    QVERIFY(converter.AddTask(output, playlist->input()));
+    QSignalSpy stopped(&converter, &MediaConverter::convertStopped);
+    QVERIFY(converter.Start());
+    QVERIFY(stopped.wait(120000));
+    QCOMPARE(stopped.first().at(0).toBool(), false);
+
+    const QString target = recordString(output->filePath).mid(int(qstrlen("ufile:")));
+    QCOMPARE(QFileInfo(target).absolutePath(), QDir(outputDir).absolutePath());
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QVERIFY2(qAbs(facts.duration() - 30.0) < 0.6, qPrintable(QString::number(facts.duration())));
+    QCOMPARE(facts.streamCount("video"), 1);
+    QCOMPARE(facts.streamCount("audio"), 1);
 }
 
 void TestBluRayLoading::switchingModesReadsTheDiscOnce()

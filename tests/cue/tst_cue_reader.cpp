@@ -296,6 +296,9 @@ void TstCueReader::malformedSheets_data()
         << file + "TRACK 01 AUDIO\nTITLE \"Open\nINDEX 01 00:00:00\n" + t2 << 2;
     QTest::newRow("quote inside a title")
         << file + "TRACK 01 AUDIO\nTITLE \"12\" Single\"\nINDEX 01 00:00:00\n" << 1;
+    QTest::newRow("backslash before the closing quote")
+        << file + "TRACK 01 AUDIO\nTITLE \"ends in \\\"\nINDEX 01 00:00:00\n"
+               + "TRACK 02 AUDIO\nTITLE \"Two\"\nINDEX 01 00:05:00\n" << 2;
     QTest::newRow("indexes out of order")
         << file + "TRACK 01 AUDIO\nINDEX 01 00:09:00\n" + t2
                + "TRACK 03 AUDIO\nINDEX 01 00:20:00\n" << 2;

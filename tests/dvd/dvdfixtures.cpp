@@ -174,6 +174,19 @@ QString DvdFixtures::twoAudioDisc()
     return author(QStringLiteral("two-audio"), xml, clips);
 }
 
+QString DvdFixtures::twoCellDisc()
+{
+    // Two names for the same content: the tool takes one file only once per program chain.
+    const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-3s"), QStringLiteral("ntsc"), 3.0),
+                             ffmpegClip(QStringLiteral("dvd-ntsc-3s-again"), QStringLiteral("ntsc"), 3.0) };
+    const QString xml = QStringLiteral(
+        "<dvdauthor>\n<vmgm />\n"
+        "<titleset><titles><video format=\"ntsc\" aspect=\"4:3\"/><audio lang=\"en\"/>\n"
+        "<pgc><vob file=\"@0@\" chapters=\"0\"/><vob file=\"@1@\" chapters=\"0\"/></pgc>\n"
+        "</titles></titleset>\n</dvdauthor>\n");
+    return author(QStringLiteral("two-cells"), xml, clips);
+}
+
 QString DvdFixtures::benchDisc()
 {
     const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-60s"), QStringLiteral("ntsc"), 60.0),
@@ -215,14 +228,16 @@ QString DvdFixtures::isoImage(const QString& discRoot)
 }
 
 QString DvdFixtures::copyWith(const QString& name, const QString& source,
-                              const QStringList& damaged, const QStringList& kept)
+                              const QStringList& damaged, const QStringList& kept,
+                              const QStringList& truncated)
 {
     if (source.isEmpty())
         return QString();
     const QString final = QDir(TestMedia::fixtureDir())
                               .filePath(QStringLiteral("dvd-%1-%2")
                                             .arg(name, digestOf((source + damaged.join(QLatin1Char(','))
-                                                                 + kept.join(QLatin1Char(','))).toUtf8())));
+                                                                 + kept.join(QLatin1Char(','))
+                                                                 + truncated.join(QLatin1Char(','))).toUtf8())));
     if (QFileInfo::exists(final + QStringLiteral("/VIDEO_TS")))
         return withSlash(final);
     const QString temporary = QDir(TestMedia::fixtureDir())
@@ -242,6 +257,12 @@ QString DvdFixtures::copyWith(const QString& name, const QString& source,
             for (int i = 0; i < bytes.size(); ++i)
                 bytes[i] = char((i * 131 + 17) & 0xff);
             out.write(bytes);
+        } else if (truncated.contains(entry)) {
+            QFile in(from.filePath(entry));
+            QFile out(target);
+            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+                return QString();
+            out.write(in.read(4096));
         } else if (!QFile::copy(from.filePath(entry), target)) {
             t_lastError = QStringLiteral("could not copy %1").arg(entry);
             QDir(temporary).removeRecursively();
@@ -262,6 +283,11 @@ QString DvdFixtures::damagedVideoManagerDisc()
 {
     return copyWith(QStringLiteral("damaged-vmg"), mainDisc(),
                     { QStringLiteral("VIDEO_TS.IFO"), QStringLiteral("VIDEO_TS.BUP") }, {});
+}
+
+QString DvdFixtures::truncatedVobDisc()
+{
+    return copyWith(QStringLiteral("truncated-vob"), mainDisc(), {}, {}, { QStringLiteral("VTS_02_1.VOB") });
 }
 
 QString DvdFixtures::onlyVideoManagerDisc()

@@ -23,12 +23,18 @@ public:
     // NTSC, one title per title set: title 1 of 60 s in six chapters of 10 s, title 2 of 20 s,
     // title 3 of 30 s, each with one AC3 stereo track: for benchmarks.
     static QString benchDisc();
+    // NTSC: one title of two cells made from two 3 s files, each cell's timestamps starting
+    // anew, as authored discs often have them.
+    static QString twoCellDisc();
     // An ISO 9660/UDF image of a disc root; the answer is the image file's path.
     static QString isoImage(const QString& discRoot);
     // Copies of the main disc whose files were damaged: both VTS_02_0 copies (the title set
     // IFO and its backup), or both VIDEO_TS copies.
     static QString damagedTitleSetDisc();
     static QString damagedVideoManagerDisc();
+    // A copy of the main disc whose VTS_02_1.VOB was cut to its first 4 KiB: title set 2's
+    // cells point past the end of its video.
+    static QString truncatedVobDisc();
     // A disc whose VIDEO_TS holds only the main disc's VIDEO_TS.IFO.
     static QString onlyVideoManagerDisc();
     // A folder without VIDEO_TS.
@@ -38,7 +44,8 @@ private:
     static QString ffmpegClip(const QString& name, const QString& standard, double seconds);
     static QString author(const QString& name, const QString& xml, const QStringList& clips);
     static QString copyWith(const QString& name, const QString& source,
-                            const QStringList& damaged, const QStringList& kept);
+                            const QStringList& damaged, const QStringList& kept,
+                            const QStringList& truncated = QStringList());
 };
 
 #endif // DVDFIXTURES_H

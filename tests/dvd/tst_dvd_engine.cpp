@@ -108,6 +108,8 @@ private slots:
     void refusesPathsThatAreNotThere();
     void thumbnailOfTitle();
 
+    void previewsAChapter();
+
     void convertsTitleAndChapter_data();
     void convertsTitleAndChapter();
     void convertsChosenAudioTrack();
@@ -348,6 +350,7 @@ void TstDvdEngine::refusesPathsThatAreNotThere_data()
     QTest::newRow("no disc") << QStringLiteral("udvd:/nonexistent//1");
     QTest::newRow("folder without VIDEO_TS") << QStringLiteral("udvd:%1/1").arg(DvdFixtures::noVideoTsFolder());
     QTest::newRow("damaged title set") << QStringLiteral("udvd:%1/4").arg(DvdFixtures::damagedTitleSetDisc());
+    QTest::newRow("video cut short") << QStringLiteral("udvd:%1/4").arg(DvdFixtures::truncatedVobDisc());
 }
 
 void TstDvdEngine::refusesPathsThatAreNotThere()
@@ -370,6 +373,29 @@ void TstDvdEngine::thumbnailOfTitle()
     QCOMPARE(thumbnail.size(), QSize(160, 120));
 }
 
+void TstDvdEngine::previewsAChapter()
+{
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/2:2").arg(m_disc));
+    QVERIFY(input);
+    MediaPreviewer previewer;
+    QVERIFY(previewer.Init(true, QSize(320, 240), QSize(320, 240), QSize(320, 240), false, 0, input.get()));
+    QSignalSpy pictures(&previewer, &MediaPreviewer::gotOutputOriginal);
+    QVERIFY(previewer.PauseAfterPlay());
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 1, 10000);
+    QImage original;
+    QVERIFY(previewer.retrieveOutputOriginal(original));
+    QVERIFY(!original.isNull());
+    // The chapter's own time line: a seek within its 4 s lands and reports.
+    QSignalSpy done(&previewer, &MediaPreviewer::seekDone);
+    int cookie = 3;
+    QVERIFY(previewer.SeekPosWithCookie(2.0, &cookie));
+    QVERIFY(done.wait(10000));
+    int position = -1;
+    QVERIFY(previewer.GetProgress(&position));
+    QCOMPARE(position, 2);
+    QVERIFY(previewer.Stop());
+}
+
 void TstDvdEngine::convertsTitleAndChapter_data()
 {
     QTest::addColumn<QString>("item");
@@ -377,13 +403,21 @@ void TstDvdEngine::convertsTitleAndChapter_data()
     QTest::newRow("title 2") << QStringLiteral("2") << 12.0;
     QTest::newRow("chapter 2:2") << QStringLiteral("2:2") << 4.0;
     QTest::newRow("chapter 2:3") << QStringLiteral("2:3") << 4.0;
+    QTest::newRow("two cells whose timestamps restart") << QStringLiteral("two-cells:1") << 6.0;
+    QTest::newRow("second of two cells") << QStringLiteral("two-cells:1:2") << 3.0;
 }
 
 void TstDvdEngine::convertsTitleAndChapter()
 {
     QFETCH(QString, item);
     QFETCH(double, seconds);
-    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/%2").arg(m_disc, item));
+    QString root = m_disc;
+    if (item.startsWith(QLatin1String("two-cells:"))) {
+        root = DvdFixtures::twoCellDisc();
+        QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+        item = item.mid(10);
+    }
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/%2").arg(root, item));
     QVERIFY(input);
     const QString target = m_out.filePath(QStringLiteral("title_%1.mp4").arg(QString(item).replace(QLatin1Char(':'), QLatin1Char('_'))));
     QString log;
@@ -395,6 +429,9 @@ void TstDvdEngine::convertsTitleAndChapter()
     QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
     const double audioSeconds = MediaFacts::streamDuration(facts.stream(QStringLiteral("audio"), 0));
     QVERIFY2(qAbs(audioSeconds - seconds) < 0.5, qPrintable(QString::number(audioSeconds)));
+    // Every picture of the source is there, none doubled or dropped at a cell boundary.
+    const int frames = facts.stream(QStringLiteral("video"), 0).value(QStringLiteral("nb_frames")).toString().toInt();
+    QVERIFY2(qAbs(frames - seconds * 30000.0 / 1001.0) <= 3.0, qPrintable(QString::number(frames) + QLatin1Char('\n') + log));
 }
 
 void TstDvdEngine::convertsChosenAudioTrack()

@@ -137,6 +137,8 @@ private slots:
     void anotherDvdAsksAndReplaces();
     void failuresGiveTheirMessages_data();
     void failuresGiveTheirMessages();
+    void ifoListOutsideADiscFails();
+    void damagedTitleSetIsSkipped_data();
     void damagedTitleSetIsSkipped();
     void cancelKeepsWhatWasBuilt();
     void canceledLoadShowsNothingAndNextLoadWorks();
@@ -442,12 +444,39 @@ void TstDvdLoading::failuresGiveTheirMessages()
     QCOMPARE(answers.last().text, message);
 }
 
-void TstDvdLoading::damagedTitleSetIsSkipped()
+void TstDvdLoading::ifoListOutsideADiscFails()
 {
+    // IFO paths handed over directly, into a folder that holds no VIDEO_TS.
     auto model = newModel();
     JoScriptedMessageAnswerer answers;
     DialogScript script;
-    const QString root = DvdFixtures::damagedTitleSetDisc();
+    const QString folder = DvdFixtures::noVideoTsFolder();
+    QVERIFY(!model->appendDVDIfos({ folder + QStringLiteral("VIDEO_TS/VTS_01_0.IFO") }, false, m_mp4,
+                                  nullptr, false, 1));
+    QCOMPARE(script.progressDialogs, 1);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().text, QStringLiteral("Failed to load DVD."));
+    QVERIFY(!model->dvdInfoReader());
+    // A path without two separators is refused before anything is shown.
+    QVERIFY(!model->appendDVDIfos({ QStringLiteral("VTS_01_0.IFO") }, false, m_mp4, nullptr, false, 1));
+    QVERIFY(!model->appendDVDIfos({}, false, m_mp4, nullptr, false, 1));
+    QCOMPARE(script.progressDialogs, 1);
+}
+
+void TstDvdLoading::damagedTitleSetIsSkipped_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::newRow("damaged VTS_02_0.IFO") << DvdFixtures::damagedTitleSetDisc();
+    QTest::newRow("VTS_02_1.VOB cut short") << DvdFixtures::truncatedVobDisc();
+}
+
+void TstDvdLoading::damagedTitleSetIsSkipped()
+{
+    QFETCH(QString, root);
+    QVERIFY(!root.isEmpty());
+    auto model = newModel();
+    JoScriptedMessageAnswerer answers;
+    DialogScript script;
     QVERIFY(model->appendDVDFolder(root, false, m_mp4, nullptr, false, 2));
     QCOMPARE(answers.count(), 0);
     QCOMPARE(titlePaths(model->getDVDItem()), QStringList({ QStringLiteral("udvd:%1/1").arg(root),

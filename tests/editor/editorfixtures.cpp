@@ -72,22 +72,30 @@ namespace EditorFixtures {
 const QString kMp4 = QStringLiteral("MP4 Video (H.264 + AAC)");
 const QString kWav = QStringLiteral("WAV Audio (PCM)");
 
-QString flatClip()
+QString flatClip(int seconds)
 {
+    const QString name = seconds == 2 ? QStringLiteral("editor_flat.mp4")
+                                      : QStringLiteral("editor_flat_%1s.mp4").arg(seconds);
     return TestMedia::make(
-        QStringLiteral("editor_flat.mp4"),
-        { "-f", "lavfi", "-i", "color=c=0xa06040:s=320x240:r=25:d=2", "-f", "lavfi", "-i",
-          "sine=frequency=440:sample_rate=44100:duration=2,volume=0.5", "-c:v", "libx264",
+        name,
+        { "-f", "lavfi", "-i", QStringLiteral("color=c=0xa06040:s=320x240:r=25:d=%1").arg(seconds),
+          "-f", "lavfi", "-i",
+          QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1,volume=0.5").arg(seconds),
+          "-c:v", "libx264",
           "-preset", "veryfast", "-qp", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a",
           "192k", "-ac", "2", "-shortest" });
 }
 
-QString combClip()
+QString combClip(int seconds)
 {
+    const QString name = seconds == 2 ? QStringLiteral("editor_comb.mkv")
+                                      : QStringLiteral("editor_comb_%1s.mkv").arg(seconds);
     return TestMedia::make(
-        QStringLiteral("editor_comb.mkv"),
+        name,
         { "-f", "lavfi", "-i",
-          "color=c=gray:s=320x240:r=25:d=2,format=gray,geq=lum='if(mod(Y,2),235,16)'",
+          QStringLiteral("color=c=gray:s=320x240:r=25:d=%1,format=gray,"
+                         "geq=lum='if(mod(Y,2),235,16)'")
+              .arg(seconds),
           "-c:v", "ffv1", "-pix_fmt", "yuv420p" });
 }
 

@@ -38,12 +38,12 @@ namespace EditorFixtures {
 extern const QString kMp4;
 extern const QString kWav;
 
-// 320x240, 25 fps, 2 s of one flat colour (R 160, G 96, B 64) with a 440 Hz tone, mp4: the
+// 320x240, 25 fps, 2 s (or seconds) of one flat colour (R 160, G 96, B 64) with a 440 Hz tone, mp4: the
 // effects show plainly in the picture's means.
-QString flatClip();
-// 320x240, 2 s, every other line white and black (a picture that combs like interlaced video),
+QString flatClip(int seconds = 2);
+// 320x240, 2 s (or seconds), every other line white and black (a picture that combs like interlaced video),
 // encoded losslessly in matroska.
-QString combClip();
+QString combClip(int seconds = 2);
 // 2 s of 440 Hz (the tone source's own level, halved), wav.
 QString toneAudio();
 // 1920x1080, 25 fps, 10 s, H.264 + AAC, mp4: for the benchmark.

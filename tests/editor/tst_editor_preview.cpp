@@ -24,6 +24,8 @@ using namespace EditorFixtures;
 namespace {
 
 constexpr int kWaitMs = 10000;
+// Long enough that a slow machine is still playing when the test looks.
+constexpr int kLongSeconds = 8;
 
 template <typename T>
 T* child(QWidget* root, const char* name)
@@ -65,12 +67,11 @@ struct ShownPanel
                                kWaitMs);
     }
 
-    // The rendered picture once it differs from before.
-    QImage nextRender(const QImage& before)
+    // Waits for the rendered picture to show measure against before; answers the last one.
+    bool rendersEffect(const QString& measure, const QImage& before, QString* why)
     {
-        if (!QTest::qWaitFor([&] { return output()->currentFrame() != before; }, kWaitMs))
-            return QImage();
-        return output()->currentFrame();
+        return QTest::qWaitFor(
+            [&] { return effectShows(measure, before, output()->currentFrame(), why); }, kWaitMs);
     }
 
     EditorModel model;
@@ -103,7 +104,8 @@ void TstEditorPreview::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_storage.isValid());
-    QVERIFY(!flatClip().isEmpty() && !combClip().isEmpty() && !toneAudio().isEmpty());
+    QVERIFY(!flatClip(kLongSeconds).isEmpty() && !combClip(kLongSeconds).isEmpty()
+            && !toneAudio().isEmpty());
 }
 
 void TstEditorPreview::init()
@@ -114,7 +116,7 @@ void TstEditorPreview::init()
 
 void TstEditorPreview::playControlsFollowThePreviewer()
 {
-    ShownPanel shown(flatClip());
+    ShownPanel shown(flatClip(kLongSeconds));
     QVERIFY(shown.load());
     MvVideoEditorEx& panel = shown.panel;
     QVERIFY(!child<QToolButton>(&panel, "btnStop")->isEnabled());
@@ -131,7 +133,7 @@ void TstEditorPreview::playControlsFollowThePreviewer()
     QVERIFY(stopped.count() > 0 || stopped.wait(kWaitMs));
     QVERIFY(!child<QToolButton>(&panel, "btnStop")->isEnabled());
     QVERIFY(!child<JoPlaySeekingBar>(&panel, "playSeekingBar")->isEnabled());
-    QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(), QStringLiteral("00:00:00/00:00:02"));
+    QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(), QStringLiteral("00:00:00/00:00:08"));
     // Stopped, Play sets the previewer up again from the working record.
     QVERIFY(shown.playAndPause());
 }
@@ -142,11 +144,13 @@ void TstEditorPreview::effectReachesRenderedPreview_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("measure");
-    QTest::newRow("brightness") << "flat" << "sliderBrightness" << 60 << "lumaUp";
-    QTest::newRow("contrast") << "flat" << "spinContrast" << 100 << "contrastUp";
-    QTest::newRow("saturation") << "flat" << "sliderSaturation" << -100 << "grey";
-    QTest::newRow("hue") << "flat" << "spinHue" << 100 << "hueRotated";
-    QTest::newRow("deinterlace") << "comb" << "chkDeinterlacing" << 1 << "deinterlaced";
+    QTest::addColumn<bool>("resume");
+    QTest::newRow("brightness") << "flat" << "sliderBrightness" << 60 << "lumaUp" << false;
+    QTest::newRow("contrast") << "flat" << "spinContrast" << 100 << "contrastUp" << false;
+    QTest::newRow("saturation") << "flat" << "sliderSaturation" << -100 << "grey" << false;
+    QTest::newRow("hue") << "flat" << "sliderHue" << 100 << "hueRotated" << false;
+    // Deinterlacing works over neighbouring fields, so it shows once pictures move again.
+    QTest::newRow("deinterlace") << "comb" << "chkDeinterlacing" << 1 << "deinterlaced" << true;
 }
 
 void TstEditorPreview::effectReachesRenderedPreview()
@@ -155,7 +159,9 @@ void TstEditorPreview::effectReachesRenderedPreview()
     QFETCH(QString, control);
     QFETCH(int, value);
     QFETCH(QString, measure);
-    ShownPanel shown(fixture == QLatin1String("flat") ? flatClip() : combClip());
+    QFETCH(bool, resume);
+    ShownPanel shown(fixture == QLatin1String("flat") ? flatClip(kLongSeconds)
+                                                      : combClip(kLongSeconds));
     QVERIFY(shown.load());
     shown.panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
     QVERIFY(shown.playAndPause());
@@ -167,17 +173,20 @@ void TstEditorPreview::effectReachesRenderedPreview()
         QVERIFY(setSpin(&shown.panel, name.constData(), value));
     else
         QVERIFY(setSlider(&shown.panel, name.constData(), value));
+    if (resume)
+        QVERIFY(clickButton(&shown.panel, "btnPlay"));
     QString why;
-    const QImage after = shown.nextRender(before);
-    QVERIFY2(effectShows(measure, before, after, &why), qPrintable(why));
-    // Paused all along: the source picture shows no edit.
-    QVERIFY(effectShows(measure, shown.source()->currentFrame(), after, &why));
+    QVERIFY2(shown.rendersEffect(measure, before, &why), qPrintable(why));
+    // The source picture shows no edit.
+    QVERIFY2(effectShows(measure, shown.source()->currentFrame(), shown.output()->currentFrame(),
+                         &why),
+             qPrintable(why));
     shown.panel.releasePreview();
 }
 
 void TstEditorPreview::seekingOnlyOnUserActions()
 {
-    ShownPanel shown(flatClip());
+    ShownPanel shown(flatClip(kLongSeconds));
     QVERIFY(shown.load());
     QVERIFY(shown.playAndPause());
     auto* bar = child<JoPlaySeekingBar>(&shown.panel, "playSeekingBar");
@@ -208,7 +217,7 @@ void TstEditorPreview::audioItemShowsPicture()
 
 void TstEditorPreview::releaseDeletesPreviewer()
 {
-    ShownPanel shown(flatClip());
+    ShownPanel shown(flatClip(kLongSeconds));
     QVERIFY(shown.load());
     QVERIFY(shown.playAndPause());
     QPointer<MediaPreviewer> previewer = shown.panel.previewer();

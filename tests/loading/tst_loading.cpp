@@ -10,6 +10,7 @@
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
+#include "model/mvoutputnameindex.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
@@ -37,6 +38,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <functional>
 #include <memory>
 
 using Item = MvVideoModelItem;
@@ -136,6 +138,7 @@ private slots:
     void mxfOutsideVideoFolderHasNoExtras();
     void cueSheets_data();
     void cueSheets();
+    void sheetTracksKeepTheNameIndexExact();
     void symbolicLinkLoops();
     void fifosAndDevices();
     void fileVanishingWhileLoading();
@@ -859,6 +862,47 @@ void TstLoading::cueSheets()
     if (rows == 0)
         QVERIFY(!gate.wasProbed(QStringLiteral("album")));
     QCOMPARE(model->rootItem()->itemCount(), rows);
+}
+
+// A sheet's tracks sit below their sheet: the model's name index counts them as the tree's
+// own naming walk does, without falling back to the walk.
+void TstLoading::sheetTracksKeepTheNameIndexExact()
+{
+    const QString audio = place("audioOnly", "sheet/album.wav");
+    const QString sheet = LoadingFixtures::writeFile(
+        m_dir->path(), "sheet/album.cue",
+        "FILE \"album.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+        "  TRACK 02 AUDIO\n    INDEX 01 00:00:01\n");
+    QVERIFY(!audio.isEmpty() && !sheet.isEmpty());
+    auto model = newModel();
+    LoadingSession session(*model);
+    const QModelIndex mp4 = m_profiles->indexOfProfile(kMp4);
+    model->appendFiles({ sheet, audio }, false, mp4, nullptr);
+    QVERIFY(session.waitUntilDone());
+    QCOMPARE(model->rootItem()->itemCount(), 2);
+    QVERIFY(model->rootItem()->item(0)->itemCount() >= 1);
+
+    QVERIFY(model->outputNameIndex()->isExact());
+    QList<MvMediaOutputItem*> outputs;
+    const std::function<void(MvVideoModelItem*)> collect = [&](MvVideoModelItem* item) {
+        if (auto* media = qobject_cast<MvMediaItem*>(item))
+            outputs.append(media->outputItem(0));
+        for (int row = 0; row < item->itemCount(); ++row)
+            collect(item->item(row));
+    };
+    collect(model->rootItem());
+    QCOMPARE(model->outputNameIndex()->countedOutputs(), int(outputs.size()));
+    for (MvMediaOutputItem* output : std::as_const(outputs)) {
+        QVERIFY(output);
+        for (const QString& base : { output->baseName(), QStringLiteral("album") }) {
+            QString walked = base;
+            for (int i = 1; !model->rootItem()->checkOutputFileNameUsablity(
+                     output, walked + output->extension());
+                 ++i)
+                walked = MvOutputNameIndex::numberedName(base, i);
+            QCOMPARE(model->buildUsableOutputBaseName(output, base, output->extension()), walked);
+        }
+    }
 }
 
 // ---- Bad input ----------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "view/mvvideoview.h"
 
 #include "controls/jotrimseekingbar.h"
+#include "controls/jovideoviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -95,7 +96,9 @@ private:
     void poll()
     {
         auto* dialog = qobject_cast<MvTrimEditDialog*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog->currentSelItemIndex() < 0) {
+        auto* viewer = dialog ? dialog->findChild<JoVideoViewer*>() : nullptr;
+        if (!dialog || !dialog->isVisible() || dialog->currentSelItemIndex() < 0
+            || viewer->currentFrame().isNull()) {
             QTimer::singleShot(20, qApp, [this] { poll(); });
             return;
         }

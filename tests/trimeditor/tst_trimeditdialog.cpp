@@ -117,6 +117,7 @@ private slots:
     void buttonStatesFollowThePosition_data();
     void buttonStatesFollowThePosition();
     void deleteKeyRemovesOnlyWhenAllowed();
+    void removingARowWaitingForItsPicture();
     void playSectionStopsAtTheSegmentEnd();
     void thumbnailIsTheFrameAtTheStart();
     void languageChangeKeepsWhatIsShown();
@@ -128,6 +129,8 @@ private slots:
     void convertedSegments_data();
     void convertedSegments();
     void editingReplacesTheTrimInPlace();
+    void editedTrimOutputs_data();
+    void editedTrimOutputs();
 
 private:
     MvVideoModel* newModel();
@@ -216,6 +219,14 @@ std::unique_ptr<MvTrimEditDialog> TstTrimEditDialog::openDialog(const QModelInde
     while (clock.elapsed() < kWaitMs && dialog->currentSelItemIndex() < 0)
         QTest::qWait(10);
     if (dialog->currentSelItemIndex() < 0)
+        return nullptr;
+    // A person sees the first picture before touching anything.
+    auto* viewer = dialog->findChild<JoVideoViewer*>(QStringLiteral("wdgOrgVideo"));
+    const CIInput* record = m_model->itemByModelIndex(index)->input();
+    const bool video = !record || record->mediaInfo.hasVideo;
+    while (video && clock.elapsed() < kWaitMs && viewer->currentFrame().isNull())
+        QTest::qWait(10);
+    if (video && viewer->currentFrame().isNull())
         return nullptr;
     return dialog;
 }
@@ -338,13 +349,15 @@ void TstTrimEditDialog::newTrimShowsTheSource()
     int volume = 0;
     QVERIFY(dialog->previewVolume(volume));
     QCOMPARE(volume, 50);
-    // The source's first picture is on screen, and the row shows a placeholder until a frame
-    // of the segment comes.
+    // The source's first picture is on screen, and the row's placeholder gives way to it.
     auto* viewer = dialog->findChild<JoVideoViewer*>(QStringLiteral("wdgOrgVideo"));
     QTRY_VERIFY_WITH_TIMEOUT(!viewer->currentFrame().isNull(), kWaitMs);
     QCOMPARE(viewer->focusPolicy(), Qt::WheelFocus);
-    QVERIFY(!pieceList(dialog.get())->pieceAt(0)->isRealThumbnail());
-    QCOMPARE(pieceList(dialog.get())->pieceAt(0)->thumbnail().width(), 101);
+    MvTrimPieceWidget* row = pieceList(dialog.get())->pieceAt(0);
+    QTRY_VERIFY_WITH_TIMEOUT(row->isRealThumbnail(), kWaitMs);
+    QVERIFY(TrimEditorFixtures::difference(
+                row->thumbnail(), TrimEditorFixtures::frameAt(m_clip, 0, m_work.path()))
+            < 12.0);
 }
 
 void TstTrimEditDialog::formCarriesItsTexts()
@@ -571,6 +584,39 @@ void TstTrimEditDialog::deleteKeyRemovesOnlyWhenAllowed()
     QTest::keyClick(dialog.get(), Qt::Key_Delete);
     QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 4 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 0);
+}
+
+// The picture asked for a row may arrive after the row has gone; it must find no trace of it.
+void TstTrimEditDialog::removingARowWaitingForItsPicture()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    MvTrimPieceListView* list = pieceList(dialog.get());
+    QVERIFY(seekTo(dialog.get(), 4));
+    button(dialog.get(), "btnPieceSplit")->click();
+    MvTrimPieceWidget* first = list->pieceAt(0);
+    QTRY_VERIFY_WITH_TIMEOUT(first->isRealThumbnail(), kWaitMs);
+    const QImage firstPicture = first->thumbnail();
+
+    MvTrimPieceWidget* second = list->pieceAt(1);
+    second->findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"))->setTime(QTime(0, 0, 8));
+    button(dialog.get(), "btnPieceRemove")->click();
+    QCOMPARE(list->pieceCount(), 1);
+    QCOMPARE(dialog->currentSelItemIndex(), 0);
+    QTest::qWait(500);
+    QCOMPARE(list->pieceAt(0)->thumbnail(), firstPicture);
+
+    // A row made afterwards gets its own picture.
+    QVERIFY(seekTo(dialog.get(), 2));
+    button(dialog.get(), "btnPieceSplit")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 2 }, { 2, 12 } }));
+    QTRY_VERIFY_WITH_TIMEOUT(list->pieceAt(1)->isRealThumbnail(), kWaitMs);
+    QVERIFY(TrimEditorFixtures::difference(list->pieceAt(1)->thumbnail(),
+                                           TrimEditorFixtures::frameAt(m_clip, 2, m_work.path()))
+            < 12.0);
 }
 
 void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
@@ -880,6 +926,67 @@ void TstTrimEditDialog::editingReplacesTheTrimInPlace()
         QCOMPARE(double(record->trimLength), expected.at(i).second);
     }
     QCOMPARE(replacement->item(1)->name(), replacement->baseName() + QStringLiteral("-Segment 2"));
+}
+
+// Outputs are carried over only where both the old and the new trim item have them in the
+// same place; anything else is set up afresh from the profile given.
+void TstTrimEditDialog::editedTrimOutputs_data()
+{
+    QTest::addColumn<bool>("wasMerged");
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<bool>("keepsOldProfile");
+
+    QTest::newRow("separate files stay separate") << false << false << true;
+    QTest::newRow("merged no more") << true << false << false;
+    QTest::newRow("merged from now on") << false << true << false;
+    QTest::newRow("merged both times") << true << true << true;
+}
+
+void TstTrimEditDialog::editedTrimOutputs()
+{
+    QFETCH(bool, wasMerged);
+    QFETCH(bool, merge);
+    QFETCH(bool, keepsOldProfile);
+
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* old = trimThroughDialog(source, wasMerged, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(old);
+    QVERIFY(m_model->appendTrimItem(old));
+    const QModelIndex oldProfile = profile();
+    const QModelIndex newProfile = m_profiles->indexOfProfile(QStringLiteral("MKV Video (H.264 + AAC)"));
+    QVERIFY(newProfile.isValid() && newProfile != oldProfile);
+
+    auto dialog = openDialog(m_model->itemIndex(old, 0));
+    QVERIFY(dialog);
+    dialog->findChild<QCheckBox*>(QStringLiteral("chkMerge"))->setChecked(merge);
+    QCOMPARE(dialog->isModified(true), merge != wasMerged);
+    // A row of its own, made in the dialog, always starts from the profile.
+    QVERIFY(seekTo(dialog.get(), 9));
+    button(dialog.get(), "btnPieceNew")->click();
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = false;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, newProfile));
+    QVERIFY(editing);
+    std::unique_ptr<MvTrimItem> replacement(qobject_cast<MvTrimItem*>(created));
+    QVERIFY(replacement);
+    QCOMPARE(replacement->isMerged(), merge);
+    QCOMPARE(replacement->itemCount(), 3);
+
+    const QModelIndex expected = keepsOldProfile ? oldProfile : newProfile;
+    if (merge) {
+        QCOMPARE(replacement->profileIndex(), expected);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(replacement->item(i)->outputCount(false), 0);
+    } else {
+        // The new row went in after the current, first one.
+        QCOMPARE(replacement->item(0)->profileIndex(), expected);
+        QCOMPARE(replacement->item(1)->profileIndex(), newProfile);
+        QCOMPARE(replacement->item(2)->profileIndex(), expected);
+        QCOMPARE(replacement->outputCount(false), 0);
+    }
 }
 
 QTEST_MAIN(TstTrimEditDialog)

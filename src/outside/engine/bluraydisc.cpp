@@ -1,14 +1,31 @@
 #include "engine/bluraydisc_p.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include <libbluray/bluray.h>
 #include <libbluray/filesystem.h>
+#include <libbluray/log_control.h>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBluRay, "mv.engine.bluray", QtWarningMsg)
+
+// libbluray tells about every file it looks for on stderr; its notes go to a category instead.
+void logFromLibrary(const char* message)
+{
+    qCDebug(lcBluRay, "%s", QByteArray(message).trimmed().constData());
+}
+
+void routeLibraryLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { bd_set_debug_handler(&logFromLibrary); });
+}
 
 const char* const kStreamFolders[] = { "BDMV/STREAM", "BDAV/STREAM" };
 
@@ -134,6 +151,7 @@ void BluRayDiscCloser::operator()(BLURAY* disc) const
 
 BluRayDiscPtr BluRayDisc::open(const QString& discPath, QString* error)
 {
+    routeLibraryLog();
     const QByteArray native = QFile::encodeName(discPath);
     if (discPath.isEmpty() || !QFile::exists(discPath)) {
         *error = QStringLiteral("The Blu-ray \"%1\" does not exist.").arg(discPath);

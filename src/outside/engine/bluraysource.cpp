@@ -2,6 +2,7 @@
 
 #include "engine/bluraydisc_p.h"
 
+#include <algorithm>
 #include <cstdio>
 
 extern "C" {
@@ -130,8 +131,20 @@ private:
         }
         if (offset < 0 || offset > size)
             return AVERROR(EINVAL);
-        const int64_t at = bd_seek(disc, uint64_t(offset));
-        return at < 0 ? AVERROR(EIO) : at;
+        int64_t at = bd_seek(disc, uint64_t(offset));
+        if (at < 0)
+            return AVERROR(EIO);
+        // libbluray lands on the entry point at or before the offset; the demuxer counts on
+        // standing exactly where it asked, so the bytes in between are read away.
+        unsigned char scratch[6144];
+        while (at < offset) {
+            const int want = int(std::min<int64_t>(offset - at, int64_t(sizeof scratch)));
+            const int got = bd_read(disc, scratch, want);
+            if (got <= 0)
+                return AVERROR(EIO);
+            at += got;
+        }
+        return at;
     }
 
     static int readFile(void* opaque, uint8_t* buf, int size)

@@ -101,6 +101,10 @@ QString quotable(QString value)
     // A cut between the halves of a surrogate pair would leave half a character.
     if (!value.isEmpty() && value.back().isHighSurrogate())
         value.chop(1);
+    // The parser reads a backslash before the closing quote as an escaped quote and would run
+    // on into the following lines.
+    while (value.endsWith(QLatin1Char('\\')))
+        value.chop(1);
     return value;
 }
 

@@ -101,8 +101,9 @@ bool programCells(const pgc_t* pgc, int program, DvdChapterCells* chapter)
             continue;
         if (playback.last_sector < playback.first_sector)
             return false;
-        chapter->cells.push_back(DvdSectorRange{ playback.first_sector, playback.last_sector });
-        chapter->seconds += secondsOf(playback.playback_time);
+        const double seconds = secondsOf(playback.playback_time);
+        chapter->cells.push_back(DvdSectorRange{ playback.first_sector, playback.last_sector, seconds });
+        chapter->seconds += seconds;
     }
     return !chapter->cells.empty();
 }
@@ -172,7 +173,7 @@ bool DvdDisc::open(const QString& root, QString* error)
     close();
     const QString path = openablePath(root);
     if (!QFileInfo::exists(path)) {
-        *error = QStringLiteral("The DVD \"%1\" is not there.").arg(path);
+        *error = QStringLiteral("There is no DVD disc at \"%1\".").arg(path);
         return false;
     }
     const QByteArray encoded = QFile::encodeName(path);

@@ -15,6 +15,7 @@ struct DvdSectorRange
 {
     uint32_t first = 0;
     uint32_t last = 0;
+    double seconds = 0.0;   // the cell's playing time
 };
 
 struct DvdChapterCells

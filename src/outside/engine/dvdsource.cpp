@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include <dvdread/nav_read.h>
+
 extern "C" {
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
@@ -18,6 +20,63 @@ constexpr int kSectorSize = DVD_VIDEO_LB_LEN;
 // Sectors read from the disc at a time, and the size of the demuxer's own buffer.
 constexpr int kReadSectors = 32;
 constexpr int kIoBufferSize = kReadSectors * kSectorSize;
+constexpr int64_t kClock = 90000;                  // the program stream's clock, per second
+constexpr int64_t kTimestampMask = (int64_t(1) << 33) - 1;
+// Cells whose start differs from where the previous one ended by more than this restart
+// their timestamps; smaller differences are the rounding of the disc's cell times.
+constexpr int64_t kRestartThreshold = kClock / 2;
+// Where a navigation pack keeps its presentation control information.
+constexpr int kPciOffset = 0x2d;
+
+int64_t readTimestamp(const uint8_t* b)
+{
+    return (int64_t((b[0] >> 1) & 0x07) << 30) | (int64_t(b[1]) << 22) | (int64_t((b[2] >> 1) & 0x7f) << 15)
+           | (int64_t(b[3]) << 7) | int64_t((b[4] >> 1) & 0x7f);
+}
+
+void writeTimestamp(uint8_t* b, int64_t ts)
+{
+    b[0] = uint8_t((b[0] & 0xf1) | (((ts >> 30) & 0x07) << 1));
+    b[1] = uint8_t((ts >> 22) & 0xff);
+    b[2] = uint8_t((((ts >> 15) & 0x7f) << 1) | (b[2] & 0x01));
+    b[3] = uint8_t((ts >> 7) & 0xff);
+    b[4] = uint8_t(((ts & 0x7f) << 1) | (b[4] & 0x01));
+}
+
+// Moves the clock reference and every time stamp of one pack by offset (90 kHz units), so
+// that a title whose cells restart their clocks reads as one continuous program stream.
+void shiftPack(uint8_t* pack, int64_t offset)
+{
+    if (pack[0] != 0 || pack[1] != 0 || pack[2] != 1 || pack[3] != 0xba || (pack[4] & 0xc0) != 0x40)
+        return;
+    int64_t scr = (int64_t((pack[4] >> 3) & 0x07) << 30) | (int64_t(pack[4] & 0x03) << 28)
+                  | (int64_t(pack[5]) << 20) | (int64_t((pack[6] >> 3) & 0x1f) << 15)
+                  | (int64_t(pack[6] & 0x03) << 13) | (int64_t(pack[7]) << 5) | int64_t((pack[8] >> 3) & 0x1f);
+    scr = (scr + offset) & kTimestampMask;
+    pack[4] = uint8_t((pack[4] & 0xc4) | (((scr >> 30) & 0x07) << 3) | ((scr >> 28) & 0x03));
+    pack[5] = uint8_t((scr >> 20) & 0xff);
+    pack[6] = uint8_t((pack[6] & 0x04) | (((scr >> 15) & 0x1f) << 3) | ((scr >> 13) & 0x03));
+    pack[7] = uint8_t((scr >> 5) & 0xff);
+    pack[8] = uint8_t((pack[8] & 0x07) | ((scr & 0x1f) << 3));
+
+    int pos = 14 + (pack[13] & 0x07);
+    while (pos + 9 <= kSectorSize) {
+        uint8_t* pes = pack + pos;
+        if (pes[0] != 0 || pes[1] != 0 || pes[2] != 1)
+            return;
+        const int id = pes[3];
+        const int length = (pes[4] << 8) | pes[5];
+        const bool timed = id == 0xbd || (id >= 0xc0 && id <= 0xef);
+        if (timed && (pes[6] & 0xc0) == 0x80) {
+            const int flags = pes[7] >> 6;
+            if ((flags & 0x02) && pos + 14 <= kSectorSize)
+                writeTimestamp(pes + 9, (readTimestamp(pes + 9) + offset) & kTimestampMask);
+            if (flags == 0x03 && pos + 19 <= kSectorSize)
+                writeTimestamp(pes + 14, (readTimestamp(pes + 14) + offset) & kTimestampMask);
+        }
+        pos += 6 + length;
+    }
+}
 
 // A DVD title or chapter as one program stream: its cells' sectors, in program-chain order,
 // read through the library and handed to the demuxer as if they were one file.
@@ -37,12 +96,16 @@ private:
     static int64_t seek(void* opaque, int64_t offset, int whence);
     int read(uint8_t* buffer, int size);
     // Sector of the virtual stream to the title set's sector.
-    bool diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft) const;
+    bool diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft, size_t* cell) const;
+    // The presentation start of the navigation pack at a sector; false when there is none.
+    bool cellStartTime(uint32_t sector, int64_t* start);
+    void findClockRestarts();
 
     DvdDisc m_disc;
     dvd_file_t* m_file = nullptr;
     std::vector<DvdSectorRange> m_cells;
     std::vector<int64_t> m_cellStarts;   // first stream sector of each cell
+    std::vector<int64_t> m_cellShifts;   // 90 kHz added to each cell's time stamps
     int64_t m_totalSectors = 0;
     int64_t m_position = 0;              // in bytes
     double m_seconds = 0.0;
@@ -50,6 +113,7 @@ private:
     std::vector<uint8_t> m_cache;        // m_cacheCount whole sectors from m_cacheSector on
     int64_t m_cacheSector = 0;
     int m_cacheCount = 0;
+    bool m_shifted = false;              // some cell's time stamps are moved
 };
 
 DvdTitleSource::~DvdTitleSource()
@@ -111,10 +175,12 @@ bool DvdTitleSource::open(const QString& path, QString* error)
         return false;
     }
     m_cache.resize(size_t(kIoBufferSize));
+    findClockRestarts();
     return true;
 }
 
-bool DvdTitleSource::diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft) const
+bool DvdTitleSource::diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft,
+                                size_t* cellIndex) const
 {
     if (streamSector < 0 || streamSector >= m_totalSectors)
         return false;
@@ -123,7 +189,52 @@ bool DvdTitleSource::diskSector(int64_t streamSector, uint32_t* sector, uint32_t
     const int64_t within = streamSector - m_cellStarts[cell];
     *sector = uint32_t(m_cells[cell].first + within);
     *runLeft = uint32_t(m_cells[cell].last - *sector + 1);
+    *cellIndex = cell;
     return true;
+}
+
+bool DvdTitleSource::cellStartTime(uint32_t sector, int64_t* start)
+{
+    std::vector<uint8_t> pack(size_t(kSectorSize));
+    if (DVDReadBlocks(m_file, int(sector), 1, pack.data()) != 1)
+        return false;
+    const uint8_t* nav = pack.data() + kPciOffset - 7;
+    // A navigation pack: private stream 2 right after the system header, PCI first.
+    if (nav[0] != 0 || nav[1] != 0 || nav[2] != 1 || nav[3] != 0xbf || nav[6] != 0x00)
+        return false;
+    pci_t pci;
+    navRead_PCI(&pci, pack.data() + kPciOffset);
+    *start = pci.pci_gi.vobu_s_ptm;
+    return true;
+}
+
+// Authored titles often join cells whose clocks each start anew; the demuxer and everything
+// after it expect one time line. Each cell is moved to start where the one before it ended.
+void DvdTitleSource::findClockRestarts()
+{
+    m_cellShifts.assign(m_cells.size(), 0);
+    int64_t previousStart = 0;
+    bool previousKnown = false;
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        int64_t start = 0;
+        const bool known = cellStartTime(m_cells[k].first, &start);
+        if (k > 0)
+            m_cellShifts[k] = m_cellShifts[k - 1];
+        if (k > 0 && known && previousKnown) {
+            const int64_t expected = previousStart + int64_t(m_cells[k - 1].seconds * kClock + 0.5);
+            const int64_t gap = expected - start;
+            if (gap > kRestartThreshold || gap < -kRestartThreshold)
+                m_cellShifts[k] = m_cellShifts[k - 1] + gap;
+        }
+        // Compared in the cell's own clock: the shift before it does not count.
+        if (known) {
+            previousStart = start;
+            previousKnown = true;
+        } else {
+            previousKnown = false;
+        }
+        m_shifted = m_shifted || m_cellShifts[k] != 0;
+    }
 }
 
 int DvdTitleSource::read(uint8_t* buffer, int size)
@@ -135,7 +246,8 @@ int DvdTitleSource::read(uint8_t* buffer, int size)
     if (streamSector < m_cacheSector || streamSector >= m_cacheSector + m_cacheCount) {
         uint32_t sector = 0;
         uint32_t runLeft = 0;
-        if (!diskSector(streamSector, &sector, &runLeft))
+        size_t cell = 0;
+        if (!diskSector(streamSector, &sector, &runLeft, &cell))
             return AVERROR_EOF;
         // One read never crosses into the next cell: cells need not lie side by side.
         const int count = int(std::min<uint32_t>(runLeft, kReadSectors));
@@ -146,6 +258,10 @@ int DvdTitleSource::read(uint8_t* buffer, int size)
         }
         m_cacheSector = streamSector;
         m_cacheCount = int(got);
+        if (m_shifted && m_cellShifts[cell] != 0) {
+            for (int i = 0; i < m_cacheCount; ++i)
+                shiftPack(m_cache.data() + size_t(i) * kSectorSize, m_cellShifts[cell]);
+        }
     }
     const int64_t offset = m_position - m_cacheSector * kSectorSize;
     const int64_t cachedEnd = (m_cacheSector + m_cacheCount) * kSectorSize;

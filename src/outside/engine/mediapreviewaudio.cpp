@@ -6,95 +6,19 @@
 #include <QMediaDevices>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // How much sound the device is asked to hold: enough to ride over a busy GUI thread.
 constexpr double kDeviceBufferSeconds = 0.2;
+constexpr int kFeedIntervalMs = 10;
+// Between two samples the clock runs on by the monotonic clock, but never further than this:
+// a device that stops taking sound stops the clock.
+constexpr double kMaxExtrapolation = 0.1;
 
 } // namespace
-
-// The bytes between the decode thread and the device, with the time line position of the
-// next byte the device takes.
-class MediaPreviewAudio::Buffer : public QIODevice
-{
-public:
-    explicit Buffer(QObject* parent)
-        : QIODevice(parent)
-    {
-    }
-
-    void setBytesPerSecond(int bytes)
-    {
-        m_bytesPerSecond = std::max(1, bytes);
-    }
-
-    void push(const uint8_t* data, int bytes, double firstSeconds)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bytes.isEmpty())
-            m_headSeconds = firstSeconds;
-        m_bytes.append(reinterpret_cast<const char*>(data), bytes);
-    }
-
-    void clear()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_bytes.clear();
-        m_played = false;
-    }
-
-    double bufferedSeconds() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return double(m_bytes.size()) / m_bytesPerSecond;
-    }
-
-    bool headSeconds(double* seconds) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        *seconds = m_headSeconds;
-        return m_played;
-    }
-
-    bool isSequential() const override
-    {
-        return true;
-    }
-
-    qint64 bytesAvailable() const override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_bytes.size() + QIODevice::bytesAvailable();
-    }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const qint64 n = std::min<qint64>(maxSize, m_bytes.size());
-        if (n <= 0)
-            return 0;
-        std::memcpy(data, m_bytes.constData(), size_t(n));
-        m_bytes.remove(0, int(n));
-        m_headSeconds += double(n) / m_bytesPerSecond;
-        m_played = true;
-        return n;
-    }
-
-    qint64 writeData(const char*, qint64) override
-    {
-        return -1;
-    }
-
-private:
-    mutable std::mutex m_mutex; // guards every member below
-    QByteArray m_bytes;
-    double m_headSeconds = 0.0;
-    bool m_played = false;
-    int m_bytesPerSecond = 1;
-};
 
 std::unique_ptr<MediaPreviewAudio> MediaPreviewAudio::create(QObject* parent)
 {
@@ -109,8 +33,7 @@ std::unique_ptr<MediaPreviewAudio> MediaPreviewAudio::create(QObject* parent)
     if (!device.isFormatSupported(format))
         return nullptr;
     auto* sink = new QAudioSink(device, format);
-    std::unique_ptr<MediaPreviewAudio> audio(new MediaPreviewAudio(parent, sink));
-    return audio;
+    return std::unique_ptr<MediaPreviewAudio>(new MediaPreviewAudio(parent, sink));
 }
 
 MediaPreviewAudio::MediaPreviewAudio(QObject* parent, QAudioSink* sink)
@@ -123,14 +46,15 @@ MediaPreviewAudio::MediaPreviewAudio(QObject* parent, QAudioSink* sink)
     m_channels = format.channelCount();
     m_float = format.sampleFormat() == QAudioFormat::Float;
     m_bytesPerFrame = format.bytesPerFrame();
-    m_buffer = new Buffer(this);
-    m_buffer->setBytesPerSecond(bytesPerSecond());
-    m_buffer->open(QIODevice::ReadOnly);
     m_sink->setBufferSize(qsizetype(bytesPerSecond() * kDeviceBufferSeconds));
+    m_feeder.setInterval(kFeedIntervalMs);
+    m_feeder.setTimerType(Qt::PreciseTimer);
+    connect(&m_feeder, &QTimer::timeout, this, &MediaPreviewAudio::feed);
 }
 
 MediaPreviewAudio::~MediaPreviewAudio()
 {
+    m_feeder.stop();
     m_sink->stop();
 }
 
@@ -149,56 +73,117 @@ const char* MediaPreviewAudio::sampleFormatName() const
     return m_float ? "flt" : "s16";
 }
 
+int MediaPreviewAudio::bytesPerFrame() const
+{
+    return m_bytesPerFrame;
+}
+
 int MediaPreviewAudio::bytesPerSecond() const
 {
-    return m_sampleRate * m_bytesPerFrame;
+    return std::max(1, m_sampleRate * m_bytesPerFrame);
 }
 
 void MediaPreviewAudio::push(const uint8_t* data, int bytes, double firstSeconds)
 {
-    if (data && bytes > 0)
-        m_buffer->push(data, bytes, firstSeconds);
+    if (!data || bytes <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bytes.isEmpty())
+        m_headSeconds = firstSeconds;
+    m_bytes.append(reinterpret_cast<const char*>(data), bytes);
 }
 
 void MediaPreviewAudio::clear()
 {
-    m_buffer->clear();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bytes.clear();
+    m_sampled = false;
 }
 
 double MediaPreviewAudio::bufferedSeconds() const
 {
-    return m_buffer->bufferedSeconds();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return double(m_bytes.size()) / bytesPerSecond();
 }
 
 bool MediaPreviewAudio::clock(double* seconds) const
 {
-    double head = 0.0;
-    if (!m_buffer->headSeconds(&head))
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_sampled || !m_running)
         return false;
-    // What the device has taken but not yet played.
-    *seconds = head - m_latencySeconds;
+    const std::chrono::duration<double> since = Clock::now() - m_heardAt;
+    *seconds = std::min(m_heardSeconds + std::min(since.count(), kMaxExtrapolation), m_handedEnd);
     return true;
 }
 
 void MediaPreviewAudio::start()
 {
-    if (m_started) {
+    if (!m_started) {
+        m_started = true;
+        m_device = m_sink->start();
+    } else {
         m_sink->resume();
-        return;
     }
-    m_started = true;
-    m_sink->start(m_buffer);
-    const int rate = std::max(1, bytesPerSecond());
-    m_latencySeconds = double(m_sink->bufferSize()) / rate;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = true;
+    }
+    m_feeder.start();
+    feed();
 }
 
 void MediaPreviewAudio::suspend()
 {
+    m_feeder.stop();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = false;
+        m_sampled = false;
+    }
     if (m_started)
         m_sink->suspend();
 }
 
-void MediaPreviewAudio::resume()
+// Hands over what the device takes, then notes the time of what it plays now: the time after
+// the last byte handed over, less what the device still holds.
+void MediaPreviewAudio::feed()
 {
-    start();
+    if (!m_device)
+        return;
+    const qsizetype room = m_sink->bytesFree() / std::max(1, m_bytesPerFrame) * m_bytesPerFrame;
+    QByteArray chunk;
+    double chunkStart = 0.0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const qsizetype n = std::min<qsizetype>(room, m_bytes.size());
+        if (n > 0) {
+            chunk = m_bytes.left(n);
+            m_bytes.remove(0, n);
+            chunkStart = m_headSeconds;
+            m_headSeconds += double(n) / bytesPerSecond();
+        }
+    }
+    if (!chunk.isEmpty())
+        m_device->write(chunk);
+    const qsizetype held = std::max<qsizetype>(0, m_sink->bufferSize() - m_sink->bytesFree());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!chunk.isEmpty()) {
+        m_handedEnd = chunkStart + double(chunk.size()) / bytesPerSecond();
+        const double heard = m_handedEnd - double(held) / bytesPerSecond();
+        // The first sound has not been played yet; later, the device's count (which lags
+        // behind what it has just taken) never moves the clock on faster than time goes.
+        if (!m_sampled) {
+            m_heardSeconds = chunkStart;
+        } else {
+            const std::chrono::duration<double> since = Clock::now() - m_heardAt;
+            m_heardSeconds = std::min(heard, m_heardSeconds + since.count());
+        }
+        m_heardAt = Clock::now();
+        m_sampled = true;
+    } else if (m_sampled) {
+        // Nothing new: the device plays on from what it holds, up to its end.
+        const std::chrono::duration<double> since = Clock::now() - m_heardAt;
+        m_heardSeconds = std::min(m_heardSeconds + std::min(since.count(), kMaxExtrapolation), m_handedEnd);
+        m_heardAt = Clock::now();
+    }
 }

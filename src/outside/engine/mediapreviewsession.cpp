@@ -38,6 +38,8 @@ constexpr int kMaxDroppedInRow = 12;
 // An input that ends this much before its length has been cut short.
 constexpr double kEarlyEndTolerance = 0.5;
 constexpr int kMaxDamagedFrames = 64;
+// The rendered picture is small: a few threads scale it, more only cost their start.
+constexpr int kRenderThreads = 2;
 constexpr auto kIdleWait = std::chrono::milliseconds(20);
 constexpr auto kPresenceInterval = std::chrono::seconds(1);
 
@@ -429,7 +431,11 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
     clearQueue();
     flushDecoders();
     m_audioFilters.reset();
-    m_renderDirty = true;
+    // Filters that keep frames or follow the time line (deinterlacing, the watermark's and the
+    // 3D views' joins) start again; the others serve on.
+    const CIInput& edits = *m_edits.record;
+    if (edits.effect.deinterlace || MediaFilterBuilder::hasWatermark(edits) || (edits.flags & CI_FLAG_3D))
+        m_renderDirty = true;
     if (m_audio)
         m_audio->clear();
     if (!m_part->seekTo(target))
@@ -520,6 +526,14 @@ void MediaPreviewSession::endOfInput()
 void MediaPreviewSession::decodeVideo(const AVPacket* packet)
 {
     AVCodecContext* decoder = m_part->videoDecoder();
+    // On the way from a key frame to a seek's target, pictures that nothing refers to and
+    // that come before the target need not be decoded at all.
+    bool skippable = false;
+    if (packet && packet->pts != AV_NOPTS_VALUE) {
+        const double time = packet->pts * av_q2d(m_part->videoStream()->time_base) - m_fileStart;
+        skippable = time < m_discardBefore - m_period;
+    }
+    decoder->skip_frame = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
     int result = avcodec_send_packet(decoder, packet);
     if (result < 0 && result != AVERROR_EOF)
         logOnce(&m_damageLogged, tr("Damaged video in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
@@ -599,7 +613,7 @@ void MediaPreviewSession::takeAudio(AVFrame* frame, double time)
     const AVRational base = m_audioFilters->outputTimeBase();
     while (m_audioFilters->pull(m_filtered) >= 0) {
         const double start = m_filtered->pts != AV_NOPTS_VALUE ? m_filtered->pts * av_q2d(base) - m_fileStart : time;
-        const int bytes = m_filtered->nb_samples * m_audio->channels() * (std::strcmp(m_audio->sampleFormatName(), "flt") == 0 ? 4 : 2);
+        const int bytes = m_filtered->nb_samples * m_audio->bytesPerFrame();
         m_audio->push(m_filtered->data[0], bytes, start);
         av_frame_unref(m_filtered);
     }
@@ -732,7 +746,8 @@ bool MediaPreviewSession::openRender(const AVFrame* frame)
     const QString description = MediaFilterBuilder::videoDescription(*m_edits.record, source, target);
     auto graph = std::make_unique<MediaFilterGraph>();
     QString error;
-    if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark, 0, &error)) {
+    if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark,
+                          kRenderThreads, &error)) {
         logOnce(&m_renderFailLogged, error);
         return false;
     }

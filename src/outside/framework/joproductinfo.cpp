@@ -46,7 +46,20 @@ QString JoProductInfo::defaultFilePath()
     if (!QCoreApplication::instance()) {
         return QString();
     }
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kProductFileName);
+    // Beside the program in a build tree; in the shared data folder once installed.
+    const QString besideProgram =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kProductFileName);
+#ifdef JO_INSTALLED_DATA_DIR
+    if (!QFile::exists(besideProgram)) {
+        const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                                  + QLatin1String("/" JO_INSTALLED_DATA_DIR "/")
+                                                  + QLatin1String(kProductFileName));
+        if (QFile::exists(installed)) {
+            return installed;
+        }
+    }
+#endif
+    return besideProgram;
 }
 
 bool JoProductInfo::load(const QString& path)

@@ -60,7 +60,19 @@ QString JoResourceMgr::productResourceRoot() const
     if (!QCoreApplication::instance()) {
         return QStringLiteral("resources");
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+#ifdef JO_INSTALLED_DATA_DIR
+    // Installed programs keep their images in the shared data folder, not beside themselves.
+    if (!QFileInfo(besideProgram).isDir()) {
+        const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                                  + QLatin1String("/" JO_INSTALLED_DATA_DIR)
+                                                  + QStringLiteral("/resources"));
+        if (QFileInfo(installed).isDir()) {
+            return installed;
+        }
+    }
+#endif
+    return besideProgram;
 }
 
 void JoResourceMgr::setProductResourceRoot(const QString& dir)

@@ -1,0 +1,772 @@
+#include "host/mvtasklistsaver.h"
+
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "model/mvcrophelper.h"
+#include "model/mvmediainputitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvmergeditem.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "model/mvvideomodelitemcontainer.h"
+
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+
+#include "engine/mediarecords.h"
+
+#include "framework/jomessagebox.h"
+#include "framework/josettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+using Item = MvVideoModelItem;
+
+const char* const MvTaskListSaver::formatName = "mvconverter-tasklist";
+const int MvTaskListSaver::formatVersion = 1;
+
+namespace {
+
+const char* const kFileName = "tasklist.json";
+// The edit bits of an input record that the list keeps; the watermark is not kept, as its
+// picture may be a temporary rendering that does not outlive the session.
+const int kKeptFlags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
+// Far more rows than a person adds by hand; a larger file is not one this program wrote.
+const int kMaxRows = 100000;
+
+QString kindName(Item::ItemType type)
+{
+    switch (type) {
+    case Item::Type_MediaItem:
+    case Item::Type_VideoItem:
+        return QStringLiteral("media");
+    case Item::Type_MergedItem:
+        return QStringLiteral("merged");
+    case Item::Type_TrimItem:
+        return QStringLiteral("trim");
+    case Item::Type_DVDItem:
+        return QStringLiteral("dvd");
+    case Item::Type_BDItem:
+        return QStringLiteral("bluray");
+    case Item::Type_CUEItem:
+        return QStringLiteral("cue");
+    default:
+        return QStringLiteral("kind %1").arg(int(type));
+    }
+}
+
+Qt::CheckState checkStateOf(const QJsonObject& object)
+{
+    const int state = object.value(QLatin1String("checked")).toInt(Qt::Checked);
+    if (state == Qt::Unchecked || state == Qt::PartiallyChecked)
+        return Qt::CheckState(state);
+    return Qt::Checked;
+}
+
+// A number from the file, or the fallback when it is missing or not finite.
+double finiteNumber(const QJsonObject& object, const char* key, double fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return fallback;
+    return value.toDouble();
+}
+
+int intNumber(const QJsonObject& object, const char* key, int fallback)
+{
+    const double value = finiteNumber(object, key, fallback);
+    if (value < -2147483647.0 || value > 2147483647.0)
+        return fallback;
+    return int(value);
+}
+
+QList<MvMediaOutputItem*> mediaOutputs(MvMediaItem* media)
+{
+    QList<MvMediaOutputItem*> outputs;
+    for (int n = 0; n < media->outputCount(false); ++n) {
+        if (MvMediaOutputItem* output = media->outputItem(n))
+            outputs.append(output);
+    }
+    return outputs;
+}
+
+QList<MvMediaOutputItem*> mergedOutputs(MvMergedItem* merged)
+{
+    QList<MvMediaOutputItem*> outputs;
+    for (int n = 0; n < merged->outputCount(false); ++n) {
+        if (MvMediaOutputItem* output = merged->outputItem(n))
+            outputs.append(output);
+    }
+    return outputs;
+}
+
+} // namespace
+
+MvTaskListSaver::MvTaskListSaver(MvVideoModel* model, QObject* parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_filePath(defaultFilePath())
+{
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(400);
+    connect(&m_saveTimer, &QTimer::timeout, this, &MvTaskListSaver::onSaveTimer);
+}
+
+MvTaskListSaver::~MvTaskListSaver() = default;
+
+QString MvTaskListSaver::defaultFilePath()
+{
+    return JoSettings::instance()->dataDir() + QLatin1Char('/') + QLatin1String(kFileName);
+}
+
+QString MvTaskListSaver::filePath() const
+{
+    return m_filePath;
+}
+
+void MvTaskListSaver::setFilePath(const QString& path)
+{
+    m_filePath = path;
+}
+
+void MvTaskListSaver::setSaveDelay(int milliseconds)
+{
+    m_saveTimer.setInterval(qMax(0, milliseconds));
+}
+
+bool MvTaskListSaver::isFollowing() const
+{
+    return m_following;
+}
+
+bool MvTaskListSaver::hasPendingSave() const
+{
+    return m_saveTimer.isActive();
+}
+
+void MvTaskListSaver::startFollowing()
+{
+    if (m_following || !m_model)
+        return;
+    m_following = true;
+    MvVideoModel* model = m_model;
+    connect(model, &QAbstractItemModel::rowsInserted, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &QAbstractItemModel::rowsMoved, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &QAbstractItemModel::dataChanged, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &QAbstractItemModel::modelReset, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &MvVideoModel::editDataChanged, this, &MvTaskListSaver::scheduleSave);
+    connect(model, &MvVideoModel::filesAppended, this, &MvTaskListSaver::scheduleSave);
+    // The model empties itself while it is destroyed: that is no change of the user's list.
+    connect(model, &QObject::destroyed, this, &MvTaskListSaver::stopFollowing);
+}
+
+void MvTaskListSaver::stopFollowing()
+{
+    m_following = false;
+    m_saveTimer.stop();
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+}
+
+void MvTaskListSaver::scheduleSave()
+{
+    if (m_following && !m_restoring)
+        m_saveTimer.start();
+}
+
+void MvTaskListSaver::onSaveTimer()
+{
+    QString error;
+    if (!saveNow(&error))
+        emit saveFailed(error);
+}
+
+// ---- Writing ------------------------------------------------------------------------------
+
+bool MvTaskListSaver::saveNow(QString* error)
+{
+    m_saveTimer.stop();
+    if (!m_model || m_blocked) {
+        if (error && m_blocked)
+            *error = tr("The damaged task list \"%1\" is left as it is; the list is not saved.")
+                         .arg(QDir::toNativeSeparators(m_filePath));
+        return false;
+    }
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    QSaveFile file(m_filePath);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("The task list cannot be saved to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
+        return false;
+    }
+    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        if (error)
+            *error = tr("The task list cannot be saved to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
+        return false;
+    }
+    emit saved(m_filePath);
+    return true;
+}
+
+QJsonObject MvTaskListSaver::toJson() const
+{
+    QJsonArray rows;
+    QStringList skipped;
+    if (m_model) {
+        MvVideoModelItemContainer* root = m_model->rootItem();
+        for (int row = 0; root && row < root->itemCount(); ++row) {
+            const QJsonObject saved = rowToJson(root->item(row), &skipped);
+            if (!saved.isEmpty())
+                rows.append(saved);
+        }
+    }
+    for (const QString& kind : std::as_const(skipped))
+        qInfo("MvTaskListSaver: a %s row is not kept in the task list", qUtf8Printable(kind));
+    QJsonObject document;
+    document.insert(QLatin1String("format"), QLatin1String(formatName));
+    document.insert(QLatin1String("version"), formatVersion);
+    document.insert(QLatin1String("rows"), rows);
+    return document;
+}
+
+QJsonObject MvTaskListSaver::rowToJson(MvVideoModelItem* item, QStringList* skipped) const
+{
+    if (!item)
+        return {};
+    QJsonObject row;
+    switch (item->itemType()) {
+    case Item::Type_MediaItem:
+    case Item::Type_VideoItem:
+        row = mediaToJson(item);
+        row.insert(QLatin1String("kind"), QLatin1String("media"));
+        break;
+    case Item::Type_MergedItem: {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        if (!merged)
+            return {};
+        QJsonArray parts;
+        for (int n = 0; n < merged->partCount(); ++n) {
+            MvMediaInputItem* part = merged->part(n);
+            QJsonObject saved;
+            saved.insert(QLatin1String("source"), part->sourcePath());
+            saved.insert(QLatin1String("input"), inputToJson(part));
+            parts.append(saved);
+        }
+        row.insert(QLatin1String("kind"), QLatin1String("merged"));
+        row.insert(QLatin1String("name"), merged->name());
+        row.insert(QLatin1String("checked"), int(merged->checkState()));
+        row.insert(QLatin1String("parts"), parts);
+        row.insert(QLatin1String("outputs"), outputsToJson(mergedOutputs(merged)));
+        break;
+    }
+    case Item::Type_TrimItem: {
+        auto* trim = qobject_cast<MvTrimItem*>(item);
+        MvMediaInputItem* source = trim ? trim->sourceInputItem() : nullptr;
+        if (!source)
+            return {};
+        QJsonArray segments;
+        for (int n = 0; n < trim->itemCount(); ++n) {
+            if (auto* segment = qobject_cast<MvTrimMediaItem*>(trim->item(n)))
+                segments.append(mediaToJson(segment));
+        }
+        QList<MvMediaOutputItem*> outputs;
+        if (trim->isMerged() && trim->mergedOutputItem())
+            outputs.append(trim->mergedOutputItem());
+        row.insert(QLatin1String("kind"), QLatin1String("trim"));
+        row.insert(QLatin1String("name"), trim->name());
+        row.insert(QLatin1String("merged"), trim->isMerged());
+        row.insert(QLatin1String("checked"), int(trim->checkState()));
+        row.insert(QLatin1String("source"), source->sourcePath());
+        row.insert(QLatin1String("input"), inputToJson(source));
+        row.insert(QLatin1String("segments"), segments);
+        row.insert(QLatin1String("outputs"), outputsToJson(outputs));
+        break;
+    }
+    default:
+        skipped->append(kindName(item->itemType()));
+        return {};
+    }
+    return row;
+}
+
+QJsonObject MvTaskListSaver::mediaToJson(MvVideoModelItem* item) const
+{
+    QJsonObject row;
+    auto* media = qobject_cast<MvMediaItem*>(item);
+    if (!media || !media->inputItem())
+        return row;
+    row.insert(QLatin1String("source"), media->inputItem()->sourcePath());
+    row.insert(QLatin1String("checked"), int(media->checkState()));
+    row.insert(QLatin1String("input"), inputToJson(media->inputItem()));
+    row.insert(QLatin1String("outputs"), outputsToJson(mediaOutputs(media)));
+    return row;
+}
+
+QJsonArray MvTaskListSaver::outputsToJson(const QList<MvMediaOutputItem*>& outputs) const
+{
+    QJsonArray saved;
+    for (MvMediaOutputItem* output : outputs) {
+        QJsonObject entry;
+        entry.insert(QLatin1String("profile"), profileName(output));
+        entry.insert(QLatin1String("baseName"), output->baseName());
+        entry.insert(QLatin1String("nameEdited"), output->isNameEdited());
+        entry.insert(QLatin1String("checked"), int(output->checkState()));
+        saved.append(entry);
+    }
+    return saved;
+}
+
+QJsonObject MvTaskListSaver::inputToJson(MvVideoModelItem* item) const
+{
+    QJsonObject saved;
+    const CIInput* record = item ? item->input() : nullptr;
+    if (!record)
+        return saved;
+    saved.insert(QLatin1String("flags"), record->flags & kKeptFlags);
+    saved.insert(QLatin1String("trimStart"), record->trimStart);
+    saved.insert(QLatin1String("trimLength"), record->trimLength);
+    saved.insert(QLatin1String("brightness"), record->effect.brightness);
+    saved.insert(QLatin1String("contrast"), record->effect.contrast);
+    saved.insert(QLatin1String("hue"), record->effect.hue);
+    saved.insert(QLatin1String("saturation"), record->effect.saturation);
+    saved.insert(QLatin1String("volume"), record->effect.volume);
+    saved.insert(QLatin1String("deinterlace"), record->effect.deinterlace);
+    saved.insert(QLatin1String("cropLeft"), record->crop.left);
+    saved.insert(QLatin1String("cropTop"), record->crop.top);
+    saved.insert(QLatin1String("cropWidth"), record->crop.width);
+    saved.insert(QLatin1String("cropHeight"), record->crop.height);
+    saved.insert(QLatin1String("zoomMode"), record->zoomMode);
+    saved.insert(QLatin1String("output3DType"), record->video3D.output3DType);
+    saved.insert(QLatin1String("depth3D"), record->video3D.depth);
+    saved.insert(QLatin1String("switchLeftRight"), record->video3D.switchLeftRight);
+    saved.insert(QLatin1String("audioStreamId"), record->audioStreamId);
+    saved.insert(QLatin1String("subtitleStreamId"), record->subtitleStreamId);
+    if (const MvCropHelper* crop = item->mvCropHelper()) {
+        saved.insert(QLatin1String("keepAspectRatio"), crop->keepAspectRatio);
+        saved.insert(QLatin1String("aspectRatioMode"), crop->aspectRatioMode);
+    }
+    return saved;
+}
+
+QString MvTaskListSaver::profileName(MvMediaOutputItem* output) const
+{
+    MvProfileModel* profiles = m_model ? m_model->profileModel() : nullptr;
+    const MvProfileItem* profile =
+        profiles ? profiles->profileByModelIndex(output->profileIndex()) : nullptr;
+    return profile ? profile->name() : QString();
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+MvTaskListSaver::RestoreResult MvTaskListSaver::restoreAndFollow(QWidget* parent)
+{
+    const RestoreResult result = restore();
+    if (result.damaged) {
+        JoMessageBox::critical(
+            parent, tr("Task List"),
+            result.keptAsidePath.isEmpty()
+                ? tr("The saved task list \"%1\" cannot be read (%2). The list starts empty.")
+                      .arg(QDir::toNativeSeparators(m_filePath), result.error)
+                : tr("The saved task list cannot be read (%1). It was kept as \"%2\" and the "
+                     "list starts empty.")
+                      .arg(result.error, QDir::toNativeSeparators(result.keptAsidePath)));
+    } else if (!result.missingSources.isEmpty()) {
+        QStringList shown;
+        for (const QString& path : result.missingSources)
+            shown.append(QDir::toNativeSeparators(path));
+        JoMessageBox::information(
+            parent, tr("Task List"),
+            tr("These files of the saved task list are gone and were left out:\n%1")
+                .arg(shown.join(QLatin1Char('\n'))));
+    }
+    if (!m_blocked)
+        startFollowing();
+    // Rows left out or moved aside change what the file holds: write the list as it is now.
+    if (result.damaged || !result.missingSources.isEmpty())
+        scheduleSave();
+    return result;
+}
+
+MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
+{
+    RestoreResult result;
+    QFile file(m_filePath);
+    if (!m_model || !file.exists())
+        return result;
+    result.fileFound = true;
+    auto damaged = [&](const QString& why) {
+        result.damaged = true;
+        result.error = why;
+        result.keptAsidePath = keepAside(why);
+        return result;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return damaged(file.errorString());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    file.close();
+    if (parseError.error != QJsonParseError::NoError)
+        return damaged(tr("%1 at byte %2").arg(parseError.errorString()).arg(parseError.offset));
+    const QJsonObject top = document.object();
+    if (!document.isObject() || top.value(QLatin1String("format")).toString()
+                                    != QLatin1String(formatName))
+        return damaged(tr("not a task list"));
+    const int version = top.value(QLatin1String("version")).toInt(0);
+    if (version < 1)
+        return damaged(tr("no version"));
+    if (version > formatVersion)
+        return damaged(tr("written by a newer version (%1)").arg(version));
+    const QJsonValue rows = top.value(QLatin1String("rows"));
+    if (!rows.isArray() || rows.toArray().size() > kMaxRows)
+        return damaged(tr("no list of rows"));
+
+    QList<Item*> built;
+    QList<QJsonObject> builtRows;
+    QString error;
+    m_restoring = true;
+    const bool read = rowsFromJson(rows.toArray(), &built, &builtRows, &result, &error);
+    if (!read) {
+        qDeleteAll(built);
+        m_restoring = false;
+        result.missingSources.clear();
+        return damaged(error);
+    }
+    for (int n = 0; n < built.size(); ++n) {
+        Item* item = built.at(n);
+        bool inserted = false;
+        if (item->itemType() == Item::Type_TrimItem) {
+            inserted = m_model->appendTrimItem(item);
+            if (inserted)
+                applyTrimState(item, builtRows.at(n));
+        } else {
+            inserted = m_model->rootItem()->insertChildItems(QList<Item*>{item}, -1);
+        }
+        if (inserted)
+            ++result.restoredRows;
+        else
+            delete item;
+    }
+    m_restoring = false;
+    return result;
+}
+
+bool MvTaskListSaver::rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
+                                   QList<QJsonObject>* builtRows, RestoreResult* result,
+                                   QString* error)
+{
+    for (int n = 0; n < rows.size(); ++n) {
+        if (!rows.at(n).isObject()) {
+            *error = tr("row %1 is not an object").arg(n + 1);
+            return false;
+        }
+        const QJsonObject row = rows.at(n).toObject();
+        const QString kind = row.value(QLatin1String("kind")).toString();
+        Item* item = nullptr;
+        QString rowError;
+        if (kind == QLatin1String("media"))
+            item = mediaFromJson(row, result, &rowError);
+        else if (kind == QLatin1String("merged"))
+            item = mergedFromJson(row, result, &rowError);
+        else if (kind == QLatin1String("trim"))
+            item = trimFromJson(row, result, &rowError);
+        else
+            rowError = tr("row %1 is of an unknown kind").arg(n + 1);
+        if (!rowError.isEmpty()) {
+            *error = tr("row %1: %2").arg(n + 1).arg(rowError);
+            return false;
+        }
+        if (item) {
+            built->append(item);
+            builtRows->append(row);
+        }
+    }
+    return true;
+}
+
+// Null with an empty error: the source is gone, and the row is left out.
+MvVideoModelItem* MvTaskListSaver::mediaFromJson(const QJsonObject& row, RestoreResult* result,
+                                                 QString* error)
+{
+    const QString source = row.value(QLatin1String("source")).toString();
+    if (source.isEmpty() || !row.value(QLatin1String("outputs")).isArray()) {
+        *error = tr("no source or outputs");
+        return nullptr;
+    }
+    const QJsonArray outputs = row.value(QLatin1String("outputs")).toArray();
+    const QModelIndex profile =
+        profileIndex(outputs.at(0).toObject().value(QLatin1String("profile")).toString());
+    auto item = std::make_unique<MvVideoItem>(m_model.data());
+    QString message;
+    if (!QFileInfo(source).isFile() || !item->loadFromFile(source, message, false, profile)) {
+        result->missingSources.append(source);
+        return nullptr;
+    }
+    item->setParentItem(m_model->rootItem());
+    applyInput(item.get(), row.value(QLatin1String("input")).toObject());
+    for (int n = 1; n < outputs.size(); ++n)
+        item->addOutputItem();
+    item->setCheckState(checkStateOf(row));
+    applyOutputs(mediaOutputs(item.get()), outputs);
+    return item.release();
+}
+
+MvVideoModelItem* MvTaskListSaver::mergedFromJson(const QJsonObject& row, RestoreResult* result,
+                                                  QString* error)
+{
+    const QJsonValue parts = row.value(QLatin1String("parts"));
+    const QJsonValue outputs = row.value(QLatin1String("outputs"));
+    if (!parts.isArray() || !outputs.isArray() || outputs.toArray().isEmpty()) {
+        *error = tr("a merged item without parts or outputs");
+        return nullptr;
+    }
+    auto merged = std::make_unique<MvMergedItem>(m_model.data());
+    merged->setParentItem(m_model->rootItem());
+    merged->setName(row.value(QLatin1String("name")).toString());
+    merged->setThumbnail(m_model->imgThumbMergeImage());
+    merged->setDecorationThumbnail(m_model->imgThumbMergeImageSmall());
+    QStringList gone;
+    for (const QJsonValue& value : parts.toArray()) {
+        const QJsonObject part = value.toObject();
+        const QString source = part.value(QLatin1String("source")).toString();
+        if (source.isEmpty()) {
+            *error = tr("a merged part without a source");
+            return nullptr;
+        }
+        auto input = std::make_unique<MvMediaInputItem>(m_model.data());
+        QString message;
+        if (!QFileInfo(source).isFile() || !input->loadFromFile(source, message, false)) {
+            gone.append(source);
+            continue;
+        }
+        applyInput(input.get(), part.value(QLatin1String("input")).toObject());
+        merged->appendItem(input.release());
+    }
+    // A merge of one part is no merge: its sources are reported gone, as the row is.
+    if (merged->partCount() < 2) {
+        result->missingSources.append(gone.isEmpty() ? merged->name() : gone.join(QLatin1String(", ")));
+        return nullptr;
+    }
+    result->missingSources.append(gone);
+    const QJsonArray saved = outputs.toArray();
+    const QModelIndex profile =
+        profileIndex(saved.at(0).toObject().value(QLatin1String("profile")).toString());
+    for (int n = 1; n < saved.size(); ++n)
+        merged->addOutputItem();
+    for (int n = 0; n < merged->partCount(); ++n)
+        merged->part(n)->apply3DFromProfile(profile, nullptr);
+    merged->setCheckState(checkStateOf(row));
+    applyOutputs(mergedOutputs(merged.get()), saved);
+    return merged.release();
+}
+
+MvVideoModelItem* MvTaskListSaver::trimFromJson(const QJsonObject& row, RestoreResult* result,
+                                                QString* error)
+{
+    const QString source = row.value(QLatin1String("source")).toString();
+    const QJsonValue segments = row.value(QLatin1String("segments"));
+    if (source.isEmpty() || !segments.isArray() || segments.toArray().isEmpty()) {
+        *error = tr("a trim item without a source or segments");
+        return nullptr;
+    }
+    const bool merge = row.value(QLatin1String("merged")).toBool();
+    const QJsonArray outputs = row.value(QLatin1String("outputs")).toArray();
+    const QJsonArray savedSegments = segments.toArray();
+    const QJsonObject firstOutput =
+        merge ? outputs.at(0).toObject()
+              : savedSegments.at(0).toObject().value(QLatin1String("outputs")).toArray().at(0).toObject();
+    const QModelIndex profile = profileIndex(firstOutput.value(QLatin1String("profile")).toString());
+
+    // The trim item copies its source from an item of the list, as when it was made.
+    MvVideoItem original(m_model.data());
+    QString message;
+    if (!QFileInfo(source).isFile() || !original.loadFromFile(source, message, false, profile)) {
+        result->missingSources.append(source);
+        return nullptr;
+    }
+    applyInput(&original, row.value(QLatin1String("input")).toObject());
+    auto trim = std::make_unique<MvTrimItem>(m_model.data());
+    if (!trim->initFromSource(&original, merge, profile)) {
+        *error = tr("the trim item cannot be made again");
+        return nullptr;
+    }
+    trim->setParentItem(m_model->rootItem());
+    trim->setName(row.value(QLatin1String("name")).toString());
+    trim->setThumbnail(merge ? m_model->imgThumbTrimMergeImage() : m_model->imgThumbTrimImage());
+    trim->setDecorationThumbnail(merge ? m_model->imgThumbTrimMergeImageSmall()
+                                       : m_model->imgThumbTrimImageSmall());
+    const bool hasVideo = original.inputItem() && original.inputItem()->hasVideo();
+    for (const QJsonValue& value : savedSegments) {
+        const QJsonObject saved = value.toObject();
+        const QJsonObject input = saved.value(QLatin1String("input")).toObject();
+        const double start = finiteNumber(input, "trimStart", -1.0);
+        const double length = finiteNumber(input, "trimLength", -1.0);
+        if (start < 0.0 || length <= 0.0) {
+            *error = tr("a trim segment without start or length");
+            return nullptr;
+        }
+        auto segment = std::make_unique<MvTrimMediaItem>(m_model.data(), trim.get());
+        segment->setParentItem(trim.get());
+        if (!segment->initFromTrimItemPiece(trim.get(), start, start + length, profile)) {
+            *error = tr("a trim segment cannot be cut again (%1 s from %2 s)")
+                         .arg(length)
+                         .arg(start);
+            return nullptr;
+        }
+        applyInput(segment.get(), input);
+        segment->setThumbnail(hasVideo ? m_model->imgThumbVideoImage()
+                                       : m_model->imgThumbAudioImage());
+        segment->setDecorationThumbnail(hasVideo ? m_model->imgThumbVideoImageSmall()
+                                                 : m_model->imgThumbAudioImageSmall());
+        MvTrimMediaItem* kept = segment.release();
+        trim->appendItem(kept);
+        if (!merge) {
+            const QJsonArray segmentOutputs = saved.value(QLatin1String("outputs")).toArray();
+            for (int n = 1; n < segmentOutputs.size(); ++n)
+                kept->addOutputItem();
+        }
+    }
+    return trim.release();
+}
+
+// Once in the list the trim item has named its segments after their positions; the saved
+// names, profiles and check states go on top of that.
+void MvTaskListSaver::applyTrimState(MvVideoModelItem* item, const QJsonObject& row) const
+{
+    auto* trim = qobject_cast<MvTrimItem*>(item);
+    if (!trim)
+        return;
+    const QJsonArray savedSegments = row.value(QLatin1String("segments")).toArray();
+    if (trim->isMerged()) {
+        if (trim->mergedOutputItem())
+            applyOutputs({trim->mergedOutputItem()}, row.value(QLatin1String("outputs")).toArray());
+        trim->setCheckState(checkStateOf(row));
+        return;
+    }
+    for (int n = 0; n < trim->itemCount() && n < savedSegments.size(); ++n) {
+        auto* segment = qobject_cast<MvTrimMediaItem*>(trim->item(n));
+        if (!segment)
+            continue;
+        const QJsonObject saved = savedSegments.at(n).toObject();
+        segment->setCheckState(checkStateOf(saved));
+        applyOutputs(mediaOutputs(segment), saved.value(QLatin1String("outputs")).toArray());
+    }
+}
+
+void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& saved) const
+{
+    CIInput* record = item ? item->input() : nullptr;
+    if (!record || saved.isEmpty())
+        return;
+    CIInput edited = *record;
+    edited.flags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
+    edited.effect.brightness = finiteNumber(saved, "brightness", record->effect.brightness);
+    edited.effect.contrast = finiteNumber(saved, "contrast", record->effect.contrast);
+    edited.effect.hue = finiteNumber(saved, "hue", record->effect.hue);
+    edited.effect.saturation = finiteNumber(saved, "saturation", record->effect.saturation);
+    edited.effect.volume = intNumber(saved, "volume", record->effect.volume);
+    edited.effect.deinterlace = intNumber(saved, "deinterlace", record->effect.deinterlace) ? 1 : 0;
+    edited.crop.left = intNumber(saved, "cropLeft", record->crop.left);
+    edited.crop.top = intNumber(saved, "cropTop", record->crop.top);
+    edited.crop.width = intNumber(saved, "cropWidth", record->crop.width);
+    edited.crop.height = intNumber(saved, "cropHeight", record->crop.height);
+    edited.zoomMode = intNumber(saved, "zoomMode", record->zoomMode);
+    edited.video3D.output3DType = intNumber(saved, "output3DType", record->video3D.output3DType);
+    edited.video3D.depth = intNumber(saved, "depth3D", record->video3D.depth);
+    edited.video3D.switchLeftRight = intNumber(saved, "switchLeftRight", 0) ? 1 : 0;
+    MvCropHelper crop;
+    if (const MvCropHelper* current = item->mvCropHelper())
+        crop = *current;
+    crop.keepAspectRatio =
+        saved.value(QLatin1String("keepAspectRatio")).toBool(crop.keepAspectRatio);
+    crop.aspectRatioMode = intNumber(saved, "aspectRatioMode", crop.aspectRatioMode);
+    item->updateInputData(&edited, &crop, nullptr);
+
+    const int keptFlags = intNumber(saved, "flags", 0) & kKeptFlags;
+    record->flags = (record->flags & ~kKeptFlags) | keptFlags;
+    const double start = finiteNumber(saved, "trimStart", record->trimStart);
+    const double length = finiteNumber(saved, "trimLength", record->trimLength);
+    if (start >= 0.0 && length >= 0.0) {
+        record->trimStart = start;
+        record->trimLength = length;
+    }
+    const int audio = intNumber(saved, "audioStreamId", record->audioStreamId);
+    if (audio != record->audioStreamId)
+        item->setAudioTrack(audio);
+    const int subtitle = intNumber(saved, "subtitleStreamId", record->subtitleStreamId);
+    if (subtitle != record->subtitleStreamId)
+        item->setSubtitleTrack(subtitle);
+}
+
+void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,
+                                   const QJsonArray& saved) const
+{
+    const bool several = outputs.size() > 1;
+    for (int n = 0; n < outputs.size() && n < saved.size(); ++n) {
+        MvMediaOutputItem* output = outputs.at(n);
+        const QJsonObject entry = saved.at(n).toObject();
+        const QModelIndex profile = profileIndex(entry.value(QLatin1String("profile")).toString());
+        const QString baseName = entry.value(QLatin1String("baseName")).toString();
+        const bool edited = entry.value(QLatin1String("nameEdited")).toBool();
+        if (baseName.isEmpty() || edited)
+            output->setProfileWithName(profile, output->baseName());
+        else
+            output->setProfileWithName(profile, baseName);
+        // Typed in by the person: kept as typed when the names of its item change later.
+        if (edited && !baseName.isEmpty())
+            output->setData(QLatin1String(Item::mvvideo_column_output), baseName, Qt::EditRole);
+        if (several)
+            output->setCheckState(checkStateOf(entry));
+    }
+}
+
+QModelIndex MvTaskListSaver::profileIndex(const QString& name) const
+{
+    MvProfileModel* profiles = m_model ? m_model->profileModel() : nullptr;
+    if (!profiles)
+        return QModelIndex();
+    const QModelIndex found = name.isEmpty() ? QModelIndex() : profiles->indexOfProfile(name);
+    if (!profiles->profileByModelIndex(found)) {
+        if (!name.isEmpty())
+            qInfo("MvTaskListSaver: profile \"%s\" is gone; the default profile is used",
+                  qUtf8Printable(name));
+        return profiles->defaultIndex();
+    }
+    return found;
+}
+
+// The damaged file goes aside under a name of its own, so that nothing written later
+// replaces it and the person can still look at it.
+QString MvTaskListSaver::keepAside(const QString& why)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = m_filePath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_filePath, aside)) {
+        qWarning("MvTaskListSaver: \"%s\" cannot be moved aside; it is left as it is",
+                 qUtf8Printable(QDir::toNativeSeparators(m_filePath)));
+        // Nothing must overwrite it now.
+        m_blocked = true;
+        return QString();
+    }
+    qWarning("MvTaskListSaver: \"%s\" is damaged (%s); kept as \"%s\"",
+             qUtf8Printable(QDir::toNativeSeparators(m_filePath)), qUtf8Printable(why),
+             qUtf8Printable(QDir::toNativeSeparators(aside)));
+    return aside;
+}

@@ -1,0 +1,100 @@
+#ifndef MVTASKLISTSAVER_H
+#define MVTASKLISTSAVER_H
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QModelIndex>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+class MvMediaInputItem;
+class MvMediaOutputItem;
+class MvVideoModel;
+class MvVideoModelItem;
+class QWidget;
+struct CIInput;
+
+// Keeps the task list across sessions: files, merged and trim items with their outputs,
+// profiles, edits and check states go into a versioned JSON file, written atomically shortly
+// after every change, so that a killed program loses at most the last moments of work.
+class MvTaskListSaver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const char* const formatName;
+    static const int formatVersion;
+
+    struct RestoreResult {
+        bool fileFound = false;
+        bool damaged = false;
+        int restoredRows = 0;
+        QStringList missingSources;
+        QStringList skippedKinds;
+        QString keptAsidePath;
+        QString error;
+    };
+
+    explicit MvTaskListSaver(MvVideoModel* model, QObject* parent = nullptr);
+    ~MvTaskListSaver() override;
+
+    // The user's data folder, unless a test names another file.
+    static QString defaultFilePath();
+    QString filePath() const;
+    void setFilePath(const QString& path);
+    // How long after a change the list is written.
+    void setSaveDelay(int milliseconds);
+
+    // Reads the saved list into the model, says why when it cannot, then writes the list after
+    // every change. A damaged or unknown file is moved aside, never overwritten.
+    RestoreResult restore();
+    // restore(), with the problems told to the person through message boxes over parent.
+    RestoreResult restoreAndFollow(QWidget* parent);
+    void startFollowing();
+    void stopFollowing();
+    bool isFollowing() const;
+
+    bool saveNow(QString* error = nullptr);
+    bool hasPendingSave() const;
+    QJsonObject toJson() const;
+
+signals:
+    void saved(const QString& path);
+    void saveFailed(const QString& message);
+
+private slots:
+    void scheduleSave();
+    void onSaveTimer();
+
+private:
+    QJsonObject rowToJson(MvVideoModelItem* item, QStringList* skipped) const;
+    QJsonObject mediaToJson(MvVideoModelItem* item) const;
+    QJsonArray outputsToJson(const QList<MvMediaOutputItem*>& outputs) const;
+    QJsonObject inputToJson(MvVideoModelItem* item) const;
+    QString profileName(MvMediaOutputItem* output) const;
+
+    bool rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
+                      QList<QJsonObject>* builtRows, RestoreResult* result, QString* error);
+    void applyTrimState(MvVideoModelItem* item, const QJsonObject& row) const;
+    MvVideoModelItem* mediaFromJson(const QJsonObject& row, RestoreResult* result,
+                                    QString* error);
+    MvVideoModelItem* mergedFromJson(const QJsonObject& row, RestoreResult* result,
+                                     QString* error);
+    MvVideoModelItem* trimFromJson(const QJsonObject& row, RestoreResult* result,
+                                   QString* error);
+    void applyInput(MvVideoModelItem* item, const QJsonObject& input) const;
+    void applyOutputs(const QList<MvMediaOutputItem*>& outputs, const QJsonArray& saved) const;
+    QModelIndex profileIndex(const QString& name) const;
+    QString keepAside(const QString& why);
+
+    QPointer<MvVideoModel> m_model;
+    QString m_filePath;
+    QTimer m_saveTimer;
+    bool m_following = false;
+    bool m_restoring = false;
+    bool m_blocked = false;
+};
+
+#endif // MVTASKLISTSAVER_H

@@ -1,0 +1,128 @@
+#include "tasklistfixture.h"
+
+#include "host/mvconverterwindow.h"
+
+#include "editing/mvtrimitem.h"
+#include "editing/mvtrimmediaitem.h"
+#include "model/mvcrophelper.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+
+#include "profiles/mvprofileitem.h"
+#include "profiles/mvprofilemodel.h"
+
+#include "engine/mediarecords.h"
+#include "support/testmedia.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+QStringList TaskListFixture::copyClips(const QString& folder)
+{
+    const QString clip = TestMedia::videoWithAudio();
+    QStringList copies;
+    if (clip.isEmpty() || !QDir().mkpath(folder))
+        return copies;
+    for (int n = 1; n <= 8; ++n) {
+        const QString target = QDir(folder).filePath(QStringLiteral("clip %1.mp4").arg(n));
+        QFile::remove(target);
+        if (!QFile::copy(clip, target))
+            return {};
+        copies.append(target);
+    }
+    return copies;
+}
+
+namespace {
+
+bool fail(QString* error, const QString& why)
+{
+    *error = why;
+    return false;
+}
+
+void editRow(MvVideoModel* model, int row)
+{
+    const QModelIndex index = model->index(row, 0);
+    MvVideoModelItem* item = model->itemByModelIndex(index);
+    CIInput edited = *item->input();
+    edited.flags = CI_FLAG_EFFECT | CI_FLAG_CROP;
+    edited.effect.brightness = 10.0 + row;
+    edited.effect.contrast = -5.0 * row;
+    edited.effect.volume = 128 + 16 * row;
+    edited.crop = { 2 * row, row, 320 - 4 * row, 240 - 2 * row };
+    MvCropHelper crop;
+    crop.keepAspectRatio = row % 2 == 0;
+    item->updateInputData(&edited, &crop, nullptr);
+    item->input()->trimStart = 0.1 * row;
+    item->input()->trimLength = row % 2 ? 1.25 : 0.0;
+    model->notifyIndexEditDataChanged(index);
+}
+
+} // namespace
+
+bool TaskListFixture::buildTenRows(MvConverterWindow* window, const QStringList& clips,
+                                   QString* error)
+{
+    MvVideoModel* model = window->videoModel();
+    if (clips.size() != 8)
+        return fail(error, QStringLiteral("the clips are missing"));
+    window->addFiles(clips);
+    if (!QTest::qWaitFor([model] { return model->rowCount() == 8 && !QApplication::activeModalWidget(); },
+                         60000))
+        return fail(error, QStringLiteral("the clips did not load: %1 rows").arg(model->rowCount()));
+
+    for (int row = 0; row < 8; ++row)
+        editRow(model, row);
+
+    // A second output with another profile on row 3, a typed name on row 5, row 4 unchecked.
+    MvProfileModel* profiles = model->profileModel();
+    const QModelIndex mkv = profiles->indexOfProfile(QStringLiteral("MKV Video (H.264 + AAC)"));
+    const QModelIndex mp3 = profiles->indexOfProfile(QStringLiteral("MP3 Audio"));
+    if (!profiles->profileByModelIndex(mkv) || !profiles->profileByModelIndex(mp3))
+        return fail(error, QStringLiteral("the shipped profiles are missing"));
+    auto* third = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(3, 0)));
+    if (!third || !model->addItemOutput(model->index(3, 0)) || third->outputCount(false) != 2)
+        return fail(error, QStringLiteral("no second output on row 4"));
+    third->outputItem(1)->setProfileWithName(mp3, QStringLiteral("clip 4 sound"));
+    third->outputItem(0)->setProfileWithName(mkv, third->outputItem(0)->baseName());
+    third->outputItem(1)->setCheckState(Qt::Unchecked);
+    model->uncheckIndex(model->index(4, 0));
+    auto* fifth = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(5, 0)));
+    fifth->outputItem(0)->setData(QLatin1String(MvVideoModelItem::mvvideo_column_output),
+                                  QStringLiteral("typed by hand"), Qt::EditRole);
+
+    if (!model->appendMergedItem({ model->index(0, 0), model->index(1, 0) }))
+        return fail(error, QStringLiteral("the merge failed"));
+
+    MvVideoModelItem* source = model->itemByModelIndex(model->index(2, 0));
+    const QModelIndex profile = profiles->defaultIndex();
+    auto* trim = new MvTrimItem(model);
+    if (!trim->initFromSource(source, false, profile)) {
+        delete trim;
+        return fail(error, QStringLiteral("the trim item cannot be made"));
+    }
+    trim->setThumbnail(model->imgThumbTrimImage());
+    trim->setDecorationThumbnail(model->imgThumbTrimImageSmall());
+    const QList<QPair<double, double>> pieces = { { 0.2, 0.9 }, { 1.0, 1.8 } };
+    for (const auto& piece : pieces) {
+        auto* segment = new MvTrimMediaItem(model, trim);
+        segment->setParentItem(trim);
+        if (!segment->initFromSourcePiece(source, piece.first, piece.second, profile)) {
+            delete trim;
+            return fail(error, QStringLiteral("a segment cannot be cut"));
+        }
+        trim->appendItem(segment);
+    }
+    if (!model->appendTrimItem(trim)) {
+        delete trim;
+        return fail(error, QStringLiteral("the trim item was refused"));
+    }
+    if (model->rowCount() != 10)
+        return fail(error, QStringLiteral("%1 rows instead of ten").arg(model->rowCount()));
+    return true;
+}

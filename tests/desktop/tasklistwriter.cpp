@@ -1,0 +1,39 @@
+// Builds the ten-row task list in a real window that keeps its list the way the program does,
+// says "ready" once the list is on disk, and then waits to be killed.
+
+#include "tasklistfixture.h"
+
+#include "host/mvconverterwindow.h"
+#include "host/mvtasklistsaver.h"
+
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+
+#include <QApplication>
+#include <QTextStream>
+#include <QtTest>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: tasklistwriter <settings folder> <media folder>\n";
+        return 2;
+    }
+    JoSettings::setStorageDir(args.at(1));
+    JoResourceMgr::instance()->setProductResourceRoot(QStringLiteral(MV_RESOURCE_DIR));
+    MvConverterWindow window;
+    window.show();
+    MvTaskListSaver* saver = window.taskListSaver();
+    saver->restoreAndFollow(&window);
+    QString error;
+    if (!TaskListFixture::buildTenRows(&window, TaskListFixture::copyClips(args.at(2)), &error)) {
+        QTextStream(stderr) << error << '\n';
+        return 1;
+    }
+    // Only the saver's own writing puts the list on disk: nothing here saves it.
+    QTest::qWaitFor([saver] { return !saver->hasPendingSave(); }, 10000);
+    QTextStream(stdout) << "ready" << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,294 @@
+// The task list kept across sessions: written as the person works, read back row for row by the
+// next window, also when the program was killed; a damaged file is kept aside, sources that are
+// gone are left out and named.
+
+#include "tasklistfixture.h"
+
+#include "host/mvconverterwindow.h"
+#include "host/mvtasklistsaver.h"
+
+#include "editing/mvtrimitem.h"
+#include "model/mvmediaitem.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+
+#include "framework/joresourcemgr.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+#include "support/testmedia.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TstTaskList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tenRowsComeBackRowForRow();
+    void listSurvivesKill();
+    void damagedFileKeptAside_data();
+    void damagedFileKeptAside();
+    void goneSourcesLeftOutAndNamed();
+    void closingWindowWritesNoEmptyList();
+
+private:
+    std::unique_ptr<MvConverterWindow> openWindow();
+    static QJsonObject readFile(const QString& path);
+    QString listPath() const;
+    QStringList clips(const QString& name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstTaskList::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    JoResourceMgr::instance()->setProductResourceRoot(QStringLiteral(MV_RESOURCE_DIR));
+    QVERIFY2(!TestMedia::videoWithAudio().isEmpty(), qPrintable(TestMedia::lastError()));
+}
+
+void TstTaskList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    JoSettings::setStorageDir(m_dir->filePath(QStringLiteral("settings")));
+}
+
+void TstTaskList::cleanup()
+{
+    m_dir.reset();
+}
+
+std::unique_ptr<MvConverterWindow> TstTaskList::openWindow()
+{
+    auto window = std::make_unique<MvConverterWindow>();
+    window->show();
+    window->taskListSaver()->setSaveDelay(50);
+    return window;
+}
+
+QJsonObject TstTaskList::readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString TstTaskList::listPath() const
+{
+    return MvTaskListSaver::defaultFilePath();
+}
+
+QStringList TstTaskList::clips(const QString& name)
+{
+    return TaskListFixture::copyClips(m_dir->filePath(name));
+}
+
+void TstTaskList::tenRowsComeBackRowForRow()
+{
+    QJsonObject written;
+    QStringList names;
+    {
+        auto window = openWindow();
+        MvTaskListSaver* saver = window->taskListSaver();
+        QVERIFY(listPath().startsWith(m_dir->path()));
+        saver->restoreAndFollow(window.get());
+        QString error;
+        QVERIFY2(TaskListFixture::buildTenRows(window.get(), clips(QStringLiteral("media")), &error),
+                 qPrintable(error));
+        // Written by the saver on its own, shortly after the last change.
+        QTRY_VERIFY(!saver->hasPendingSave());
+        written = readFile(listPath());
+        QCOMPARE(written, saver->toJson());
+        for (int row = 0; row < 10; ++row)
+            names.append(window->videoModel()->itemByModelIndex(window->videoModel()->index(row, 0))->name());
+    }
+    const QJsonArray rows = written.value(QLatin1String("rows")).toArray();
+    QCOMPARE(rows.size(), 10);
+    QCOMPARE(written.value(QLatin1String("version")).toInt(), MvTaskListSaver::formatVersion);
+    QCOMPARE(rows.at(8).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("merged"));
+    QCOMPARE(rows.at(9).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("trim"));
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(answerer.count(), 0);
+    QVERIFY(!result.damaged);
+    QCOMPARE(result.restoredRows, 10);
+    MvVideoModel* model = window->videoModel();
+    QCOMPARE(model->rowCount(), 10);
+    const QJsonArray restored = window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray();
+    for (int row = 0; row < 10; ++row) {
+        QCOMPARE(model->itemByModelIndex(model->index(row, 0))->name(), names.at(row));
+        QCOMPARE(restored.at(row).toObject(), rows.at(row).toObject());
+    }
+    // What the rows hold, not only what the file says of them.
+    auto* trim = qobject_cast<MvTrimItem*>(model->itemByModelIndex(model->index(9, 0)));
+    QVERIFY(trim);
+    QCOMPARE(trim->itemCount(), 2);
+    QCOMPARE(trim->item(1)->input()->trimStart, 1.0);
+    QVERIFY(qAbs(trim->item(1)->input()->trimLength - 0.8) < 1e-9);
+    MvVideoModelItem* fourth = model->itemByModelIndex(model->index(3, 0));
+    QCOMPARE(fourth->input()->effect.brightness, 13.0);
+    QCOMPARE(fourth->input()->crop.left, 6);
+    QCOMPARE(fourth->outputCount(false), 2);
+    QCOMPARE(model->itemByModelIndex(model->index(4, 0))->checkState(), Qt::Unchecked);
+    auto* sixth = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(5, 0)));
+    QCOMPARE(sixth->outputItem(0)->baseName(), QStringLiteral("typed by hand"));
+    QVERIFY(sixth->outputItem(0)->isNameEdited());
+}
+
+void TstTaskList::listSurvivesKill()
+{
+    const QString settings = m_dir->filePath(QStringLiteral("settings"));
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QStringLiteral(MV_TASKLIST_WRITER),
+                 { settings, m_dir->filePath(QStringLiteral("media")) });
+    QVERIFY(writer.waitForStarted());
+    QVERIFY2(QTest::qWaitFor([&writer] {
+                 return writer.canReadLine() || writer.state() == QProcess::NotRunning;
+             }, 120000),
+             "the writer did not get ready");
+    QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+    writer.kill(); // SIGKILL: no close event, no destructor, no last save
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+    const QJsonObject written = readFile(listPath());
+    const QJsonArray rows = written.value(QLatin1String("rows")).toArray();
+    QCOMPARE(rows.size(), 10);
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restore();
+    QVERIFY(!result.damaged);
+    QVERIFY(result.missingSources.isEmpty());
+    QCOMPARE(window->videoModel()->rowCount(), 10);
+    const QJsonArray restored = window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray();
+    for (int row = 0; row < 10; ++row)
+        QCOMPARE(restored.at(row).toObject(), rows.at(row).toObject());
+}
+
+void TstTaskList::damagedFileKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not JSON") << QByteArray("{ \"format\": \"mvconverter-tasklist\", \"vers");
+    QTest::newRow("binary") << QByteArray("\x00\x01\xff\xfe garbage\x00", 14);
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("other format") << QByteArray(R"({"format": "something else", "version": 1, "rows": []})");
+    QTest::newRow("no version") << QByteArray(R"({"format": "mvconverter-tasklist", "rows": []})");
+    QTest::newRow("newer version") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 99, "rows": []})");
+    QTest::newRow("rows not a list") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 1, "rows": 3})");
+    QTest::newRow("row not an object") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 1, "rows": [7]})");
+    QTest::newRow("unknown kind") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 1, "rows": [{"kind": "spaceship"}]})");
+    QTest::newRow("media without source") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 1, "rows": [{"kind": "media", "outputs": []}]})");
+    QTest::newRow("trim without segments") << QByteArray(R"({"format": "mvconverter-tasklist", "version": 1, "rows": [{"kind": "trim", "source": "/x.mp4", "segments": []}]})");
+}
+
+// A good row before a bad one does not stay: the list is all or nothing.
+void TstTaskList::damagedFileKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    const QStringList media = clips(QStringLiteral("media"));
+    QVERIFY(!media.isEmpty());
+    QByteArray content = bytes;
+    if (QTest::currentDataTag() == QByteArray("unknown kind")) {
+        // One good row first.
+        QJsonObject good{ { "kind", "media" }, { "source", media.first() }, { "checked", 2 },
+                          { "outputs", QJsonArray() } };
+        QJsonObject top = QJsonDocument::fromJson(bytes).object();
+        QJsonArray rows = top.value(QLatin1String("rows")).toArray();
+        rows.prepend(good);
+        top.insert(QLatin1String("rows"), rows);
+        content = QJsonDocument(top).toJson();
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(listPath()).absolutePath()));
+    QFile file(listPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    MvTaskListSaver* saver = window->taskListSaver();
+    const MvTaskListSaver::RestoreResult result = saver->restoreAndFollow(window.get());
+    QVERIFY(result.damaged);
+    QCOMPARE(window->videoModel()->rowCount(), 0);
+    QVERIFY(!result.keptAsidePath.isEmpty());
+    QFile aside(result.keptAsidePath);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+    aside.close();
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().kind, JoMessageBoxRequest::Critical);
+    QVERIFY2(answerer.last().text.contains(QDir::toNativeSeparators(result.keptAsidePath)),
+             qPrintable(answerer.last().text));
+
+    // Work goes on in a new list; the damaged one stays as it was.
+    QTRY_VERIFY(!saver->hasPendingSave());
+    window->addFiles({ media.first() });
+    QTRY_COMPARE(window->videoModel()->rowCount(), 1);
+    QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 1);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+}
+
+void TstTaskList::goneSourcesLeftOutAndNamed()
+{
+    const QStringList media = clips(QStringLiteral("media"));
+    QVERIFY(!media.isEmpty());
+    {
+        auto window = openWindow();
+        window->taskListSaver()->restoreAndFollow(window.get());
+        window->addFiles(media.mid(0, 3));
+        QTRY_COMPARE(window->videoModel()->rowCount(), 3);
+        QVERIFY(window->videoModel()->appendMergedItem(
+            { window->videoModel()->index(0, 0), window->videoModel()->index(1, 0) }));
+        QVERIFY(window->taskListSaver()->saveNow());
+    }
+    // The middle file and one part of the merge are gone.
+    QVERIFY(QFile::remove(media.at(1)));
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QVERIFY(!result.damaged);
+    QCOMPARE(window->videoModel()->rowCount(), 2);
+    QVERIFY(result.missingSources.contains(media.at(1)));
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY(answerer.last().text.contains(QDir::toNativeSeparators(media.at(1))));
+    // The list on disk now says what the window shows.
+    QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 2);
+}
+
+// The model empties itself as the window goes: that must not reach the file.
+void TstTaskList::closingWindowWritesNoEmptyList()
+{
+    const QStringList media = clips(QStringLiteral("media"));
+    {
+        auto window = openWindow();
+        window->taskListSaver()->restoreAndFollow(window.get());
+        window->addFiles(media.mid(0, 2));
+        QTRY_COMPARE(window->videoModel()->rowCount(), 2);
+        QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 2);
+        window->close();
+    }
+    QTest::qWait(200);
+    QCOMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 2);
+}
+
+QTEST_MAIN(TstTaskList)
+#include "tst_tasklist.moc"
