@@ -2,6 +2,7 @@
 #include "ui_mvconverterwindow.h"
 
 #include "host/mvconversioncontroller.h"
+#include "host/mvconversionoptions.h"
 #include "host/mvconversionpanel.h"
 #include "host/mvoutputfolderbar.h"
 #include "host/mvtrimcontroller.h"
@@ -76,6 +77,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createModule();
     m_controller = new MvConversionController(ui->conversionPanel->runner(), this);
     ui->conversionPanel->setController(m_controller);
+    createConversionOptions();
     createTrimController();
     createPropertiesController();
     createEditController();
@@ -140,6 +142,23 @@ MvOutputFolderBar* MvConverterWindow::outputFolderBar() const
 MvConversionController* MvConverterWindow::conversionController() const
 {
     return m_controller;
+}
+
+MvConversionOptions* MvConverterWindow::conversionOptions() const
+{
+    return m_conversionOptions;
+}
+
+void MvConverterWindow::createConversionOptions()
+{
+    m_conversionOptions = new MvConversionOptions(m_controller, this);
+    ui->menuConvert->insertAction(ui->actionPause, m_conversionOptions->skipExistingAction());
+    ui->menuConvert->insertSeparator(ui->actionPause);
+    ui->menuHelp->insertAction(ui->actionAbout, m_conversionOptions->openLogAction());
+    connect(ui->conversionPanel, &MvConversionPanel::logged, m_conversionOptions,
+            &MvConversionOptions::writeLog);
+    connect(m_conversionOptions, &MvConversionOptions::problem, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
 
 MvTrimController* MvConverterWindow::trimController() const
@@ -261,6 +280,22 @@ void MvConverterWindow::addFiles(const QStringList& paths)
             statusBar()->showMessage(tr("Only files on this computer can be added."), 5000);
         return;
     }
+    // A file listed twice would only be converted twice under a numbered name.
+    QStringList listed;
+    for (auto it = files.begin(); it != files.end();) {
+        if (QFileInfo(*it).isFile() && m_model->isAddedItemByItemPath(QFileInfo(*it).absoluteFilePath())) {
+            listed.append(QDir::toNativeSeparators(*it));
+            it = files.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!listed.isEmpty())
+        JoMessageBox::information(this, tr("Add Files"),
+                                  tr("These files are in the list already:\n%1")
+                                      .arg(listed.join(QLatin1Char('\n'))));
+    if (files.isEmpty())
+        return;
     m_model->appendFiles(files, false, profileForNewFiles(), this);
 }
 
@@ -567,6 +602,12 @@ void MvConverterWindow::onBatchStateChanged()
     } else if (!locked && view->editTriggers() == QAbstractItemView::NoEditTriggers) {
         view->setEditTriggers(QAbstractItemView::EditTriggers(m_savedEditTriggers));
     }
+    const MvConversionController::State state = m_controller->state();
+    if (state == MvConversionController::State_Paused)
+        statusBar()->showMessage(tr("Paused"));
+    else if (state == MvConversionController::State_Converting
+             && statusBar()->currentMessage() == tr("Paused"))
+        statusBar()->showMessage(tr("Converting..."));
     scheduleActionUpdate();
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 class MvConversionController;
+class MvConversionOptions;
 class MvTrimController;
 class MvPropertiesController;
 class MvEditController;
@@ -53,6 +54,7 @@ public:
     MvProfileBox* profileBox() const;
     MvOutputFolderBar* outputFolderBar() const;
     MvConversionController* conversionController() const;
+    MvConversionOptions* conversionOptions() const;
     MvTrimController* trimController() const;
     MvPropertiesController* propertiesController() const;
     MvEditController* editController() const;
@@ -103,6 +105,7 @@ private slots:
 
 private:
     void createModule();
+    void createConversionOptions();
     void createTrimController();
     void createPropertiesController();
     void createEditController();
@@ -132,6 +135,7 @@ private:
     MvFileInputFilter m_inputFilter;
     MvVideoModel* m_model = nullptr;
     MvConversionController* m_controller = nullptr;
+    MvConversionOptions* m_conversionOptions = nullptr;
     MvTrimController* m_trimController = nullptr;
     MvPropertiesController* m_propertiesController = nullptr;
     MvEditController* m_editController = nullptr;

@@ -236,6 +236,9 @@ QJsonObject MvTaskListSaver::toJson() const
                 rows.append(saved);
         }
     }
+    // Rows whose files could not be found at start wait at the end for the next one.
+    for (const QJsonValue& kept : m_keptRows)
+        rows.append(kept);
     for (const QString& kind : std::as_const(skipped))
         qInfo("MvTaskListSaver: a %s row is not kept in the task list", qUtf8Printable(kind));
     QJsonObject document;
@@ -390,10 +393,16 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restoreAndFollow(QWidget* parent
         QStringList shown;
         for (const QString& path : result.missingSources)
             shown.append(QDir::toNativeSeparators(path));
-        JoMessageBox::information(
+        // A drive that is not mounted yet looks the same as a deleted file: the person decides.
+        const auto answer = JoMessageBox::question(
             parent, tr("Task List"),
-            tr("These files of the saved task list are gone and were left out:\n%1")
-                .arg(shown.join(QLatin1Char('\n'))));
+            tr("These files of the saved task list cannot be found, and their rows were left "
+               "out:\n%1\n\nDo you want to keep these rows for the next start, when the files "
+               "may be back?")
+                .arg(shown.join(QLatin1Char('\n'))),
+            QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes,
+            QDialogButtonBox::Yes);
+        m_keptRows = answer == QDialogButtonBox::No ? QJsonArray() : result.missingRows;
     }
     if (!m_blocked)
         startFollowing();
@@ -445,6 +454,7 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
         qDeleteAll(built);
         m_restoring = false;
         result.missingSources.clear();
+        result.missingRows = QJsonArray();
         return damaged(error);
     }
     for (int n = 0; n < built.size(); ++n) {
@@ -486,7 +496,7 @@ bool MvTaskListSaver::rowsFromJson(const QJsonArray& rows, QList<MvVideoModelIte
         else if (kind == QLatin1String("trim"))
             item = trimFromJson(row, result, &rowError);
         else
-            rowError = tr("row %1 is of an unknown kind").arg(n + 1);
+            rowError = tr("a row of an unknown kind (\"%1\")").arg(kind.left(40));
         if (!rowError.isEmpty()) {
             *error = tr("row %1: %2").arg(n + 1).arg(rowError);
             return false;
@@ -515,6 +525,7 @@ MvVideoModelItem* MvTaskListSaver::mediaFromJson(const QJsonObject& row, Restore
     QString message;
     if (!QFileInfo(source).isFile() || !item->loadFromFile(source, message, false, profile)) {
         result->missingSources.append(source);
+        result->missingRows.append(row);
         return nullptr;
     }
     item->setParentItem(m_model->rootItem());
@@ -557,12 +568,12 @@ MvVideoModelItem* MvTaskListSaver::mergedFromJson(const QJsonObject& row, Restor
         applyInput(input.get(), part.value(QLatin1String("input")).toObject());
         merged->appendItem(input.release());
     }
-    // A merge of one part is no merge: its sources are reported gone, as the row is.
-    if (merged->partCount() < 2) {
+    // Without every part the merge would make another file than the one the person set up.
+    if (!gone.isEmpty() || merged->partCount() < 2) {
         result->missingSources.append(gone.isEmpty() ? merged->name() : gone.join(QLatin1String(", ")));
+        result->missingRows.append(row);
         return nullptr;
     }
-    result->missingSources.append(gone);
     const QJsonArray saved = outputs.toArray();
     const QModelIndex profile =
         profileIndex(saved.at(0).toObject().value(QLatin1String("profile")).toString());
@@ -597,6 +608,7 @@ MvVideoModelItem* MvTaskListSaver::trimFromJson(const QJsonObject& row, RestoreR
     QString message;
     if (!QFileInfo(source).isFile() || !original.loadFromFile(source, message, false, profile)) {
         result->missingSources.append(source);
+        result->missingRows.append(row);
         return nullptr;
     }
     applyInput(&original, row.value(QLatin1String("input")).toObject());

@@ -32,6 +32,8 @@ public:
         bool damaged = false;
         int restoredRows = 0;
         QStringList missingSources;
+        // The saved rows of those sources, as they were in the file.
+        QJsonArray missingRows;
         QStringList skippedKinds;
         QString keptAsidePath;
         QString error;
@@ -95,6 +97,7 @@ private:
     bool m_following = false;
     bool m_restoring = false;
     bool m_blocked = false;
+    QJsonArray m_keptRows;
 };
 
 #endif // MVTASKLISTSAVER_H

@@ -28,6 +28,9 @@ constexpr int kSmall = 1000;
 constexpr int kLarge = 10000;
 constexpr int kCompared = 400;
 constexpr int kRepeats = 3;
+// The naming runs are short (milliseconds): on a busy machine a few more of them are needed
+// before the quickest stands for the code rather than for the neighbours.
+constexpr int kNamingRepeats = 9;
 constexpr double kAllowedRatio = 15.0;
 
 const char* const kColumns[] = {
@@ -264,8 +267,8 @@ int main(int argc, char** argv)
     MvProfileModel profiles;
 
     nameInTree(kSmall, profiles); // warm-up: allocator, profile lookups, code paths
-    const Run small = bestOf(kRepeats, [&] { return nameInTree(kSmall, profiles); });
-    const Run large = bestOf(kRepeats, [&] { return nameInTree(kLarge, profiles); });
+    const Run small = bestOf(kNamingRepeats, [&] { return nameInTree(kSmall, profiles); });
+    const Run large = bestOf(kNamingRepeats, [&] { return nameInTree(kLarge, profiles); });
     const double ratio = double(large.namingNs) / double(qMax<qint64>(1, small.namingNs));
     std::printf("Naming one output per item in a tree of N items (N, N(1), N(2), ... per source)\n");
     std::printf("  %5d items: %8.1f ms, %d wrong names\n", kSmall, small.namingNs / 1e6,
@@ -274,8 +277,8 @@ int main(int argc, char** argv)
                 large.wrongNames);
     std::printf("  ratio %.2f (target at most %.0f)\n", ratio, kAllowedRatio);
 
-    const Run smallMixed = bestOf(kRepeats, [&] { return nameInTree(kSmall, profiles, true); });
-    const Run largeMixed = bestOf(kRepeats, [&] { return nameInTree(kLarge, profiles, true); });
+    const Run smallMixed = bestOf(kNamingRepeats, [&] { return nameInTree(kSmall, profiles, true); });
+    const Run largeMixed = bestOf(kNamingRepeats, [&] { return nameInTree(kLarge, profiles, true); });
     const double mixedRatio =
         double(largeMixed.namingNs) / double(qMax<qint64>(1, smallMixed.namingNs));
     std::printf("The same with a merged item and a trim item in the tree\n");

@@ -1,6 +1,8 @@
 #include "info/mvvideoitempropertydlg.h"
 #include "ui_mvvideoitempropertydlg.h"
 
+#include "framework/joplaintext.h"
+
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -188,6 +190,8 @@ void MvVideoItemPropertyDlg::showValues()
 {
     const QString none = tr("N/A");
     const auto show = [&none](QLabel* label, const QString& text) {
+        // What a file says about itself is shown as text, never as markup.
+        JoPlainText::makePlain(label);
         label->setText(text.isEmpty() ? none : text);
     };
     show(ui->lblVideoCodec, m_texts[VideoEncoder]);

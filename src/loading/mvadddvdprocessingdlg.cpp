@@ -1,6 +1,7 @@
 #include "loading/mvadddvdprocessingdlg.h"
 #include "ui_mvadddvdprocessingdlg.h"
 
+#include "framework/joplaintext.h"
 #include "framework/joresourcemgr.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,8 @@ MvAddDVDProcessingDlg::MvAddDVDProcessingDlg(QWidget* parent)
     , ui(new Ui::MvAddDVDProcessingDlg)
 {
     ui->setupUi(this);
+    // Shows names of files and folders: as they are, never as markup.
+    JoPlainText::makePlain(ui->labelInfo);
     const double zoom = JoResourceMgr::getZoomDPI();
     setMinimumSize(int(width() * zoom), int(height() * zoom));
     connect(ui->btnCancel, &QPushButton::clicked, this, &MvAddDVDProcessingDlg::onBtnCancelClicked);

@@ -1,6 +1,7 @@
 #include "loading/mvaddfileprocessingdlg.h"
 #include "ui_mvaddfileprocessingdlg.h"
 
+#include "framework/joplaintext.h"
 #include "framework/joresourcemgr.h"
 
 #include <QCloseEvent>
@@ -21,6 +22,9 @@ MvAddFileProcessingDlg::MvAddFileProcessingDlg(QWidget* parent)
     , ui(new Ui::MvAddFileProcessingDlg)
 {
     ui->setupUi(this);
+    // Shows names of files and folders: as they are, never as markup.
+    JoPlainText::makePlain(ui->lblProcessFilePath);
+    JoPlainText::makePlain(ui->lblProcessResult);
     const double zoom = JoResourceMgr::getZoomDPI();
     const QSize minimum(int(kMinimumWidth * zoom), int(kMinimumHeight * zoom));
     setMinimumSize(minimum);

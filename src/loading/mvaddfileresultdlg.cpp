@@ -1,6 +1,8 @@
 #include "loading/mvaddfileresultdlg.h"
 #include "ui_mvaddfileresultdlg.h"
 
+#include "framework/joplaintext.h"
+
 #include "loading/mvnamereasontable.h"
 
 #include <QEvent>
@@ -23,6 +25,8 @@ MvAddFileResultDlg::MvAddFileResultDlg(QWidget* parent)
     , ui(new Ui::MvAddFileResultDlg)
 {
     ui->setupUi(this);
+    // Shows names of files and folders: as they are, never as markup.
+    JoPlainText::makePlain(ui->lblInfo);
     resize(500, 300);
     setMinimumSize(500, 300);
     fillTable();

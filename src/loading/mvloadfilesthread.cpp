@@ -6,6 +6,7 @@
 
 #include "framework/joproductinfo.h"
 #include "engine/mediapreviewer.h"
+#include "engine/mediaprobecancel.h"
 #include "profiles/mvfileinputfilter.h"
 
 #include <QDir>
@@ -164,6 +165,8 @@ bool MvLoadFilesThread::queueFile(const QString& path, Pipeline& pipeline)
     job->path = path;
     pipeline.jobs.push_back(job);
     pipeline.pool.start([this, job] {
+        // A cancel ends the probe in hand too, not only the ones not yet started.
+        const MediaProbeCancel cancelScope(&m_cancel);
         job->prepared = prepareFile(job->path);
         job->done.release();
     });
@@ -181,7 +184,7 @@ void MvLoadFilesThread::finishOldest(Pipeline& pipeline)
     reportFile(job->path, job->prepared);
 }
 
-// Probes already under way cannot be stopped; their results are dropped once they end.
+// Probes under way see the cancel flag and end soon; their results are dropped.
 void MvLoadFilesThread::discardPending(Pipeline& pipeline)
 {
     pipeline.pool.clear();

@@ -1,5 +1,7 @@
 #include "loading/mvnamereasontable.h"
 
+#include "framework/joplaintext.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -14,7 +16,7 @@ constexpr int kNameColumnWidth = 200;
 QTableWidgetItem* cell(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
-    item->setToolTip(text);
+    item->setToolTip(JoPlainText::toolTip(text));
     return item;
 }
 

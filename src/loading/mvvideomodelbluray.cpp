@@ -426,6 +426,6 @@ void MvVideoModel::onBDGetLimitInfoMsgReturn()
     const QString text = message.isEmpty() ? tr("Failed to load Blu-ray.")
                                            : Qt::convertFromPlainText(message, Qt::WhiteSpaceNormal);
     QWidget* window = m_discDialogParent ? m_discDialogParent->window() : nullptr;
-    JoMessageBox::information(window, tr("Load Blu-ray"), text, QDialogButtonBox::Ok,
-                              QDialogButtonBox::NoButton, QDialogButtonBox::Cancel);
+    JoMessageBox::informationWithMarkup(window, tr("Load Blu-ray"), text, QDialogButtonBox::Ok,
+                                        QDialogButtonBox::NoButton, QDialogButtonBox::Cancel);
 }

@@ -7,6 +7,7 @@
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
+#include "framework/joplaintext.h"
 #include "framework/joresourcemgr.h"
 #include "engine/mediarecords.h"
 #include "profiles/mvprofilemodel.h"
@@ -205,6 +206,11 @@ QVariant MvVideoModel::data(const QModelIndex& index, int role) const
         return QVariant();
     if (role == Qt::SizeHintRole)
         return QSize(0, int(40 * JoResourceMgr::getZoomDPI()));
+    // Views take a tool tip that looks like markup for markup; names and paths stay literal.
+    if (role == Qt::ToolTipRole) {
+        const QVariant tip = item->data(QString::fromLatin1(key), role);
+        return tip.typeId() == QMetaType::QString ? QVariant(JoPlainText::toolTip(tip.toString())) : tip;
+    }
     return item->data(QString::fromLatin1(key), role);
 }
 

@@ -1,6 +1,7 @@
 #include "preview/mvconvertfileoverwritedlg.h"
 #include "ui_mvconvertfileoverwritedlg.h"
 
+#include "framework/joplaintext.h"
 #include "framework/josettings.h"
 
 #include <QEvent>
@@ -11,6 +12,8 @@ MvConvertFileOverwriteDlg::MvConvertFileOverwriteDlg(QWidget* parent)
     , ui(new Ui::MvConvertFileOverwriteDlg)
 {
     ui->setupUi(this);
+    // Shows names of files and folders: as they are, never as markup.
+    JoPlainText::makePlain(ui->labelMessage);
     const bool showApply = JoSettings::instance()
                                ->applicationParam(QStringLiteral("Edit/OverwriteDlgShowApplyToFollowing"), true)
                                .toBool();

@@ -33,9 +33,10 @@ void MvDialogPrompts::showCannotConvertList(QWidget* parent, const QString& titl
 bool MvDialogPrompts::askPlugInConversion(QWidget* parent, const QString& title,
                                           const QString& text)
 {
-    const auto answer = JoMessageBox::question(parent, title, text,
-                                               QDialogButtonBox::Yes | QDialogButtonBox::No,
-                                               QDialogButtonBox::No, QDialogButtonBox::Cancel);
+    // The one prompt built as markup: its download link comes from the product's settings.
+    const auto answer = JoMessageBox::questionWithMarkup(parent, title, text,
+                                                         QDialogButtonBox::Yes | QDialogButtonBox::No,
+                                                         QDialogButtonBox::No, QDialogButtonBox::Cancel);
     return answer == QDialogButtonBox::Yes;
 }
 

@@ -1,6 +1,8 @@
 #include "preview/mvfilecannotconvertdlg.h"
 #include "ui_mvfilecannotconvertdlg.h"
 
+#include "framework/joplaintext.h"
+
 #include "loading/mvnamereasontable.h"
 
 #include <QEvent>
@@ -10,6 +12,8 @@ MvFileCannotConvertDlg::MvFileCannotConvertDlg(QWidget* parent)
     , ui(new Ui::MvFileCannotConvertDlg)
 {
     ui->setupUi(this);
+    // Shows names of files and folders: as they are, never as markup.
+    JoPlainText::makePlain(ui->label);
     ui->tableErrorFiles->setColumnCount(2);
     connect(ui->btnExport, &QPushButton::clicked, this, &MvFileCannotConvertDlg::onExport);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -33,7 +33,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     // Only the saver's own writing puts the list on disk: nothing here saves it.
-    QTest::qWaitFor([saver] { return !saver->hasPendingSave(); }, 10000);
+    if (!QTest::qWaitFor([saver] { return !saver->hasPendingSave(); }, 10000)) {
+        QTextStream(stderr) << "the list was not written\n";
+        return 1;
+    }
     QTextStream(stdout) << "ready" << Qt::endl;
     return app.exec();
 }

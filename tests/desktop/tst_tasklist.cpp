@@ -9,12 +9,14 @@
 
 #include "editing/mvtrimitem.h"
 #include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
+#include "engine/mediarecords.h"
 #include "support/testmedia.h"
 
 #include <QDir>
@@ -41,6 +43,7 @@ private slots:
     void listSurvivesKill();
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
+    void goneSourcesLeftOutAndNamed_data();
     void goneSourcesLeftOutAndNamed();
     void closingWindowWritesNoEmptyList();
 
@@ -246,10 +249,21 @@ void TstTaskList::damagedFileKeptAside()
     QCOMPARE(aside.readAll(), content);
 }
 
+void TstTaskList::goneSourcesLeftOutAndNamed_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("kept for the next start") << true;
+    QTest::newRow("forgotten") << false;
+}
+
+// A missing file may be on a drive that is not mounted yet: its rows are left out of the
+// window, named, and kept in the file only when the person says so.
 void TstTaskList::goneSourcesLeftOutAndNamed()
 {
+    QFETCH(bool, keep);
     const QStringList media = clips(QStringLiteral("media"));
     QVERIFY(!media.isEmpty());
+    QJsonArray original;
     {
         auto window = openWindow();
         window->taskListSaver()->restoreAndFollow(window.get());
@@ -258,20 +272,44 @@ void TstTaskList::goneSourcesLeftOutAndNamed()
         QVERIFY(window->videoModel()->appendMergedItem(
             { window->videoModel()->index(0, 0), window->videoModel()->index(1, 0) }));
         QVERIFY(window->taskListSaver()->saveNow());
+        original = readFile(listPath()).value(QLatin1String("rows")).toArray();
     }
-    // The middle file and one part of the merge are gone.
-    QVERIFY(QFile::remove(media.at(1)));
+    QCOMPARE(original.size(), 4);
+    // The middle file, and with it one part of the merge, is gone.
+    const QString aside = media.at(1) + QStringLiteral(".away");
+    QVERIFY(QFile::rename(media.at(1), aside));
 
+    {
+        JoScriptedMessageAnswerer answerer{ keep ? QDialogButtonBox::Yes : QDialogButtonBox::No };
+        auto window = openWindow();
+        const MvTaskListSaver::RestoreResult result =
+            window->taskListSaver()->restoreAndFollow(window.get());
+        QVERIFY(!result.damaged);
+        // A merge without all its parts is not made into another one.
+        QCOMPARE(window->videoModel()->rowCount(), 2);
+        QVERIFY(result.missingSources.contains(media.at(1)));
+        QCOMPARE(answerer.count(), 1);
+        QCOMPARE(answerer.last().kind, JoMessageBoxRequest::Question);
+        QVERIFY(answerer.last().text.contains(QDir::toNativeSeparators(media.at(1))));
+        QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), keep ? 4 : 2);
+        window->close();
+    }
+
+    // The drive is back.
+    QVERIFY(QFile::rename(aside, media.at(1)));
     JoScriptedMessageAnswerer answerer;
     auto window = openWindow();
-    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
-    QVERIFY(!result.damaged);
-    QCOMPARE(window->videoModel()->rowCount(), 2);
-    QVERIFY(result.missingSources.contains(media.at(1)));
-    QCOMPARE(answerer.count(), 1);
-    QVERIFY(answerer.last().text.contains(QDir::toNativeSeparators(media.at(1))));
-    // The list on disk now says what the window shows.
-    QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 2);
+    window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(window->videoModel()->rowCount(), keep ? 4 : 2);
+    if (keep) {
+        // Every row as it was saved, the ones that waited at the end.
+        const QJsonArray rows = window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray();
+        QCOMPARE(rows.at(0).toObject(), original.at(0).toObject());
+        QCOMPARE(rows.at(1).toObject(), original.at(2).toObject());
+        QCOMPARE(rows.at(2).toObject(), original.at(1).toObject());
+        QCOMPARE(rows.at(3).toObject(), original.at(3).toObject());
+    }
 }
 
 // The model empties itself as the window goes: that must not reach the file.

@@ -110,6 +110,7 @@ private slots:
 
     void previewsAChapter();
 
+    void seeksAcrossCellsWhoseClocksRestart();
     void convertsTitleAndChapter_data();
     void convertsTitleAndChapter();
     void convertsChosenAudioTrack();
@@ -396,11 +397,39 @@ void TstDvdEngine::previewsAChapter()
     QVERIFY(previewer.Stop());
 }
 
+void TstDvdEngine::seeksAcrossCellsWhoseClocksRestart()
+{
+    const QString root = DvdFixtures::twoCellDisc();
+    QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    bool ok = false;
+    const auto title = probe(QStringLiteral("udvd:%1/1").arg(root), &ok);
+    QVERIFY(ok);
+    QVERIFY(qAbs(title->duration - 6.0) < 0.5);
+    const auto second = probe(QStringLiteral("udvd:%1/1:2").arg(root), &ok);
+    QVERIFY(ok);
+    QVERIFY(qAbs(second->duration - 3.0) < 0.5);
+
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(root));
+    QVERIFY(input);
+    MediaPreviewer previewer;
+    QVERIFY(previewer.Init(true, QSize(320, 240), QSize(320, 240), QSize(320, 240), false, 0, input.get()));
+    QSignalSpy done(&previewer, &MediaPreviewer::seekDone);
+    int cookie = 5;
+    // Into the second cell, whose own clock says about 1.5 s.
+    QVERIFY(previewer.SeekPosWithCookie(4.5, &cookie));
+    QVERIFY(done.wait(10000));
+    int position = -1;
+    QVERIFY(previewer.GetProgress(&position));
+    QCOMPARE(position, 4);
+    QVERIFY(previewer.Stop());
+}
+
 void TstDvdEngine::convertsTitleAndChapter_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<double>("seconds");
     QTest::newRow("title 2") << QStringLiteral("2") << 12.0;
+    QTest::newRow("chapter 2:1") << QStringLiteral("2:1") << 4.0;
     QTest::newRow("chapter 2:2") << QStringLiteral("2:2") << 4.0;
     QTest::newRow("chapter 2:3") << QStringLiteral("2:3") << 4.0;
     QTest::newRow("two cells whose timestamps restart") << QStringLiteral("two-cells:1") << 6.0;

@@ -33,6 +33,7 @@ private slots:
     void addFilesOffersSheets();
     void propertiesOfTheCurrentRow();
     void rowContextMenuHoldsProperties();
+    void outputRowsShowTheirSource();
 
 private:
     bool openWithSheet();
@@ -161,6 +162,34 @@ void TstInfoWindow::rowContextMenuHoldsProperties()
     emit m_window->videoView()->customContextMenuRequested(QPoint(4, 4));
     QVERIFY(offered.contains(propertiesAction()));
     QVERIFY(propertiesAction()->isEnabled());
+}
+
+// With two outputs an item shows its outputs as rows of their own; each shows its source.
+void TstInfoWindow::outputRowsShowTheirSource()
+{
+    m_window = HostFixture::openWindow();
+    QVERIFY(m_window);
+    QVERIFY(HostFixture::addAndWait(m_window.get(), { m_media.filePath("album.wav") }, 1));
+    MvVideoModel* model = m_window->videoModel();
+    MvVideoView* view = m_window->videoView();
+    const QModelIndex media = model->index(0, 0);
+    view->setCurrentIndex(media);
+    QAction* addOutput = m_window->findChild<QAction*>(QStringLiteral("actionAddOutput"));
+    QVERIFY(addOutput);
+    QTRY_VERIFY(addOutput->isEnabled());
+    addOutput->trigger();
+    QTRY_VERIFY(model->rowCount(media) == 1);
+    const QModelIndex outputs = model->index(0, 0, media);
+    QTRY_VERIFY(model->rowCount(outputs) == 2);
+    const QModelIndex second = model->index(1, 0, outputs);
+    MvPropertiesController* controller = m_window->propertiesController();
+    QCOMPARE(controller->sourceIndex(second), media);
+    QCOMPARE(controller->sourceIndex(outputs), media);
+    view->setCurrentIndex(second);
+    QTRY_VERIFY(propertiesAction()->isEnabled());
+    propertiesAction()->trigger();
+    QCOMPARE(m_dialogs, 1);
+    QCOMPARE(m_shown.value("lblAudioCodec"), QStringLiteral("pcm_s16le"));
 }
 
 QTEST_MAIN(TstInfoWindow)

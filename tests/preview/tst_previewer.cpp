@@ -47,10 +47,13 @@ private slots:
     void seekLandsOnSourceFrame_data();
     void seekLandsOnSourceFrame();
     void seekNextShowsTheFollowingFrame();
+    void seeksInARowLandOnSourceFrames();
     void playsInRealTimeWithRisingTimes();
     void pauseHoldsAndPlayResumes();
     void effectAndCropChangeTheRenderedPicture();
+    void editRightAfterPauseShowsOnPausedPicture();
     void watermarkNameIsTheEnginesOwn();
+    void threeDOutputChangesTheLayout();
     void trimPlaysOnlyItsRange();
     void stopReportsOnceAndSilencesThePreview();
     void playAfterStopStartsAgain();
@@ -132,6 +135,25 @@ void TstPreviewer::seekLandsOnSourceFrame()
     int position = -1;
     QVERIFY(previewer->GetProgress(&position));
     QCOMPARE(position, int(seconds));
+}
+
+void TstPreviewer::seeksInARowLandOnSourceFrames()
+{
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(m_clip);
+    auto previewer = ready(*input);
+    QVERIFY(previewer);
+    QSignalSpy done(previewer.get(), &MediaPreviewer::seekDone);
+    // On within one key-frame interval, into the next, on again, and back.
+    const double times[] = { 0.2, 0.6, 1.52, 1.56, 2.4, 3.0, 0.4 };
+    for (double seconds : times) {
+        const int before = done.count();
+        QVERIFY(previewer->SeekPosWithCookie(seconds, nullptr));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), before + 1, 10000);
+        QImage original;
+        QVERIFY(previewer->retrieveOutputOriginal(original));
+        const double difference = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(m_clip, seconds));
+        QVERIFY2(difference < 4.0, qPrintable(QString("%1 s: %2").arg(seconds).arg(difference)));
+    }
 }
 
 void TstPreviewer::seekNextShowsTheFollowingFrame()
@@ -250,6 +272,29 @@ void TstPreviewer::effectAndCropChangeTheRenderedPicture()
     QVERIFY(PreviewFixtures::meanDifference(cropped, plain) > difference + 10.0);
 }
 
+void TstPreviewer::editRightAfterPauseShowsOnPausedPicture()
+{
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(m_clip);
+    for (int round = 0; round < 5; ++round) {
+        auto previewer = ready(*input);
+        QVERIFY(previewer);
+        QSignalSpy rendered(previewer.get(), &MediaPreviewer::gotOutputRender);
+        QVERIFY(previewer->Play());
+        QTRY_VERIFY_WITH_TIMEOUT(rendered.count() >= 2, 10000);
+        QImage plain;
+        QVERIFY(previewer->retrieveOutputRender(plain));
+        // The pause and the edit reach the decoder together.
+        QVERIFY(previewer->Pause());
+        CIEffect brighter = input->effect;
+        brighter.brightness = 80;
+        QVERIFY(previewer->SetEffect(&brighter));
+        QImage bright;
+        QTRY_VERIFY_WITH_TIMEOUT(previewer->retrieveOutputRender(bright)
+                                     && PreviewFixtures::meanLuma(bright) > PreviewFixtures::meanLuma(plain) + 30,
+                                 5000);
+    }
+}
+
 void TstPreviewer::watermarkNameIsTheEnginesOwn()
 {
     QTemporaryDir folder;
@@ -281,6 +326,37 @@ void TstPreviewer::watermarkNameIsTheEnginesOwn()
     QVERIFY(previewer->retrieveOutputRender(marked));
     const QColor inside = marked.pixelColor(40, 40);
     QVERIFY2(inside.red() > 200 && inside.green() < 60 && inside.blue() < 60, qPrintable(inside.name()));
+}
+
+void TstPreviewer::threeDOutputChangesTheLayout()
+{
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(m_clip);
+    auto previewer = ready(*input);
+    QVERIFY(previewer);
+    QSignalSpy rendered(previewer.get(), &MediaPreviewer::gotOutputRender);
+    QVERIFY(previewer->Play());
+    QTRY_VERIFY_WITH_TIMEOUT(rendered.count() >= 2, 10000);
+    QImage flat;
+    QVERIFY(previewer->retrieveOutputRender(flat));
+    QCOMPARE(flat.size(), kView);
+
+    // Side by side, while playing: two views next to each other from the next picture on.
+    AVVideo3D sideBySide = input->video3D;
+    sideBySide.output3DType = 1;
+    sideBySide.depth = 0;
+    QVERIFY(previewer->SetV3D(&sideBySide));
+    QImage split;
+    QTRY_VERIFY_WITH_TIMEOUT(previewer->retrieveOutputRender(split) && split.width() == 2 * kView.width(), 10000);
+    QCOMPARE(split.height(), kView.height());
+    QVERIFY(PreviewFixtures::meanDifference(split.copy(0, 0, 320, 240), split.copy(320, 0, 320, 240)) < 2.0);
+
+    AVVideo3D off = input->video3D;
+    off.output3DType = 0;
+    QVERIFY(previewer->SetV3D(&off));
+    QImage again;
+    QTRY_VERIFY_WITH_TIMEOUT(previewer->retrieveOutputRender(again) && again.size() == kView, 10000);
+    QCOMPARE(previewer->mvPreviewState(), PreviewState_Playing);
+    QVERIFY(previewer->Stop());
 }
 
 void TstPreviewer::trimPlaysOnlyItsRange()

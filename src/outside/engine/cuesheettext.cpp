@@ -65,14 +65,11 @@ QString msf(long frames)
 }
 
 // The value after a keyword: a text in double or single quotes (closed by the line's end
-// when the closing quote is missing), or the rest of the line. rest receives what follows a
-// quoted value.
-QString takeValue(const QString& text, QString* rest)
+// when the closing quote is missing), or the rest of the line.
+QString takeValue(const QString& text)
 {
     const QString trimmed = text.trimmed();
     QString value;
-    if (rest)
-        rest->clear();
     if (!trimmed.isEmpty()
         && (trimmed.front() == QLatin1Char('"') || trimmed.front() == QLatin1Char('\''))) {
         const qsizetype close = trimmed.indexOf(trimmed.front(), 1);
@@ -80,8 +77,6 @@ QString takeValue(const QString& text, QString* rest)
             value = trimmed.mid(1);
         } else {
             value = trimmed.mid(1, close - 1);
-            if (rest)
-                *rest = trimmed.mid(close + 1).trimmed();
         }
     } else {
         value = trimmed;
@@ -127,8 +122,7 @@ QString quoted(const QString& value)
 
 QString fileLine(const QString& arguments)
 {
-    QString rest;
-    QString name = takeValue(arguments, &rest);
+    QString name = takeValue(arguments);
     const QString trimmed = arguments.trimmed();
     if (!trimmed.isEmpty() && trimmed.front() != QLatin1Char('"')
         && trimmed.front() != QLatin1Char('\'')) {
@@ -216,7 +210,7 @@ QByteArray normalize(const QString& text)
             if (tracks.isEmpty())
                 out.clear();
         } else if (keyword == QLatin1String("TITLE") || keyword == QLatin1String("PERFORMER")) {
-            const QString value = quotable(takeValue(arguments, nullptr));
+            const QString value = quotable(takeValue(arguments));
             if (!value.isEmpty())
                 out = keyword + QLatin1Char(' ') + quoted(value);
         }

@@ -3,6 +3,7 @@
 #include "engine/dvddisc_p.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,8 @@ constexpr int64_t kTimestampMask = (int64_t(1) << 33) - 1;
 constexpr int64_t kRestartThreshold = kClock / 2;
 // Where a navigation pack keeps its presentation control information.
 constexpr int kPciOffset = 0x2d;
+// How much of the next chapter a chapter reads for its sound's last part.
+constexpr double kLeadInSeconds = 1.0;
 
 int64_t readTimestamp(const uint8_t* b)
 {
@@ -99,6 +102,7 @@ private:
     bool diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft, size_t* cell) const;
     // The presentation start of the navigation pack at a sector; false when there is none.
     bool cellStartTime(uint32_t sector, int64_t* start);
+    static DvdSectorRange leadIn(const DvdSectorRange& cell);
     void findClockRestarts();
 
     DvdDisc m_disc;
@@ -147,6 +151,11 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     }
     m_cells = layout.cells(chapter);
     m_seconds = chapter > 0 ? layout.chapters[size_t(chapter) - 1].seconds : layout.seconds();
+    // Sound is muxed ahead of the pictures it goes with: the end of a chapter's sound lies in
+    // the next chapter's first sectors. A little of them is read too; readers stop at the
+    // chapter's length.
+    if (chapter > 0 && size_t(chapter) < layout.chapters.size())
+        m_cells.push_back(leadIn(layout.chapters[size_t(chapter)].cells.front()));
     m_file = DVDOpenFile(m_disc.reader(), layout.titleSet, DVD_READ_TITLE_VOBS);
     if (!m_file) {
         *error = QStringLiteral("The video files of title %1 do not open.").arg(title);
@@ -193,9 +202,19 @@ bool DvdTitleSource::diskSector(int64_t streamSector, uint32_t* sector, uint32_t
     return true;
 }
 
+DvdSectorRange DvdTitleSource::leadIn(const DvdSectorRange& cell)
+{
+    const uint32_t sectors = cell.last - cell.first + 1;
+    uint32_t wanted = sectors;
+    if (cell.seconds > kLeadInSeconds)
+        wanted = uint32_t(std::ceil(sectors * kLeadInSeconds / cell.seconds));
+    wanted = std::clamp<uint32_t>(wanted, 1, sectors);
+    return DvdSectorRange{ cell.first, cell.first + wanted - 1, std::min(cell.seconds, kLeadInSeconds) };
+}
+
 bool DvdTitleSource::cellStartTime(uint32_t sector, int64_t* start)
 {
-    std::vector<uint8_t> pack(size_t(kSectorSize));
+    std::vector<uint8_t> pack(static_cast<size_t>(kSectorSize));
     if (DVDReadBlocks(m_file, int(sector), 1, pack.data()) != 1)
         return false;
     const uint8_t* nav = pack.data() + kPciOffset - 7;

@@ -32,6 +32,9 @@ constexpr int kProgressIntervalMs = 250;
 constexpr int kPictureIntervalMs = 100;
 // Damaged frames in a row before a decoder is given up for the current packet.
 constexpr int kMaxDamagedFrames = 64;
+// A step between neighbouring frames longer than this is a broken time stamp, not a pause in
+// the picture: the rate filter would fill it with copies of one frame.
+constexpr double kMaxTimestampStepSeconds = 60.0;
 const QSize kDefaultPreviewBox(400, 300);
 
 QString errorText(int error)
@@ -266,6 +269,8 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     m_partIndex = index;
     m_videoEndPts = AV_NOPTS_VALUE;
     m_audioEndPts = AV_NOPTS_VALUE;
+    m_videoMend = TimestampMend();
+    m_audioMend = TimestampMend();
     m_videoFilters = std::make_unique<MediaFilterGraph>();
     m_audioFilters = std::make_unique<MediaFilterGraph>();
     m_videoOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->videoTimeBase())));
@@ -432,9 +437,21 @@ bool MediaConvertJob::decode(MediaInputPart& part, MediaInputPart::StreamKind ki
             continue;
         }
         damaged = 0;
-        m_decoded->pts = m_decoded->best_effort_timestamp;
+        const int64_t duration = video ? frameDuration(m_decoded, part) : sampleDuration(m_decoded, part);
+        m_decoded->pts = mendTimestamp(part, video, m_decoded->best_effort_timestamp, duration);
+        // Nothing past the part's end reaches the filters: a part yields its length at most.
+        if (isBeyondPart(part, video, m_decoded->pts)) {
+            if (!m_overrunLogged) {
+                m_overrunLogged = true;
+                log(tr("Frames of \"%1\" stamped past its length (%2 s) are left out.")
+                        .arg(part.sourcePath())
+                        .arg(part.length(), 0, 'f', 2));
+            }
+            av_frame_unref(m_decoded);
+            continue;
+        }
         if (m_decoded->pts != AV_NOPTS_VALUE)
-            endPts = m_decoded->pts + (video ? frameDuration(m_decoded, part) : sampleDuration(m_decoded, part));
+            endPts = m_decoded->pts + duration;
         if (!filters.isOpen() && !(video ? openVideoFilters(part, m_decoded) : openAudioFilters(part, m_decoded))) {
             av_frame_unref(m_decoded);
             return false;
@@ -459,6 +476,60 @@ bool MediaConvertJob::decode(MediaInputPart& part, MediaInputPart::StreamKind ki
     }
     filters.close(endPts);
     return video ? drainVideo(done) : drainAudio(done);
+}
+
+// One broken time stamp (a frame an hour ahead) would otherwise turn a short source into hours
+// of one frame: a forward step beyond any honest gap is taken out, and the frames after it
+// follow on as if it had not been there, until the file comes back to its old time line.
+int64_t MediaConvertJob::mendTimestamp(const MediaInputPart& part, bool video, int64_t pts,
+                                       int64_t duration)
+{
+    TimestampMend& mend = video ? m_videoMend : m_audioMend;
+    const AVStream* stream = video ? part.videoStream() : part.audioStream();
+    const int64_t limit = std::llround(kMaxTimestampStepSeconds / av_q2d(stream->time_base));
+    const int64_t step = std::max<int64_t>(1, duration);
+    if (pts == AV_NOPTS_VALUE) {
+        // Raw streams carry no time at all: each frame follows the one before at the stream's
+        // rate, from where the part starts.
+        if (duration <= 0)
+            return pts;
+        pts = mend.last == INT64_MIN
+            ? std::llround((video ? part.videoStart() : part.audioStart()) / av_q2d(stream->time_base))
+            : mend.last + step;
+        mend.last = pts;
+        return pts;
+    }
+    int64_t mended = pts - mend.shift;
+    if (mend.last != INT64_MIN) {
+        if (mended - mend.last > limit) {
+            if (!m_jumpLogged) {
+                m_jumpLogged = true;
+                log(tr("A time stamp in \"%1\" jumps %2 s ahead at %3 s; the gap is left out.")
+                        .arg(part.sourcePath())
+                        .arg(qRound64((mended - mend.last) * av_q2d(stream->time_base)))
+                        .arg(mend.last * av_q2d(stream->time_base), 0, 'f', 2));
+            }
+            mend.shift += mended - (mend.last + step);
+            mended = mend.last + step;
+        } else if (mend.shift != 0 && std::llabs(pts - mend.last) <= limit) {
+            mend.shift = 0;   // back on the file's own time line
+            mended = pts;
+        }
+    }
+    mend.last = mended;
+    return mended;
+}
+
+// Past the part's end by more than a frame, when the part's length is known.
+bool MediaConvertJob::isBeyondPart(const MediaInputPart& part, bool video, int64_t pts) const
+{
+    if (pts == AV_NOPTS_VALUE || part.length() <= 0.0 || !part.isLengthKnown())
+        return false;
+    const AVStream* stream = video ? part.videoStream() : part.audioStream();
+    const double start = video ? part.videoStart() : part.audioStart();
+    const AVRational rate = part.videoFrameRate();
+    const double frame = rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0.04;
+    return pts * av_q2d(stream->time_base) - start > part.length() + frame;
 }
 
 void MediaConvertJob::logDamage(const MediaInputPart& part, bool video, int error)
@@ -539,7 +610,14 @@ bool MediaConvertJob::drainVideo(bool* done)
     const AVRational from = m_videoFilters->outputTimeBase();
     const AVRational to = m_writer->videoTimeBase();
     int result = 0;
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
     while ((result = m_videoFilters->pull(m_filtered)) >= 0) {
+        // One packet can let out a burst of frames: Pause and Stop hold between each.
+        if (!m_control->checkpoint(held, resumed)) {
+            av_frame_unref(m_filtered);
+            return false;
+        }
         int64_t pts = m_filtered->pts == AV_NOPTS_VALUE ? m_lastVideoPts + 1
                                                         : av_rescale_q(m_filtered->pts, from, to) + m_videoOffset;
         if (m_lastVideoPts != INT64_MIN && pts <= m_lastVideoPts)
@@ -572,7 +650,13 @@ bool MediaConvertJob::drainAudio(bool* done)
     const AVRational from = m_audioFilters->outputTimeBase();
     const AVRational to = m_writer->audioTimeBase();
     int result = 0;
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
     while ((result = m_audioFilters->pull(m_filtered)) >= 0) {
+        if (!m_control->checkpoint(held, resumed)) {
+            av_frame_unref(m_filtered);
+            return false;
+        }
         int64_t pts = m_filtered->pts == AV_NOPTS_VALUE ? m_nextAudioPts
                                                         : av_rescale_q(m_filtered->pts, from, to) + m_audioOffset;
         // Samples follow each other: never back over what has been written.

@@ -74,6 +74,8 @@ private:
     void logDamage(const MediaInputPart& part, bool video, int error);
     bool openVideoFilters(MediaInputPart& part, const AVFrame* first);
     bool openAudioFilters(MediaInputPart& part, const AVFrame* first);
+    int64_t mendTimestamp(const MediaInputPart& part, bool video, int64_t pts, int64_t duration);
+    bool isBeyondPart(const MediaInputPart& part, bool video, int64_t pts) const;
     bool drainVideo(bool* done);
     bool drainAudio(bool* done);
     void showPicture(const AVFrame* frame);
@@ -108,6 +110,18 @@ private:
     int64_t m_videoEndPts = INT64_MIN;
     int64_t m_audioEndPts = INT64_MIN;
     bool m_decodeErrorLogged = false;
+
+    // A stream's time stamps as mended within the current part: the shift taken off after a
+    // jump, and the last mended stamp, in the stream's time base.
+    struct TimestampMend
+    {
+        int64_t shift = 0;
+        int64_t last = INT64_MIN;
+    };
+    TimestampMend m_videoMend;
+    TimestampMend m_audioMend;
+    bool m_jumpLogged = false;
+    bool m_overrunLogged = false;
 
     QElapsedTimer m_progressClock;
     QElapsedTimer m_pictureClock;

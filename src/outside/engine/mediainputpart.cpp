@@ -2,6 +2,7 @@
 
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediadiscsource_p.h"
+#include "engine/mediainputguard_p.h"
 #include "engine/mediaprobe_p.h"
 
 #include <QFile>
@@ -46,6 +47,7 @@ bool isSound(const AVStream* stream)
 MediaInputPart::MediaInputPart(const CIInput& input, MediaConvertControl* control)
     : m_input(input)
     , m_control(control)
+    , m_guard(std::make_unique<MediaInputGuard>())
 {
 }
 
@@ -83,10 +85,16 @@ bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** forma
         *error = tr("The source \"%1\" is not a file this system can read.").arg(recordPath);
         return false;
     }
-    // Only regular files: a FIFO or a device would hold the open itself.
-    const QFileInfo info(local);
-    if (!info.isFile()) {
+    // Only regular files: a FIFO or a device would hold the open itself. A folder or a pipe is
+    // named as what it is.
+    const QByteArray encoded = QFile::encodeName(local);
+    const MediaInputGuard::Refusal refusal = MediaInputGuard::inspect(encoded);
+    if (refusal == MediaInputGuard::Missing) {
         *error = tr("The source file \"%1\" does not exist.").arg(local);
+        return false;
+    }
+    if (refusal != MediaInputGuard::NotRefused) {
+        *error = tr("Could not open the source: %1").arg(MediaInputGuard::describe(refusal, local));
         return false;
     }
     *format = avformat_alloc_context();
@@ -98,13 +106,15 @@ bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** forma
     (*format)->interrupt_callback.opaque = m_control;
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    const QByteArray url = QByteArray("file:") + QFile::encodeName(local);
-    int result = avformat_open_input(format, url.constData(), nullptr, &options);
+    int result = m_guard->open(format, encoded, &options);
     av_dict_free(&options);
     if (result >= 0)
         result = avformat_find_stream_info(*format, nullptr);
     if (result < 0) {
-        *error = tr("Could not open the source \"%1\": %2").arg(local, errorText(result));
+        const QString reason = m_guard->refusal() != MediaInputGuard::NotRefused
+            ? MediaInputGuard::describe(m_guard->refusal(), local)
+            : errorText(result);
+        *error = tr("Could not open the source \"%1\": %2").arg(local, reason);
         return false;
     }
     return true;
@@ -211,8 +221,9 @@ bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStri
         m_length = duration > 0.0 ? std::min(m_input.trimLength, duration - m_trimStart) : m_input.trimLength;
     else
         m_length = duration > 0.0 ? duration - m_trimStart : duration;
-    m_videoStart = startOf(m_main) + m_trimStart;
-    m_audioStart = startOf(m_extra ? m_extra : m_main) + m_trimStart;
+    m_mainStart = mainStart();
+    m_videoStart = m_mainStart + m_trimStart;
+    m_audioStart = (m_extra ? startOf(m_extra) : m_mainStart) + m_trimStart;
     if (m_trimStart > 0.0) {
         seekToStart(m_main, m_videoStart, log);
         if (m_extra)
@@ -390,6 +401,14 @@ double MediaInputPart::length() const
     return m_length;
 }
 
+bool MediaInputPart::isLengthKnown() const
+{
+    if (m_input.trimLength >= kMinTrimLength || m_discSeconds > 0.0)
+        return true;
+    return m_main && m_main->duration != AV_NOPTS_VALUE && m_main->duration > 0
+        && m_main->duration_estimation_method != AVFMT_DURATION_FROM_BITRATE;
+}
+
 int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
 {
     *kind = NoStream;
@@ -430,7 +449,8 @@ bool MediaInputPart::seekTo(double seconds)
     bool ok = true;
     for (int i = 0; i < m_readerCount; ++i) {
         Demuxer& reader = m_readers[i];
-        const double start = startOf(reader.format) + std::max(0.0, seconds);
+        const double start = (reader.format == m_main ? m_mainStart : startOf(reader.format))
+                             + std::max(0.0, seconds);
         const int64_t target = int64_t(start * AV_TIME_BASE);
         if (avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
             ok = false;
@@ -442,5 +462,14 @@ bool MediaInputPart::seekTo(double seconds)
 
 double MediaInputPart::fileStart() const
 {
+    return m_mainStart;
+}
+
+// A disc title's cells carry sound muxed ahead of its pictures: its time line starts with the
+// first picture, as a player shows it.
+double MediaInputPart::mainStart() const
+{
+    if (!m_discSources.empty() && m_videoStream && m_videoStream->start_time != AV_NOPTS_VALUE)
+        return m_videoStream->start_time * av_q2d(m_videoStream->time_base);
     return startOf(m_main);
 }

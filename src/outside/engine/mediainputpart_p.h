@@ -22,6 +22,7 @@ struct AVStream;
 
 class MediaConvertControl;
 class MediaDiscSource;
+class MediaInputGuard;
 
 // One input record of a conversion on the reading side: its source file (and the extra audio
 // file the record may choose), the chosen video and audio streams with their decoders, and the
@@ -60,6 +61,9 @@ public:
     bool isTrimmed() const;
     // Seconds the part lasts: the trim length within the source, else the source's duration.
     double length() const;
+    // Whether length() comes from the trim, the disc or the file's time stamps, rather than
+    // from a guess over the bit rate.
+    bool isLengthKnown() const;
 
     // The next packet of a chosen stream; AVERROR_EOF when every file has been read through.
     int read(AVPacket* packet, StreamKind* kind);
@@ -91,11 +95,14 @@ private:
     void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
     double sourceDuration() const;
     static double startOf(const AVFormatContext* format);
+    double mainStart() const;
 
     const CIInput& m_input;
     MediaConvertControl* m_control = nullptr;
     // The bytes of disc sources the demuxers below read; kept until the demuxers are closed.
     std::vector<std::unique_ptr<MediaDiscSource>> m_discSources;
+    // Every file the demuxers below open goes through it; kept until they are closed.
+    std::unique_ptr<MediaInputGuard> m_guard;
     double m_discSeconds = 0.0;           // the main source's length as its disc gives it
     AVFormatContext* m_main = nullptr;
     AVFormatContext* m_extra = nullptr;   // the chosen extra audio input
@@ -106,6 +113,7 @@ private:
     Demuxer m_readers[2];
     int m_readerCount = 0;
     double m_trimStart = 0.0;
+    double m_mainStart = 0.0;             // where the main file's time line starts
     double m_videoStart = 0.0;
     double m_audioStart = 0.0;
     double m_length = 0.0;

@@ -301,12 +301,6 @@ void MediaPreviewSession::run()
             return;
         if (requests.edits)
             takeEdits(std::move(requests.edits));
-        if (m_done)
-            continue;
-        if (requests.seek)
-            doSeek(requests.seekTo, requests.cookie, requests.withCookie);
-        for (int i = 0; i < requests.next && !m_done; ++i)
-            nextPicture();
         if (requests.playing != m_playing) {
             m_playing = requests.playing;
             if (m_playing)
@@ -314,6 +308,12 @@ void MediaPreviewSession::run()
             else
                 m_clockBase = m_position.load();
         }
+        if (m_done)
+            continue;
+        if (requests.seek)
+            doSeek(requests.seekTo, requests.cookie, requests.withCookie);
+        for (int i = 0; i < requests.next && !m_done; ++i)
+            nextPicture();
         if (m_playing && !m_done)
             playOnce();
     }
@@ -428,6 +428,55 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
     if (m_sourceEnd > 0.0)
         last = std::min(last, m_sourceEnd - m_period);
     target = std::max(m_rangeStart, std::min(target, std::max(m_rangeStart, last)));
+    if (canDecodeForwardTo(target)) {
+        decodeForwardTo(target);
+    } else {
+        seekDemuxerTo(target);
+    }
+    bool shown = false;
+    if (hasVideo())
+        shown = nextPicture();
+    if (!shown)
+        m_position.store(target);
+    restartClock(m_position.load());
+    reportPosition(m_position.load(), true);
+    if (withCookie && m_reports.seekDone)
+        m_reports.seekDone(cookie);
+}
+
+// A target a little ahead, past the key frame a seek would land on, is reached sooner by
+// decoding on from where the decoder is.
+bool MediaPreviewSession::canDecodeForwardTo(double target) const
+{
+    if (!hasVideo() || m_inputEnded || m_videoEnded || target <= m_position.load() + m_period / 2.0)
+        return false;
+    AVStream* stream = m_part->videoStream();
+    const double base = av_q2d(stream->time_base);
+    if (base <= 0.0)
+        return false;
+    const int64_t at = int64_t(std::floor((target + m_fileStart) / base));
+    const AVIndexEntry* key = avformat_index_get_entry_from_timestamp(stream, at, AVSEEK_FLAG_BACKWARD);
+    if (!key || key->timestamp == AV_NOPTS_VALUE)
+        return false;
+    const double keyTime = key->timestamp * base - m_fileStart;
+    return keyTime <= m_videoReached - 2.0 * m_period;
+}
+
+void MediaPreviewSession::decodeForwardTo(double target)
+{
+    m_discardBefore = target - m_period / 2.0;
+    while (!m_queue.empty() && m_queue.front().time < m_discardBefore) {
+        av_frame_free(&m_queue.front().frame);
+        m_queue.pop_front();
+    }
+    // The sound between here and there is not to be heard.
+    if (m_audio)
+        m_audio->clear();
+    m_position.store(target);
+}
+
+void MediaPreviewSession::seekDemuxerTo(double target)
+{
     clearQueue();
     flushDecoders();
     m_audioFilters.reset();
@@ -448,15 +497,6 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
     // The picture on screen at the target: the first that starts within half a frame of it.
     m_discardBefore = target - m_period / 2.0;
     m_position.store(target);
-    bool shown = false;
-    if (hasVideo())
-        shown = nextPicture();
-    if (!shown)
-        m_position.store(target);
-    restartClock(m_position.load());
-    reportPosition(m_position.load(), true);
-    if (withCookie && m_reports.seekDone)
-        m_reports.seekDone(cookie);
 }
 
 void MediaPreviewSession::rerender()
@@ -786,7 +826,9 @@ double MediaPreviewSession::clockNow()
     if (!m_playing)
         return m_clockBase;
     double heard = 0.0;
-    if (m_audio && hasAudio() && m_audio->bufferedSeconds() > 0.0 && m_audio->clock(&heard)) {
+    const bool withSound = m_audio && hasAudio();
+    const bool soundGoesOn = withSound && (!(m_inputEnded || m_audioEnded) || m_audio->bufferedSeconds() > 0.0);
+    if (soundGoesOn && m_audio->clock(&heard)) {
         restartClock(heard);
         return heard;
     }

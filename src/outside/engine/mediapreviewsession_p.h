@@ -125,6 +125,9 @@ private:
     void playOnce();
     bool nextPicture();
     void doSeek(double target, void* cookie, bool withCookie);
+    bool canDecodeForwardTo(double target) const;
+    void decodeForwardTo(double target);
+    void seekDemuxerTo(double target);
     void rerender();
     void finish(bool error);
 

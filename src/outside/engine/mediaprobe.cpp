@@ -1,6 +1,8 @@
 #include "engine/mediaprobe_p.h"
 
 #include "engine/mediadiscsource_p.h"
+#include "engine/mediainputguard_p.h"
+#include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 
 #include <QFile>
@@ -8,9 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -124,6 +124,7 @@ bool isDark(const QImage& image, const QRect& area)
 
 MediaProbe::MediaProbe(const QString& path)
     : m_path(path)
+    , m_guard(std::make_unique<MediaInputGuard>())
 {
 }
 
@@ -148,7 +149,9 @@ QString MediaProbe::localPath(const QString& path)
 
 int MediaProbe::interruptCallback(void* opaque)
 {
-    return static_cast<const MediaProbe*>(opaque)->deadlinePassed() ? 1 : 0;
+    return static_cast<const MediaProbe*>(opaque)->deadlinePassed() || MediaProbeCancel::isCancelled()
+        ? 1
+        : 0;
 }
 
 void MediaProbe::startDeadline(int64_t microseconds)
@@ -193,18 +196,9 @@ bool MediaProbe::openDemuxer(AVDictionary** options)
         m_format = nullptr;
         return false;
     }
-    const QByteArray encoded = QFile::encodeName(local);
-    // Only regular files with content: a FIFO or a device would block the open itself.
-    std::error_code error;
-    const std::filesystem::path fsPath(encoded.toStdString());
-    if (!std::filesystem::is_regular_file(fsPath, error)
-        || std::filesystem::file_size(fsPath, error) == 0 || error) {
-        avformat_free_context(m_format);
-        m_format = nullptr;
-        return false;
-    }
-    const QByteArray url = QByteArray("file:") + encoded;
-    return avformat_open_input(&m_format, url.constData(), nullptr, options) >= 0;
+    // Only regular files with content, for the file and for everything a playlist in it names:
+    // a FIFO or a device would block the open itself.
+    return m_guard->open(&m_format, QFile::encodeName(local), options) >= 0;
 }
 
 bool MediaProbe::openDiscDemuxerFor(AVDictionary** options)

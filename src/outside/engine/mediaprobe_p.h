@@ -15,6 +15,7 @@ struct AVFormatContext;
 struct AVFrame;
 
 class MediaDiscSource;
+class MediaInputGuard;
 
 // One look at one local media file: its streams as a media description, and a thumbnail.
 // Every instance owns its own library contexts, so probes on several threads never meet.
@@ -56,6 +57,8 @@ private:
     bool openDiscDemuxerFor(AVDictionary** options);
 
     QString m_path;
+    // Declared before the context: the demuxers open files through it while they live.
+    std::unique_ptr<MediaInputGuard> m_guard;
     // Declared before the context: a disc's bytes must outlive the demuxer reading them.
     std::unique_ptr<MediaDiscSource> m_disc;
     AVFormatContext* m_format = nullptr;

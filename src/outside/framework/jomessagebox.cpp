@@ -136,13 +136,35 @@ void JoMessageBox::onButtonClicked(QAbstractButton* button)
     QDialog::accept();
 }
 
+JoMessageBox::StandardButton JoMessageBox::informationWithMarkup(QWidget* parent,
+                                                                const QString& title,
+                                                                const QString& richText,
+                                                                StandardButtons buttons,
+                                                                StandardButton defaultButton,
+                                                                StandardButton escapeButton)
+{
+    return ask(JoMessageBoxRequest::Information, parent, title, richText, buttons, defaultButton,
+               escapeButton, Qt::RichText);
+}
+
+JoMessageBox::StandardButton JoMessageBox::questionWithMarkup(QWidget* parent, const QString& title,
+                                                              const QString& richText,
+                                                              StandardButtons buttons,
+                                                              StandardButton defaultButton,
+                                                              StandardButton escapeButton)
+{
+    return ask(JoMessageBoxRequest::Question, parent, title, richText, buttons, defaultButton,
+               escapeButton, Qt::RichText);
+}
+
 JoMessageBox::StandardButton JoMessageBox::ask(JoMessageBoxRequest::Kind kind, QWidget* parent,
                                                const QString& title, const QString& text,
                                                StandardButtons buttons,
                                                StandardButton defaultButton,
-                                               StandardButton escapeButton)
+                                               StandardButton escapeButton, Qt::TextFormat format)
 {
     JoMessageBoxRequest request;
+    request.textFormat = format;
     request.kind = kind;
     request.parent = parent;
     request.title = title;
@@ -176,6 +198,12 @@ void JoMessageBox::showRequest()
     const QString title =
         m_request.title.isEmpty() ? JoProductInfo::instance()->productName() : m_request.title;
     setWindowTitle(title);
+    // A file named like markup must not become markup, nor a live link to somewhere else.
+    const bool rich = m_request.textFormat == Qt::RichText;
+    ui->lblText->setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    ui->lblText->setOpenExternalLinks(rich);
+    ui->lblText->setTextInteractionFlags(rich ? Qt::LinksAccessibleByMouse | Qt::TextSelectableByMouse
+                                              : Qt::TextSelectableByMouse);
     ui->lblText->setText(m_request.text);
     const double zoom = JoResourceMgr::getZoomDPI();
     ui->lblText->setMinimumWidth(int(280 * zoom));

@@ -45,6 +45,19 @@ public:
                                    StandardButton defaultButton = QDialogButtonBox::NoButton,
                                    StandardButton escapeButton = QDialogButtonBox::NoButton);
 
+    // The texts above are shown as plain text. These take markup that the caller built, with
+    // every name or outside text in it escaped; its links open in the browser.
+    static StandardButton informationWithMarkup(QWidget* parent, const QString& title,
+                                                const QString& richText,
+                                                StandardButtons buttons = QDialogButtonBox::Ok,
+                                                StandardButton defaultButton = QDialogButtonBox::NoButton,
+                                                StandardButton escapeButton = QDialogButtonBox::NoButton);
+    static StandardButton questionWithMarkup(QWidget* parent, const QString& title,
+                                             const QString& richText,
+                                             StandardButtons buttons = QDialogButtonBox::Ok,
+                                             StandardButton defaultButton = QDialogButtonBox::NoButton,
+                                             StandardButton escapeButton = QDialogButtonBox::NoButton);
+
     // Installs answerer (an empty one restores the real boxes) and returns the previous one.
     // Install and call on the GUI thread.
     static Answerer setAnswerer(Answerer answerer);
@@ -63,7 +76,8 @@ private:
 
     static StandardButton ask(JoMessageBoxRequest::Kind kind, QWidget* parent,
                               const QString& title, const QString& text, StandardButtons buttons,
-                              StandardButton defaultButton, StandardButton escapeButton);
+                              StandardButton defaultButton, StandardButton escapeButton,
+                              Qt::TextFormat format = Qt::PlainText);
     static StandardButton showModal(const JoMessageBoxRequest& request);
     void showRequest();
 

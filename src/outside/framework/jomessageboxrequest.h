@@ -18,6 +18,9 @@ struct JoMessageBoxRequest
     QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Ok;
     QDialogButtonBox::StandardButton defaultButton = QDialogButtonBox::NoButton;
     QDialogButtonBox::StandardButton escapeButton = QDialogButtonBox::NoButton;
+    // Texts carry names of files and folders and words from files: shown as they are, never
+    // as markup. Only a text its caller built as markup, every outside part escaped, is rich.
+    Qt::TextFormat textFormat = Qt::PlainText;
 };
 
 #endif // JOMESSAGEBOXREQUEST_H

@@ -1,0 +1,154 @@
+#include "host/mvconversionoptions.h"
+
+#include "host/mvconversioncontroller.h"
+
+#include "framework/josettings.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+const char* const MvConversionOptions::settingSkipExisting = "Host/SkipExistingOutputs";
+
+namespace {
+
+// The file grows with every batch: past this it keeps only its newer half.
+constexpr qint64 kLogLimit = 2 * 1024 * 1024;
+
+} // namespace
+
+MvConversionOptions::MvConversionOptions(MvConversionController* controller, QObject* parent)
+    : QObject(parent)
+    , m_controller(controller)
+    , m_skipExisting(new QAction(this))
+    , m_openLog(new QAction(this))
+{
+    m_skipExisting->setObjectName(QStringLiteral("actionSkipExisting"));
+    m_skipExisting->setCheckable(true);
+    m_openLog->setObjectName(QStringLiteral("actionOpenLog"));
+    retranslate();
+    MvPrompts::install(&m_prompts);
+    const bool skip = JoSettings::instance()
+                          ->applicationParam(QLatin1String(settingSkipExisting), false)
+                          .toBool();
+    setSkipExisting(skip);
+    connect(m_skipExisting, &QAction::toggled, this, &MvConversionOptions::setSkipExisting);
+    connect(m_openLog, &QAction::triggered, this, &MvConversionOptions::openLog);
+    // The window is told of a new language; its actions follow it.
+    if (parent)
+        parent->installEventFilter(this);
+    trimLogFile();
+}
+
+MvConversionOptions::~MvConversionOptions()
+{
+    if (MvPrompts::installed() == &m_prompts)
+        MvPrompts::install(nullptr);
+}
+
+QAction* MvConversionOptions::skipExistingAction() const
+{
+    return m_skipExisting;
+}
+
+QAction* MvConversionOptions::openLogAction() const
+{
+    return m_openLog;
+}
+
+bool MvConversionOptions::isSkippingExisting() const
+{
+    return m_prompts.isSkippingExisting();
+}
+
+QString MvConversionOptions::logFilePath() const
+{
+    const QString settings = JoSettings::instance()->settingsFilePath();
+    return QFileInfo(settings).absoluteDir().filePath(QStringLiteral("conversion.log"));
+}
+
+void MvConversionOptions::setOpener(Opener opener)
+{
+    m_opener = std::move(opener);
+}
+
+void MvConversionOptions::setSkipExisting(bool skip)
+{
+    m_prompts.setSkipExisting(skip);
+    if (m_controller)
+        m_controller->setSkipExisting(skip);
+    if (m_skipExisting->isChecked() != skip)
+        m_skipExisting->setChecked(skip);
+    JoSettings::instance()->setApplicationParam(QLatin1String(settingSkipExisting), skip);
+}
+
+void MvConversionOptions::writeLog(const QString& line)
+{
+    const QString path = logFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        // Said once: the window goes on converting without its log file.
+        if (!m_writeFailed)
+            emit problem(tr("The log cannot be written to \"%1\": %2")
+                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+        m_writeFailed = true;
+        return;
+    }
+    m_writeFailed = false;
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    file.write((day + QLatin1Char(' ') + line + QLatin1Char('\n')).toUtf8());
+}
+
+void MvConversionOptions::openLog()
+{
+    const QString path = logFilePath();
+    if (!QFileInfo::exists(path)) {
+        emit problem(tr("There is no log yet: it is written while files are converted."));
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool shown = m_opener ? m_opener(url) : QDesktopServices::openUrl(url);
+    if (!shown)
+        emit problem(tr("The log \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)));
+}
+
+void MvConversionOptions::retranslate()
+{
+    m_skipExisting->setText(tr("Skip existing outputs"));
+    m_skipExisting->setToolTip(
+        tr("Leave files that are already in the output folder as they are, and do not convert "
+           "their sources again"));
+    m_openLog->setText(tr("Open log"));
+}
+
+bool MvConversionOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == parent())
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void MvConversionOptions::trimLogFile()
+{
+    const QString path = logFilePath();
+    QFile file(path);
+    if (file.size() <= kLogLimit || !file.open(QIODevice::ReadOnly))
+        return;
+    file.seek(file.size() - kLogLimit / 2);
+    QByteArray tail = file.readAll();
+    file.close();
+    const int firstLine = tail.indexOf('\n');
+    if (firstLine >= 0)
+        tail.remove(0, firstLine + 1);
+    QSaveFile save(path);
+    if (save.open(QIODevice::WriteOnly)) {
+        save.write(tail);
+        save.commit();
+    }
+}

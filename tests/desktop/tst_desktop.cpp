@@ -1,0 +1,297 @@
+// The program as installed and as it meets the desktop: an install into a temporary prefix
+// that runs on its own, the desktop entry and metainfo as the validators see them, the window
+// in German and back, and files of a second start joining the window already open.
+
+#include "host/mvconverterwindow.h"
+#include "host/mvlanguage.h"
+#include "host/mvsingleinstance.h"
+
+#include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void installedProgramRunsFromPrefix();
+    void validators_data();
+    void validators();
+    void windowInGermanAndBack();
+    void systemLanguageChosen_data();
+    void systemLanguageChosen();
+    void secondStartJoinsWindow();
+    void untrustedPathsDropped_data();
+    void untrustedPathsDropped();
+    void staleSocketTakenOver();
+
+private:
+    static QString menuTitle(MvConverterWindow* window, const char* name);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstDesktop::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    JoResourceMgr::instance()->setProductResourceRoot(QStringLiteral(MV_RESOURCE_DIR));
+}
+
+void TstDesktop::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    JoSettings::setStorageDir(m_dir->filePath(QStringLiteral("settings")));
+}
+
+// Installed away from the build tree, the program finds its libraries, product values, images
+// and profiles from where it is, and its window comes up.
+void TstDesktop::installedProgramRunsFromPrefix()
+{
+    const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(MV_CMAKE_COMMAND),
+                  { QStringLiteral("--install"), QStringLiteral(MV_BUILD_DIR), QStringLiteral("--prefix"),
+                    prefix });
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+
+    const QString program = prefix + QStringLiteral("/bin/mvconverter");
+    QVERIFY(QFileInfo(program).isExecutable());
+    for (const char* file : { "share/applications/org.mvconverter.MvConverter.desktop",
+                              "share/metainfo/org.mvconverter.MvConverter.metainfo.xml",
+                              "share/icons/hicolor/scalable/apps/org.mvconverter.MvConverter.svg",
+                              "share/mvconverter/product.ini",
+                              "share/mvconverter/resources/MvVideoEditor" })
+        QVERIFY2(QFileInfo::exists(prefix + QLatin1Char('/') + QLatin1String(file)), file);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("LD_LIBRARY_PATH"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), m_dir->filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("home/config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("home/data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir->filePath(QStringLiteral("home/cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->filePath(QStringLiteral("home/run")));
+    QDir().mkpath(m_dir->filePath(QStringLiteral("home/run")));
+    QProcess check;
+    check.setProcessEnvironment(env);
+    check.setWorkingDirectory(m_dir->path());
+    check.start(program, { QStringLiteral("--check-installation") });
+    QVERIFY(check.waitForFinished(60000));
+    const QString report = QString::fromUtf8(check.readAllStandardOutput());
+    QVERIFY2(check.exitCode() == 0, qPrintable(report + QString::fromUtf8(check.readAllStandardError())));
+    const QString installedData = QDir(prefix).canonicalPath() + QStringLiteral("/share/mvconverter");
+    QVERIFY2(report.contains(QStringLiteral("product: ") + installedData + QStringLiteral("/product.ini")),
+             qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("resources: ") + installedData + QStringLiteral("/resources")),
+             qPrintable(report));
+    QVERIFY2(!report.contains(QStringLiteral(MV_BUILD_DIR)), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("languages: en de")), qPrintable(report));
+
+    // The window itself: it starts, stays up and ends when told.
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(program, { QStringLiteral("--new-window") });
+    QVERIFY(run.waitForStarted());
+    QVERIFY2(!run.waitForFinished(3000), run.readAllStandardError().constData());
+    run.terminate();
+    QVERIFY(run.waitForFinished(10000));
+}
+
+void TstDesktop::validators_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    const QString dir = QStringLiteral(MV_DESKTOP_DIR) + QLatin1Char('/');
+    QTest::newRow("desktop entry")
+        << QStringLiteral("desktop-file-validate")
+        << QStringList{ dir + QStringLiteral("org.mvconverter.MvConverter.desktop") };
+    QTest::newRow("metainfo")
+        << QStringLiteral("appstreamcli")
+        << QStringList{ QStringLiteral("validate"), QStringLiteral("--no-net"),
+                        dir + QStringLiteral("org.mvconverter.MvConverter.metainfo.xml") };
+}
+
+void TstDesktop::validators()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    const QString found = QStandardPaths::findExecutable(tool);
+    if (found.isEmpty())
+        QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)")));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(found, arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             process.readAll().constData());
+}
+
+QString TstDesktop::menuTitle(MvConverterWindow* window, const char* name)
+{
+    auto* menu = window->findChild<QMenu*>(QLatin1String(name));
+    return menu ? menu->title() : QString();
+}
+
+// The open window follows a change of language at once: menus, toolbar, buttons, status.
+void TstDesktop::windowInGermanAndBack()
+{
+    MvConverterWindow window;
+    MvLanguage language;
+    QMenu* menu = language.createMenu(&window);
+    window.findChild<QMenu*>(QStringLiteral("menuView"))->addMenu(menu);
+    window.resize(1000, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(menuTitle(&window, "menuFile"), QStringLiteral("&File"));
+
+    QVERIFY(language.setLanguage(QStringLiteral("de")));
+    QCOMPARE(language.language(), QStringLiteral("de"));
+    QTRY_COMPARE(menuTitle(&window, "menuFile"), QStringLiteral("&Datei"));
+    QCOMPARE(menuTitle(&window, "menuEdit"), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(menuTitle(&window, "menuLanguage"), QStringLiteral("&Sprache"));
+    auto* addFiles = window.findChild<QAction*>(QStringLiteral("actionAddFiles"));
+    QVERIFY(addFiles);
+    QCOMPARE(addFiles->text(), QStringLiteral("Dateien &hinzufügen …"));
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btnConvert"))->text(),
+             QStringLiteral("&Umwandeln"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblListSummary"))->text(),
+             QStringLiteral("Fügen Sie Dateien hinzu oder ziehen Sie sie auf die Liste."));
+    // Actions the window's parts make in code follow too.
+    bool trimFound = false;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Schneiden …"))
+            trimFound = true;
+    }
+    QVERIFY(trimFound);
+    const QString shot = QDir(QStringLiteral(MV_SCREENSHOT_DIR)).filePath(QStringLiteral("window_de.png"));
+    QDir().mkpath(QStringLiteral(MV_SCREENSHOT_DIR));
+    QVERIFY(window.grab().save(shot));
+    qInfo("German window: %s", qPrintable(shot));
+
+    // The choice is kept for the next start.
+    QCOMPARE(JoSettings::instance()->applicationParam(QLatin1String(MvLanguage::settingLanguage)).toString(),
+             QStringLiteral("de"));
+    QVERIFY(language.setLanguage(QStringLiteral("en")));
+    QTRY_COMPARE(menuTitle(&window, "menuFile"), QStringLiteral("&File"));
+    QCOMPARE(addFiles->text(), QStringLiteral("&Add Files..."));
+}
+
+// With no choice saved, the system's language decides; one the program has no texts for
+// gives English.
+void TstDesktop::systemLanguageChosen_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("German") << QStringLiteral("de_DE.UTF-8") << QStringLiteral("Wandelt Video- und Audiodateien um.");
+    QTest::newRow("Austrian German") << QStringLiteral("de_AT.UTF-8") << QStringLiteral("Wandelt Video- und Audiodateien um.");
+    QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("Converts video and audio files.");
+    QTest::newRow("C") << QStringLiteral("C") << QStringLiteral("Converts video and audio files.");
+}
+
+void TstDesktop::systemLanguageChosen()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" })
+        env.insert(QLatin1String(name), locale);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir->filePath(QStringLiteral("cache")));
+    QProcess help;
+    help.setProcessEnvironment(env);
+    help.start(QStringLiteral(MV_PROGRAM), { QStringLiteral("--help") });
+    QVERIFY(help.waitForFinished(30000));
+    const QString text = QString::fromUtf8(help.readAllStandardOutput());
+    QVERIFY2(text.contains(expected), qPrintable(text));
+}
+
+void TstDesktop::secondStartJoinsWindow()
+{
+    const QString name = QStringLiteral("mvconverter-test-%1").arg(QCoreApplication::applicationPid());
+    MvSingleInstance first(name);
+    QVERIFY(first.listen());
+    QSignalSpy received(&first, &MvSingleInstance::pathsReceived);
+
+    const QString file = m_dir->filePath(QStringLiteral("clip.mp4"));
+    QFile touch(file);
+    QVERIFY(touch.open(QIODevice::WriteOnly));
+    touch.close();
+    // The second start runs in another thread here, as it would in another process.
+    bool forwarded = false;
+    QThread* second = QThread::create([&] {
+        MvSingleInstance other(name);
+        forwarded = other.forwardToRunning({ file, m_dir->filePath(QStringLiteral("gone.mp4")) });
+    });
+    second->start();
+    QTRY_VERIFY(second->isFinished());
+    delete second;
+    QVERIFY(forwarded);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toStringList(), QStringList{ file });
+
+    // Without a window open, nobody takes the files.
+    MvSingleInstance lonely(name + QStringLiteral("-none"));
+    QVERIFY(!lonely.forwardToRunning({ file }, 300));
+}
+
+void TstDesktop::untrustedPathsDropped_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QStringList>("expected");
+    const QString file = QDir::tempPath();
+    QTest::newRow("existing folder") << MvSingleInstance::encode({ file }) << QStringList{ file };
+    QTest::newRow("relative") << MvSingleInstance::encode({ QStringLiteral("clip.mp4") }) << QStringList{};
+    QTest::newRow("missing") << MvSingleInstance::encode({ QStringLiteral("/no/such/file.mp4") }) << QStringList{};
+    QTest::newRow("scheme") << MvSingleInstance::encode({ QStringLiteral("http://example.invalid/a.mp4") }) << QStringList{};
+    QTest::newRow("resource") << MvSingleInstance::encode({ QStringLiteral(":/i18n") }) << QStringList{};
+    QTest::newRow("control character") << MvSingleInstance::encode({ file + QStringLiteral("\n/etc") }) << QStringList{};
+    QTest::newRow("not JSON") << QByteArray("rm -rf /\n") << QStringList{};
+    QTest::newRow("other kind") << QByteArray(R"({"kind":"x","paths":["/tmp"]})") << QStringList{};
+    QTest::newRow("paths not strings") << QByteArray(R"({"kind":"mvconverter-open","paths":[1,{"a":2}]})") << QStringList{};
+    QTest::newRow("duplicates") << MvSingleInstance::encode({ file, file + QStringLiteral("/") }) << QStringList{ file };
+}
+
+void TstDesktop::untrustedPathsDropped()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QStringList, expected);
+    QCOMPARE(MvSingleInstance::usablePaths(message), expected);
+}
+
+// A socket left behind by a killed program does not keep the next one from listening.
+void TstDesktop::staleSocketTakenOver()
+{
+    const QString name = QStringLiteral("mvconverter-stale-%1").arg(QCoreApplication::applicationPid());
+    const QString socketPath = QDir::tempPath() + QLatin1Char('/') + name;
+    QFile stale(socketPath);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    MvSingleInstance instance(name);
+    QVERIFY(instance.listen());
+    QVERIFY(instance.isListening());
+}
+
+QTEST_MAIN(TstDesktop)
+#include "tst_desktop.moc"

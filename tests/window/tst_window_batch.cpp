@@ -1,0 +1,357 @@
+// A batch run from the window: every file shows its state, a failed file says why, a file can
+// be left out while the others go on, and the failed or skipped ones can be converted again
+// on their own.
+
+#include "hostfixture.h"
+#include "windowfixture.h"
+
+#include "host/mvconversioncontroller.h"
+#include "host/mvconversionoptions.h"
+#include "host/mvconverterwindow.h"
+
+#include "preview/mvvideoconverter.h"
+#include "model/mvvideomodel.h"
+
+#include "framework/jodialogbase.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+#include "support/testmedia.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowFixture;
+using Controller = MvConversionController;
+
+namespace {
+
+constexpr int kConversionTimeoutMs = 300 * 1000;
+
+void clickButton(QWidget* window, const char* name)
+{
+    QPushButton* pushButton = button(window, name);
+    QVERIFY2(pushButton && pushButton->isEnabled(), name);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+} // namespace
+
+class TstWindowBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void failedAndSkippedRows();
+    void skippingTheCurrentFileGoesOn();
+    void pausedInTheStatusLine();
+    void skipExistingOutputs();
+    void secondAddSaysSo();
+    void logFileBesideTheSettings();
+
+private:
+    QString outputFolder() const;
+    QString sourceFolder() const;
+    std::unique_ptr<MvConverterWindow> windowWith(const QStringList& names);
+
+    std::unique_ptr<QTemporaryDir> m_workDir;
+    QString m_video;
+    QString m_long;
+};
+
+void TstWindowBatch::initTestCase()
+{
+    HostFixture::prepareProgram();
+    m_video = TestMedia::videoWithAudio();
+    m_long = HostFixture::longClip();
+    QVERIFY2(!m_video.isEmpty() && !m_long.isEmpty(), qPrintable(TestMedia::lastError()));
+}
+
+void TstWindowBatch::init()
+{
+    m_workDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_workDir->isValid());
+    HostFixture::useSettingsIn(m_workDir->filePath(QStringLiteral("settings")));
+}
+
+void TstWindowBatch::cleanup()
+{
+    HostFixture::useSettingsIn(QString());
+    m_workDir.reset();
+}
+
+QString TstWindowBatch::outputFolder() const
+{
+    return m_workDir->filePath(QStringLiteral("converted"));
+}
+
+QString TstWindowBatch::sourceFolder() const
+{
+    return m_workDir->filePath(QStringLiteral("sources"));
+}
+
+// names: "long*" are the long clip, the others the short one; listed in this order.
+std::unique_ptr<MvConverterWindow> TstWindowBatch::windowWith(const QStringList& names)
+{
+    QStringList paths;
+    for (const QString& name : names) {
+        const QString fixture = name.startsWith(QLatin1String("long")) ? m_long : m_video;
+        if (!HostFixture::copyMedia(fixture, sourceFolder(), name))
+            return nullptr;
+        paths.append(QDir(sourceFolder()).filePath(name));
+    }
+    auto window = HostFixture::openWindow();
+    if (!window || !HostFixture::addAndWait(window.get(), paths, int(names.size())))
+        return nullptr;
+    QDir().mkpath(outputFolder());
+    typeOutputFolder(window.get(), outputFolder());
+    return window;
+}
+
+void TstWindowBatch::failedAndSkippedRows()
+{
+    auto window = windowWith({ "gone.mp4", "long.mp4", "short.mp4" });
+    QVERIFY(window);
+    QCOMPARE(HostFixture::rowNames(window->videoModel()),
+             QStringList({ "gone", "long", "short" }));
+    // Gone after it was listed: its conversion fails, the batch goes on.
+    QVERIFY(QFile::remove(QDir(sourceFolder()).filePath("gone.mp4")));
+    MvConverterWindow* w = window.get();
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QTRY_COMPARE(batchList(w)->topLevelItemCount(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(rowState(w, 0), QStringLiteral("Failed"), kConversionTimeoutMs);
+    QVERIFY2(!rowToolTip(w, 0).isEmpty(), "a failed row says why in its tool tip");
+    QCOMPARE(rowState(w, 2), QStringLiteral("Waiting"));
+
+    // The long file shows its percent while it converts.
+    const QRegularExpression converting(QStringLiteral("^Converting (\\d+) %$"));
+    QTRY_VERIFY_WITH_TIMEOUT(converting.match(rowState(w, 1)).hasMatch()
+                                 && converting.match(rowState(w, 1)).captured(1).toInt() > 0,
+                             kConversionTimeoutMs);
+
+    // The waiting short file is left out; the long one converts to its end.
+    selectRows(w, { 2 });
+    clickButton(w, "btnSkip");
+    QCOMPARE(rowState(w, 2), QStringLiteral("Skipped"));
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("1 converted, 1 failed")),
+             qPrintable(endMessage(answerer)));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Failed"));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    QCOMPARE(rowState(w, 2), QStringLiteral("Skipped"));
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "long.mp4" }));
+    const QByteArray longOutput = [this] {
+        QFile file(QDir(outputFolder()).filePath("long.mp4"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // Only the skipped file is converted again: the done one is not touched.
+    QVERIFY(!button(w, "btnSkip")->isEnabled());
+    selectRows(w, { 2 });
+    clickButton(w, "btnConvertAgain");
+    QVERIFY(waitForEndMessages(answerer, 2));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("1 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Failed"));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    QCOMPARE(rowState(w, 2), QStringLiteral("Done"));
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "long.mp4", "short.mp4" }));
+    QFile again(QDir(outputFolder()).filePath("long.mp4"));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), longOutput);
+
+    // The failed one, with its source back, converts too.
+    QVERIFY(HostFixture::copyMedia(m_video, sourceFolder(), QStringLiteral("gone.mp4")));
+    selectRows(w, { 0 });
+    clickButton(w, "btnConvertAgain");
+    QVERIFY(waitForEndMessages(answerer, 3));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Done"));
+    QVERIFY(rowToolTip(w, 0).isEmpty());
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "gone.mp4", "long.mp4", "short.mp4" }));
+    QVERIFY(!button(w, "btnConvertAgain")->isEnabled());
+}
+
+void TstWindowBatch::skippingTheCurrentFileGoesOn()
+{
+    auto window = windowWith({ "long.mp4", "short.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    JoScriptedMessageAnswerer answerer;
+    QSignalSpy progress(w->findChild<MvVideoConverter*>(), &MvVideoConverter::progressChanged);
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 0, kConversionTimeoutMs);
+    QVERIFY(rowState(w, 0).startsWith(QLatin1String("Converting")));
+
+    selectRows(w, { 0 });
+    clickButton(w, "btnSkip");
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("1 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QVERIFY2(!endMessage(answerer).contains(QLatin1String("canceled")),
+             qPrintable(endMessage(answerer)));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Skipped"));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    // The stopped file leaves nothing behind, not even a part of itself.
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "short.mp4" }));
+    QCOMPARE(w->conversionController()->skippedCount(), 1);
+}
+
+void TstWindowBatch::pausedInTheStatusLine()
+{
+    auto window = windowWith({ "long.mp4", "short.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    Controller* controller = w->conversionController();
+    JoScriptedMessageAnswerer answerer;
+    QSignalSpy progress(w->findChild<MvVideoConverter*>(), &MvVideoConverter::progressChanged);
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(progress.count() > 1, kConversionTimeoutMs);
+
+    auto* fileTime = w->findChild<QLabel*>(QStringLiteral("lblCurrentTime"));
+    auto* batchTime = w->findChild<QLabel*>(QStringLiteral("lblTotalTime"));
+    QTRY_VERIFY(fileTime->text().contains(QLatin1String(" left, ")));
+    QVERIFY2(fileTime->text().contains(QStringLiteral("× real time")), qPrintable(fileTime->text()));
+    QVERIFY2(batchTime->text().contains(QLatin1String(" left, ")), qPrintable(batchTime->text()));
+
+    clickButton(w, "btnPause");
+    QTRY_COMPARE_WITH_TIMEOUT(controller->state(), Controller::State_Paused, 30000);
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Paused"));
+    QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblCurrentTask"))
+                ->toolTip()
+                .startsWith(QLatin1String("Paused")));
+    // While paused the time spent stands still.
+    const qint64 elapsed = controller->taskClock().elapsedMs();
+    QTest::qWait(1200);
+    QVERIFY(qAbs(controller->taskClock().elapsedMs() - elapsed) < 100);
+
+    clickButton(w, "btnContinue");
+    QTRY_COMPARE_WITH_TIMEOUT(controller->state(), Controller::State_Converting, 30000);
+    QVERIFY(w->statusBar()->currentMessage() != QLatin1String("Paused"));
+
+    // A cancel leaves both files to be converted again.
+    clickButton(w, "btnCancel");
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Canceled"));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Canceled"));
+    QVERIFY(button(w, "btnConvertAgain")->isEnabled());
+    QVERIFY(filesIn(outputFolder()).isEmpty());
+}
+
+// With the window's third answer an existing output is neither replaced nor renamed: its task
+// is skipped and says why, and the choice is kept for the next start.
+void TstWindowBatch::skipExistingOutputs()
+{
+    auto window = windowWith({ "kept.mp4", "new.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QString existing = QDir(outputFolder()).filePath("kept.mp4");
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("converted last week");
+    }
+    auto* skip = w->findChild<QAction*>(QStringLiteral("actionSkipExisting"));
+    QVERIFY(skip && skip->isCheckable() && !skip->isChecked());
+    skip->trigger();
+    QVERIFY(skip->isChecked());
+
+    QStringList asked;
+    const auto previous = JoDialogBase::setExecAnswerer([&asked](JoDialogBase* dialog, int* result) {
+        asked.append(QLatin1String(dialog->metaObject()->className()));
+        *result = 0;
+        return true;
+    });
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    JoDialogBase::setExecAnswerer(previous);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked.join(", ")));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Skipped"));
+    QVERIFY2(rowToolTip(w, 0).contains(QLatin1String("exists already")),
+             qPrintable(rowToolTip(w, 0)));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "kept.mp4", "new.mp4" }));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("converted last week"));
+    window.reset();
+
+    auto again = HostFixture::openWindow();
+    QVERIFY(again);
+    QVERIFY(again->findChild<QAction*>(QStringLiteral("actionSkipExisting"))->isChecked());
+}
+
+void TstWindowBatch::secondAddSaysSo()
+{
+    auto window = windowWith({ "first.mp4" });
+    QVERIFY(window);
+    QVERIFY(HostFixture::copyMedia(m_video, sourceFolder(), QStringLiteral("second.mp4")));
+    const QString first = QDir(sourceFolder()).filePath("first.mp4");
+    const QString second = QDir(sourceFolder()).filePath("second.mp4");
+    JoScriptedMessageAnswerer answerer;
+    window->addFiles({ first });
+    QCOMPARE(answerer.requests().size(), 1);
+    QVERIFY2(answerer.requests().first().text.contains(QDir::toNativeSeparators(first)),
+             qPrintable(answerer.requests().first().text));
+    QCOMPARE(window->videoModel()->rowCount(), 1);
+
+    // The new one of the two is added, the listed one said.
+    window->addFiles({ first, second });
+    QVERIFY(HostFixture::waitForLoading(window->videoModel(), 2));
+    QCOMPARE(HostFixture::rowNames(window->videoModel()), QStringList({ "first", "second" }));
+    QCOMPARE(answerer.requests().size(), 2);
+}
+
+void TstWindowBatch::logFileBesideTheSettings()
+{
+    auto window = windowWith({ "logged.mp4" });
+    QVERIFY(window);
+    MvConversionOptions* options = window->conversionOptions();
+    const QString log = options->logFilePath();
+    QCOMPARE(QFileInfo(log).absolutePath(),
+             QFileInfo(JoSettings::instance()->settingsFilePath()).absolutePath());
+    QVERIFY(log.startsWith(m_workDir->path()));
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(window.get(), "btnConvert")->isEnabled());
+    QTest::mouseClick(button(window.get(), "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QLatin1String("Converted: ")
+                           + QDir::toNativeSeparators(QDir(outputFolder()).filePath("logged.mp4"))),
+             qPrintable(text));
+
+    QList<QUrl> opened;
+    options->setOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    QAction* open = window->findChild<QAction*>(QStringLiteral("actionOpenLog"));
+    QVERIFY(open);
+    open->trigger();
+    QCOMPARE(opened, QList<QUrl>({ QUrl::fromLocalFile(log) }));
+}
+
+QTEST_MAIN(TstWindowBatch)
+#include "tst_window_batch.moc"

@@ -1,0 +1,1 @@
+// The window on a small and on a large screen.

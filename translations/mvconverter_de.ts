@@ -1,0 +1,3631 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CueSheetReader</name>
+    <message>
+        <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35" />
+        <source>No sheet is named.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The sheet cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The sheet is too large to be a CUE sheet.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The sheet names no track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The sheet cannot be parsed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+40" />
+        <source>The sheet names no usable track.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>DvdInfoReader</name>
+    <message>
+        <location filename="../src/outside/engine/dvdinforeader.cpp" line="+40" />
+        <location line="+9" />
+        <source>Loading was canceled.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JoSettings</name>
+    <message>
+        <location filename="../src/outside/framework/josettings.cpp" line="+230" />
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The settings could not be saved to the file "%1".
+Changes made now last only until the program ends. Please check that the folder exists and that you may write to it.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>JoVideoFullScreenViewer</name>
+    <message>
+        <location filename="../src/outside/controls/jovideofullscreenviewer.ui" line="+14" />
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+49" />
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Exit full screen</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaConvertJob</name>
+    <message>
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+139" />
+        <location line="+216" />
+        <location line="+46" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-232" />
+        <source>Finished "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The output "%1" is not a file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The output "%1" is a folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The output "%1" is one of the sources; choose another name or folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+41" />
+        <source>The task has no input.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Writing "%1" (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
+        <source>"%1" has no video: its part is black.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" has no audio: its part is silent.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Could not read "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+149" />
+        <source>Frames of "%1" stamped past its length (%2 s) are left out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <location line="+171" />
+        <source>The video filters failed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-170" />
+        <location line="+212" />
+        <source>The audio filters failed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-177" />
+        <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Damaged video in "%1" is skipped: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Damaged audio in "%1" is skipped: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+29" />
+        <source>The watermark picture "%1" cannot be read; no watermark is shown.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Video filters: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Audio filters: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaConverter</name>
+    <message>
+        <location filename="../src/outside/engine/mediaconverter.cpp" line="+151" />
+        <source>The conversion was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaEncoderOptions</name>
+    <message>
+        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+44" />
+        <source>Extra option value "%1" without a name was ignored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Extra option "-%1" without a value was ignored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Hardware encoding ("-%1 %2") is not available; the software encoder is used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <source>Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>The encoder %1 refused the option "-%2 %3": %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaFilterGraph</name>
+    <message>
+        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+47" />
+        <location line="+49" />
+        <location line="+45" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-73" />
+        <source>Could not set up the video filters: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <location line="+106" />
+        <source>Could not set up the watermark: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-67" />
+        <source>Could not set up the audio filters: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+39" />
+        <source>The filters "%1" could not be set up: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaInputGuard</name>
+    <message>
+        <location filename="../src/outside/engine/mediainputguard.cpp" line="+105" />
+        <source>"%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is a folder, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is a pipe or socket, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is a device, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" names something that is not a local file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is a playlist, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" names files without end.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaInputPart</name>
+    <message>
+        <location filename="../src/outside/engine/mediainputpart.cpp" line="+85" />
+        <source>The source "%1" is not a file this system can read.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The source file "%1" does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Could not open the source: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+32" />
+        <location line="+166" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-183" />
+        <location line="+12" />
+        <location line="+18" />
+        <source>Could not open the source "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Opened "%1" (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Could not open the chosen audio input "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" has no stream the output can take.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The trim of "%1" starts at %2 s, after the end of the source (%3 s).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Video stream %1 not found; stream %2 is used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Extra audio input %1 not found; no audio is written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" has no audio; no audio is written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Audio from "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Audio stream %1 not found; stream %2 is used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>No decoder for the %1 stream of "%2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Could not open the %1 decoder for "%2": %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Could not seek in "%1"; reading from its beginning.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaOutputPlan</name>
+    <message>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+113" />
+        <source>The output format "%1" is not known.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>No video encoder for "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>"%1" has no video; only its audio is written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No audio encoder for "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>"%1" has no audio to convert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" has nothing the output can take.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>No pixel format for the encoder %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>The encoder %1 cannot take the pixel format "%2"; another is chosen.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The source's frame rate is unknown; 25 frames per second are written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The encoder %1 takes %2 frames per second instead of %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>The encoder %1 takes %2 Hz instead of %3 Hz.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The encoder %1 takes %2 channels instead of %3.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaOutputWriter</name>
+    <message>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+77" />
+        <source>The output folder "%1" cannot be created.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The output folder "%1" cannot be written: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>No temporary file can be made in "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+53" />
+        <location line="+47" />
+        <location line="+105" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-200" />
+        <source>Could not set up the output format: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Could not write "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The muxer ignored the option "-%1 %2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Could not start the %1 file: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+35" />
+        <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Video: %1, %2x%3, %4, %5 frames per second, aspect %6:%7.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Audio: %1, %2 Hz, %3 channels.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Could not add a stream to the output: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The filters made sound the audio encoder cannot take.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+61" />
+        <location line="+8" />
+        <source>The %1 encoder failed: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Could not write to "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Nothing could be converted into "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Could not finish "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Could not give the output its name "%1".</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaPreviewSession</name>
+    <message>
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+109" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+333" />
+        <source>Could not seek in "%1"; reading from its beginning.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+49" />
+        <source>Could not read "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <source>"%1" ends at %2 s, before its length of %3 s: it is damaged or cut short.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <location line="+6" />
+        <source>Damaged video in "%1" is skipped: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+30" />
+        <location line="+6" />
+        <source>Damaged audio in "%1" is skipped: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+85" />
+        <source>The source "%1" is no longer there.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaPreviewer</name>
+    <message>
+        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+114" />
+        <source>No audio output device: the preview plays without sound.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvAddDVDProcessingDlg</name>
+    <message>
+        <location filename="../src/forms/mvadddvdprocessingdlg.ui" line="+14" />
+        <source>Load DVD</source>
+        <translation type="unfinished">DVD laden</translation>
+    </message>
+    <message>
+        <location line="+69" />
+        <source>&lt;span style=" font-weight:600;"&gt;Tips&lt;/span&gt;: Please ensure the smoothness of your network and wait patiently. To reduce CPU usage this software will calculate through cloud technology. Loading time varies roughly from 30 seconds to 5 minutes according to the complexity of the calculation.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+64" />
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MvAddFileProcessingDlg</name>
+    <message>
+        <location filename="../src/forms/mvaddfileprocessingdlg.ui" line="+14" />
+        <source>Add File(s)</source>
+        <translation>Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+128" />
+        <source>Scanning. Please wait a moment.</source>
+        <translation>Wird gelesen. Bitte einen Moment warten.</translation>
+    </message>
+    <message>
+        <location line="+55" />
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/loading/mvaddfileprocessingdlg.cpp" line="+119" />
+        <source>Processing:%1</source>
+        <translation>In Arbeit: %1</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Result:%1</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MvAddFileResultDlg</name>
+    <message>
+        <location filename="../src/forms/mvaddfileresultdlg.ui" line="+20" />
+        <source>Add File</source>
+        <translation>Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Failed to add the following file(s):</source>
+        <translation>Diese Datei(en) konnten nicht hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../src/loading/mvaddfileresultdlg.cpp" line="+54" />
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+</context>
+<context>
+    <name>MvBluRayController</name>
+    <message>
+        <location filename="../host/mvbluraycontroller.cpp" line="+133" />
+        <source>Load Blu-ray Image</source>
+        <translation>Blu-ray-Abbild laden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Disc images (*.iso *.img);;All files (*)</source>
+        <translation>Disc-Abbilder (*.iso *.img);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Load Blu-ray</source>
+        <translation>Blu-ray laden</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>Load Blu-ray...</source>
+        <translation>Blu-ray laden …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Load a Blu-ray folder or a mounted Blu-ray disc</source>
+        <translation>Einen Blu-ray-Ordner oder eine eingehängte Blu-ray laden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Load Blu-ray Image...</source>
+        <translation>Blu-ray-Abbild laden …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>One Row per Playlist</source>
+        <translation>Eine Zeile je Wiedergabeliste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>One Row per Stream File</source>
+        <translation>Eine Zeile je Datenstromdatei</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Blu-ray Mode</source>
+        <translation>Blu-ray-Modus</translation>
+    </message>
+</context>
+<context>
+    <name>MvConversionController</name>
+    <message>
+        <location filename="../host/mvconversioncontroller.cpp" line="+321" />
+        <source>The row was removed from the list.</source>
+        <translation>Die Zeile wurde aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>The conversion failed.</source>
+        <translation>Die Umwandlung ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>MvConversionPanel</name>
+    <message>
+        <location filename="../host/mvconversionpanel.ui" line="+22" />
+        <source>Sho&amp;w preview while converting</source>
+        <translation>&amp;Vorschau beim Umwandeln zeigen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>No conversion is running.</source>
+        <translation>Keine Umwandlung läuft.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Current file:</source>
+        <translation>Datei:</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>All files:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Pa&amp;use</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Con&amp;tinue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Cance&amp;l</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>&amp;Files</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>State</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Leave the selected files out and go on with the others</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>S&amp;kip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Convert the selected failed or skipped files again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Convert &amp;Again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Lo&amp;g</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../host/mvconversionpanel.cpp" line="+105" />
+        <source>Waiting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Converting %1 %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Done</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Skipped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Canceled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1 elapsed, estimating the time left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 elapsed, %2 left, %3× real time</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <location line="+62" />
+        <source>Converting %n file(s).</source>
+        <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+55" />
+        <source>Converting "%1" (%2 of %3)</source>
+        <translation>„%1“ wird umgewandelt (%2 von %3)</translation>
+    </message>
+    <message>
+        <location line="-48" />
+        <source>Started: %1</source>
+        <translation>Gestartet: %1</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Skipped: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Canceled: %1</source>
+        <translation>Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Converted: %1</source>
+        <translation>Umgewandelt: %1</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Conversion canceled: %1 converted, %2 failed.</source>
+        <translation>Umwandlung abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Conversion finished: %1 converted, %2 failed.</source>
+        <translation>Umwandlung beendet: %1 umgewandelt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3" />
+        <source>%n skipped.</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Paused: "%1" (%2 of %3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+49" />
+        <source>%1 in all</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvConvertFileOverwriteDlg</name>
+    <message>
+        <location filename="../src/forms/mvconvertfileoverwritedlg.ui" line="+14" />
+        <source>Confirm File Replace</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+102" />
+        <source>Apply to followings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvConverterWindow</name>
+    <message>
+        <location filename="../host/mvconverterwindow.ui" line="+9" />
+        <source>Media Converter</source>
+        <translation>Media Converter</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>&amp;Profile:</source>
+        <translation>&amp;Profil:</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The profile new files get, and the one Apply to All gives every file</source>
+        <translation>Das Profil für neue Dateien, das „Auf alle anwenden“ jeder Datei gibt</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Apply to &amp;All</source>
+        <translation>Für &amp;alle</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Give every file in the list this profile</source>
+        <translation>Allen Dateien der Liste dieses Profil geben</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Conve&amp;rt</source>
+        <translation>&amp;Umwandeln</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+154" />
+        <source>Convert the checked files</source>
+        <translation>Die markierten Dateien umwandeln</translation>
+    </message>
+    <message>
+        <location line="-144" />
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+115" />
+        <source>&amp;Convert</source>
+        <translation>&amp;Umwandeln</translation>
+    </message>
+    <message>
+        <location line="-107" />
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>&amp;Add Files...</source>
+        <translation>Dateien &amp;hinzufügen …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add video and audio files to the list</source>
+        <translation>Video- und Audiodateien zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add &amp;Folder...</source>
+        <translation>&amp;Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Add every media file of a folder and its sub-folders</source>
+        <translation>Alle Mediendateien eines Ordners und seiner Unterordner hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+Shift+O</source>
+        <translation>Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove the selected files from the list</source>
+        <translation>Die ausgewählten Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Remove A&amp;ll</source>
+        <translation>A&amp;lle entfernen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remove every file from the list</source>
+        <translation>Alle Dateien aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Move to &amp;Top</source>
+        <translation>Ganz nach &amp;oben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Move the selected file to the top of the list</source>
+        <translation>Die ausgewählte Datei an den Anfang der Liste verschieben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+Home</source>
+        <translation>Ctrl+Home</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Move &amp;Up</source>
+        <translation>Nach o&amp;ben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Move the selected file up</source>
+        <translation>Die ausgewählte Datei nach oben verschieben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+Up</source>
+        <translation>Ctrl+Up</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Move the selected file down</source>
+        <translation>Die ausgewählte Datei nach unten verschieben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+Down</source>
+        <translation>Ctrl+Down</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Move to &amp;Bottom</source>
+        <translation>Ganz nach u&amp;nten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Move the selected file to the bottom of the list</source>
+        <translation>Die ausgewählte Datei an das Ende der Liste verschieben</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+End</source>
+        <translation>Ctrl+End</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Check All</source>
+        <translation>Alle &amp;markieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mark every file for conversion</source>
+        <translation>Alle Dateien zum Umwandeln markieren</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>U&amp;ncheck All</source>
+        <translation>Alle &amp;abwählen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mark no file for conversion</source>
+        <translation>Keine Datei zum Umwandeln markieren</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Add &amp;Output</source>
+        <translation>A&amp;usgabe hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Convert the selected file into one more output</source>
+        <translation>Die ausgewählte Datei in eine weitere Ausgabe umwandeln</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Merge Selected</source>
+        <translation>Auswahl &amp;zusammenfügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Join the selected files into one output file</source>
+        <translation>Die ausgewählten Dateien zu einer Ausgabedatei zusammenfügen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;List</source>
+        <translation>&amp;Liste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show the files as cards</source>
+        <translation>Die Dateien als Karten zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+1</source>
+        <translation>Ctrl+1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Report</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show the files as a table</source>
+        <translation>Die Dateien als Tabelle zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ctrl+2</source>
+        <translation>Ctrl+2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Hold the conversion</source>
+        <translation>Die Umwandlung anhalten</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>C&amp;ontinue</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Go on with the held conversion</source>
+        <translation>Die angehaltene Umwandlung fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>C&amp;ancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stop the conversion</source>
+        <translation>Die Umwandlung abbrechen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <location filename="../host/mvconverterwindow.cpp" line="+261" />
+        <source>Only files on this computer can be added.</source>
+        <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+20" />
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <location line="-19" />
+        <source>The folder "%1" does not exist.</source>
+        <translation>Den Ordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>Remove All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Do you want to remove every file from the list?</source>
+        <translation>Möchten Sie alle Dateien aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>Apply to All</source>
+        <translation>Auf alle anwenden</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Choose a profile first.</source>
+        <translation>Wählen Sie zuerst ein Profil.</translation>
+    </message>
+    <message>
+        <location line="+107" />
+        <source>Convert</source>
+        <translation>Umwandeln</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Check the files you want to convert first.</source>
+        <translation>Markieren Sie zuerst die Dateien, die Sie umwandeln möchten.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The conversion was not started.</source>
+        <translation>Die Umwandlung wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>There is nothing to convert.</source>
+        <translation>Es gibt nichts umzuwandeln.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Converting into "%1".</source>
+        <translation>Umwandeln nach „%1“.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The list cannot be changed while files are being converted.</source>
+        <translation>Die Liste kann nicht geändert werden, während Dateien umgewandelt werden.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <location line="+2" />
+        <source>Paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Converting...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The conversion was canceled: %1 converted, %2 failed.</source>
+        <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The conversion has ended: %1 converted, %2 failed.</source>
+        <translation>Die Umwandlung ist beendet: %1 umgewandelt, %2 fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The log says why files failed.</source>
+        <translation>Im Protokoll steht, warum Dateien fehlgeschlagen sind.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+9" />
+        <source>Conversion</source>
+        <translation>Umwandlung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files are being converted. Do you want to stop the conversion and quit?</source>
+        <translation>Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?</translation>
+    </message>
+    <message>
+        <location line="+49" />
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+46" />
+        <source>Add files or drop them on the list.</source>
+        <translation>Fügen Sie Dateien hinzu oder ziehen Sie sie auf die Liste.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n item(s) in the list</source>
+        <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>MvDVDChapterItemContainer</name>
+    <message>
+        <location filename="../src/loading/mvdvdchapteritemcontainer.cpp" line="+6" />
+        <source>Chapters</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvDVDController</name>
+    <message>
+        <location filename="../host/mvdvdcontroller.cpp" line="+124" />
+        <source>Load DVD Image</source>
+        <translation>DVD-Abbild laden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DVD images (*.iso *.img);;All files (*)</source>
+        <translation>DVD-Abbilder (*.iso *.img);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+31" />
+        <source>Load DVD</source>
+        <translation>DVD laden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" holds no DVD: there is no readable VIDEO_TS folder in it.</source>
+        <translation>„%1“ enthält keine DVD: Es gibt darin keinen lesbaren Ordner VIDEO_TS.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>No DVD in any drive</source>
+        <translation>In keinem Laufwerk liegt eine DVD</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Load DVD...</source>
+        <translation>DVD laden …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Load a DVD folder or a mounted DVD</source>
+        <translation>Einen DVD-Ordner oder eine eingehängte DVD laden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Load DVD Image...</source>
+        <translation>DVD-Abbild laden …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DVD Drives</source>
+        <translation>DVD-Laufwerke</translation>
+    </message>
+</context>
+<context>
+    <name>MvDVDParserModeDlg</name>
+    <message>
+        <location filename="../src/forms/mvdvdparsermodedlg.ui" line="+20" />
+        <source>Select DVD Loading Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Select DVD loading mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>DVD Navigator Mode (Recommended)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>DVD Parser Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Deep Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Fast Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>If it fails to load or decode the DVD, please try the other mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Do not show this message again</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvEditController</name>
+    <message>
+        <location filename="../host/mveditcontroller.cpp" line="+136" />
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit the effects, crop, watermark, 3D and volume of the item</source>
+        <translation>Effekte, Zuschnitt, Wasserzeichen, 3D und Lautstärke des Eintrags bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MvFileCannotConvertDlg</name>
+    <message>
+        <location filename="../src/forms/mvfilecannotconvertdlg.ui" line="+20" />
+        <source>Conversion</source>
+        <translation type="unfinished">Umwandlung</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Could not perform conversion for the following file(s):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+53" />
+        <source>Export</source>
+        <translation type="unfinished">Exportieren</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+49" />
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>File Name</source>
+        <translation type="unfinished">Dateiname</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Reason</source>
+        <translation type="unfinished">Grund</translation>
+    </message>
+</context>
+<context>
+    <name>MvFileInputFilter</name>
+    <message>
+        <location filename="../src/outside/profiles/mvfileinputfilter.cpp" line="+80" />
+        <source>Media files (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>All files (*)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvLanguage</name>
+    <message>
+        <location filename="../host/mvlanguage.cpp" line="+180" />
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>System Language</source>
+        <translation>Systemsprache</translation>
+    </message>
+</context>
+<context>
+    <name>MvLoadBDThread</name>
+    <message>
+        <location filename="../src/loading/mvloadbdthread.cpp" line="+120" />
+        <source>Succeed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fail to load Blu-ray.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+83" />
+        <location line="+6" />
+        <location line="+132" />
+        <source>User canceled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-124" />
+        <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
+Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Failed to load Blu-ray.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>No valid playlist found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Loading playlist %1    ( Finished: %2 / Total: %3 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Failed to load Blu-ray playlist. It may be a new Blu-ray version.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Invalid folder.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No valid file found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Loading file %1    ( Finished: %2 / Total: %3 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Failed to load the Blu-ray file. It may be a new Blu-ray version.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvLoadDVDThread</name>
+    <message>
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+179" />
+        <source>Succeed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fail to load DVD.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Analyzing DVD ...
+
+Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Authorizing DVD...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Loading DVD...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Failed to load DVD.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+52" />
+        <source>Loading %1    ( Finished: %2 / Total: %3 )
+
+Loading title %4    ( Finished: %5 / Total: %6 )</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+117" />
+        <source>No valid title found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+35" />
+        <source>Can not read DVD Drive correctly, load DVD Failed.
+Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvLoadFilesThread</name>
+    <message>
+        <location filename="../src/loading/mvloadfilesthread.cpp" line="+202" />
+        <location line="+6" />
+        <source>Unsupported file formats.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>File doesn't exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Failed to load file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No video and audio found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>No audio found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Video width or height is less than 16.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+122" />
+        <source>No cue item added.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvMediaInputItem</name>
+    <message>
+        <location filename="../src/model/mvmediainputitem.cpp" line="+73" />
+        <source>Chapter_%1_%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Title_%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Playlist_%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>m2ts_%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Profile</source>
+        <translation type="unfinished">Profil</translation>
+    </message>
+    <message>
+        <location line="+154" />
+        <source>Warning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Your current audio output is 5.1 channels or higher, conversion can't be performed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+108" />
+        <source>File doesn't exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Load file failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>File duration is less than 1 second.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>No video and audio track found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>No audio track found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Video width or height is less than 16.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+129" />
+        <source>"%1" doesn't have a video stream or audio stream, so it can't be converted with PSP/PS3 mp4 profiles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" doesn't have a video stream or audio stream, so it cann't be converted with PSP/PS3 mp4 profiles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio. Please click Settings and make sure the Channel is not 1 Channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio.Please click "Settings" button and make sure the "Channels" option is not 1 Channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The file "%1" doesn't have video stream, DV Profile needs video stream exsiting, so it can't be converted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" doesn't have a audio stream, so it can't be converted with a audio output profile.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" doesn't have a audio stream, so it cann't be converted with a audio output profile.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>For "%1". make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>For "%1". Make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvMediaItem</name>
+    <message>
+        <location filename="../src/model/mvmediaitem.cpp" line="+289" />
+        <source>Output profile is empty.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvMediaOutputItem</name>
+    <message>
+        <location filename="../src/model/mvmediaoutputitem.cpp" line="+182" />
+        <location line="+26" />
+        <source>Profile</source>
+        <translation type="unfinished">Profil</translation>
+    </message>
+    <message>
+        <location line="-25" />
+        <source>There are items without profile specified. Please specify profile(s) for them.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+26" />
+        <source>The output path "%1" is too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+147" />
+        <source>File "%1" exists, Would you like to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvMediaOutputItemContainer</name>
+    <message>
+        <location filename="../src/model/mvmediaoutputitemcontainer.cpp" line="+10" />
+        <source>Outputs</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvMergedItem</name>
+    <message>
+        <location filename="../src/model/mvmergeditem.cpp" line="+241" />
+        <source>Output profile is empty.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvOutputFolderBar</name>
+    <message>
+        <location filename="../host/mvoutputfolderbar.ui" line="+15" />
+        <source>&amp;Output folder:</source>
+        <translation>&amp;Ausgabe:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The folder the converted files are written to</source>
+        <translation>Der Ordner, in den die umgewandelten Dateien geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>&amp;Browse...</source>
+        <translation>&amp;Wählen …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Choose the output folder</source>
+        <translation>Den Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Ope&amp;n</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show the output folder in the file manager</source>
+        <translation>Den Ausgabeordner in der Dateiverwaltung zeigen</translation>
+    </message>
+    <message>
+        <location filename="../host/mvoutputfolderbar.cpp" line="+59" />
+        <location line="+54" />
+        <source>Output Folder</source>
+        <translation>Ausgabeordner</translation>
+    </message>
+    <message>
+        <location line="-51" />
+        <source>Choose a folder for the converted files.</source>
+        <translation>Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" is a file, not a folder. Choose a folder for the converted files.</source>
+        <translation>„%1“ ist eine Datei, kein Ordner. Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The folder "%1" does not exist. Do you want to create it?</source>
+        <translation>Den Ordner „%1“ gibt es nicht. Möchten Sie ihn anlegen?</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The folder "%1" could not be created.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The folder "%1" cannot be written to. Choose another folder.</source>
+        <translation>In den Ordner „%1“ kann nicht geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Choose Output Folder</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The folder "%1" does not exist yet. It is created when you convert.</source>
+        <translation>Den Ordner „%1“ gibt es noch nicht. Er wird beim Umwandeln angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>MvPreviewController</name>
+    <message>
+        <location filename="../host/mvpreviewcontroller.cpp" line="+230" />
+        <source>&amp;Play Preview</source>
+        <translation>Vorschau &amp;abspielen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>P&amp;ause Preview</source>
+        <translation>Vorschau an&amp;halten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Stop Preview</source>
+        <translation>Vorschau &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Full Screen Preview</source>
+        <translation>Vorschau im &amp;Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>MvProfileItem</name>
+    <message>
+        <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+158" />
+        <source>The profile has no name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file extension "%1" is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The format name "%1" is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>An audio-only profile cannot have a video codec.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>An audio-only profile needs an audio codec.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The video codec "%1" is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No encoder can make the video codec "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The audio codec "%1" is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The frame size %1x%2 is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The frame rate %1 is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The video bit rate %1 kbit/s is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The display aspect %1:%2 is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The audio bit rate %1 kbit/s is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The channel count %1 is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The sample rate %1 Hz is not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The 3D settings are not valid.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The extra options are too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+3" />
+        <source>The extra options must be pairs of "-name value".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+14" />
+        <source>%1 kbit/s</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <location line="-12" />
+        <source>%n channel(s)</source>
+        <translation type="unfinished">
+            <numerusform />
+            <numerusform />
+        </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>no audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Audio: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1x%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>source size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Video: %1; audio: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvProfileModel</name>
+    <message>
+        <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+16" />
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+56" />
+        <source>The profile file "%1" cannot be opened: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 The built-in profiles are used instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Some profiles in "%1" were left out:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+93" />
+        <source>Profile "%1": too many profiles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Your profiles in "%1" could not all be read; a copy of the file was kept beside it:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+30" />
+        <source>Your profiles could not be saved to "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+132" />
+        <source>The profile cannot be added: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The profile cannot be added: there are too many profiles.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Only your own profiles can be deleted.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvProfileSetFile</name>
+    <message>
+        <location filename="../src/outside/profiles/mvprofilesetfile.cpp" line="+26" />
+        <source>"%1" must be a whole number.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <source>"%1" must be a text.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <source>"%1" must be true or false.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+55" />
+        <source>Profile %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Profile "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The profile file is not valid JSON (%1 at offset %2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The profile file does not hold a profile list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The profile file has no "groups" list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+13" />
+        <source>A group without a name or without usable profiles was left out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The profile file holds no usable profile.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The profile file has no "profiles" list.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvPropertiesController</name>
+    <message>
+        <location filename="../host/mvpropertiescontroller.cpp" line="+82" />
+        <source>&amp;Properties...</source>
+        <translation>&amp;Eigenschaften …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Show the media properties of the current item</source>
+        <translation>Die Medieneigenschaften des aktuellen Eintrags zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>MvTaskListSaver</name>
+    <message>
+        <location filename="../host/mvtasklistsaver.cpp" line="+204" />
+        <source>The damaged task list "%1" is left as it is; the list is not saved.</source>
+        <translation>Die beschädigte Aufgabenliste „%1“ bleibt, wie sie ist; die Liste wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+7" />
+        <source>The task list cannot be saved to "%1": %2</source>
+        <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+163" />
+        <location line="+12" />
+        <source>Task List</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <location line="-10" />
+        <source>The saved task list "%1" cannot be read (%2). The list starts empty.</source>
+        <translation>Die gespeicherte Aufgabenliste „%1“ kann nicht gelesen werden (%2). Die Liste beginnt leer.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The saved task list cannot be read (%1). It was kept as "%2" and the list starts empty.</source>
+        <translation>Die gespeicherte Aufgabenliste kann nicht gelesen werden (%1). Sie wurde als „%2“ aufbewahrt, und die Liste beginnt leer.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>These files of the saved task list are gone and were left out:
+%1</source>
+        <translation>Diese Dateien der gespeicherten Aufgabenliste gibt es nicht mehr; sie wurden weggelassen:
+%1</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>%1 at byte %2</source>
+        <translation>%1 bei Byte %2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>not a task list</source>
+        <translation>keine Aufgabenliste</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>no version</source>
+        <translation>keine Version</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>written by a newer version (%1)</source>
+        <translation>von einer neueren Version geschrieben (%1)</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>no list of rows</source>
+        <translation>keine Liste von Zeilen</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>row %1 is not an object</source>
+        <translation>Zeile %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>a row of an unknown kind ("%1")</source>
+        <translation>eine Zeile unbekannter Art („%1“)</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>no source or outputs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <source>a merged item without parts or outputs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+13" />
+        <source>a merged part without a source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+36" />
+        <source>a trim item without a source or segments</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>the trim item cannot be made again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+15" />
+        <source>a trim segment without start or length</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>a trim segment cannot be cut again (%1 s from %2 s)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvTrimController</name>
+    <message>
+        <location filename="../host/mvtrimcontroller.cpp" line="+93" />
+        <source>Trim</source>
+        <translation>Schneiden</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>This item cannot be trimmed: it has no media to cut.</source>
+        <translation>Dieser Eintrag kann nicht geschnitten werden: Er hat keine Medien zum Schneiden.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>The segments could not be set up; the list is unchanged.</source>
+        <translation>Die Abschnitte konnten nicht angelegt werden; die Liste ist unverändert.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The trimmed item could not be put into the list.</source>
+        <translation>Der geschnittene Eintrag konnte nicht in die Liste aufgenommen werden.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>&amp;Trim...</source>
+        <translation>&amp;Schneiden …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Cut the current item into segments</source>
+        <translation>Den aktuellen Eintrag in Abschnitte schneiden</translation>
+    </message>
+</context>
+<context>
+    <name>MvTrimEditDialog</name>
+    <message>
+        <location filename="../src/forms/mvtrimeditdialog.ui" line="+14" />
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1058" />
+        <source>Clip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+105" />
+        <location line="+14" />
+        <location line="+81" />
+        <location line="+7" />
+        <source>00:00:00</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-62" />
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Step frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Play section</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Set start point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Set end point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <location line="+120" />
+        <source>New clip</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-113" />
+        <source>Split</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Mute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Enable sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+66" />
+        <source>0 Segment(s) / Total Duration 00:00:00</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Move up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Move down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+37" />
+        <source>Merge into one file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-431" />
+        <location line="+1" />
+        <location line="+6" />
+        <location line="+1" />
+        <source>%1</source>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1 Segment(s) / Total Duration %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+418" />
+        <source>You have changed some settings, do you want to save?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvTrimItem</name>
+    <message>
+        <location filename="../src/editing/mvtrimitem.cpp" line="+239" />
+        <source>Output profile is empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+126" />
+        <source>%1-Segment %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvTrimPieceListView</name>
+    <message>
+        <location filename="../src/editing/mvtrimpiecelistview.cpp" line="+82" />
+        <location line="+6" />
+        <source>Segment %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvTrimPieceWidget</name>
+    <message>
+        <location filename="../src/forms/mvtrimpiecewidget.ui" line="+41" />
+        <source>Thumbnail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+40" />
+        <source>TextLabel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Start:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+33" />
+        <location line="+33" />
+        <source>00:00:00</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-40" />
+        <source>End:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Duration:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoControlBar</name>
+    <message>
+        <location filename="../src/forms/mvvideocontrolbar.ui" line="+6" />
+        <source>Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
+        <location line="+1" />
+        <source>Restore to embedded preview window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Step frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+1" />
+        <source>Mute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Enable sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+18" />
+        <location line="+1" />
+        <source>Open snapshot folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Save snapshot as thumbnail.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoConverter</name>
+    <message>
+        <location filename="../src/preview/mvvideoconverter.cpp" line="+154" />
+        <source>There is no item to convert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>"%1" has nothing to convert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The converter could not be prepared for "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The conversion of "%1" could not be started.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoEditDialog</name>
+    <message>
+        <location filename="../src/forms/mvvideoeditdialog.ui" line="+14" />
+        <location filename="../src/editing/mvvideoeditdialog.cpp" line="+180" />
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+189" />
+        <source>Restore All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/editing/mvvideoeditdialog.cpp" line="+1" />
+        <source>You have changed some settings, do you want to save?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoEditorEx</name>
+    <message>
+        <location filename="../src/forms/mvvideoeditorex.ui" line="+59" />
+        <source>3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Watermark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+85" />
+        <source>Enable 3D Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Anaglyph</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Split Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Side by Side(Half-Width)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Side by Side(Full)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Top and Bottom(Half-Height)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Top and Bottom(Full)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Depth:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Switch Left Right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Crop Area Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+35" />
+        <source>X</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+38" />
+        <source>Keep Aspect Ratio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Position of Crop Area:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+44" />
+        <source>Left Margin:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Top Margin:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+61" />
+        <source>Zoom Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+69" />
+        <source>Brightness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Contrast:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Saturation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Hue:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Deinterlacing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Enable watermark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Text:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark text font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark text color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Watermark Area:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Left:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Top:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Transparency:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+92" />
+        <source>Volume:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+38" />
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+259" />
+        <source>Original</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <location line="+47" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+382" />
+        <location line="+48" />
+        <source>Resolution:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-37" />
+        <location line="+57" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-47" />
+        <location line="+49" />
+        <source>Aspect Ratio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-47" />
+        <location line="+57" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-36" />
+        <location line="+78" />
+        <source>Channels:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-37" />
+        <source>Output</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Left/Right Eye Size: 1920*1080</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+76" />
+        <source>Apply to All</source>
+        <translation type="unfinished">Auf alle anwenden</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Restore Defaults</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+88" />
+        <source>Original Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+65" />
+        <source>Output Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+81" />
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Step frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+23" />
+        <source>Mute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Enable sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-498" />
+        <source>Red/cyan anaglyph, monochrome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, half color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, full color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, high quality Dubois</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, monochrome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, half color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, full color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, monochrome</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, half color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, full color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Letterbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Medium</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pan &amp; Scan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Full</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Crop area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+87" />
+        <source>This item cannot be edited.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The source file "%1" cannot be found. It may have been moved, renamed or deleted, so the item cannot be edited.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+38" />
+        <source>There is no item to edit.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+295" />
+        <source>Left/Right Eye Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+433" />
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Are you sure you want to apply the settings to all items?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+481" />
+        <source>All Supported Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>JPEG Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PNG Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>BMP Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>GIF Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TIF Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TGA Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select Picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoItemPropertyDlg</name>
+    <message>
+        <location filename="../src/forms/mvvideoitempropertydlg.ui" line="+14" />
+        <source>Properties</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Video Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+106" />
+        <source>Encoder:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-93" />
+        <location line="+14" />
+        <location line="+14" />
+        <location line="+14" />
+        <location line="+14" />
+        <location line="+50" />
+        <location line="+14" />
+        <location line="+14" />
+        <location line="+14" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+189" />
+        <source>N/A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-141" />
+        <source>Resolution:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Aspect Ratio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Frame Rate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Video Bitrate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Audio Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+47" />
+        <source>Sample Rate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Channels:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Audio Bitrate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+66" />
+        <source>Export</source>
+        <translation type="unfinished">Exportieren</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+61" />
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>MvVideoModel</name>
+    <message>
+        <location filename="../src/editing/mvtrimitem.cpp" line="-64" />
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+383" />
+        <location line="+3" />
+        <source>Clip-%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+92" />
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31" />
+        <source>Warning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>To load another Blu-ray item, the loaded one will be removed. Are you sure to continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Loading Blu-ray...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Analyzing Blu-ray...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
+Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+4" />
+        <location line="+211" />
+        <location line="+28" />
+        <location line="+21" />
+        <source>Load Blu-ray</source>
+        <translation type="unfinished">Blu-ray laden</translation>
+    </message>
+    <message>
+        <location line="-259" />
+        <source>Unable to connect network, load Blu-ray Failed.
+Please check your network connection and try to load again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+211" />
+        <source>There is a new version, please update the software.
+Download the latest version now?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+18" />
+        <source>Failed to load Blu-ray.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+1" />
+        <source>To load another DVD, the loaded one will be removed. Are you sure to continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+58" />
+        <location line="+6" />
+        <source>Load DVD Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/loading/mvvideomodelloading.cpp" line="+126" />
+        <source>Add File</source>
+        <translation type="unfinished">Datei hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+121" />
+        <location line="+182" />
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-159" />
+        <location line="+19" />
+        <location line="+161" />
+        <source>Succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-180" />
+        <location line="+165" />
+        <location line="+10" />
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-117" />
+        <source>Failed: %1</source>
+        <translation type="unfinished">Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+105" />
+        <source>Not supported file formats.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/model/mvvideomodelconversion.cpp" line="+95" />
+        <source>Profile</source>
+        <translation type="unfinished">Profil</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Failed to set profile for the following file(s):</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+123" />
+        <source>The selected profile in the group of Final Cut Pro requires FCP 6(or above version) installed, otherwise the converted files will have audio only without image. If you have installed FCP X and still appear this message, you need to install the ProAppsQTCodecs.dmg. Please download from:%1&lt;br /&gt;Are you sure to continue converting?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+35" />
+        <source>Conversion</source>
+        <translation type="unfinished">Umwandlung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The output folder "%1" cannot be used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/model/mvvideomodelediting.cpp" line="-12" />
+        <source>Merge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Merge(%1)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideoPlayer</name>
+    <message>
+        <location filename="../src/forms/mvvideoplayer.ui" line="+14" />
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+72" />
+        <location line="+10" />
+        <source>00:00:00</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+24" />
+        <location line="+1" />
+        <source>Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Step frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Open snapshot folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Save snapshot as thumbnail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <location line="+1" />
+        <source>Mute </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+1" />
+        <source>Enable sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>100%</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MvVideo_ColumnName_String</name>
+    <message>
+        <location filename="../src/model/mvvideomodelitem.cpp" line="+12" />
+        <source>Index</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Original Length</source>
+        <translation>Ursprüngliche Länge</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Output Name</source>
+        <translation>Ausgabename</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Estimated Size</source>
+        <translation>Geschätzte Größe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Operation</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>MvVideo_ColumnToolTip_String</name>
+    <message>
+        <location line="+28" />
+        <source>Index</source>
+        <translation type="unfinished">Nr.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Name</source>
+        <translation type="unfinished">Dateiname</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Resolution</source>
+        <translation type="unfinished">Auflösung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Original Length</source>
+        <translation type="unfinished">Ursprüngliche Länge</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Duration</source>
+        <translation type="unfinished">Dauer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Profile</source>
+        <translation type="unfinished">Profil</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Output Name</source>
+        <translation type="unfinished">Ausgabename</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Estimated Size</source>
+        <translation type="unfinished">Geschätzte Größe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File Path</source>
+        <translation type="unfinished">Dateipfad</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Operation</source>
+        <translation type="unfinished">Aktion</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Type</source>
+        <translation type="unfinished">Typ</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../host/main.cpp" line="+55" />
+        <source>Converts video and audio files.</source>
+        <translation>Wandelt Video- und Audiodateien um.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Opens a window of its own even when one is open.</source>
+        <translation>Öffnet ein eigenes Fenster, auch wenn schon eines offen ist.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Says where the program finds its files, and ends.</source>
+        <translation>Sagt, wo das Programm seine Dateien findet, und endet.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Files or folders to add to the list.</source>
+        <translation>Dateien oder Ordner, die zur Liste hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>raichMessageBox</name>
+    <message>
+        <location filename="../src/forms/raichmessagebox.ui" line="+75" />
+        <source>Failed to load Blu-ray, please try the following solutions:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>1. Blu-ray Drive can not be read correctly, please make sure the Blu-ray Drive connection and your computer can identify it correctly.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <source>2. Blu-ray disc may be damaged, please check out.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>3. Blu-ray movie maybe the new Blu-ray version, please contact our support team for help.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+59" />
+        <source>Contact Us</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+</context>
+</TS>
