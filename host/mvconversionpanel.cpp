@@ -254,6 +254,8 @@ void MvConversionPanel::onStateChanged(MvConversionController::State state)
                         .arg(m_controller->currentTaskNumber())
                         .arg(m_controller->taskCount()));
     }
+    if (m_controller && m_controller->currentTaskNumber() > 0)
+        onTaskChanged(m_controller->currentTaskNumber());
     updateTimes();
     updateButtons();
 }
@@ -264,7 +266,10 @@ void MvConversionPanel::onTaskChanged(int number)
     if (!m_controller || !row)
         return;
     const Controller::TaskState state = m_controller->taskState(number);
-    row->setText(Column_State, stateText(state, m_controller->taskPercent(number)));
+    const int percent = m_controller->taskPercent(number);
+    const bool held = state == Controller::Task_Converting
+        && m_controller->state() == Controller::State_Paused;
+    row->setText(Column_State, held ? tr("Paused at %1 %").arg(percent) : stateText(state, percent));
     const QString path = QDir::toNativeSeparators(m_controller->taskOutputPath(number));
     const QString reason = m_controller->taskReason(number);
     // Paths and reasons are shown literally: a tool tip that looks like markup would render.

@@ -70,6 +70,8 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowTitle(JoProductInfo::instance()->productName());
+    // A tall screen gives its height to the list and the panel, not to the bottom bar.
+    ui->centralLayout->setStretchFactor(ui->mainSplitter, 1);
     m_listSummary = new QLabel(this);
     m_listSummary->setObjectName(QStringLiteral("lblListSummary"));
     statusBar()->addPermanentWidget(m_listSummary);
@@ -432,6 +434,15 @@ void MvConverterWindow::mergeSelected()
         return;
     if (m_model->appendMergedItem(selected)) {
         const QModelIndex merged = m_model->index(m_model->rowCount() - 1, 0);
+        // Like any new row, the merged one takes the profile chosen at the bottom.
+        const QModelIndex profile = profileForNewFiles();
+        QString message;
+        if (MvVideoModelItem* item = m_model->itemByModelIndex(merged)) {
+            if (!item->setProfileIndex(profile, m_profileModel->profileByModelIndex(profile),
+                                       false, true, message)
+                && !message.isEmpty())
+                statusBar()->showMessage(message, 8000);
+        }
         ui->videoView->expandRecursively(merged);
         selectRow(merged);
     }

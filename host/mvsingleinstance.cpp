@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <memory>
@@ -32,8 +33,13 @@ MvSingleInstance::MvSingleInstance(const QString& name, QObject* parent)
 
 MvSingleInstance::~MvSingleInstance() = default;
 
+// In the user's runtime folder, which only the user can reach: a socket in the shared temporary
+// folder could be made first by someone else, who would then be sent the paths.
 QString MvSingleInstance::defaultName()
 {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
+        return runtime + QStringLiteral("/mvconverter.socket");
     return QStringLiteral("mvconverter-%1").arg(uint(::getuid()));
 }
 

@@ -11,6 +11,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
+#include "model/mvwatermarkhelper.h"
 
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
@@ -20,6 +21,7 @@
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -39,9 +41,11 @@ const int MvTaskListSaver::formatVersion = 1;
 namespace {
 
 const char* const kFileName = "tasklist.json";
-// The edit bits of an input record that the list keeps; the watermark is not kept, as its
-// picture may be a temporary rendering that does not outlive the session.
-const int kKeptFlags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
+// The edit bits of an input record that the list keeps.
+const int kKeptFlags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D | CI_FLAG_WATERMARK;
+// Rendered text watermarks live in the temporary folder for one session; the list keeps its
+// own copies here, beside the list file.
+const char* const kWatermarkFolder = "tasklist-watermarks";
 // Far more rows than a person adds by hand; a larger file is not one this program wrote.
 const int kMaxRows = 100000;
 
@@ -213,13 +217,15 @@ bool MvTaskListSaver::saveNow(QString* error)
                          .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
         return false;
     }
-    file.write(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
+    const QJsonObject document = toJson();
+    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
         if (error)
             *error = tr("The task list cannot be saved to \"%1\": %2")
                          .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
         return false;
     }
+    removeUnusedTextImages(document);
     emit saved(m_filePath);
     return true;
 }
@@ -364,7 +370,68 @@ QJsonObject MvTaskListSaver::inputToJson(MvVideoModelItem* item) const
         saved.insert(QLatin1String("keepAspectRatio"), crop->keepAspectRatio);
         saved.insert(QLatin1String("aspectRatioMode"), crop->aspectRatioMode);
     }
+    if (const MvWatermarkHelper* watermark = item->mvWatermarkHelper()) {
+        if (watermark->enabled || (record->flags & CI_FLAG_WATERMARK))
+            saved.insert(QLatin1String("watermark"), watermarkToJson(*record, *watermark));
+    }
     return saved;
+}
+
+QJsonObject MvTaskListSaver::watermarkToJson(const CIInput& record,
+                                             const MvWatermarkHelper& watermark) const
+{
+    QJsonObject saved;
+    saved.insert(QLatin1String("enabled"), watermark.enabled);
+    saved.insert(QLatin1String("textMode"), watermark.textMode);
+    saved.insert(QLatin1String("text"), watermark.text);
+    saved.insert(QLatin1String("font"), watermark.font.toString());
+    saved.insert(QLatin1String("color"), watermark.color.name(QColor::HexArgb));
+    saved.insert(QLatin1String("pictureFile"), watermark.pictureFile);
+    saved.insert(QLatin1String("relativeLeft"), watermark.relativeLeft);
+    saved.insert(QLatin1String("relativeTop"), watermark.relativeTop);
+    saved.insert(QLatin1String("relativeWidth"), watermark.relativeWidth);
+    saved.insert(QLatin1String("relativeHeight"), watermark.relativeHeight);
+    saved.insert(QLatin1String("left"), record.waterMark.left);
+    saved.insert(QLatin1String("top"), record.waterMark.top);
+    saved.insert(QLatin1String("width"), record.waterMark.width);
+    saved.insert(QLatin1String("height"), record.waterMark.height);
+    saved.insert(QLatin1String("transparency"), record.waterMark.transparency);
+    if (watermark.textMode)
+        saved.insert(QLatin1String("textImage"), keptTextImage(watermark.textImageFile));
+    return saved;
+}
+
+// A copy named after its content, so that saving the list again copies nothing new.
+QString MvTaskListSaver::keptTextImage(const QString& rendered) const
+{
+    QFile file(rendered);
+    if (rendered.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    const QString folder = QFileInfo(m_filePath).absolutePath() + QLatin1Char('/')
+        + QLatin1String(kWatermarkFolder);
+    const QString kept = folder + QLatin1Char('/')
+        + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())
+        + QStringLiteral(".png");
+    if (QFile::exists(kept))
+        return kept;
+    QSaveFile copy(kept);
+    if (!QDir().mkpath(folder) || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size()
+        || !copy.commit())
+        return QString();
+    return kept;
+}
+
+// Kept renderings that no row of the list names any more go.
+void MvTaskListSaver::removeUnusedTextImages(const QJsonObject& document) const
+{
+    const QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Compact);
+    QDir folder(QFileInfo(m_filePath).absolutePath() + QLatin1Char('/') + QLatin1String(kWatermarkFolder));
+    const QStringList images = folder.entryList({ QStringLiteral("*.png") }, QDir::Files);
+    for (const QString& name : images) {
+        if (!text.contains(name.toUtf8()))
+            folder.remove(name);
+    }
 }
 
 QString MvTaskListSaver::profileName(MvMediaOutputItem* output) const
@@ -707,7 +774,15 @@ void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& save
     crop.keepAspectRatio =
         saved.value(QLatin1String("keepAspectRatio")).toBool(crop.keepAspectRatio);
     crop.aspectRatioMode = intNumber(saved, "aspectRatioMode", crop.aspectRatioMode);
-    item->updateInputData(&edited, &crop, nullptr);
+    MvWatermarkHelper watermark;
+    if (const MvWatermarkHelper* current = item->mvWatermarkHelper())
+        watermark = *current;
+    const QJsonObject savedWatermark = saved.value(QLatin1String("watermark")).toObject();
+    if (!savedWatermark.isEmpty()) {
+        edited.flags |= CI_FLAG_WATERMARK;
+        applyWatermark(savedWatermark, &edited, &watermark);
+    }
+    item->updateInputData(&edited, &crop, &watermark);
 
     const int keptFlags = intNumber(saved, "flags", 0) & kKeptFlags;
     record->flags = (record->flags & ~kKeptFlags) | keptFlags;
@@ -723,6 +798,41 @@ void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& save
     const int subtitle = intNumber(saved, "subtitleStreamId", record->subtitleStreamId);
     if (subtitle != record->subtitleStreamId)
         item->setSubtitleTrack(subtitle);
+}
+
+void MvTaskListSaver::applyWatermark(const QJsonObject& saved, CIInput* record,
+                                     MvWatermarkHelper* watermark) const
+{
+    watermark->enabled = saved.value(QLatin1String("enabled")).toBool();
+    watermark->textMode = saved.value(QLatin1String("textMode")).toBool(true);
+    watermark->text = saved.value(QLatin1String("text")).toString();
+    QFont font;
+    if (font.fromString(saved.value(QLatin1String("font")).toString()))
+        watermark->font = font;
+    const QColor color(saved.value(QLatin1String("color")).toString());
+    if (color.isValid())
+        watermark->color = color;
+    watermark->pictureFile = saved.value(QLatin1String("pictureFile")).toString();
+    // The person's own picture is used where it is; a kept rendering only from the list's folder.
+    const QString textImage = saved.value(QLatin1String("textImage")).toString();
+    const QString keptFolder = QDir::cleanPath(QFileInfo(m_filePath).absolutePath() + QLatin1Char('/')
+                                               + QLatin1String(kWatermarkFolder));
+    watermark->textImageFile.clear();
+    if (!textImage.isEmpty() && QFileInfo(textImage).absolutePath() == keptFolder
+        && QFileInfo(textImage).isFile())
+        watermark->textImageFile = textImage;
+    auto fraction = [&saved](const char* key, double fallback) {
+        return qBound(0.0, finiteNumber(saved, key, fallback), 1.0);
+    };
+    watermark->relativeLeft = fraction("relativeLeft", 0.0);
+    watermark->relativeTop = fraction("relativeTop", 0.0);
+    watermark->relativeWidth = fraction("relativeWidth", 1.0);
+    watermark->relativeHeight = fraction("relativeHeight", 1.0);
+    record->waterMark.left = intNumber(saved, "left", 0);
+    record->waterMark.top = intNumber(saved, "top", 0);
+    record->waterMark.width = intNumber(saved, "width", 0);
+    record->waterMark.height = intNumber(saved, "height", 0);
+    record->waterMark.transparency = qBound(0, intNumber(saved, "transparency", 0), 100);
 }
 
 void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,

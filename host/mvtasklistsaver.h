@@ -13,6 +13,7 @@ class MvMediaInputItem;
 class MvMediaOutputItem;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvWatermarkHelper;
 class QWidget;
 struct CIInput;
 
@@ -76,6 +77,10 @@ private:
     QJsonArray outputsToJson(const QList<MvMediaOutputItem*>& outputs) const;
     QJsonObject inputToJson(MvVideoModelItem* item) const;
     QString profileName(MvMediaOutputItem* output) const;
+    QJsonObject watermarkToJson(const CIInput& record, const MvWatermarkHelper& watermark) const;
+    QString keptTextImage(const QString& rendered) const;
+    void removeUnusedTextImages(const QJsonObject& document) const;
+    void applyWatermark(const QJsonObject& saved, CIInput* record, MvWatermarkHelper* watermark) const;
 
     bool rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
                       QList<QJsonObject>* builtRows, RestoreResult* result, QString* error);

@@ -6,4 +6,4 @@ build=${MV_BUILD_DIR:-$root/build}
 MV_BUILD_DIR=$build bash "$root/scripts/build.sh" "$@"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "${MV_JOBS:-$(nproc)}"

@@ -62,7 +62,7 @@ GERMAN = {
   'Conversion': 'Umwandlung',
   'Files are being converted. Do you want to stop the conversion and quit?': 'Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?',
   'About %1': 'Über %1',
-  'Add files or drop them on the list.': 'Fügen Sie Dateien hinzu oder ziehen Sie sie auf die Liste.',
+  'Add files or drop them on the list.': 'Dateien hinzufügen oder auf die Liste ziehen.',
   '%n item(s) in the list': ['%n Eintrag in der Liste', '%n Einträge in der Liste'],
  },
  'MvConversionPanel': {
@@ -103,7 +103,7 @@ GERMAN = {
   '&Trim...': '&Schneiden …', 'Cut the current item into segments': 'Den aktuellen Eintrag in Abschnitte schneiden',
  },
  'MvEditController': {
-  '&Edit...': '&Bearbeiten …',
+  '&Edit...': '&Bearbeiten …', 'Edit...': 'Bearbeiten …',
   'Edit the effects, crop, watermark, 3D and volume of the item': 'Effekte, Zuschnitt, Wasserzeichen, 3D und Lautstärke des Eintrags bearbeiten',
  },
  'MvPropertiesController': {
@@ -160,6 +160,44 @@ GERMAN = {
   'Files or folders to add to the list.': 'Dateien oder Ordner, die zur Liste hinzugefügt werden.',
  },
 }
+GERMAN['MvConversionPanel'].update({
+  '&Files': '&Dateien', 'File': 'Datei', 'State': 'Stand',
+  'Leave the selected files out and go on with the others': 'Die ausgewählten Dateien auslassen und mit den anderen weitermachen',
+  'S&kip': '&Auslassen', 'Convert the selected failed or skipped files again': 'Die ausgewählten fehlgeschlagenen oder ausgelassenen Dateien erneut umwandeln',
+  'Convert &Again': '&Erneut umwandeln', 'Lo&g': '&Protokoll', 'Waiting': 'Wartet', 'Converting %1 %': 'Umwandeln %1 %',
+  'Done': 'Fertig', 'Failed': 'Fehlgeschlagen', 'Skipped': 'Ausgelassen', 'Canceled': 'Abgebrochen',
+  '%1 elapsed, estimating the time left': '%1 vergangen, Restzeit wird geschätzt',
+  '%1 elapsed, %2 left, %3× real time': '%1 vergangen, noch %2, %3× Echtzeit',
+  'Skipped: %1': 'Ausgelassen: %1', '%n skipped.': ['%n ausgelassen.', '%n ausgelassen.'],
+  'Paused: "%1" (%2 of %3)': 'Angehalten: „%1“ (%2 von %3)', '%1 in all': '%1 insgesamt',
+})
+GERMAN['MvConversionController'].update({
+  '"%1" exists already and was left as it is.': '„%1“ gibt es schon; die Datei bleibt, wie sie ist.',
+})
+GERMAN['MvConverterWindow'].update({
+  'These files are in the list already:\n%1': 'Diese Dateien sind schon in der Liste:\n%1',
+  'Paused': 'Angehalten', 'Converting...': 'Wird umgewandelt …',
+})
+PLAYER = {
+  'Preview': 'Vorschau', 'Frame': 'Bild', 'Restore to embedded preview window.': 'Zurück in das eingebettete Vorschaufenster.',
+  'Play': 'Start', 'Pause': 'Anhalten', 'Step frame': 'Einzelbild', 'Stop': 'Stopp', 'Mute': 'Stumm',
+  'Mute ': 'Stumm ', 'Enable sound': 'Ton einschalten', 'Open snapshot folder': 'Standbildordner',
+  'Snapshot': 'Standbild', 'Save snapshot as thumbnail.': 'Standbild als Vorschaubild speichern.',
+  'Save snapshot as thumbnail': 'Standbild als Vorschaubild speichern',
+}
+GERMAN['MvVideoControlBar'] = PLAYER
+GERMAN['MvVideoPlayer'] = PLAYER
+GERMAN['MvVideoModel'] = {
+  'Warning': 'Warnung', 'Add File': 'Datei hinzufügen', 'Processing': 'In Arbeit', 'Succeeded': 'Erfolgreich',
+  'Failed': 'Fehlgeschlagen', 'Failed: %1': 'Fehlgeschlagen: %1', 'Not supported file formats.': 'Nicht unterstütztes Dateiformat.',
+  'Profile': 'Profil', 'Failed to set profile for the following file(s):': 'Für diese Datei(en) konnte das Profil nicht gesetzt werden:',
+  'Conversion': 'Umwandlung', 'The output folder "%1" cannot be used.': 'Der Ausgabeordner „%1“ kann nicht verwendet werden.',
+  'Load DVD Failed': 'Laden der DVD fehlgeschlagen', 'Load Blu-ray': 'Blu-ray laden', 'Failed to load Blu-ray.': 'Die Blu-ray konnte nicht geladen werden.',
+  'Loading Blu-ray...': 'Blu-ray wird geladen …', 'Analyzing Blu-ray...': 'Blu-ray wird untersucht …',
+  'To load another DVD, the loaded one will be removed. Are you sure to continue?': 'Um eine andere DVD zu laden, wird die geladene entfernt. Möchten Sie fortfahren?',
+  'To load another Blu-ray item, the loaded one will be removed. Are you sure to continue?': 'Um eine andere Blu-ray zu laden, wird die geladene entfernt. Möchten Sie fortfahren?',
+}
+GERMAN['MvVideo_ColumnToolTip_String'] = dict(GERMAN['MvVideo_ColumnName_String'])
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2'}

@@ -66,12 +66,12 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+49" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Anhalten</translation>
     </message>
     <message>
         <location line="+14" />
@@ -140,13 +140,13 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+16" />
-        <location line="+171" />
+        <location line="+180" />
         <source>The video filters failed: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-170" />
-        <location line="+212" />
+        <location line="-179" />
+        <location line="+221" />
         <source>The audio filters failed: %1</source>
         <translation type="unfinished" />
     </message>
@@ -449,12 +449,17 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+77" />
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+80" />
         <source>The output folder "%1" cannot be created.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+16" />
+        <location line="+7" />
+        <source>The output name "%1" is longer than the folder allows (%2 bytes).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
         <source>The output folder "%1" cannot be written: %2</source>
         <translation type="unfinished" />
     </message>
@@ -465,19 +470,19 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+11" />
-        <location line="+53" />
+        <location line="+56" />
         <location line="+47" />
         <location line="+105" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-200" />
+        <location line="-203" />
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>Could not write "%1": %2</source>
         <translation type="unfinished" />
     </message>
@@ -562,12 +567,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+333" />
+        <location line="+383" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+49" />
+        <location line="+40" />
         <source>Could not read "%1": %2</source>
         <translation type="unfinished" />
     </message>
@@ -638,7 +643,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvaddfileprocessingdlg.cpp" line="+119" />
+        <location filename="../src/loading/mvaddfileprocessingdlg.cpp" line="+123" />
         <source>Processing:%1</source>
         <translation>In Arbeit: %1</translation>
     </message>
@@ -671,7 +676,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvaddfileresultdlg.cpp" line="+54" />
+        <location filename="../src/loading/mvaddfileresultdlg.cpp" line="+58" />
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -737,7 +742,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+321" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+118" />
+        <source>"%1" exists already and was left as it is.</source>
+        <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+226" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
@@ -748,9 +758,42 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvConversionOptions</name>
+    <message>
+        <location filename="../host/mvconversionoptions.cpp" line="+98" />
+        <source>The log cannot be written to "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>There is no log yet: it is written while files are converted.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The log "%1" could not be opened.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Skip existing outputs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Leave files that are already in the output folder as they are, and do not convert their sources again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Open log</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MvConversionPanel</name>
     <message>
-        <location filename="../host/mvconversionpanel.ui" line="+22" />
+        <location filename="../host/mvconversionpanel.ui" line="+37" />
         <source>Sho&amp;w preview while converting</source>
         <translation>&amp;Vorschau beim Umwandeln zeigen</translation>
     </message>
@@ -787,85 +830,85 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+9" />
         <source>&amp;Files</source>
-        <translation type="unfinished" />
+        <translation>&amp;Dateien</translation>
     </message>
     <message>
         <location line="+14" />
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1" />
         <source>State</source>
-        <translation type="unfinished" />
+        <translation>Stand</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Leave the selected files out and go on with the others</source>
-        <translation type="unfinished" />
+        <translation>Die ausgewählten Dateien auslassen und mit den anderen weitermachen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>S&amp;kip</source>
-        <translation type="unfinished" />
+        <translation>&amp;Auslassen</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Convert the selected failed or skipped files again</source>
-        <translation type="unfinished" />
+        <translation>Die ausgewählten fehlgeschlagenen oder ausgelassenen Dateien erneut umwandeln</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Convert &amp;Again</source>
-        <translation type="unfinished" />
+        <translation>&amp;Erneut umwandeln</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Lo&amp;g</source>
-        <translation type="unfinished" />
+        <translation>&amp;Protokoll</translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+105" />
+        <location filename="../host/mvconversionpanel.cpp" line="+107" />
         <source>Waiting</source>
-        <translation type="unfinished" />
+        <translation>Wartet</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Converting %1 %</source>
-        <translation type="unfinished" />
+        <translation>Umwandeln %1 %</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Done</source>
-        <translation type="unfinished" />
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Failed</source>
-        <translation type="unfinished" />
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Skipped</source>
-        <translation type="unfinished" />
+        <translation>Ausgelassen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Canceled</source>
-        <translation type="unfinished" />
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>%1 elapsed, estimating the time left</source>
-        <translation type="unfinished" />
+        <translation>%1 vergangen, Restzeit wird geschätzt</translation>
     </message>
     <message>
         <location line="+1" />
         <source>%1 elapsed, %2 left, %3× real time</source>
-        <translation type="unfinished" />
+        <translation>%1 vergangen, noch %2, %3× Echtzeit</translation>
     </message>
     <message numerus="yes">
-        <location line="+62" />
+        <location line="+64" />
         <source>Converting %n file(s).</source>
         <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
     </message>
@@ -883,7 +926,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+10" />
         <source>Skipped: %1</source>
-        <translation type="unfinished" />
+        <translation>Ausgelassen: %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -913,20 +956,22 @@ Changes made now last only until the program ends. Please check that the folder 
     <message numerus="yes">
         <location line="+3" />
         <source>%n skipped.</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n ausgelassen.</numerusform><numerusform>%n ausgelassen.</numerusform></translation>
     </message>
     <message>
         <location line="+9" />
         <source>Paused: "%1" (%2 of %3)</source>
+        <translation>Angehalten: „%1“ (%2 von %3)</translation>
+    </message>
+    <message>
+        <location line="+26" />
+        <source>Paused at %1 %</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+49" />
+        <location line="+29" />
         <source>%1 in all</source>
-        <translation type="unfinished" />
+        <translation>%1 insgesamt</translation>
     </message>
 </context>
 <context>
@@ -1247,12 +1292,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+261" />
+        <location filename="../host/mvconverterwindow.cpp" line="+282" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+25" />
         <location line="+20" />
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
@@ -1263,12 +1308,20 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="-12" />
+        <location line="+22" />
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="-21" />
+        <source>These files are in the list already:
+%1</source>
+        <translation>Diese Dateien sind schon in der Liste:
+%1</translation>
+    </message>
+    <message>
+        <location line="+56" />
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -1321,12 +1374,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+19" />
         <location line="+2" />
         <source>Paused</source>
-        <translation type="unfinished" />
+        <translation>Angehalten</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Converting...</source>
-        <translation type="unfinished" />
+        <translation>Wird umgewandelt …</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1367,7 +1420,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+46" />
         <source>Add files or drop them on the list.</source>
-        <translation>Fügen Sie Dateien hinzu oder ziehen Sie sie auf die Liste.</translation>
+        <translation>Dateien hinzufügen oder auf die Liste ziehen.</translation>
     </message>
     <message numerus="yes">
         <location line="+1" />
@@ -1484,8 +1537,8 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvEditController</name>
     <message>
         <location filename="../host/mveditcontroller.cpp" line="+136" />
-        <source>&amp;Edit...</source>
-        <translation>&amp;Bearbeiten …</translation>
+        <source>Edit...</source>
+        <translation>Bearbeiten …</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1516,7 +1569,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+49" />
+        <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+53" />
         <source>Save</source>
         <translation type="unfinished">Speichern</translation>
     </message>
@@ -1590,7 +1643,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
     <message>
         <location line="+22" />
         <source>Failed to load Blu-ray.</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Die Blu-ray konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1751,7 +1804,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+154" />
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Warnung</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2257,13 +2310,13 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+163" />
-        <location line="+12" />
+        <location line="+166" />
+        <location line="+13" />
         <source>Task List</source>
         <translation>Aufgabenliste</translation>
     </message>
     <message>
-        <location line="-10" />
+        <location line="-11" />
         <source>The saved task list "%1" cannot be read (%2). The list starts empty.</source>
         <translation>Die gespeicherte Aufgabenliste „%1“ kann nicht gelesen werden (%2). Die Liste beginnt leer.</translation>
     </message>
@@ -2273,14 +2326,15 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation>Die gespeicherte Aufgabenliste kann nicht gelesen werden (%1). Sie wurde als „%2“ aufbewahrt, und die Liste beginnt leer.</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>These files of the saved task list are gone and were left out:
-%1</source>
-        <translation>Diese Dateien der gespeicherten Aufgabenliste gibt es nicht mehr; sie wurden weggelassen:
-%1</translation>
+        <location line="+10" />
+        <source>These files of the saved task list cannot be found, and their rows were left out:
+%1
+
+Do you want to keep these rows for the next start, when the files may be back?</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location line="+30" />
+        <location line="+35" />
         <source>%1 at byte %2</source>
         <translation>%1 bei Byte %2</translation>
     </message>
@@ -2305,7 +2359,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation>keine Liste von Zeilen</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>row %1 is not an object</source>
         <translation>Zeile %1 ist kein Objekt</translation>
     </message>
@@ -2325,7 +2379,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <source>a merged item without parts or outputs</source>
         <translation type="unfinished" />
     </message>
@@ -2340,7 +2394,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>the trim item cannot be made again</source>
         <translation type="unfinished" />
     </message>
@@ -2407,17 +2461,17 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="-62" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Anhalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Step frame</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Einzelbild</translation>
     </message>
     <message>
         <location line="+7" />
@@ -2427,7 +2481,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+7" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <location line="+20" />
@@ -2453,12 +2507,12 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+20" />
         <source>Mute</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Stumm</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Enable sound</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Ton einschalten</translation>
     </message>
     <message>
         <location line="+66" />
@@ -2566,67 +2620,67 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/forms/mvvideocontrolbar.ui" line="+6" />
         <source>Frame</source>
-        <translation type="unfinished" />
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+19" />
         <location line="+1" />
         <source>Restore to embedded preview window.</source>
-        <translation type="unfinished" />
+        <translation>Zurück in das eingebettete Vorschaufenster.</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Step frame</source>
-        <translation type="unfinished" />
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+11" />
         <location line="+1" />
         <source>Mute</source>
-        <translation type="unfinished" />
+        <translation>Stumm</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Enable sound</source>
-        <translation type="unfinished" />
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <location line="+18" />
         <location line="+1" />
         <source>Open snapshot folder</source>
-        <translation type="unfinished" />
+        <translation>Standbildordner</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Snapshot</source>
-        <translation type="unfinished" />
+        <translation>Standbild</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Save snapshot as thumbnail.</source>
-        <translation type="unfinished" />
+        <translation>Standbild als Vorschaubild speichern.</translation>
     </message>
 </context>
 <context>
@@ -2966,32 +3020,32 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+81" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Anhalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Step frame</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Einzelbild</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <location line="+23" />
         <source>Mute</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Stumm</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Enable sound</source>
-        <translation type="unfinished" />
+        <translation type="unfinished">Ton einschalten</translation>
     </message>
     <message>
         <location filename="../src/editing/mvvideoeditorex.cpp" line="-498" />
@@ -3167,7 +3221,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+189" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+191" />
         <source>N/A</source>
         <translation type="unfinished" />
     </message>
@@ -3222,7 +3276,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+61" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+63" />
         <source>Save</source>
         <translation type="unfinished">Speichern</translation>
     </message>
@@ -3240,22 +3294,22 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <location filename="../src/loading/mvvideomodelbluray.cpp" line="+92" />
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31" />
         <source>Warning</source>
-        <translation type="unfinished" />
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>To load another Blu-ray item, the loaded one will be removed. Are you sure to continue?</source>
-        <translation type="unfinished" />
+        <translation>Um eine andere Blu-ray zu laden, wird die geladene entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Loading Blu-ray...</source>
-        <translation type="unfinished" />
+        <translation>Blu-ray wird geladen …</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Analyzing Blu-ray...</source>
-        <translation type="unfinished" />
+        <translation>Blu-ray wird untersucht …</translation>
     </message>
     <message>
         <location line="+45" />
@@ -3270,7 +3324,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
         <location line="+28" />
         <location line="+21" />
         <source>Load Blu-ray</source>
-        <translation type="unfinished">Blu-ray laden</translation>
+        <translation>Blu-ray laden</translation>
     </message>
     <message>
         <location line="-259" />
@@ -3288,63 +3342,63 @@ Download the latest version now?</source>
         <location line="+27" />
         <location line="+18" />
         <source>Failed to load Blu-ray.</source>
-        <translation type="unfinished" />
+        <translation>Die Blu-ray konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+1" />
         <source>To load another DVD, the loaded one will be removed. Are you sure to continue?</source>
-        <translation type="unfinished" />
+        <translation>Um eine andere DVD zu laden, wird die geladene entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+58" />
         <location line="+6" />
         <source>Load DVD Failed</source>
-        <translation type="unfinished" />
+        <translation>Laden der DVD fehlgeschlagen</translation>
     </message>
     <message>
         <location filename="../src/loading/mvvideomodelloading.cpp" line="+126" />
         <source>Add File</source>
-        <translation type="unfinished">Datei hinzufügen</translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <location line="+121" />
         <location line="+182" />
         <source>Processing</source>
-        <translation type="unfinished" />
+        <translation>In Arbeit</translation>
     </message>
     <message>
         <location line="-159" />
         <location line="+19" />
         <location line="+161" />
         <source>Succeeded</source>
-        <translation type="unfinished" />
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <location line="-180" />
         <location line="+165" />
         <location line="+10" />
         <source>Failed</source>
-        <translation type="unfinished" />
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-117" />
         <source>Failed: %1</source>
-        <translation type="unfinished">Fehlgeschlagen: %1</translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+105" />
         <source>Not supported file formats.</source>
-        <translation type="unfinished" />
+        <translation>Nicht unterstütztes Dateiformat.</translation>
     </message>
     <message>
         <location filename="../src/model/mvvideomodelconversion.cpp" line="+95" />
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Failed to set profile for the following file(s):</source>
-        <translation type="unfinished" />
+        <translation>Für diese Datei(en) konnte das Profil nicht gesetzt werden:</translation>
     </message>
     <message>
         <location line="+123" />
@@ -3355,12 +3409,12 @@ Download the latest version now?</source>
         <location line="+6" />
         <location line="+35" />
         <source>Conversion</source>
-        <translation type="unfinished">Umwandlung</translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>The output folder "%1" cannot be used.</source>
-        <translation type="unfinished" />
+        <translation>Der Ausgabeordner „%1“ kann nicht verwendet werden.</translation>
     </message>
     <message>
         <location filename="../src/model/mvvideomodelediting.cpp" line="-12" />
@@ -3378,7 +3432,7 @@ Download the latest version now?</source>
     <message>
         <location filename="../src/forms/mvvideoplayer.ui" line="+14" />
         <source>Preview</source>
-        <translation type="unfinished" />
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+72" />
@@ -3390,55 +3444,55 @@ Download the latest version now?</source>
         <location line="+24" />
         <location line="+1" />
         <source>Play</source>
-        <translation type="unfinished" />
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Step frame</source>
-        <translation type="unfinished" />
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Snapshot</source>
-        <translation type="unfinished" />
+        <translation>Standbild</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Open snapshot folder</source>
-        <translation type="unfinished" />
+        <translation>Standbildordner</translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Save snapshot as thumbnail</source>
-        <translation type="unfinished" />
+        <translation>Standbild als Vorschaubild speichern</translation>
     </message>
     <message>
         <location line="+20" />
         <location line="+1" />
         <source>Mute </source>
-        <translation type="unfinished" />
+        <translation>Stumm </translation>
     </message>
     <message>
         <location line="+5" />
         <location line="+1" />
         <source>Enable sound</source>
-        <translation type="unfinished" />
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <location line="+8" />
@@ -3514,62 +3568,62 @@ Download the latest version now?</source>
     <message>
         <location line="+28" />
         <source>Index</source>
-        <translation type="unfinished">Nr.</translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File Name</source>
-        <translation type="unfinished">Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Original Length</source>
-        <translation type="unfinished">Ursprüngliche Länge</translation>
+        <translation>Ursprüngliche Länge</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Duration</source>
-        <translation type="unfinished">Dauer</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Output Name</source>
-        <translation type="unfinished">Ausgabename</translation>
+        <translation>Ausgabename</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Estimated Size</source>
-        <translation type="unfinished">Geschätzte Größe</translation>
+        <translation>Geschätzte Größe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>File Path</source>
-        <translation type="unfinished">Dateipfad</translation>
+        <translation>Dateipfad</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Operation</source>
-        <translation type="unfinished">Aktion</translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
 </context>
 <context>

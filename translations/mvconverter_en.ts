@@ -141,13 +141,13 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+16"/>
-        <location line="+171"/>
+        <location line="+180"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+212"/>
+        <location line="-179"/>
+        <location line="+221"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,12 +450,17 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+77"/>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+80"/>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+7"/>
+        <source>The output name &quot;%1&quot; is longer than the folder allows (%2 bytes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The output folder &quot;%1&quot; cannot be written: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -466,19 +471,19 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+53"/>
+        <location line="+56"/>
         <location line="+47"/>
         <location line="+105"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-203"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -563,12 +568,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+333"/>
+        <location line="+383"/>
         <source>Could not seek in &quot;%1&quot;; reading from its beginning.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+40"/>
         <source>Could not read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -639,7 +644,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvaddfileprocessingdlg.cpp" line="+119"/>
+        <location filename="../src/loading/mvaddfileprocessingdlg.cpp" line="+123"/>
         <source>Processing:%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -672,7 +677,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvaddfileresultdlg.cpp" line="+54"/>
+        <location filename="../src/loading/mvaddfileresultdlg.cpp" line="+58"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -738,7 +743,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+321"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+118"/>
+        <source>&quot;%1&quot; exists already and was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -749,9 +759,42 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvConversionOptions</name>
+    <message>
+        <location filename="../host/mvconversionoptions.cpp" line="+98"/>
+        <source>The log cannot be written to &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>There is no log yet: it is written while files are converted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The log &quot;%1&quot; could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Skip existing outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave files that are already in the output folder as they are, and do not convert their sources again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvConversionPanel</name>
     <message>
-        <location filename="../host/mvconversionpanel.ui" line="+22"/>
+        <location filename="../host/mvconversionpanel.ui" line="+37"/>
         <source>Sho&amp;w preview while converting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,7 +869,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+105"/>
+        <location filename="../host/mvconversionpanel.cpp" line="+107"/>
         <source>Waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,7 +909,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Converting %n file(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -928,7 +971,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+26"/>
+        <source>Paused at %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 in all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,12 +1299,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+261"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+282"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+25"/>
         <location line="+20"/>
         <source>Add Folder</source>
         <translation type="unfinished"></translation>
@@ -1267,12 +1315,19 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-12"/>
+        <location line="+22"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="-21"/>
+        <source>These files are in the list already:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Remove All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1491,7 +1546,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvEditController</name>
     <message>
         <location filename="../host/mveditcontroller.cpp" line="+136"/>
-        <source>&amp;Edit...</source>
+        <source>Edit...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1523,7 +1578,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+49"/>
+        <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+53"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2264,13 +2319,13 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+163"/>
-        <location line="+12"/>
+        <location line="+166"/>
+        <location line="+13"/>
         <source>Task List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>The saved task list &quot;%1&quot; cannot be read (%2). The list starts empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2280,13 +2335,15 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>These files of the saved task list are gone and were left out:
-%1</source>
+        <location line="+10"/>
+        <source>These files of the saved task list cannot be found, and their rows were left out:
+%1
+
+Do you want to keep these rows for the next start, when the files may be back?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>%1 at byte %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2311,7 +2368,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>row %1 is not an object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2331,7 +2388,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>a merged item without parts or outputs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2346,7 +2403,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>the trim item cannot be made again</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3173,7 +3230,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+189"/>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+191"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3228,7 +3285,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+61"/>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+63"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>

@@ -14,6 +14,8 @@
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
+#include <QSet>
+
 #include <utility>
 
 namespace {
@@ -102,6 +104,32 @@ int moveWithinParent(const MvVideoModel& model, const QModelIndex& index, MoveOp
     return container ? (container->*move)(item) : -1;
 }
 
+// The picked rows that no other picked row holds (a chapter is never picked on its own), in
+// the order first picked: a row goes with its parent. Looked up in a set, so that a selection
+// of the whole list costs what its length does.
+QList<Item*> outermostPicked(const MvVideoModel& model, const QList<QModelIndex>& indexes)
+{
+    QList<Item*> picked;
+    QSet<const Item*> seen;
+    for (const QModelIndex& index : indexes) {
+        if (!model.isIndexValid(index))
+            continue;
+        Item* item = model.itemByModelIndex(index);
+        if (isChapterKind(item->itemType()) || seen.contains(item))
+            continue;
+        seen.insert(item);
+        picked.append(item);
+    }
+    picked.removeIf([&seen](const Item* item) {
+        for (const Item* up = item->parentItem(); up; up = up->parentItem()) {
+            if (seen.contains(up))
+                return true;
+        }
+        return false;
+    });
+    return picked;
+}
+
 } // namespace
 
 // ---- Predicates ---------------------------------------------------------------------------
@@ -158,14 +186,7 @@ bool MvVideoModel::isMergeCanPerformed(const QList<QModelIndex>& indexes) const
 bool MvVideoModel::removeIndexes(const QList<QModelIndex>& indexes, MvVideoModelItem*& nextFocus)
 {
     nextFocus = nullptr;
-    QList<Item*> list;
-    for (const QModelIndex& index : indexes) {
-        if (!isIndexValid(index))
-            continue;
-        Item* item = itemByModelIndex(index);
-        if (!isChapterKind(item->itemType()))
-            appendAncestorItem(list, item);
-    }
+    QList<Item*> list = outermostPicked(*this, indexes);
     if (list.isEmpty())
         return false;
     combineRemoveItemIfWhole(list);
@@ -175,13 +196,28 @@ bool MvVideoModel::removeIndexes(const QList<QModelIndex>& indexes, MvVideoModel
             nextFocus = nullptr; // never hand out an item about to be deleted
     }
 
+    // The list's own rows go in one batch: one by one, each removal would look for its row
+    // and recount the check states of every row left.
+    QList<Item*> topLevel;
     bool removed = false;
     for (Item* entry : std::as_const(list)) {
+        if (entry->parentItem() == m_root) {
+            topLevel.append(entry);
+            continue;
+        }
         auto* container = qobject_cast<MvVideoModelItemContainer*>(entry->parentItem());
         if (!container || !container->takeChildItem(entry))
             continue;
         delete entry;
         removed = true;
+    }
+    if (m_root->takeChildItems(topLevel) > 0) {
+        for (Item* entry : std::as_const(topLevel)) {
+            if (entry->parentItem() == m_root && m_root->itemIndex(entry) < 0) {
+                delete entry;
+                removed = true;
+            }
+        }
     }
     // A removal may hide the focus (the last but one output folds into its item's row): the
     // row that now shows it takes the focus.
@@ -287,9 +323,10 @@ void MvVideoModel::getNextFocusItem(const QList<MvVideoModelItem*>& list, MvVide
         nextFocus = next;
         return;
     }
+    const QSet<const Item*> leaving(list.cbegin(), list.cend());
     for (int row = parent->itemCount() - 2; row >= 0; --row) {
         Item* candidate = parent->item(row);
-        if (candidate && !list.contains(candidate)) {
+        if (candidate && !leaving.contains(candidate)) {
             nextFocus = candidate;
             return;
         }

@@ -5,6 +5,7 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -189,10 +190,11 @@ bool MvVideoModelItemContainer::insertChildItems(const QList<MvVideoModelItem*>&
         return false;
     if (row == -1)
         row = itemCount();
+    const bool wasEmpty = m_children.isEmpty();
     modelBeginInsertRows(this, row, row + int(items.size()) - 1);
     insertItem(row, items);
     modelEndInsertRows();
-    updateCheckStateFromChildren();
+    updateCheckStateAfterInsert(items, wasEmpty);
     return true;
 }
 
@@ -206,6 +208,31 @@ bool MvVideoModelItemContainer::takeChildItem(MvVideoModelItem* item)
     modelEndRemoveRows();
     updateCheckStateFromChildren();
     return true;
+}
+
+int MvVideoModelItemContainer::takeChildItems(const QList<MvVideoModelItem*>& items)
+{
+    QList<int> rows;
+    rows.reserve(items.size());
+    for (MvVideoModelItem* item : items) {
+        const int row = item ? itemIndex(item) : -1;
+        if (row >= 0)
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so that the rows still to go keep their numbers.
+    qsizetype end = rows.size();
+    while (end > 0) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && rows.at(begin - 1) + 1 == rows.at(begin))
+            --begin;
+        takeRun(rows.at(begin), rows.at(end - 1));
+        end = begin;
+    }
+    if (!rows.isEmpty())
+        updateCheckStateFromChildren();
+    return int(rows.size());
 }
 
 int MvVideoModelItemContainer::moveChildTop(MvVideoModelItem* item)
@@ -252,6 +279,36 @@ void MvVideoModelItemContainer::updateCheckStateFromChildren()
                 break;
             }
         }
+    }
+    setCheckState(state);
+}
+
+void MvVideoModelItemContainer::takeRun(int first, int last)
+{
+    modelBeginRemoveRows(this, first, last);
+    const QList<MvVideoModelItem*> taken = m_children.mid(first, last - first + 1);
+    m_children.remove(first, last - first + 1);
+    forgetRows();
+    for (MvVideoModelItem* child : taken)
+        reportChildRemoved(child);
+    modelEndRemoveRows();
+}
+
+// The state before the insert already speaks for the children that were there, so only the
+// new ones are looked at: one insert after the other stays linear in a long list.
+void MvVideoModelItemContainer::updateCheckStateAfterInsert(const QList<MvVideoModelItem*>& items,
+                                                            bool wasEmpty)
+{
+    if (wasEmpty) {
+        updateCheckStateFromChildren();
+        return;
+    }
+    Qt::CheckState state = checkState();
+    for (MvVideoModelItem* item : items) {
+        if (state == Qt::PartiallyChecked)
+            break;
+        if (item && item->checkState() != state)
+            state = Qt::PartiallyChecked;
     }
     setCheckState(state);
 }

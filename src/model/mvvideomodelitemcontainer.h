@@ -40,6 +40,10 @@ public:
     virtual bool insertChildItem(MvVideoModelItem* item, int row);
     virtual bool insertChildItems(const QList<MvVideoModelItem*>& items, int row);
     virtual bool takeChildItem(MvVideoModelItem* item);
+    // Takes several children as the plain container does: one removal report per run of
+    // adjacent rows and one check-state update, so that clearing a long list costs what its
+    // length does. Children of other parents are passed over. Answers how many were taken.
+    int takeChildItems(const QList<MvVideoModelItem*>& items);
     virtual int moveChildTop(MvVideoModelItem* item);
     virtual int moveChildUp(MvVideoModelItem* item);
     virtual int moveChildDown(MvVideoModelItem* item);
@@ -53,6 +57,8 @@ private:
     void reportChildRemoved(MvVideoModelItem* child);
     void forgetRows();
     int scanRow(const MvVideoModelItem* child) const;
+    void takeRun(int first, int last);
+    void updateCheckStateAfterInsert(const QList<MvVideoModelItem*>& items, bool wasEmpty);
     bool canInsert(const QList<MvVideoModelItem*>& items, int row) const;
 
     QList<MvVideoModelItem*> m_children;

@@ -9,6 +9,7 @@
 #include "model/mvmediaoutputitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
+#include "model/mvwatermarkhelper.h"
 
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
@@ -19,6 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 QStringList TaskListFixture::copyClips(const QString& folder)
@@ -63,6 +67,60 @@ void editRow(MvVideoModel* model, int row)
     model->notifyIndexEditDataChanged(index);
 }
 
+QImage markImage(const QColor& colour)
+{
+    QImage image(64, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(4, 4, 56, 24, colour);
+    return image;
+}
+
+// A picture watermark on one row, a rendered text watermark on another.
+bool addWatermarks(MvVideoModel* model, const QString& folder)
+{
+    MvVideoModelItem* pictureRow = model->itemByModelIndex(model->index(6, 0));
+    MvWatermarkHelper picture;
+    picture.enabled = true;
+    picture.textMode = false;
+    picture.pictureFile = QDir(folder).filePath(QStringLiteral("logo.png"));
+    picture.relativeLeft = 0.1;
+    picture.relativeTop = 0.2;
+    picture.relativeWidth = 0.25;
+    picture.relativeHeight = 0.125;
+    if (!markImage(Qt::red).save(picture.pictureFile))
+        return false;
+    CIInput edited = *pictureRow->input();
+    edited.flags = CI_FLAG_WATERMARK;
+    edited.waterMark.left = 32;
+    edited.waterMark.top = 48;
+    edited.waterMark.width = 80;
+    edited.waterMark.height = 30;
+    edited.waterMark.transparency = 40;
+    if (!pictureRow->updateInputData(&edited, nullptr, &picture))
+        return false;
+
+    MvVideoModelItem* textRow = model->itemByModelIndex(model->index(7, 0));
+    MvWatermarkHelper text;
+    text.enabled = true;
+    text.textMode = true;
+    text.text = QStringLiteral("Holiday 2026");
+    text.color = QColor(10, 200, 30, 180);
+    if (!text.prepareTextImageFile() || !markImage(text.color).save(text.textImageFile, "PNG"))
+        return false;
+    edited = *textRow->input();
+    edited.flags = CI_FLAG_WATERMARK;
+    edited.waterMark.left = 8;
+    edited.waterMark.top = 8;
+    edited.waterMark.width = 120;
+    edited.waterMark.height = 24;
+    edited.waterMark.transparency = 10;
+    const bool taken = textRow->updateInputData(&edited, nullptr, &text);
+    text.removeTextImageFile();
+    model->notifyIndexEditDataChanged(model->index(7, 0));
+    return taken;
+}
+
 } // namespace
 
 bool TaskListFixture::buildTenRows(MvConverterWindow* window, const QStringList& clips,
@@ -95,6 +153,9 @@ bool TaskListFixture::buildTenRows(MvConverterWindow* window, const QStringList&
     auto* fifth = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(5, 0)));
     fifth->outputItem(0)->setData(QLatin1String(MvVideoModelItem::mvvideo_column_output),
                                   QStringLiteral("typed by hand"), Qt::EditRole);
+
+    if (!addWatermarks(model, QFileInfo(clips.first()).absolutePath()))
+        return fail(error, QStringLiteral("the watermarks cannot be set"));
 
     if (!model->appendMergedItem({ model->index(0, 0), model->index(1, 0) }))
         return fail(error, QStringLiteral("the merge failed"));

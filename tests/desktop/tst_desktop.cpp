@@ -41,6 +41,7 @@ private slots:
     void secondStartJoinsWindow();
     void untrustedPathsDropped_data();
     void untrustedPathsDropped();
+    void socketInUsersRuntimeFolder();
     void staleSocketTakenOver();
 
 private:
@@ -159,7 +160,7 @@ void TstDesktop::windowInGermanAndBack()
     MvLanguage language;
     QMenu* menu = language.createMenu(&window);
     window.findChild<QMenu*>(QStringLiteral("menuView"))->addMenu(menu);
-    window.resize(1000, 640);
+    window.resize(1180, 740);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(menuTitle(&window, "menuFile"), QStringLiteral("&File"));
@@ -175,7 +176,7 @@ void TstDesktop::windowInGermanAndBack()
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btnConvert"))->text(),
              QStringLiteral("&Umwandeln"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblListSummary"))->text(),
-             QStringLiteral("Fügen Sie Dateien hinzu oder ziehen Sie sie auf die Liste."));
+             QStringLiteral("Dateien hinzufügen oder auf die Liste ziehen."));
     // Actions the window's parts make in code follow too.
     bool trimFound = false;
     for (QAction* action : window.findChildren<QAction*>()) {
@@ -185,6 +186,8 @@ void TstDesktop::windowInGermanAndBack()
     QVERIFY(trimFound);
     const QString shot = QDir(QStringLiteral(MV_SCREENSHOT_DIR)).filePath(QStringLiteral("window_de.png"));
     QDir().mkpath(QStringLiteral(MV_SCREENSHOT_DIR));
+    // The toolbar lays its buttons out again for the longer texts before the picture is taken.
+    QTest::qWait(200);
     QVERIFY(window.grab().save(shot));
     qInfo("German window: %s", qPrintable(shot));
 
@@ -278,6 +281,17 @@ void TstDesktop::untrustedPathsDropped()
     QFETCH(QByteArray, message);
     QFETCH(QStringList, expected);
     QCOMPARE(MvSingleInstance::usablePaths(message), expected);
+}
+
+// The socket lives where only this user can reach it.
+void TstDesktop::socketInUsersRuntimeFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    QVERIFY(!runtime.isEmpty());
+    QCOMPARE(MvSingleInstance::defaultName(), runtime + QStringLiteral("/mvconverter.socket"));
+    QCOMPARE(QFileInfo(runtime).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                  | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+             QFileDevice::Permissions());
 }
 
 // A socket left behind by a killed program does not keep the next one from listening.

@@ -12,6 +12,7 @@
 #include "model/mvmediaoutputitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
+#include "model/mvwatermarkhelper.h"
 
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -143,13 +145,29 @@ void TstTaskList::tenRowsComeBackRowForRow()
     auto* trim = qobject_cast<MvTrimItem*>(model->itemByModelIndex(model->index(9, 0)));
     QVERIFY(trim);
     QCOMPARE(trim->itemCount(), 2);
-    QCOMPARE(trim->item(1)->input()->trimStart, 1.0);
+    QCOMPARE(double(trim->item(1)->input()->trimStart), 1.0);
     QVERIFY(qAbs(trim->item(1)->input()->trimLength - 0.8) < 1e-9);
     MvVideoModelItem* fourth = model->itemByModelIndex(model->index(3, 0));
-    QCOMPARE(fourth->input()->effect.brightness, 13.0);
-    QCOMPARE(fourth->input()->crop.left, 6);
+    QCOMPARE(double(fourth->input()->effect.brightness), 13.0);
+    QCOMPARE(int(fourth->input()->crop.left), 6);
     QCOMPARE(fourth->outputCount(false), 2);
     QCOMPARE(model->itemByModelIndex(model->index(4, 0))->checkState(), Qt::Unchecked);
+    // The watermarks: the person's picture where it was, the rendered text from the list's copy.
+    MvVideoModelItem* seventh = model->itemByModelIndex(model->index(6, 0));
+    QVERIFY(seventh->mvWatermarkHelper()->enabled);
+    QVERIFY(!seventh->mvWatermarkHelper()->textMode);
+    // Read out of the packed record by value: a reference to the field would be misaligned.
+    const char* const pictureFile = seventh->input()->waterMark.file;
+    QCOMPARE(QString::fromUtf8(pictureFile), m_dir->filePath(QStringLiteral("media/logo.png")));
+    QCOMPARE(int(seventh->input()->waterMark.transparency), 40);
+    QVERIFY(seventh->input()->flags & CI_FLAG_WATERMARK);
+    MvVideoModelItem* eighth = model->itemByModelIndex(model->index(7, 0));
+    QCOMPARE(eighth->mvWatermarkHelper()->text, QStringLiteral("Holiday 2026"));
+    QCOMPARE(eighth->mvWatermarkHelper()->color, QColor(10, 200, 30, 180));
+    const char* const textFile = eighth->input()->waterMark.file;
+    const QString rendered = QString::fromUtf8(textFile);
+    QVERIFY(QFileInfo(rendered).isFile());
+    QCOMPARE(QImage(rendered).pixelColor(10, 10), QColor(10, 200, 30, 180));
     auto* sixth = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(5, 0)));
     QCOMPARE(sixth->outputItem(0)->baseName(), QStringLiteral("typed by hand"));
     QVERIFY(sixth->outputItem(0)->isNameEdited());

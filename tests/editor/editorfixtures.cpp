@@ -107,15 +107,6 @@ QString toneAudio()
                              "-ac", "2", "-c:a", "pcm_s16le" });
 }
 
-QString clip1080p()
-{
-    return TestMedia::make(
-        QStringLiteral("editor_1080p.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=s=1920x1080:r=25:d=10", "-f", "lavfi", "-i",
-          "sine=frequency=440:sample_rate=44100:duration=10", "-c:v", "libx264", "-preset",
-          "veryfast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" });
-}
-
 bool setSpin(QWidget* root, const char* name, int value)
 {
     auto* spin = root->findChild<QSpinBox*>(QLatin1String(name));

@@ -46,8 +46,6 @@ QString flatClip(int seconds = 2);
 QString combClip(int seconds = 2);
 // 2 s of 440 Hz (the tone source's own level, halved), wav.
 QString toneAudio();
-// 1920x1080, 25 fps, 10 s, H.264 + AAC, mp4: for the benchmark.
-QString clip1080p();
 
 // Sets a control by object name the way a person does: the value lands through the control's
 // own signals. False when there is no such control.

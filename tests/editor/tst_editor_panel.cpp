@@ -16,10 +16,13 @@
 #include "framework/josettings.h"
 #include "support/testmedia.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -81,6 +84,10 @@ private slots:
     void vanishedSourceDisablesControls();
     void previewSoundOffKeepsOutputVolume();
     void decodeSizeRoundsDown();
+    void languageChangeKeepsChoicesAndLabels();
+    void cropStaysInsideTheFrame();
+    void arrowKeysMoveTheCropArea();
+    void textWatermarkIsRenderedAndSized();
 
 private:
     QTemporaryDir m_storage;
@@ -657,6 +664,147 @@ void TstEditorPanel::decodeSizeRoundsDown()
     QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->maximum(), 318);
     QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(),
              QStringLiteral("00:00:00/00:00:01"));
+}
+
+void TstEditorPanel::languageChangeKeepsChoicesAndLabels()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    QVERIFY(setChecked(&panel, "chk3DEnable", true));
+    QVERIFY(setChecked(&panel, "radio3DAnaglyph", true));
+    auto* anaglyph = child<QComboBox>(&panel, "cmb3DAnaglyph");
+    anaglyph->setCurrentIndex(anaglyph->findData(17));
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 17);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&panel, &change);
+    QCOMPARE(anaglyph->count(), 10);
+    QCOMPARE(anaglyph->currentData().toInt(), 17);
+    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 17);
+    QCOMPARE(child<QLabel>(&panel, "labelOrgResolution")->text(), QStringLiteral("Resolution: 320*240"));
+    QCOMPARE(child<QLabel>(&panel, "labelOutLREyeResolution")->text(),
+             QStringLiteral("Left/Right Eye Size: 320*240"));
+    QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(),
+             QStringLiteral("00:00:00/00:00:02"));
+}
+
+void TstEditorPanel::cropStaysInsideTheFrame()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    auto* left = child<QSpinBox>(&panel, "spinCropLeft");
+    auto* width = child<QSpinBox>(&panel, "spinCropWidth");
+    QCOMPARE(left->maximum(), 304);
+    QCOMPARE(width->minimum(), 16);
+    QCOMPARE(width->maximum(), 320);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    QVERIFY(!child<QComboBox>(&panel, "cmbAspectRatioMode")->isEnabled());
+    width->setValue(200);
+    left->setValue(100);
+    QCOMPARE(field(panel.workingInput()->crop.left), 100);
+    // Wider than what is left of the frame: cut back to the frame's edge.
+    width->setValue(300);
+    QCOMPARE(width->value(), 220);
+    QCOMPARE(field(panel.workingInput()->crop.width), 220);
+    // Further left than the width allows: moved back.
+    left->setValue(150);
+    QCOMPARE(left->value(), 100);
+    QCOMPARE(field(panel.workingInput()->crop.left), 100);
+    const QRect shown = child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer")->focusRect();
+    QCOMPARE(shown, QRect(100, 0, 220, 240));
+    QVERIFY(panel.isSettingModified());
+
+    QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    QCOMPARE(field(panel.workingInput()->crop.left), 0);
+    QCOMPARE(field(panel.workingInput()->crop.width), 320);
+    QCOMPARE(field(panel.workingInput()->crop.height), 240);
+    QCOMPARE(field(panel.workingInput()->zoomMode), 1);
+    QVERIFY(child<QCheckBox>(&panel, "chkKeepAspectRatio")->isChecked());
+    QCOMPARE(child<QComboBox>(&panel, "cmbAspectRatioMode")->currentData().toInt(), 0);
+    QCOMPARE(child<QComboBox>(&panel, "cmbZoomMode")->currentText(), QStringLiteral("Letterbox"));
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::arrowKeysMoveTheCropArea()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    child<QSpinBox>(&panel, "spinCropWidth")->setValue(100);
+    child<QSpinBox>(&panel, "spinCropHeight")->setValue(100);
+    auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer");
+    viewer->setFocus();
+    QTest::keyClick(viewer, Qt::Key_Right);
+    QTest::keyClick(viewer, Qt::Key_Right);
+    QTest::keyClick(viewer, Qt::Key_Down);
+    QTest::keyClick(viewer, Qt::Key_Tab);
+    QCOMPARE(field(panel.workingInput()->crop.left), 2);
+    QCOMPARE(field(panel.workingInput()->crop.top), 1);
+    // Keys never leave the viewer.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(viewer));
+}
+
+void TstEditorPanel::textWatermarkIsRenderedAndSized()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+    auto* text = child<QLineEdit>(&panel, "edtWatermarkText");
+    QVERIFY(!text->isEnabled());
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(text->isEnabled());
+    // Empty text: nothing for the engine to draw.
+    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Mark"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(panel.workingWatermarkHelper().text, QStringLiteral("Mark"));
+    const QString file = panel.workingWatermarkHelper().textImageFile;
+    const QImage rendered(file);
+    QVERIFY2(!rendered.isNull(), qPrintable(file));
+    QVERIFY(rendered.hasAlphaChannel());
+    QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
+    const char* engineFile = field(panel.workingInput()->waterMark.file);
+    QVERIFY(engineFile);
+    QCOMPARE(QString::fromUtf8(engineFile), file);
+    // Sized from the picture, inside the 320x240 frame.
+    QCOMPARE(field(panel.workingInput()->waterMark.width), qMin(rendered.width(), 320));
+    QCOMPARE(field(panel.workingInput()->waterMark.height), qMin(rendered.height(), 240));
+    QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkWidth")->value(),
+             field(panel.workingInput()->waterMark.width));
+    QVERIFY(panel.isSettingModified());
+    QVERIFY(panel.applySettings());
+    QVERIFY(item->mvWatermarkHelper()->enabled);
+    QCOMPARE(item->mvWatermarkHelper()->text, QStringLiteral("Mark"));
+    // The item keeps its own copy of the picture.
+    QVERIFY(QFileInfo(item->mvWatermarkHelper()->textImageFile) != QFileInfo(file));
+
+    // Turned off, the engine gets no file but the area stays.
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", false));
+    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(field(panel.workingInput()->waterMark.width) > 0);
 }
 
 QTEST_MAIN(TstEditorPanel)

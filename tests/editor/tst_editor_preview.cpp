@@ -63,10 +63,8 @@ struct ShownPanel
             return false;
         if (!clickButton(&panel, "btnPause"))
             return false;
-        const bool ok = QTest::qWaitFor([this] { return child<QToolButton>(&panel, "btnPlay")->isVisible(); },
+        return QTest::qWaitFor([this] { return child<QToolButton>(&panel, "btnPlay")->isVisible(); },
                                kWaitMs);
-        QTest::qWait(qEnvironmentVariableIntValue("EDITOR_SETTLE_MS"));
-        return ok;
     }
 
     // Waits for the rendered picture to show measure against before; answers the last one.

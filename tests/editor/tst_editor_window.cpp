@@ -165,6 +165,9 @@ void TstEditorWindow::editActionOpensDialogOnSelectedRow()
         shot.save(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                       .filePath(QStringLiteral("editor_window_dialog.png")));
     });
+    const QImage windowShot = m_window->grab().toImage();
+    windowShot.save(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                        .filePath(QStringLiteral("editor_window.png")));
     // From the toolbar, as a person clicks it.
     auto* toolbar = m_window->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
     QWidget* button = toolbar->widgetForAction(edit);

@@ -52,6 +52,8 @@ private slots:
     void pauseAndStopHoldInsideABurst();
     void rawStreamsWithoutTimestamps_data();
     void rawStreamsWithoutTimestamps();
+    void fileCutShortSaysSo_data();
+    void fileCutShortSaysSo();
 
 private:
     QString outputPath(const QString& name) const;
@@ -191,6 +193,45 @@ void TstHardeningConvert::rawStreamsWithoutTimestamps()
     // Every picture, the last one too.
     QCOMPARE(frameCount(output), 50);
     QVERIFY(std::abs(MediaFacts::read(output).duration() - 2.0) <= kFrame + 0.001);
+}
+
+void TstHardeningConvert::fileCutShortSaysSo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("formatArgs");
+    // Both keep the length they were meant to have at their start.
+    QTest::newRow("matroska") << "cut_source.mkv" << QStringList{ "-c:v", "mpeg4", "-c:a", "aac" };
+    QTest::newRow("mp4 with its index first")
+        << "cut_source.mp4"
+        << QStringList{ "-c:v", "mpeg4", "-c:a", "aac", "-movflags", "+faststart" };
+}
+
+void TstHardeningConvert::fileCutShortSaysSo()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, formatArgs);
+    const QString whole = TestMedia::make(
+        name, QStringList{ "-f", "lavfi", "-i", "testsrc2=s=160x120:r=25:d=4", "-f", "lavfi", "-i",
+                           "sine=frequency=440:sample_rate=44100:duration=4" }
+            + formatArgs);
+    QVERIFY2(!whole.isEmpty(), qPrintable(TestMedia::lastError()));
+    QFile file(whole);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString cut = TestMedia::write(QStringLiteral("half_") + name, bytes.left(bytes.size() / 2));
+    QVERIFY(!cut.isEmpty());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(cut);
+    QVERIFY(input);
+    QVERIFY(input->mediaInfo.duration > 3.5);
+
+    const QString output = outputPath(QStringLiteral("from_half_%1.mkv").arg(name));
+    ConvertRun* run = nullptr;
+    QVERIFY(convert(*input, output, &run));
+    // What is there is converted, and the log says it is less than the source promised.
+    QVERIFY2(!run->error, qPrintable(run->logText()));
+    QVERIFY2(run->logText().contains(QLatin1String("shorter than the source")), qPrintable(run->logText()));
+    const double length = MediaFacts::read(output).duration();
+    QVERIFY2(length > 0.5 && length < 3.5, qPrintable(QString::number(length)));
 }
 
 QTEST_MAIN(TstHardeningConvert)

@@ -166,6 +166,9 @@ void TstHardeningInput::cancelEndsAProbeUnderWay()
         const MediaProbeCancel scope(&cancel);
         QVERIFY(MediaPreviewer::GetFileInfo(m_clip, &info));
         cancel.store(true);
+        // The file in hand may still finish within the grace time; past it, probes give up.
+        QVERIFY(!MediaProbeCancel::isCancelled());
+        QTest::qWait(500);
         QVERIFY(MediaProbeCancel::isCancelled());
         std::memset(&info, 0, sizeof info);
         QVERIFY(!MediaPreviewer::GetFileInfo(m_clip, &info));

@@ -11,6 +11,11 @@
 
 #include "preview/mvvideoconverter.h"
 #include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
+
+#include "profiles/mvprofilebox.h"
+#include "profiles/mvprofilemodel.h"
 
 #include "framework/jodialogbase.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -61,6 +66,7 @@ private slots:
     void skipExistingOutputs();
     void secondAddSaysSo();
     void logFileBesideTheSettings();
+    void mergedItemTakesTheChosenProfile();
 
 private:
     QString outputFolder() const;
@@ -351,6 +357,31 @@ void TstWindowBatch::logFileBesideTheSettings()
     QVERIFY(open);
     open->trigger();
     QCOMPARE(opened, QList<QUrl>({ QUrl::fromLocalFile(log) }));
+}
+
+void TstWindowBatch::mergedItemTakesTheChosenProfile()
+{
+    auto window = windowWith({ "a.mp4", "b.mp4" });
+    QVERIFY(window);
+    MvProfileModel* profiles = window->profileModel();
+    const QModelIndex mkv = profiles->indexOfProfile(QStringLiteral("MKV Video (H.264 + AAC)"));
+    QVERIFY(mkv.isValid());
+    QVERIFY(HostFixture::pickProfile(window->profileBox(), mkv));
+    MvVideoModel* model = window->videoModel();
+    MvVideoView* view = window->videoView();
+    view->clearSelection();
+    for (int row : { 0, 1 })
+        view->selectionModel()->select(model->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QAction* merge = window->findChild<QAction*>(QStringLiteral("actionMerge"));
+    QTRY_VERIFY(merge->isEnabled());
+    merge->trigger();
+    QCOMPARE(model->rowCount(), 3);
+    MvVideoModelItem* merged = model->itemByModelIndex(model->index(2, 0));
+    QVERIFY(merged);
+    QCOMPARE(merged->profileIndex(), mkv);
+    // The rows it joins keep their own.
+    QVERIFY(model->itemByModelIndex(model->index(0, 0))->profileIndex() != mkv);
 }
 
 QTEST_MAIN(TstWindowBatch)

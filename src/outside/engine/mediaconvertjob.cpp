@@ -7,6 +7,8 @@
 #include "engine/mediainputpart_p.h"
 #include "engine/mediaoutputplan_p.h"
 #include "engine/mediaoutputwriter_p.h"
+#include "engine/mediarotation_p.h"
+#include "engine/mediasourcetags_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +37,9 @@ constexpr int kMaxDamagedFrames = 64;
 // A step between neighbouring frames longer than this is a broken time stamp, not a pause in
 // the picture: the rate filter would fill it with copies of one frame.
 constexpr double kMaxTimestampStepSeconds = 60.0;
+// A part that ends this much before its length (the longer of the two) was cut short.
+constexpr double kShortSourceSeconds = 0.5;
+constexpr double kShortSourceShare = 0.02;
 const QSize kDefaultPreviewBox(400, 300);
 
 QString errorText(int error)
@@ -170,6 +175,32 @@ MediaConvertJob::Result MediaConvertJob::run()
     return Finished;
 }
 
+namespace {
+
+// The first part speaks for the output: its tags, and its chapters unless parts are joined.
+MediaOutputWriter::HeaderHook sourceTagsOf(const MediaInputPart& part, bool withChapters)
+{
+    const AVFormatContext* main = part.mainFormat();
+    const auto indexIn = [main](const AVStream* stream) {
+        if (!main || !stream || stream->index < 0 || unsigned(stream->index) >= main->nb_streams)
+            return -1;
+        // A stream of an extra file (a chosen audio file) says nothing about the main one.
+        return main->streams[stream->index] == stream ? stream->index : -1;
+    };
+    const double start = part.isTrimmed()
+        ? (part.videoStream() ? part.videoStart() : part.audioStart())
+        : part.fileStart();
+    const double length = part.isTrimmed() ? part.length() : -1.0;
+    auto tags = std::make_shared<MediaSourceTags>();
+    tags->take(main, indexIn(part.videoStream()), indexIn(part.audioStream()), start, length,
+               withChapters);
+    return [tags](AVFormatContext* output, AVStream* video, AVStream* audio) {
+        tags->apply(output, video, audio);
+    };
+}
+
+} // namespace
+
 bool MediaConvertJob::checkPaths()
 {
     const QString output = MediaInputPart::localPath(recordString(m_task.output().filePath));
@@ -251,6 +282,7 @@ bool MediaConvertJob::openOutput()
     }
     notes.clear();
     m_writer = std::make_unique<MediaOutputWriter>(m_control);
+    m_writer->setBeforeHeader(sourceTagsOf(*parts.front(), m_task.inputCount() == 1));
     const bool opened = m_writer->open(m_outputPath, *m_plan, m_settings.threadCount, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
@@ -314,6 +346,8 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
         return Canceled;
     m_videoFilters.reset();
     m_audioFilters.reset();
+
+    noteShortSource(part);
 
     // A part without a stream the output has still fills its length on that stream's time line.
     Result filled = Finished;
@@ -520,6 +554,29 @@ int64_t MediaConvertJob::mendTimestamp(const MediaInputPart& part, bool video, i
     return mended;
 }
 
+// A file cut short (a download that stopped, a full disk) still says how long it was meant to
+// be: what is there is converted, and the log says the output is the shorter for it.
+void MediaConvertJob::noteShortSource(const MediaInputPart& part)
+{
+    if (part.length() <= 0.0 || !part.isLengthKnown())
+        return;
+    double reached = 0.0;
+    if (part.videoDecoder() && m_writer->hasVideo() && m_lastVideoPts != INT64_MIN) {
+        const AVRational rate = m_plan->frameRate;
+        const double frame = rate.num > 0 ? av_q2d(av_inv_q(rate)) : 0.0;
+        reached = std::max(reached, (m_lastVideoPts - m_videoOffset) * av_q2d(m_writer->videoTimeBase()) + frame);
+    }
+    if (part.audioDecoder() && m_writer->hasAudio() && m_nextAudioPts != INT64_MIN)
+        reached = std::max(reached, (m_nextAudioPts - m_audioOffset) * av_q2d(m_writer->audioTimeBase()));
+    const double tolerance = std::max(kShortSourceSeconds, part.length() * kShortSourceShare);
+    if (reached <= 0.0 || part.length() - reached <= tolerance)
+        return;
+    log(tr("\"%1\" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.")
+            .arg(part.sourcePath())
+            .arg(reached, 0, 'f', 2)
+            .arg(part.length(), 0, 'f', 2));
+}
+
 // Past the part's end by more than a frame, when the part's length is known.
 bool MediaConvertJob::isBeyondPart(const MediaInputPart& part, bool video, int64_t pts) const
 {
@@ -558,6 +615,8 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
     source.size = QSize(first->width, first->height);
     source.sarNum = sar.num;
     source.sarDen = sar.den;
+    // A phone's portrait clip comes out upright, and its matrix is not carried over.
+    source.turn = MediaRotation::clockwiseTurn(part.videoStream());
     MediaFilterBuilder::Target target;
     target.viewSize = m_plan->viewSize;
     target.darNum = m_plan->displayAspect.num;

@@ -76,6 +76,7 @@ private:
     bool openAudioFilters(MediaInputPart& part, const AVFrame* first);
     int64_t mendTimestamp(const MediaInputPart& part, bool video, int64_t pts, int64_t duration);
     bool isBeyondPart(const MediaInputPart& part, bool video, int64_t pts) const;
+    void noteShortSource(const MediaInputPart& part);
     bool drainVideo(bool* done);
     bool drainAudio(bool* done);
     void showPicture(const AVFrame* frame);

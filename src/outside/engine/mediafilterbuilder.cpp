@@ -97,10 +97,31 @@ void append(QString& line, bool& empty, const QString& filter)
 } // namespace
 
 QString MediaFilterBuilder::videoDescription(const CIInput& input,
-                                             const MediaFilterBuilder::Source& source,
+                                             const MediaFilterBuilder::Source& stored,
                                              const MediaFilterBuilder::Target& target,
                                              const QString& timing)
 {
+    MediaFilterBuilder::Source source = stored;
+    QString turn;
+    switch (stored.turn) {
+    case 90:
+        turn = QStringLiteral("transpose=clock");
+        break;
+    case 180:
+        turn = QStringLiteral("hflip,vflip");
+        break;
+    case 270:
+        turn = QStringLiteral("transpose=cclock");
+        break;
+    default:
+        break;
+    }
+    if (stored.turn == 90 || stored.turn == 270) {
+        source.size = stored.size.transposed();
+        source.sarNum = stored.sarDen;
+        source.sarDen = stored.sarNum;
+    }
+    source.turn = 0;
     const QSize view = viewSizeOf(source, target);
     const AVRational sar = viewSar(source, target, view);
     QString line = QStringLiteral("[in]");
@@ -108,6 +129,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     append(line, empty, timing);
     if (input.effect.deinterlace)
         append(line, empty, QStringLiteral("yadif"));
+    append(line, empty, turn);
     if (target.rateNum > 0 && target.rateDen > 0)
         append(line, empty, QStringLiteral("fps=%1/%2").arg(target.rateNum).arg(target.rateDen));
     append(line, empty, zoomFilters(input, source, view, av_q2d(sar)));

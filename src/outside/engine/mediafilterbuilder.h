@@ -41,6 +41,9 @@ public:
         QSize size;
         int sarNum = 1;         // sample (pixel) aspect; 0 counts as square
         int sarDen = 1;
+        // 0, 90, 180, 270: the clockwise turn that shows the picture upright. The description
+        // turns it first; everything after sees the upright picture.
+        int turn = 0;
     };
 
     // The picture a description delivers.

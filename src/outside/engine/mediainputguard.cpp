@@ -55,8 +55,9 @@ const ReaderNames* playlistEntry(const AVInputFormat* format)
     return nullptr;
 }
 
-// The local path a demuxer's URL names; empty for any scheme other than a file's.
-QByteArray localPathOf(const char* url)
+} // namespace
+
+QByteArray MediaInputGuard::localPathOf(const char* url)
 {
     const QByteArray text(url ? url : "");
     if (text.startsWith("file:"))
@@ -74,8 +75,6 @@ QByteArray localPathOf(const char* url)
     }
     return text;
 }
-
-} // namespace
 
 MediaInputGuard::Refusal MediaInputGuard::inspect(const QByteArray& localPath)
 {

@@ -35,6 +35,8 @@ public:
     // Readers that open further files or connections on what a file says.
     static bool isPlaylistReader(const AVInputFormat* format);
     static bool isNamedForReader(const QByteArray& localPath, const AVInputFormat* format);
+    // The local path a library URL names ("file:" dropped); empty for any other scheme.
+    static QByteArray localPathOf(const char* url);
 
 private:
     static int guardedOpen(AVFormatContext* format, struct AVIOContext** io, const char* url,

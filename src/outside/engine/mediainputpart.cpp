@@ -341,6 +341,11 @@ double MediaInputPart::startOf(const AVFormatContext* format)
     return format->start_time / double(AV_TIME_BASE);
 }
 
+const AVFormatContext* MediaInputPart::mainFormat() const
+{
+    return m_main;
+}
+
 AVStream* MediaInputPart::videoStream() const
 {
     return m_videoStream;

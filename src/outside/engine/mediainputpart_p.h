@@ -46,6 +46,8 @@ public:
     const CIInput& record() const;
     QString sourcePath() const;
 
+    // The main file, for what it says about itself (tags, chapters); null before open().
+    const AVFormatContext* mainFormat() const;
     AVStream* videoStream() const;
     AVCodecContext* videoDecoder() const;
     AVStream* audioStream() const;

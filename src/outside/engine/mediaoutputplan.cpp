@@ -1,5 +1,6 @@
 #include "engine/mediaoutputplan_p.h"
 
+#include "engine/mediarotation_p.h"
 #include "engine/mediaengine.h"
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediainputpart_p.h"
@@ -162,8 +163,10 @@ bool MediaOutputPlan::decideVideo(const COOutput& output, const MediaInputPart& 
     // Subsampled formats take whole chroma blocks only.
     const int alignWidth = 1 << descriptor->log2_chroma_w;
     const int alignHeight = 1 << descriptor->log2_chroma_h;
-    QSize view = output.width > 0 && output.height > 0 ? QSize(output.width, output.height)
-                                                       : QSize(source->width, source->height);
+    // Sizes and aspects are those of the picture as shown, after any turn the file asks for.
+    const int turn = MediaRotation::clockwiseTurn(first.videoStream());
+    const QSize shown = MediaRotation::shownSize(QSize(source->width, source->height), turn);
+    QSize view = output.width > 0 && output.height > 0 ? QSize(output.width, output.height) : shown;
     view = QSize(std::max(alignWidth, view.width() / alignWidth * alignWidth),
                  std::max(alignHeight, view.height() / alignHeight * alignHeight));
     viewSize = view;
@@ -178,9 +181,11 @@ bool MediaOutputPlan::decideVideo(const COOutput& output, const MediaInputPart& 
         av_reduce(&displayAspect.num, &displayAspect.den, output.displayAspectNum,
                   output.displayAspectDen, INT_MAX);
     } else {
-        const AVRational sar = first.sampleAspect(nullptr);
-        av_reduce(&displayAspect.num, &displayAspect.den, int64_t(source->width) * sar.num,
-                  int64_t(source->height) * sar.den, INT_MAX);
+        AVRational sar = first.sampleAspect(nullptr);
+        if (MediaRotation::swapsSides(turn))
+            sar = AVRational{ sar.den, sar.num };
+        av_reduce(&displayAspect.num, &displayAspect.den, int64_t(shown.width()) * sar.num,
+                  int64_t(shown.height()) * sar.den, INT_MAX);
     }
     av_reduce(&sampleAspect.num, &sampleAspect.den, int64_t(displayAspect.num) * viewSize.height(),
               int64_t(displayAspect.den) * viewSize.width(), 65535);

@@ -1,7 +1,9 @@
 #include "engine/mediaoutputwriter_p.h"
 
 #include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediainputguard_p.h"
 #include "engine/mediaoutputplan_p.h"
+#include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,8 +66,10 @@ void MediaOutputWriter::discard()
         avformat_free_context(m_format);
         m_format = nullptr;
     }
-    if (!m_finished && !m_temporaryPath.isEmpty())
+    if (!m_finished && !m_temporaryPath.isEmpty()) {
         QFile::remove(m_temporaryPath);
+        MediaTemporaryOutput::untrack(m_temporaryPath);
+    }
     m_temporaryPath.clear();
 }
 
@@ -77,15 +81,25 @@ bool MediaOutputWriter::createTemporaryFile(const QString& path, QString* error)
         *error = tr("The output folder \"%1\" cannot be created.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
-    // A hidden name of its own beside the output, made new so that nothing is overwritten.
+    // What conversions killed before could not remove goes now.
+    MediaTemporaryOutput::removeLeftovers(folder);
+    const int nameLimit = MediaTemporaryOutput::nameLimitOf(folder);
+    if (int(info.fileName().toUtf8().size()) > nameLimit) {
+        *error = tr("The output name \"%1\" is longer than the folder allows (%2 bytes).")
+                     .arg(info.fileName())
+                     .arg(nameLimit);
+        return false;
+    }
+    // A hidden name of its own beside the output, made new so that nothing is overwritten,
+    // short enough for the folder whatever the output's name.
     for (int attempt = 0; attempt < kMaxTemporaryTries; ++attempt) {
-        const QString candidate = QDir(folder).filePath(
-            QStringLiteral(".%1.%2.part")
-                .arg(info.fileName())
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        const QString candidate = QDir(folder).filePath(MediaTemporaryOutput::fileNameFor(
+            info.fileName(), QCoreApplication::applicationPid(),
+            QRandomGenerator::global()->generate(), nameLimit));
         QFile file(candidate);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             m_temporaryPath = candidate;
+            MediaTemporaryOutput::track(candidate);
             return true;
         }
         if (QFileInfo::exists(candidate))
@@ -96,6 +110,32 @@ bool MediaOutputWriter::createTemporaryFile(const QString& path, QString* error)
     }
     *error = tr("No temporary file can be made in \"%1\".").arg(QDir::toNativeSeparators(folder));
     return false;
+}
+
+int MediaOutputWriter::openLocalOutput(AVFormatContext* format, AVIOContext** io, const char* url,
+                                       int flags, AVDictionary** options)
+{
+    auto* writer = static_cast<MediaOutputWriter*>(format->opaque);
+    const QByteArray path = MediaInputGuard::localPathOf(url);
+    if (path.isEmpty()) {
+        // Some muxers go on without the file; the conversion must not then say it succeeded.
+        if (writer && writer->m_refusedOutput.isEmpty())
+            writer->m_refusedOutput = QString::fromUtf8(url ? url : "");
+        return AVERROR(EPERM);
+    }
+    AVDictionary* local = nullptr;
+    if (options)
+        av_dict_copy(&local, *options, 0);
+    av_dict_set(&local, "protocol_whitelist", "file", 0);
+    const QByteArray fileUrl = QByteArray("file:") + path;
+    const int result = avio_open2(io, fileUrl.constData(), flags, &format->interrupt_callback, &local);
+    av_dict_free(&local);
+    return result;
+}
+
+void MediaOutputWriter::setBeforeHeader(HeaderHook hook)
+{
+    m_beforeHeader = std::move(hook);
 }
 
 bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, int threadCount,
@@ -130,11 +170,18 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
     const AVIOInterruptCB interrupt{ &MediaConvertControl::interruptCallback, m_control };
     const QByteArray url = QByteArray("file:") + QFile::encodeName(m_temporaryPath);
     m_format->url = av_strdup(url.constData());
+    // Muxers that write further files (segments, playlists) open them through the context:
+    // local files only, whatever a profile's options name.
+    m_format->protocol_whitelist = av_strdup("file");
+    m_format->opaque = this;
+    m_format->io_open = &MediaOutputWriter::openLocalOutput;
     result = avio_open2(&m_format->pb, url.constData(), AVIO_FLAG_WRITE, &interrupt, nullptr);
     if (result < 0) {
         *error = tr("Could not write \"%1\": %2").arg(QDir::toNativeSeparators(m_temporaryPath), errorText(result));
         return false;
     }
+    if (m_beforeHeader)
+        m_beforeHeader(m_format, m_videoStream, m_audioStream);
     AVDictionary* muxerOptions = nullptr;
     for (const MediaEncoderOptions::Option& option : plan.options->muxerOptions())
         av_dict_set(&muxerOptions, option.first.constData(), option.second.constData(), 0);
@@ -433,6 +480,13 @@ bool MediaOutputWriter::finish(QString* error)
         *error = tr("Could not finish \"%1\": %2").arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
         return false;
     }
+    // Muxers write some of their files only with the trailer.
+    if (!m_refusedOutput.isEmpty()) {
+        *error = tr("The output options name \"%1\", which is not a local file; outputs are written "
+                    "only to local files.")
+                     .arg(m_refusedOutput);
+        return false;
+    }
     if (m_control->isCanceled())
         return false;
     // Replaces an older file of that name in one step (the user was asked before).
@@ -442,6 +496,7 @@ bool MediaOutputWriter::finish(QString* error)
         *error = tr("Could not give the output its name \"%1\".").arg(QDir::toNativeSeparators(m_finalPath));
         return false;
     }
+    MediaTemporaryOutput::untrack(m_temporaryPath);
     m_finished = true;
     return true;
 }

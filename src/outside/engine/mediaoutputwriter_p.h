@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -39,6 +40,11 @@ public:
     MediaOutputWriter(const MediaOutputWriter&) = delete;
     MediaOutputWriter& operator=(const MediaOutputWriter&) = delete;
 
+    // Called by open() once the streams are there and before the header is written, to give
+    // the file and its streams their tags and chapters; video or audio may be null.
+    using HeaderHook = std::function<void(AVFormatContext*, AVStream* video, AVStream* audio)>;
+    void setBeforeHeader(HeaderHook hook);
+
     // Opens the encoders and writes the file header. threadCount 0 lets the encoders choose.
     bool open(const QString& path, const MediaOutputPlan& plan, int threadCount, QStringList* log,
               QString* error);
@@ -60,6 +66,8 @@ public:
     bool finish(QString* error);
 
 private:
+    static int openLocalOutput(AVFormatContext* format, struct AVIOContext** io, const char* url,
+                               int flags, struct AVDictionary** options);
     bool createTemporaryFile(const QString& path, QString* error);
     AVCodecContext* openVideoEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
                                      QString* error);
@@ -96,6 +104,8 @@ private:
     bool m_audioDone = false;
     QString m_audioError;
     bool m_finished = false;
+    HeaderHook m_beforeHeader;
+    QString m_refusedOutput;    // the first place a muxer asked for that is not a local file
 };
 
 #endif // MEDIAOUTPUTWRITER_P_H

@@ -27,6 +27,14 @@ enum PreviewState {
 
 // Plays one input record, reporting the source picture and the rendered picture (with the
 // record's edits applied) frame by frame. The static calls inspect media without playing it.
+//
+// Decoding runs on a thread of the previewer's own; every call is made on the previewer's
+// thread and returns at once. previewStarted, previewPaused and previewStopped are emitted
+// before the call that caused them returns; pictures, progress and seekDone follow later
+// through the event loop, and none of them arrives once the preview they belong to has been
+// stopped or replaced. A preview that plays out or fails ends with previewStopped (true when
+// the source failed: a read error, a file cut short, a source that has gone). Without an
+// audio device the preview plays silently, saying so once through gotOutputLog.
 class MEDIAENGINE_EXPORT MediaPreviewer : public QObject
 {
     Q_OBJECT

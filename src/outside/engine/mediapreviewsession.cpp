@@ -299,8 +299,7 @@ void MediaPreviewSession::run()
         }
         if (requests.stop)
             return;
-        if (requests.edits)
-            takeEdits(std::move(requests.edits));
+        // Playing or paused first: edits that come with a pause are shown on the paused picture.
         if (requests.playing != m_playing) {
             m_playing = requests.playing;
             if (m_playing)
@@ -308,6 +307,8 @@ void MediaPreviewSession::run()
             else
                 m_clockBase = m_position.load();
         }
+        if (requests.edits)
+            takeEdits(std::move(requests.edits));
         if (m_done)
             continue;
         if (requests.seek)

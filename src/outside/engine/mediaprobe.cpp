@@ -1,11 +1,13 @@
 #include "engine/mediaprobe_p.h"
 
+#include "engine/mediarotation_p.h"
 #include "engine/mediadiscsource_p.h"
 #include "engine/mediainputguard_p.h"
 #include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 
 #include <QFile>
+#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -261,17 +263,22 @@ void MediaProbe::describeVideo(AVFileMediaInfo* info) const
     const AVCodecParameters* par = stream->codecpar;
     info->hasVideo = 1;
     info->videoStreamId = m_videoIndex;
-    info->width = par->width;
-    info->height = par->height;
+    // The size as shown: a portrait phone clip is listed, sized and converted as portrait.
+    const int turn = MediaRotation::clockwiseTurn(stream);
+    const QSize shown = MediaRotation::shownSize(QSize(par->width, par->height), turn);
+    info->width = shown.width();
+    info->height = shown.height();
 
     AVRational sar = av_guess_sample_aspect_ratio(m_format, stream, nullptr);
     if (sar.num <= 0 || sar.den <= 0)
         sar = AVRational{ 1, 1 };
+    if (MediaRotation::swapsSides(turn))
+        sar = AVRational{ sar.den, sar.num };
     info->sampleAspectNum = sar.num;
     info->sampleAspectDen = sar.den;
     int darNum = 0;
     int darDen = 0;
-    av_reduce(&darNum, &darDen, int64_t(par->width) * sar.num, int64_t(par->height) * sar.den,
+    av_reduce(&darNum, &darDen, int64_t(shown.width()) * sar.num, int64_t(shown.height()) * sar.den,
               INT_MAX);
     info->displayAspectNum = darNum;
     info->displayAspectDen = darDen;
@@ -413,7 +420,18 @@ bool MediaProbe::drawFrame(const AVFrame* frame, QImage& image) const
     return true;
 }
 
+// The picture is drawn as stored into the box turned the same way, then turned upright.
 QImage MediaProbe::thumbnail(const QSize& size)
+{
+    const int turn =
+        m_format && m_videoIndex >= 0 ? MediaRotation::clockwiseTurn(m_format->streams[m_videoIndex]) : 0;
+    const QImage stored = storedThumbnail(MediaRotation::shownSize(size, turn));
+    if (turn == 0 || stored.isNull())
+        return stored;
+    return stored.transformed(QTransform().rotate(turn));
+}
+
+QImage MediaProbe::storedThumbnail(const QSize& size)
 {
     if (!m_format || m_videoIndex < 0 || size.width() <= 0 || size.height() <= 0
         || size.width() > kMaxThumbnailSide || size.height() > kMaxThumbnailSide)

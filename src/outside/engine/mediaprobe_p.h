@@ -38,6 +38,7 @@ public:
     static QString localPath(const QString& path);
 
 private:
+    QImage storedThumbnail(const QSize& size);
     static int interruptCallback(void* opaque);
     void startDeadline(int64_t microseconds);
     bool deadlinePassed() const;

@@ -173,7 +173,7 @@ void untrack(const QString& path)
     const QByteArray encoded = QFile::encodeName(path);
     for (Slot& slot : g_slots) {
         int expected = Ready;
-        if (std::strcmp(slot.path, encoded.constData()) == 0
+        if (slot.state.load() == Ready && std::strcmp(slot.path, encoded.constData()) == 0
             && slot.state.compare_exchange_strong(expected, Writing)) {
             slot.path[0] = 0;
             slot.state.store(Free);

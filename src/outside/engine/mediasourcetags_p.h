@@ -1,0 +1,55 @@
+#ifndef MEDIASOURCETAGS_P_H
+#define MEDIASOURCETAGS_P_H
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <vector>
+
+struct AVDictionary;
+struct AVFormatContext;
+struct AVStream;
+
+// What a source says about itself beyond its pictures and sound: the container's tags (title,
+// artist, album, date, track, comment, ...), the language and title of the streams converted,
+// and its chapters. They are carried over to the output, whose muxer keeps what its format
+// can hold and drops the rest.
+class MediaSourceTags
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaSourceTags)
+
+public:
+    MediaSourceTags();
+    ~MediaSourceTags();
+    MediaSourceTags(const MediaSourceTags&) = delete;
+    MediaSourceTags& operator=(const MediaSourceTags&) = delete;
+
+    // source: the opened main file; videoIndex and audioIndex its converted streams (-1: none,
+    // or a stream of another file). The part converts [start, start + length) of the source's
+    // time line (length <= 0: to its end); chapters are cut to it and start at 0, and are
+    // left out with withChapters false (a part of a merged output).
+    void take(const AVFormatContext* source, int videoIndex, int audioIndex, double start,
+              double length, bool withChapters);
+    // Before the output's header is written.
+    bool apply(AVFormatContext* output, AVStream* video, AVStream* audio) const;
+
+    bool isEmpty() const;
+    int chapterCount() const;
+
+private:
+    struct Chapter
+    {
+        double start = 0.0;
+        double end = 0.0;
+        AVDictionary* metadata = nullptr;
+    };
+
+    void clear();
+
+    AVDictionary* m_format = nullptr;
+    AVDictionary* m_video = nullptr;
+    AVDictionary* m_audio = nullptr;
+    std::vector<Chapter> m_chapters;
+};
+
+#endif // MEDIASOURCETAGS_P_H
