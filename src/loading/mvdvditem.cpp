@@ -1,32 +1,7 @@
 #include "loading/mvdvditem.h"
 
-#include "engine/mediarecords.h"
-
-#include <QImage>
-
-#include <algorithm>
-
-namespace {
-
-double durationOf(MvVideoModelItem* item)
-{
-    const CIInput* record = item->input();
-    return record ? record->mediaInfo.duration : 0.0;
-}
-
-int titleNumberOf(MvVideoModelItem* item)
-{
-    const CIInput* record = item->input();
-    if (!record)
-        return 0;
-    const QString path = recordString(record->filePath);
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1).toInt();
-}
-
-} // namespace
-
 MvDVDItem::MvDVDItem(MvVideoModel* model, QObject* parent)
-    : MvVideoModelItemContainer(model, parent)
+    : MvDiscItem(model, parent)
 {
 }
 
@@ -37,78 +12,7 @@ MvVideoModelItem::ItemType MvDVDItem::itemType() const
     return Type_DVDItem;
 }
 
-QVariant MvDVDItem::data(const QString& key, int role)
-{
-    if (key != QLatin1String(mvvideo_column_name))
-        return QVariant();
-    switch (role) {
-    case Qt::DisplayRole:
-        return name();
-    case Qt::DecorationRole:
-        return QVariant(decorationThumbnail());
-    case Qt::ToolTipRole:
-        return m_discPath;
-    case Qt::CheckStateRole:
-        return int(checkState());
-    default:
-        return QVariant();
-    }
-}
-
-bool MvDVDItem::setData(const QString& key, const QVariant& value, int role)
-{
-    if (key != QLatin1String(mvvideo_column_name) || role != Qt::CheckStateRole)
-        return false;
-    setCheckState(Qt::CheckState(value.toInt()));
-    return true;
-}
-
-Qt::ItemFlags MvDVDItem::flags(const QString& key)
-{
-    if (key != QLatin1String(mvvideo_column_name))
-        return Qt::NoItemFlags;
-    return Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
-}
-
 bool MvDVDItem::isContainDVDItem()
 {
     return true;
-}
-
-QString MvDVDItem::discPath() const
-{
-    return m_discPath;
-}
-
-void MvDVDItem::setDiscPath(const QString& path)
-{
-    m_discPath = path;
-}
-
-void MvDVDItem::sortByDuration()
-{
-    QList<MvVideoModelItem*> order;
-    for (int row = 0; row < itemCount(); ++row)
-        order.append(item(row));
-    std::stable_sort(order.begin(), order.end(), [](MvVideoModelItem* a, MvVideoModelItem* b) {
-        return durationOf(a) > durationOf(b);
-    });
-    reorder(order);
-}
-
-void MvDVDItem::sortByNumber()
-{
-    QList<MvVideoModelItem*> order;
-    for (int row = 0; row < itemCount(); ++row)
-        order.append(item(row));
-    std::stable_sort(order.begin(), order.end(), [](MvVideoModelItem* a, MvVideoModelItem* b) {
-        return titleNumberOf(a) < titleNumberOf(b);
-    });
-    reorder(order);
-}
-
-void MvDVDItem::reorder(const QList<MvVideoModelItem*>& order)
-{
-    for (int row = 0; row < order.size(); ++row)
-        setItemIndex(order.at(row), row);
 }
