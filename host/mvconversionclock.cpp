@@ -4,6 +4,13 @@
 
 #include <utility>
 
+namespace {
+
+// How far back the speed looks.
+constexpr qint64 kSpeedWindowMs = 5000;
+
+} // namespace
+
 MvConversionClock::MvConversionClock(Clock clock)
     : m_clock(std::move(clock))
 {
@@ -19,6 +26,7 @@ void MvConversionClock::start(double lengthSeconds)
     m_pausedMs = 0;
     m_firstAtMs = -1;
     m_firstDone = 0.0;
+    m_recent.clear();
     m_running = true;
 }
 
@@ -49,10 +57,17 @@ void MvConversionClock::resume()
 void MvConversionClock::setDone(double seconds)
 {
     m_done = qBound(0.0, seconds, m_length > 0.0 ? m_length : seconds);
-    if (m_firstAtMs < 0 && m_done > 0.0) {
-        m_firstAtMs = elapsedMs();
+    if (m_done <= 0.0)
+        return;
+    const qint64 at = elapsedMs();
+    if (m_firstAtMs < 0) {
+        m_firstAtMs = at;
         m_firstDone = m_done;
     }
+    m_recent.emplace_back(at, m_done);
+    // One report older than the window stays: it is where the window starts.
+    while (m_recent.size() > 2 && m_recent[1].first <= at - kSpeedWindowMs)
+        m_recent.pop_front();
 }
 
 void MvConversionClock::setLength(double seconds)
@@ -93,9 +108,13 @@ double MvConversionClock::speed() const
     if (elapsed <= 0 || m_done <= 0.0)
         return 0.0;
     const qint64 sinceFirst = elapsed - m_firstAtMs;
-    if (m_firstAtMs >= 0 && sinceFirst >= 1000 && m_done > m_firstDone)
-        return (m_done - m_firstDone) * 1000.0 / double(sinceFirst);
-    return m_done * 1000.0 / double(elapsed);
+    if (m_firstAtMs < 0 || sinceFirst < 1000 || m_done <= m_firstDone)
+        return m_done * 1000.0 / double(elapsed);
+    const auto& from = m_recent.front();
+    const qint64 span = elapsed - from.first;
+    if (span >= 1000 && m_done > from.second)
+        return (m_done - from.second) * 1000.0 / double(span);
+    return (m_done - m_firstDone) * 1000.0 / double(sinceFirst);
 }
 
 qint64 MvConversionClock::remainingMs() const

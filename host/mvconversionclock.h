@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <deque>
 #include <functional>
 
 // How far a conversion has come in wall time: the time spent converting (pauses do not count),
@@ -33,8 +34,9 @@ public:
     double done() const;
     qint64 elapsedMs() const;
     // Media seconds converted per second of wall time; 0 until something is done. Counted
-    // from the first progress on, once a second has passed since, so that opening the files
-    // and starting the encoders do not weigh on the rest.
+    // over the last few seconds of progress, once a second has passed since the first report,
+    // so that opening the files and starting the encoders do not weigh on the rest and a
+    // change of pace shows soon.
     double speed() const;
     // -1 while there is nothing to estimate from.
     qint64 remainingMs() const;
@@ -55,6 +57,8 @@ private:
     // The first progress: active milliseconds and media seconds.
     qint64 m_firstAtMs = -1;
     double m_firstDone = 0.0;
+    // Recent progress reports: active milliseconds and media seconds, oldest first.
+    std::deque<std::pair<qint64, double>> m_recent;
     bool m_running = false;
 };
 

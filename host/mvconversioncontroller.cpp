@@ -34,7 +34,7 @@ bool isAudioOutput(MvVideoModelItem* item, const COOutput* output)
 {
     if (output->audioOnly == 1)
         return true;
-    const CIInput* input = item->input();
+    const CIInputBase* input = item->inputRecord();
     return input && !input->mediaInfo.hasVideo;
 }
 

@@ -203,7 +203,7 @@ void MvPreviewController::updateActions()
     const MvVideoPlayer::PlayerState state = m_player->playerState();
     const bool idle = !isConverting();
     MvVideoModelItem* item = m_model->itemByModelIndex(m_current);
-    m_play->setEnabled(idle && item && item->input() && state != MvVideoPlayer::PlayerState_Playing);
+    m_play->setEnabled(idle && item && item->inputRecord() && state != MvVideoPlayer::PlayerState_Playing);
     m_pause->setEnabled(idle && state == MvVideoPlayer::PlayerState_Playing);
     m_stop->setEnabled(idle && state != MvVideoPlayer::PlayerState_Idle);
     m_fullScreen->setEnabled(idle && state != MvVideoPlayer::PlayerState_Idle);

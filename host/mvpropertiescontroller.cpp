@@ -44,7 +44,7 @@ QModelIndex MvPropertiesController::sourceIndex(const QModelIndex& index) const
         MvVideoModelItem* item = m_model->itemByModelIndex(candidate);
         if (!item)
             return QModelIndex();
-        if (item->input())
+        if (item->inputRecord())
             return candidate;
         if (item->itemType() != MvVideoModelItem::Type_MediaOutput
             && item->itemType() != MvVideoModelItem::Type_MediaOutputItemContainer)

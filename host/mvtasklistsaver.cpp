@@ -245,8 +245,13 @@ QJsonObject MvTaskListSaver::toJson() const
     // Rows whose files could not be found at start wait at the end for the next one.
     for (const QJsonValue& kept : m_keptRows)
         rows.append(kept);
-    for (const QString& kind : std::as_const(skipped))
-        qInfo("MvTaskListSaver: a %s row is not kept in the task list", qUtf8Printable(kind));
+    // Said once a session for each kind, not at every save.
+    for (const QString& kind : std::as_const(skipped)) {
+        if (m_reportedKinds.contains(kind))
+            continue;
+        m_reportedKinds.insert(kind);
+        qInfo("MvTaskListSaver: %s rows are not kept in the task list", qUtf8Printable(kind));
+    }
     QJsonObject document;
     document.insert(QLatin1String("format"), QLatin1String(formatName));
     document.insert(QLatin1String("version"), formatVersion);
@@ -344,7 +349,7 @@ QJsonArray MvTaskListSaver::outputsToJson(const QList<MvMediaOutputItem*>& outpu
 QJsonObject MvTaskListSaver::inputToJson(MvVideoModelItem* item) const
 {
     QJsonObject saved;
-    const CIInput* record = item ? item->input() : nullptr;
+    const CIInputBase* record = item ? item->inputRecord() : nullptr;
     if (!record)
         return saved;
     saved.insert(QLatin1String("flags"), record->flags & kKeptFlags);
@@ -372,7 +377,7 @@ QJsonObject MvTaskListSaver::inputToJson(MvVideoModelItem* item) const
     }
     if (const MvWatermarkHelper* watermark = item->mvWatermarkHelper()) {
         if (watermark->enabled || (record->flags & CI_FLAG_WATERMARK))
-            saved.insert(QLatin1String("watermark"), watermarkToJson(*record, *watermark));
+            saved.insert(QLatin1String("watermark"), watermarkToJson(*item->input(), *watermark));
     }
     return saved;
 }
@@ -749,10 +754,12 @@ void MvTaskListSaver::applyTrimState(MvVideoModelItem* item, const QJsonObject& 
 
 void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& saved) const
 {
-    CIInput* record = item ? item->input() : nullptr;
+    CIInputBase* record = item ? item->inputRecord() : nullptr;
     if (!record || saved.isEmpty())
         return;
-    CIInput edited = *record;
+    // Built from the compact record: what is restored never touches the extra inputs.
+    CIInput edited{};
+    static_cast<CIInputBase&>(edited) = *record;
     edited.flags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
     edited.effect.brightness = finiteNumber(saved, "brightness", record->effect.brightness);
     edited.effect.contrast = finiteNumber(saved, "contrast", record->effect.contrast);

@@ -6,6 +6,7 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QTimer>
 
@@ -103,6 +104,7 @@ private:
     bool m_restoring = false;
     bool m_blocked = false;
     QJsonArray m_keptRows;
+    mutable QSet<QString> m_reportedKinds;
 };
 
 #endif // MVTASKLISTSAVER_H

@@ -83,19 +83,19 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+139"/>
-        <location line="+216"/>
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+144"/>
+        <location line="+245"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-261"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+34"/>
         <source>The output &quot;%1&quot; is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -115,7 +115,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Writing &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -135,29 +135,34 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>Frames of &quot;%1&quot; stamped past its length (%2 s) are left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+180"/>
+        <location line="+205"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-179"/>
-        <location line="+221"/>
+        <location line="-204"/>
+        <location line="+246"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-177"/>
+        <location line="-202"/>
         <source>A time stamp in &quot;%1&quot; jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+33"/>
+        <source>&quot;%1&quot; ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Damaged video in &quot;%1&quot; is skipped: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,7 +172,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>The watermark picture &quot;%1&quot; cannot be read; no watermark is shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,7 +257,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaInputGuard</name>
     <message>
-        <location filename="../src/outside/engine/mediainputguard.cpp" line="+105"/>
+        <location filename="../src/outside/engine/mediainputguard.cpp" line="+104"/>
         <source>&quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -387,7 +392,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+113"/>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+114"/>
         <source>The output format &quot;%1&quot; is not known.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -422,7 +427,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+46"/>
         <source>The encoder %1 cannot take the pixel format &quot;%2&quot;; another is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,7 +455,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+80"/>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+81"/>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,25 +475,25 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+56"/>
+        <location line="+37"/>
+        <location line="+60"/>
         <location line="+47"/>
         <location line="+105"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-207"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The muxer ignored the option &quot;-%1 %2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -555,7 +560,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source>The output options name &quot;%1&quot;, which is not a local file; outputs are written only to local files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Could not give the output its name &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1337,7 +1347,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+105"/>
         <source>Apply to All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2308,18 +2318,18 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../host/mvtasklistsaver.cpp" line="+204"/>
+        <location filename="../host/mvtasklistsaver.cpp" line="+208"/>
         <source>The damaged task list &quot;%1&quot; is left as it is; the list is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The task list cannot be saved to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+228"/>
         <location line="+13"/>
         <source>Task List</source>
         <translation type="unfinished"></translation>
@@ -3294,7 +3304,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <name>MvVideoModel</name>
     <message>
         <location filename="../src/editing/mvtrimitem.cpp" line="-64"/>
-        <location filename="../src/model/mvvideomodelediting.cpp" line="+383"/>
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+420"/>
         <location line="+3"/>
         <source>Clip-%1</source>
         <translation type="unfinished"></translation>

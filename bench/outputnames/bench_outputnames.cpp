@@ -314,7 +314,7 @@ int main(int argc, char** argv)
                 "walk %.1f ms)\n",
                 mixedDifferences, indexNs / 1e6, walkNs / 1e6);
 
-    // Loading also zeroes and fills a 70 kB input record per item, so its ratio follows the
+    // Loading also zeroes and fills an input record per item, so its ratio follows the
     // memory as much as the naming: it is shown, the naming ratio is the target.
     const bool ok = small.wrongNames == 0 && large.wrongNames == 0 && ratio <= kAllowedRatio
         && smallLoad.wrongNames == 0 && largeLoad.wrongNames == 0 && differences == 0

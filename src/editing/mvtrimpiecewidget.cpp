@@ -1,6 +1,8 @@
 #include "editing/mvtrimpiecewidget.h"
 #include "ui_mvtrimpiecewidget.h"
 
+#include "framework/joplaintext.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +13,8 @@ MvTrimPieceWidget::MvTrimPieceWidget(QWidget* parent)
     , ui(new Ui::MvTrimPieceWidget)
 {
     ui->setupUi(this);
+    // Segment names come from file names: shown as they are, never as markup.
+    JoPlainText::makePlain(ui->labelName);
     ui->sliderTrimRange->setTrimRangeShowOnly(true);
     ui->sliderTrimRange->installEventFilter(this);
     ui->labelThumbnail->installEventFilter(this);

@@ -9,6 +9,7 @@
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
+#include "framework/joplaintext.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
@@ -58,6 +59,8 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
+    // The load error names the file: shown as it is, never as markup.
+    JoPlainText::makePlain(ui->labelLoadError);
     std::memset(m_input.get(), 0, sizeof(CIInput));
     m_watermarkHelper.prepareTextImageFile();
     m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
@@ -379,6 +382,7 @@ bool MvVideoEditorEx::loadEditRecords()
     m_watermarkHelper.relativeWidth = itemMark.relativeWidth;
     m_watermarkHelper.relativeHeight = itemMark.relativeHeight;
     m_watermarkHelper.copyTextImageFrom(itemMark);
+    m_watermarkHelper.textImageFailed = itemMark.textImageFailed;
     // The working record must never point into the item's helper.
     m_watermarkHelper.selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;

@@ -242,6 +242,8 @@ private:
     void showWatermarkArea();
     bool GenTextMarkFile();
     bool PrepareImageMarkFile();
+    bool renderTextMark();
+    void sizeWatermarkFromText();
     void setWatermarkSize(int width, int height);
     void sendCropAndZoom();
     void sendWatermark();

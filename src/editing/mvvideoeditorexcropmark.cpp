@@ -5,8 +5,10 @@
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "framework/jomessagebox.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontMetrics>
@@ -351,13 +353,32 @@ void MvVideoEditorEx::setWatermarkSize(int width, int height)
 
 bool MvVideoEditorEx::GenTextMarkFile()
 {
+    if (!renderTextMark()) {
+        // The file still holds the previous text: the engine must not show that instead.
+        m_watermarkHelper.textImageFailed = true;
+        m_watermarkHelper.selectEngineFile(m_input->waterMark);
+        if (m_previewer)
+            sendWatermark();
+        JoMessageBox::critical(this, tr("Watermark"),
+                               tr("The watermark text could not be written to the picture file "
+                                  "\"%1\". The text watermark is not applied.")
+                                   .arg(QDir::toNativeSeparators(m_watermarkHelper.textImageFile)));
+        emit editSettingChanged();
+        return false;
+    }
+    m_watermarkHelper.textImageFailed = false;
+    if (m_colorOnly)
+        return true;
+    sizeWatermarkFromText();
+    return true;
+}
+
+bool MvVideoEditorEx::renderTextMark()
+{
     if (m_watermarkHelper.textImageFile.isEmpty() && !m_watermarkHelper.prepareTextImageFile())
         return false;
-    const QFontMetrics metrics(m_watermarkHelper.font);
-    const QRect bounds = metrics.boundingRect(m_watermarkHelper.text);
-    int w = qMax(1, bounds.width());
-    int h = qMax(1, bounds.height());
-    QImage image(w, h, QImage::Format_ARGB32);
+    const QRect bounds = QFontMetrics(m_watermarkHelper.font).boundingRect(m_watermarkHelper.text);
+    QImage image(qMax(1, bounds.width()), qMax(1, bounds.height()), QImage::Format_ARGB32);
     {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -366,10 +387,14 @@ bool MvVideoEditorEx::GenTextMarkFile()
         painter.setPen(m_watermarkHelper.color);
         painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, m_watermarkHelper.text);
     }
-    if (!image.save(m_watermarkHelper.textImageFile, "PNG"))
-        return false;
-    if (m_colorOnly)
-        return true;
+    return image.save(m_watermarkHelper.textImageFile, "PNG");
+}
+
+void MvVideoEditorEx::sizeWatermarkFromText()
+{
+    const QRect bounds = QFontMetrics(m_watermarkHelper.font).boundingRect(m_watermarkHelper.text);
+    int w = qMax(1, bounds.width());
+    int h = qMax(1, bounds.height());
     if (outputHasVideo() && m_output->displayAspectNum != 0 && m_output->displayAspectDen != 0) {
         const QSize frame = outputFrameSize();
         const double x = double(frame.height()) * m_output->displayAspectNum
@@ -382,7 +407,6 @@ bool MvVideoEditorEx::GenTextMarkFile()
     w = qMin(w, m_watermarkAreaWidth - m_input->waterMark.left);
     h = qMin(h, m_watermarkAreaHeight - m_input->waterMark.top);
     setWatermarkSize(qMax(0, w), qMax(0, h));
-    return true;
 }
 
 bool MvVideoEditorEx::PrepareImageMarkFile()
@@ -492,6 +516,15 @@ void MvVideoEditorEx::onBtnWatermarkPicSelClicked()
                                                       filters.join(QStringLiteral(";;")));
     if (file.isEmpty() || file == m_watermarkHelper.pictureFile)
         return;
+    // A file that is no picture would only be dropped at conversion time, with a blank area
+    // the user never sees explained: refuse it here, keeping the current choice.
+    if (QImage(file).isNull()) {
+        JoMessageBox::critical(this, tr("Watermark"),
+                               tr("The file \"%1\" cannot be loaded as a picture. Please choose "
+                                  "another picture.")
+                                   .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     m_watermarkHelper.pictureFile = file;
     m_guardWatermark = true;
     ui->edtWatermarkPic->setText(file);
@@ -603,7 +636,9 @@ void MvVideoEditorEx::onWatermarkSettingReset()
     m_watermarkHelper.color = QColor(255, 255, 255, 255);
     m_watermarkHelper.pictureFile.clear();
     ui->chkWatermarkEnable->setChecked(false);
-    ui->radioWatermarkText->setChecked(false);
+    // The buttons are exclusive: unchecking the checked one does nothing, so the text mode is
+    // shown by checking its button.
+    ui->radioWatermarkText->setChecked(true);
     ui->radioWatermarkPic->setChecked(false);
     ui->edtWatermarkText->clear();
     ui->edtWatermarkPic->clear();

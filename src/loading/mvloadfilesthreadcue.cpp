@@ -112,7 +112,7 @@ bool MvLoadFilesThread::loadCUEFile(const QString& cuePath, QString& error, bool
         auto* track = new MvCUEMediaItem(m_model);
         track->initMediaItem(reader.getTitlePerformer(i, 0), path, profileIndex, &description,
                              probe->thumbnail, probe->gotThumbnail);
-        if (CIInput* record = track->input())
+        if (CIInputBase* record = track->inputRecord())
             record->trimOffset = start;
         sheet->appendItem(track);
     }

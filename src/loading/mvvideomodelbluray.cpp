@@ -47,7 +47,7 @@ bool isBDSourcePath(const QString& path)
 
 bool hasBDSource(MvVideoModelItem* item)
 {
-    const CIInput* record = item ? item->input() : nullptr;
+    const CIInputBase* record = item ? item->inputRecord() : nullptr;
     return record && isBDSourcePath(recordString(record->filePath));
 }
 

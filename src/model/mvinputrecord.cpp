@@ -35,6 +35,14 @@ bool MvInputRecord::fillFromProbe(CIInput& record, const QString& path, const AV
     // The probe may have been written into this very record.
     const AVFileMediaInfo probe = info;
     std::memset(&record, 0, sizeof record);
+    return fillFromProbe(static_cast<CIInputBase&>(record), path, probe);
+}
+
+bool MvInputRecord::fillFromProbe(CIInputBase& record, const QString& path,
+                                  const AVFileMediaInfo& info)
+{
+    const AVFileMediaInfo probe = info;
+    std::memset(&record, 0, sizeof record);
 
     const bool whole = copyUtf8(record.filePath, enginePath(path));
     record.mediaInfo = probe;
@@ -139,7 +147,7 @@ void MvInputRecord::sanitizeMediaInfo(AVFileMediaInfo& info)
         terminate(stream.language);
 }
 
-void MvInputRecord::placeWatermark(CIInput& record, const MvWatermarkHelper& helper, int width,
+void MvInputRecord::placeWatermark(CIInputBase& record, const MvWatermarkHelper& helper, int width,
                                    int height)
 {
     if (width == 0 || height == 0) {
@@ -152,7 +160,7 @@ void MvInputRecord::placeWatermark(CIInput& record, const MvWatermarkHelper& hel
     record.waterMark.height = scaledExtent(height, helper.relativeHeight);
 }
 
-double MvInputRecord::shownLength(const CIInput& record)
+double MvInputRecord::shownLength(const CIInputBase& record)
 {
     return record.trimLength < kWholeSourceLength ? record.mediaInfo.duration : record.trimLength;
 }

@@ -12,6 +12,7 @@ class MvWatermarkHelper;
 struct AVFileMediaInfo;
 struct CIExtraInput;
 struct CIInput;
+struct CIInputBase;
 
 // Rules for the engine's input record that every input item kind shares.
 class MVVIDEOEDITOR_EXPORT MvInputRecord
@@ -23,6 +24,9 @@ public:
     // Fills a new record for a probed source; the path is stored with its scheme prefix.
     // Answers false when the path had to be cut to fit the record.
     static bool fillFromProbe(CIInput& record, const QString& path, const AVFileMediaInfo& info);
+    // The same for a record kept without its extra inputs.
+    static bool fillFromProbe(CIInputBase& record, const QString& path,
+                              const AVFileMediaInfo& info);
     // The same for a source that comes with extra input files (the first 8 are kept).
     static bool fillFromProbe(CIInput& record, const QString& path, const AVFileMediaInfo& info,
                               const QList<CIExtraInput>& extraInputs);
@@ -46,11 +50,11 @@ public:
 
     // Places the watermark in pixels of a width x height output frame (the source frame when
     // either is 0) from the helper's relative rectangle.
-    static void placeWatermark(CIInput& record, const MvWatermarkHelper& helper, int width,
+    static void placeWatermark(CIInputBase& record, const MvWatermarkHelper& helper, int width,
                                int height);
 
     // The length in seconds that is shown and weighed for the record.
-    static double shownLength(const CIInput& record);
+    static double shownLength(const CIInputBase& record);
 };
 
 #endif // MVINPUTRECORD_H

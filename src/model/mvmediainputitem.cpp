@@ -45,9 +45,9 @@ int boundedCount(int count, int maximum)
 
 MvMediaInputItem::MvMediaInputItem(MvVideoModel* model, QObject* parent)
     : MvVideoModelItem(model, parent)
-    , m_input(std::make_unique<CIInput>())
+    , m_compact(std::make_unique<CIInputBase>())
 {
-    std::memset(m_input.get(), 0, sizeof(CIInput));
+    std::memset(m_compact.get(), 0, sizeof(CIInputBase));
 }
 
 MvMediaInputItem::~MvMediaInputItem()
@@ -99,7 +99,12 @@ bool MvMediaInputItem::checkProfileUsablity(MvProfileItem* profile, bool selectT
 
 CIInput* MvMediaInputItem::input()
 {
-    return m_input.get();
+    return &fullRecord();
+}
+
+CIInputBase* MvMediaInputItem::inputRecord()
+{
+    return &base();
 }
 
 MvCropHelper* MvMediaInputItem::mvCropHelper()
@@ -120,7 +125,7 @@ bool MvMediaInputItem::updateInputData(const CIInput* input, const MvCropHelper*
     const int flags = input->flags;
     if (((flags & CI_FLAG_CROP) && !crop) || ((flags & CI_FLAG_WATERMARK) && !watermark))
         return false;
-    CIInput& record = *m_input;
+    CIInputBase& record = base();
     const bool video = hasVideo();
 
     if (flags & CI_FLAG_3D) {
@@ -161,7 +166,7 @@ bool MvMediaInputItem::updateInputData(const CIInput* input, const MvCropHelper*
 int MvMediaInputItem::inputList(CIInput* buffer, int count)
 {
     if (buffer && count > 0)
-        std::memcpy(buffer, m_input.get(), sizeof(CIInput));
+        buildFullRecord(*buffer);
     return 1;
 }
 
@@ -175,19 +180,19 @@ bool MvMediaInputItem::onPrevOutputItemChanged(MvVideoModelItem* output,
     if (!checkProfileUsablity(const_cast<MvProfileItem*>(profile), selectTrack, !hideMessage,
                               message))
         return false;
-    if (hasVideo() && m_input->waterMark.file) {
+    if (hasVideo() && base().waterMark.file) {
         const bool audioOnly = profile->isAudioOnly();
-        const int width = audioOnly ? m_input->mediaInfo.width : profile->width();
-        const int height = audioOnly ? m_input->mediaInfo.height : profile->height();
-        MvInputRecord::placeWatermark(*m_input, m_watermarkHelper, width, height);
+        const int width = audioOnly ? base().mediaInfo.width : profile->width();
+        const int height = audioOnly ? base().mediaInfo.height : profile->height();
+        MvInputRecord::placeWatermark(base(), m_watermarkHelper, width, height);
     }
     return true;
 }
 
 int MvMediaInputItem::getKeepOriginalFrameRateValue()
 {
-    const int numerator = m_input->mediaInfo.frameRateNum;
-    const int denominator = m_input->mediaInfo.frameRateDen;
+    const int numerator = base().mediaInfo.frameRateNum;
+    const int denominator = base().mediaInfo.frameRateDen;
     if (denominator == 0)
         return 0;
     const double value = numerator * 1000.0 / denominator;
@@ -211,7 +216,7 @@ void MvMediaInputItem::saveSnapshotPicture(QImage picture, bool asThumbnail)
 
 bool MvMediaInputItem::setAudioTrack(int streamId)
 {
-    CIInput& record = *m_input;
+    CIInputBase& record = base();
     if (streamId == record.audioStreamId)
         return false;
     if (streamId == -1) {
@@ -223,7 +228,7 @@ bool MvMediaInputItem::setAudioTrack(int streamId)
         if (streamId < 0 || streamId >= boundedCount(record.extraInputCount, CI_MAX_EXTRA_INPUTS))
             return false;
         record.audioStreamId = streamId;
-        channels = record.extraInputs[streamId].mediaInfo.audioStreams[0].channels;
+        channels = m_input->extraInputs[streamId].mediaInfo.audioStreams[0].channels;
     } else {
         const AVFileMediaInfo& media = record.mediaInfo;
         const int count = boundedCount(media.audioStreamCount, AV_MAX_AUDIO_STREAMS);
@@ -254,7 +259,7 @@ bool MvMediaInputItem::setAudioTrack(int streamId)
 
 bool MvMediaInputItem::setSubtitleTrack(int streamId)
 {
-    CIInput& record = *m_input;
+    CIInputBase& record = base();
     if (streamId == record.subtitleStreamId)
         return false;
     if (streamId != -1) {
@@ -292,16 +297,16 @@ QVariant MvMediaInputItem::data(const QString& key, int role)
         return QVariant();
     }
     if (key == QLatin1String(mvvideo_column_resolution)) {
-        const int width = m_input->mediaInfo.width;
-        const int height = m_input->mediaInfo.height;
+        const int width = base().mediaInfo.width;
+        const int height = base().mediaInfo.height;
         if (!text || width == 0 || height == 0)
             return QVariant();
         return QStringLiteral("%1*%2").arg(width).arg(height);
     }
     if (key == QLatin1String(mvvideo_column_duration))
-        return text ? QVariant(formatSeconds(m_input->mediaInfo.duration)) : QVariant();
+        return text ? QVariant(formatSeconds(base().mediaInfo.duration)) : QVariant();
     if (key == QLatin1String(mvvideo_column_trimmed_length)) {
-        const double length = MvInputRecord::shownLength(*m_input);
+        const double length = MvInputRecord::shownLength(base());
         if (text)
             return formatSeconds(length);
         return role == Qt::UserRole ? QVariant(length) : QVariant();
@@ -350,7 +355,7 @@ bool MvMediaInputItem::isBDInput() const
 
 bool MvMediaInputItem::hasVideo() const
 {
-    return m_input->mediaInfo.hasVideo != 0;
+    return base().mediaInfo.hasVideo != 0;
 }
 
 bool MvMediaInputItem::loadFromFile(const QString& path, QString& message, bool audioRequired)
@@ -362,12 +367,12 @@ bool MvMediaInputItem::loadFromFile(const QString& path, QString& message, bool 
     m_sourcePath = path;
     QImage thumbnail;
     bool gotThumbnail = false;
-    if (!MediaPreviewer::GetFileInfoAndThumbnail(path, &m_input->mediaInfo, kProbeThumbnailSize,
+    if (!MediaPreviewer::GetFileInfoAndThumbnail(path, &base().mediaInfo, kProbeThumbnailSize,
                                                  thumbnail, gotThumbnail)) {
         message = tr("Load file failed.");
         return false;
     }
-    const AVFileMediaInfo& media = m_input->mediaInfo;
+    const AVFileMediaInfo& media = base().mediaInfo;
     const bool video = media.hasVideo != 0;
     const bool audio = media.audioStreamCount > 0;
     // Written as "not at least" so that a duration that is not a number is refused too.
@@ -387,7 +392,7 @@ bool MvMediaInputItem::loadFromFile(const QString& path, QString& message, bool 
         message = tr("Video width or height is less than 16.");
         return false;
     }
-    MvInputRecord::fillFromProbe(*m_input, path, m_input->mediaInfo);
+    fillRecord(path, base().mediaInfo);
     applyLoadedThumbnail(thumbnail, gotThumbnail);
     return true;
 }
@@ -396,7 +401,7 @@ void MvMediaInputItem::loadFromInfo(const QString& path, const AVFileMediaInfo& 
                                     const QImage& thumbnail, bool hasThumbnail)
 {
     m_sourcePath = path;
-    MvInputRecord::fillFromProbe(*m_input, path, info);
+    fillRecord(path, info);
     applyLoadedThumbnail(thumbnail, hasThumbnail);
 }
 
@@ -405,7 +410,7 @@ void MvMediaInputItem::loadFromInfoWithExtras(const QString& path, const AVFileM
                                               const QImage& thumbnail, bool hasThumbnail)
 {
     m_sourcePath = path;
-    MvInputRecord::fillFromProbe(*m_input, path, info, extraInputs);
+    MvInputRecord::fillFromProbe(fullRecord(), path, info, extraInputs);
     applyLoadedThumbnail(thumbnail, hasThumbnail);
 }
 
@@ -414,8 +419,8 @@ bool MvMediaInputItem::applyWatermark(const CIInput* record, const MvWatermarkHe
 {
     if (!record || !helper || !hasVideo())
         return false;
-    MvInputRecord::placeWatermark(*m_input, *helper, width, height);
-    m_input->waterMark.transparency = record->waterMark.transparency;
+    MvInputRecord::placeWatermark(base(), *helper, width, height);
+    base().waterMark.transparency = record->waterMark.transparency;
     takeOverWatermarkHelper(*helper);
     return true;
 }
@@ -427,15 +432,15 @@ bool MvMediaInputItem::apply3DFromProfile(const QModelIndex& profileIndex,
         profile = profileAt(profileIndex);
     if (!profile)
         return false;
-    AVVideo3D& video3D = m_input->video3D;
+    AVVideo3D& video3D = base().video3D;
     if (profile->default3DType() < 1) {
-        m_input->flags &= ~CI_FLAG_3D;
+        base().flags &= ~CI_FLAG_3D;
         video3D.output3DType = 0;
         video3D.depth = 0;
         video3D.switchLeftRight = 0;
         return true;
     }
-    m_input->flags |= CI_FLAG_3D;
+    base().flags |= CI_FLAG_3D;
     video3D.output3DType = profile->default3DType();
     video3D.depth = profile->default3DDepth();
     video3D.switchLeftRight = profile->default3DSwitch() != 0 ? 1 : 0;
@@ -448,7 +453,7 @@ bool MvMediaInputItem::copyFrom(MvVideoModelItem* source)
 {
     if (source == this)
         return true;
-    const CIInput* record = source ? source->input() : nullptr;
+    const CIInputBase* record = source ? source->inputRecord() : nullptr;
     const MvCropHelper* crop = source ? source->mvCropHelper() : nullptr;
     const MvWatermarkHelper* watermark = source ? source->mvWatermarkHelper() : nullptr;
     if (!record || !crop || !watermark)
@@ -457,8 +462,8 @@ bool MvMediaInputItem::copyFrom(MvVideoModelItem* source)
     if (!sourceName.isEmpty())
         setName(sourceName);
     m_sourcePath = recordString(record->filePath).remove(QStringLiteral("ufile:"));
-    std::memcpy(m_input.get(), record, sizeof(CIInput));
-    m_input->waterMark.file = nullptr;
+    copyRecord(*source, *record);
+    base().waterMark.file = nullptr;
     m_cropHelper = *crop;
     if (record->waterMark.file)
         takeOverWatermarkHelper(*watermark);
@@ -511,7 +516,7 @@ bool MvMediaInputItem::checkTraits(const OutputTraits& traits, bool selectTrack,
     const bool chosen = chosenAudio(&chosenChannels, &chosenCodec);
 
     if (mp4 && traits.formatName == QLatin1String("psp")
-        && (!video || m_input->mediaInfo.audioStreamCount <= 0)) {
+        && (!video || base().mediaInfo.audioStreamCount <= 0)) {
         message = finalCheck
             ? tr("\"%1\" doesn't have a video stream or audio stream, so it can't be converted "
                  "with PSP/PS3 mp4 profiles.").arg(itemName)
@@ -560,21 +565,77 @@ bool MvMediaInputItem::checkTraits(const OutputTraits& traits, bool selectTrack,
     return true;
 }
 
+// Extra inputs live in the full record only: a compact record has none whatever it says.
 bool MvMediaInputItem::usesExtraInputs() const
 {
-    return m_input->hasExtraInputs != 0;
+    return m_input && m_input->hasExtraInputs != 0;
+}
+
+CIInputBase& MvMediaInputItem::base()
+{
+    return m_input ? static_cast<CIInputBase&>(*m_input) : *m_compact;
+}
+
+const CIInputBase& MvMediaInputItem::base() const
+{
+    return m_input ? static_cast<const CIInputBase&>(*m_input) : *m_compact;
+}
+
+// From the first ask on the item keeps the full record, so that a pointer handed out stays
+// good for the item's life.
+CIInput& MvMediaInputItem::fullRecord()
+{
+    if (!m_input) {
+        auto full = std::make_unique<CIInput>();
+        buildFullRecord(*full);
+        m_input = std::move(full);
+        m_compact.reset();
+    }
+    return *m_input;
+}
+
+void MvMediaInputItem::buildFullRecord(CIInput& buffer) const
+{
+    if (m_input) {
+        std::memcpy(&buffer, m_input.get(), sizeof(CIInput));
+        return;
+    }
+    std::memset(&buffer, 0, sizeof(CIInput));
+    static_cast<CIInputBase&>(buffer) = *m_compact;
+}
+
+void MvMediaInputItem::fillRecord(const QString& path, const AVFileMediaInfo& info)
+{
+    if (m_input)
+        MvInputRecord::fillFromProbe(*m_input, path, info);
+    else
+        MvInputRecord::fillFromProbe(*m_compact, path, info);
+}
+
+// Extra inputs come along only when the source has them; the record stays compact otherwise.
+void MvMediaInputItem::copyRecord(MvVideoModelItem& source, const CIInputBase& record)
+{
+    if (record.hasExtraInputs != 0) {
+        const CIInput* full = source.input();
+        if (full)
+            std::memcpy(&fullRecord(), full, sizeof(CIInput));
+        return;
+    }
+    if (m_input)
+        std::memset(m_input.get(), 0, sizeof(CIInput));
+    base() = record;
 }
 
 bool MvMediaInputItem::hasAudio() const
 {
     if (usesExtraInputs())
-        return m_input->extraInputCount > 0;
-    return m_input->mediaInfo.audioStreamCount > 0;
+        return base().extraInputCount > 0;
+    return base().mediaInfo.audioStreamCount > 0;
 }
 
 bool MvMediaInputItem::chosenAudio(int* channels, QString* codec) const
 {
-    const CIInput& record = *m_input;
+    const CIInputBase& record = base();
     const AVAudioStreamInfo* stream = nullptr;
     if (usesExtraInputs()) {
         const int count = boundedCount(record.extraInputCount, CI_MAX_EXTRA_INPUTS);
@@ -583,7 +644,7 @@ bool MvMediaInputItem::chosenAudio(int* channels, QString* codec) const
         const int chosen = record.audioStreamId >= 0 && record.audioStreamId < count
             ? record.audioStreamId
             : 0;
-        stream = &record.extraInputs[chosen].mediaInfo.audioStreams[0];
+        stream = &m_input->extraInputs[chosen].mediaInfo.audioStreams[0];
     } else {
         const AVFileMediaInfo& media = record.mediaInfo;
         const int count = boundedCount(media.audioStreamCount, AV_MAX_AUDIO_STREAMS);
@@ -604,11 +665,11 @@ bool MvMediaInputItem::chosenAudio(int* channels, QString* codec) const
 
 void MvMediaInputItem::selectTrackWithChannels(int channels)
 {
-    CIInput& record = *m_input;
+    CIInputBase& record = base();
     if (usesExtraInputs()) {
         const int count = boundedCount(record.extraInputCount, CI_MAX_EXTRA_INPUTS);
         for (int i = 0; i < count; ++i) {
-            if (record.extraInputs[i].mediaInfo.audioStreams[0].channels == channels) {
+            if (m_input->extraInputs[i].mediaInfo.audioStreams[0].channels == channels) {
                 record.audioStreamId = i;
                 return;
             }
@@ -627,15 +688,16 @@ void MvMediaInputItem::selectTrackWithChannels(int channels)
 
 void MvMediaInputItem::takeOverWatermarkHelper(const MvWatermarkHelper& helper)
 {
-    m_input->waterMark.file = nullptr;
+    base().waterMark.file = nullptr;
     m_watermarkHelper.enabled = helper.enabled;
     m_watermarkHelper.textMode = helper.textMode;
     m_watermarkHelper.text = helper.text;
     m_watermarkHelper.font = helper.font;
     m_watermarkHelper.color = helper.color;
     m_watermarkHelper.copyTextImageFrom(helper);
+    m_watermarkHelper.textImageFailed = helper.textImageFailed;
     m_watermarkHelper.pictureFile = helper.pictureFile;
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    m_watermarkHelper.selectEngineFile(base().waterMark);
     m_watermarkHelper.relativeLeft = helper.relativeLeft;
     m_watermarkHelper.relativeTop = helper.relativeTop;
     m_watermarkHelper.relativeWidth = helper.relativeWidth;

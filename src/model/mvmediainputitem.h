@@ -31,6 +31,7 @@ public:
     bool checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,
                               QString& message) override;
     CIInput* input() override;
+    CIInputBase* inputRecord() override;
     MvCropHelper* mvCropHelper() override;
     MvWatermarkHelper* mvWatermarkHelper() override;
     bool updateInputData(const CIInput* input, const MvCropHelper* crop,
@@ -86,6 +87,12 @@ private:
     bool checkTraits(const OutputTraits& traits, bool selectTrack, QString& message,
                      bool finalCheck);
     bool usesExtraInputs() const;
+    CIInputBase& base();
+    const CIInputBase& base() const;
+    CIInput& fullRecord();
+    void buildFullRecord(CIInput& buffer) const;
+    void fillRecord(const QString& path, const AVFileMediaInfo& info);
+    void copyRecord(MvVideoModelItem& source, const CIInputBase& record);
     bool hasAudio() const;
     // The audio the conversion would take: channels and codec, false when there is none.
     bool chosenAudio(int* channels, QString* codec) const;
@@ -96,6 +103,9 @@ private:
     const MvProfileItem* profileAt(const QModelIndex& profileIndex) const;
 
     QString m_sourcePath;
+    // The record stays compact, without the extra-input block, until a source comes with extra
+    // inputs or the full record is asked for; then m_input holds it and m_compact is gone.
+    std::unique_ptr<CIInputBase> m_compact;
     std::unique_ptr<CIInput> m_input;
     QMap<int, CI_AudioInfo> m_audioInputs;
     QMap<int, CI_Subtitle> m_subtitles;

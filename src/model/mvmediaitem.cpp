@@ -136,6 +136,11 @@ CIInput* MvMediaItem::input()
     return m_inputItem ? m_inputItem->input() : nullptr;
 }
 
+CIInputBase* MvMediaItem::inputRecord()
+{
+    return m_inputItem ? m_inputItem->inputRecord() : nullptr;
+}
+
 MvCropHelper* MvMediaItem::mvCropHelper()
 {
     return m_inputItem ? m_inputItem->mvCropHelper() : nullptr;
@@ -167,7 +172,7 @@ void MvMediaItem::onApplyWatermark2All(const CIInput* input, const MvWatermarkHe
 int MvMediaItem::inputList(CIInput* buffer, int count)
 {
     if (buffer && count > 0 && m_inputItem)
-        std::memcpy(buffer, m_inputItem->input(), sizeof(CIInput));
+        m_inputItem->inputList(buffer, count);
     return 1;
 }
 

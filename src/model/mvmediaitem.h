@@ -41,6 +41,7 @@ public:
     bool setProfileIndex(const QModelIndex& index, const MvProfileItem* profile, bool skipCheck,
                          bool hideMessage, QString& message) override;
     CIInput* input() override;
+    CIInputBase* inputRecord() override;
     MvCropHelper* mvCropHelper() override;
     MvWatermarkHelper* mvWatermarkHelper() override;
     bool updateInputData(const CIInput* input, const MvCropHelper* crop,

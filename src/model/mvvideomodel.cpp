@@ -33,7 +33,7 @@ QString comparablePath(QString path)
 
 QString itemInputPath(MvVideoModelItem* item)
 {
-    const CIInput* input = item->input();
+    const CIInputBase* input = item->inputRecord();
     if (!input)
         return QString();
     QString path = recordString(input->filePath);
@@ -522,17 +522,17 @@ bool MvVideoModel::isOutputItem(const QModelIndex& index, bool& hasVideo, bool& 
         && container->itemType() == MvVideoModelItem::Type_MediaOutputItemContainer
         && container->parentItem() && container->parentItem() != m_root)
         item = container->parentItem();
-    const CIInput* record = item->input();
+    const CIInputBase* record = item->inputRecord();
     switch (item->itemType()) {
     case MvVideoModelItem::Type_MergedItem:
         if (!firstPartWithVideo(item))
             return true;
-        record = firstPart(item)->input();
+        record = firstPart(item)->inputRecord();
         hasVideo = true;
         is3D = (record->flags & CI_FLAG_3D) && record->video3D.output3DType != 0;
         return true;
     case MvVideoModelItem::Type_TrimItem:
-        record = item->itemCount() > 0 ? item->item(0)->input() : nullptr;
+        record = item->itemCount() > 0 ? item->item(0)->inputRecord() : nullptr;
         break;
     default:
         break;
@@ -549,7 +549,7 @@ MvVideoModelItem* MvVideoModel::firstPart(MvVideoModelItem* merged)
     const int count = merged->itemCount();
     for (int row = 0; row < count; ++row) {
         MvVideoModelItem* part = merged->item(row);
-        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->input())
+        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->inputRecord())
             return part;
     }
     return nullptr;
@@ -560,8 +560,8 @@ MvVideoModelItem* MvVideoModel::firstPartWithVideo(MvVideoModelItem* merged)
     const int count = merged->itemCount();
     for (int row = 0; row < count; ++row) {
         MvVideoModelItem* part = merged->item(row);
-        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->input()
-            && part->input()->mediaInfo.hasVideo)
+        if (part && part->itemType() == MvVideoModelItem::Type_MediaInput && part->inputRecord()
+            && part->inputRecord()->mediaInfo.hasVideo)
             return part;
     }
     return nullptr;

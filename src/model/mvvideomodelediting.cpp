@@ -88,7 +88,7 @@ QList<Item*> mergeSourcesOf(Item* item)
     }
     QList<Item*> sources;
     for (Item* candidate : std::as_const(candidates)) {
-        if (candidate && candidate->input() && candidate->mvCropHelper()
+        if (candidate && candidate->inputRecord() && candidate->mvCropHelper()
             && candidate->mvWatermarkHelper())
             sources.append(candidate);
     }
@@ -141,19 +141,19 @@ bool MvVideoModel::isTrimCanPerformed(const QModelIndex& index) const
     Item* item = itemByModelIndex(index);
     if (!isTrimmableKind(item->itemType()))
         return false;
-    const CIInput* record = item->input();
+    const CIInputBase* record = item->inputRecord();
     return !record || record->mediaInfo.duration > 1.0;
 }
 
 bool MvVideoModel::isVideoEditCanPerformed(MvVideoModelItem* item) const
 {
-    const CIInput* record = item ? item->input() : nullptr;
+    const CIInputBase* record = item ? item->inputRecord() : nullptr;
     return record && record->mediaInfo.hasVideo;
 }
 
 bool MvVideoModel::isAudioEditCanPerformed(MvVideoModelItem* item) const
 {
-    const CIInput* record = item ? item->input() : nullptr;
+    const CIInputBase* record = item ? item->inputRecord() : nullptr;
     return record && record->audioStreamId != -1;
 }
 

@@ -4,6 +4,7 @@
 #include "model/mvvideomodel.h"
 
 #include "framework/joresourcemgr.h"
+#include "engine/mediarecords.h"
 
 #include <QCoreApplication>
 
@@ -233,6 +234,11 @@ bool MvVideoModelItem::setProfileIndex(const QModelIndex&, const MvProfileItem*,
 CIInput* MvVideoModelItem::input()
 {
     return nullptr;
+}
+
+CIInputBase* MvVideoModelItem::inputRecord()
+{
+    return input();
 }
 
 MvCropHelper* MvVideoModelItem::mvCropHelper()

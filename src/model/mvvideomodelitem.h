@@ -17,6 +17,7 @@ class MvCropHelper;
 class MvWatermarkHelper;
 class QWidget;
 struct CIInput;
+struct CIInputBase;
 struct COOutput;
 struct CI_AudioInfo;
 struct CI_Subtitle;
@@ -122,7 +123,12 @@ public:
                                       QString& message);
     virtual bool setProfileIndex(const QModelIndex& index, const MvProfileItem* profile,
                                  bool skipCheck, bool hideMessage, QString& message);
+    // The full engine record; an item that keeps its record compact builds it on the first ask
+    // and keeps it from then on.
     virtual CIInput* input();
+    // The record without its extra inputs, for reading and writing what every source has: it
+    // never makes an item build its full record.
+    virtual CIInputBase* inputRecord();
     virtual MvCropHelper* mvCropHelper();
     virtual MvWatermarkHelper* mvWatermarkHelper();
     virtual bool updateInputData(const CIInput* input, const MvCropHelper* crop,

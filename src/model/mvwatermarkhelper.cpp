@@ -60,7 +60,7 @@ void MvWatermarkHelper::selectEngineFile(AVWaterMark& waterMark)
         return;
     QString chosen;
     if (textMode) {
-        if (!text.isEmpty() && !textImageFile.isEmpty())
+        if (!text.isEmpty() && !textImageFile.isEmpty() && !textImageFailed)
             chosen = textImageFile;
     } else {
         chosen = pictureFile;

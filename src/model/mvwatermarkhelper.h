@@ -32,6 +32,9 @@ public:
     QFont font;
     QColor color;
     QString textImageFile;
+    // The last rendering of the text could not be written: the file holds an older text (or
+    // nothing), so it must not reach the engine until a rendering succeeds.
+    bool textImageFailed = false;
     QString pictureFile;
     QByteArray fileBytes;
     double relativeLeft = 0.0;

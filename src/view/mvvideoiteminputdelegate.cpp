@@ -231,7 +231,7 @@ void MvVideoItemInputDelegate::paintThumbnail(QPainter* painter,
         : item->decorationThumbnail();
     painter->drawImage(thumbnail, image);
     const QPixmap buttonPixmap = buttonImage(option, item, thumbnail, button);
-    if (!buttonPixmap.isNull() && !button.isEmpty() && item->input())
+    if (!buttonPixmap.isNull() && !button.isEmpty() && item->inputRecord())
         painter->drawPixmap(button, buttonPixmap);
 }
 
@@ -292,7 +292,7 @@ bool MvVideoItemInputDelegate::mouseEvent(QMouseEvent* event, QAbstractItemModel
     QRect button;
     int slotWidth = 0;
     thumbnailRects(option, index, thumbnail, button, slotWidth);
-    if (release && button.contains(pos) && item->input())
+    if (release && button.contains(pos) && item->inputRecord())
         videoView()->triggerItemPlayEvent(index);
     return true;
 }

@@ -208,7 +208,7 @@ void MvVideoViewInput::requestRowAction(const QModelIndex& index, Allowed allowe
 void MvVideoViewInput::triggerPlay(const QModelIndex& index)
 {
     MvVideoModelItem* item = itemOf(index);
-    if (!item || !item->input())
+    if (!item || !item->inputRecord())
         return;
     const bool sole = isSoleSelection(item);
     if (item->playState() != MvVideoModelItem::Play_Playing) {

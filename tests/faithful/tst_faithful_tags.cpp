@@ -91,6 +91,8 @@ private:
 
 void TstFaithfulTags::initTestCase()
 {
+    // Nothing of the real user's folders is read or written.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     m_source = taggedSource();
     QVERIFY2(!m_source.isEmpty(), qPrintable(TestMedia::lastError()));

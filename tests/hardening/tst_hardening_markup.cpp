@@ -6,6 +6,7 @@
 #include "framework/jomessagebox.h"
 #include "framework/joplaintext.h"
 #include "framework/josettings.h"
+#include "editing/mvtrimpiecewidget.h"
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvaddfileprocessingdlg.h"
 #include "loading/mvaddfileresultdlg.h"
@@ -148,6 +149,11 @@ void TstHardeningMarkup::dialogsShowNamesAsText_data()
         dialog->setInfoText(name);
         dialog->setErrorList({ QStringLiteral("/tmp/") + name }, { name });
         return dialog;
+    });
+    QTest::newRow("trim segment") << Shower([](const QString& name) -> QWidget* {
+        auto* piece = new MvTrimPieceWidget;
+        piece->setPieceName(name);
+        return piece;
     });
     QTest::newRow("cannot convert") << Shower([](const QString& name) -> QWidget* {
         auto* dialog = new MvFileCannotConvertDlg;

@@ -54,7 +54,7 @@ MvVideoItem* makeItem(MvVideoModel& model, int number)
 QString rowNumbers(MvVideoModel& model)
 {
     QStringList numbers;
-    MvVideoModelItem* root = model.rootItem();
+    MvVideoModelItemContainer* root = model.rootItem();
     for (int row = 0; row < root->itemCount(); ++row) {
         QString name = root->item(row)->name();
         numbers << name.remove(QStringLiteral("clip"));
@@ -117,7 +117,7 @@ void TstListScale::oneByOneInsertKeepsCheckState()
     MvVideoModel model;
     model.setShownColumns(kColumns);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    MvVideoModelItem* root = model.rootItem();
+    MvVideoModelItemContainer* root = model.rootItem();
     for (int i = 0; i < states.size(); ++i) {
         MvVideoItem* item = makeItem(model, i);
         item->setCheckState(states.at(i) == QLatin1Char('U') ? Qt::Unchecked : Qt::Checked);
@@ -236,7 +236,7 @@ void TstListScale::removalAfterCheckChange()
 {
     MvVideoModel model;
     model.setShownColumns(kColumns);
-    MvVideoModelItem* root = model.rootItem();
+    MvVideoModelItemContainer* root = model.rootItem();
     for (int i = 0; i < 4; ++i)
         QVERIFY(root->insertChildItem(makeItem(model, i), -1));
     root->item(1)->setCheckState(Qt::Unchecked);

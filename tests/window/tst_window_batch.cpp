@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +81,8 @@ private:
 
 void TstWindowBatch::initTestCase()
 {
+    // Nothing of the real user's folders is read or written.
+    QStandardPaths::setTestModeEnabled(true);
     HostFixture::prepareProgram();
     m_video = TestMedia::videoWithAudio();
     m_long = HostFixture::longClip();

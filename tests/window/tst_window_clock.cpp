@@ -12,6 +12,7 @@ private slots:
     void remainingFollowsTheSpeed();
     void pausesDoNotCount();
     void startUpDoesNotWeigh();
+    void speedFollowsAChangeOfPace();
     void nothingDoneGivesNoEstimate();
     void shorterLengthKeepsElapsed();
     void formatDuration_data();
@@ -77,6 +78,27 @@ void TstWindowClock::startUpDoesNotWeigh()
     QCOMPARE(clock.speed(), 2.0);
     QCOMPARE(clock.remainingMs(), qint64(24500));
     QCOMPARE(clock.elapsedMs(), qint64(10000));
+}
+
+// Halfway the conversion reaches a part that goes three times as fast: the time left follows
+// within the window instead of averaging the whole run.
+void TstWindowClock::speedFollowsAChangeOfPace()
+{
+    qint64 now = 0;
+    MvConversionClock clock([&now] { return now; });
+    clock.start(100.0);
+    for (int second = 1; second <= 20; ++second) {
+        now = second * 1000;
+        clock.setDone(second * 1.0);
+    }
+    QCOMPARE(clock.speed(), 1.0);
+    for (int second = 21; second <= 30; ++second) {
+        now = second * 1000;
+        clock.setDone(20.0 + (second - 20) * 3.0);
+    }
+    QCOMPARE(clock.done(), 50.0);
+    QCOMPARE(clock.speed(), 3.0);
+    QCOMPARE(clock.remainingMs(), qint64(50000 / 3));
 }
 
 void TstWindowClock::nothingDoneGivesNoEstimate()

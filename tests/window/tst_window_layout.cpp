@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -49,6 +50,8 @@ private slots:
 
 void TstWindowLayout::initTestCase()
 {
+    // Nothing of the real user's folders is read or written.
+    QStandardPaths::setTestModeEnabled(true);
     HostFixture::prepareProgram();
 }
 

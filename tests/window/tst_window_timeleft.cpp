@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -44,6 +45,8 @@ private slots:
 
 void TstWindowTimeLeft::initTestCase()
 {
+    // Nothing of the real user's folders is read or written.
+    QStandardPaths::setTestModeEnabled(true);
     HostFixture::prepareProgram();
 }
 

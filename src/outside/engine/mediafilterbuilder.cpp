@@ -302,7 +302,8 @@ bool MediaFilterBuilder::hasWatermark(const CIInput& input)
 const char* MediaFilterBuilder::watermarkFile(const CIInput& input)
 {
     const char* file = nullptr;
-    std::memcpy(&file, reinterpret_cast<const char*>(&input) + offsetof(CIInput, waterMark)
+    const CIInputBase& base = input;
+    std::memcpy(&file, reinterpret_cast<const char*>(&base) + offsetof(CIInputBase, waterMark)
                            + offsetof(AVWaterMark, file),
                 sizeof(file));
     return file;
@@ -310,7 +311,8 @@ const char* MediaFilterBuilder::watermarkFile(const CIInput& input)
 
 void MediaFilterBuilder::setWatermarkFile(CIInput& input, const char* file)
 {
-    std::memcpy(reinterpret_cast<char*>(&input) + offsetof(CIInput, waterMark)
+    CIInputBase& base = input;
+    std::memcpy(reinterpret_cast<char*>(&base) + offsetof(CIInputBase, waterMark)
                     + offsetof(AVWaterMark, file),
                 &file, sizeof(file));
 }

@@ -141,6 +141,11 @@ MediaInputGuard::Refusal MediaInputGuard::refusal() const
     return m_refusal;
 }
 
+void MediaInputGuard::settle()
+{
+    m_settled = true;
+}
+
 void MediaInputGuard::attach(AVFormatContext* format)
 {
     // Nested demuxers (a playlist's segments) keep the opaque field and come back here.
@@ -172,7 +177,7 @@ int MediaInputGuard::openLocal(AVFormatContext* format, AVIOContext** io, const 
         m_refusal = refusal;
         return refusal == Missing ? AVERROR(ENOENT) : AVERROR(EACCES);
     }
-    if (++m_opens[path] > kMaxOpensOfOneFile || ++m_totalOpens > kMaxOpens) {
+    if ((!m_settled && ++m_opens[path] > kMaxOpensOfOneFile) || ++m_totalOpens > kMaxOpens) {
         m_refusal = TooManyOpens;
         return AVERROR(ELOOP);
     }
@@ -191,6 +196,7 @@ int MediaInputGuard::open(AVFormatContext** format, const QByteArray& localPath,
                           AVDictionary** options)
 {
     m_refusal = NotRefused;
+    m_settled = false;
     attach(*format);
     const QByteArray url = QByteArray("file:") + localPath;
 

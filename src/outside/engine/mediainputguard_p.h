@@ -27,6 +27,9 @@ public:
     // the guard was the reason.
     int open(AVFormatContext** format, const QByteArray& localPath, AVDictionary** options);
     Refusal refusal() const;
+    // The demuxer is open and knows its streams: from now on a file may be opened again as
+    // often as seeking needs (a playlist's segments), only the total stays bounded.
+    void settle();
 
     // What stands at a local path, as far as opening it for reading is concerned.
     static Refusal inspect(const QByteArray& localPath);
@@ -47,6 +50,7 @@ private:
 
     Refusal m_refusal = NotRefused;
     QHash<QByteArray, int> m_opens;   // per file: a playlist naming itself would never end
+    bool m_settled = false;
     int m_totalOpens = 0;
 };
 

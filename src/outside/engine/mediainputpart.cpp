@@ -110,6 +110,7 @@ bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** forma
     av_dict_free(&options);
     if (result >= 0)
         result = avformat_find_stream_info(*format, nullptr);
+    m_guard->settle();
     if (result < 0) {
         const QString reason = m_guard->refusal() != MediaInputGuard::NotRefused
             ? MediaInputGuard::describe(m_guard->refusal(), local)

@@ -1,6 +1,7 @@
 #include "engine/mediapreviewsession_p.h"
 
 #include "engine/mediafilterbuilder.h"
+#include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
@@ -772,6 +773,8 @@ bool MediaPreviewSession::openRender(const AVFrame* frame)
     source.size = QSize(frame->width, frame->height);
     source.sarNum = sar.num;
     source.sarDen = sar.den;
+    // Upright, as the conversion writes it.
+    source.turn = MediaRotation::clockwiseTurn(m_part->videoStream());
     MediaFilterBuilder::Target target;
     // The rendered view has square pixels: its size already holds the output's aspect.
     if (!m_sizes.render.isEmpty())

@@ -151,9 +151,7 @@ QString MediaProbe::localPath(const QString& path)
 
 int MediaProbe::interruptCallback(void* opaque)
 {
-    return static_cast<const MediaProbe*>(opaque)->deadlinePassed() || MediaProbeCancel::isCancelled()
-        ? 1
-        : 0;
+    return static_cast<const MediaProbe*>(opaque)->deadlinePassed() ? 1 : 0;
 }
 
 void MediaProbe::startDeadline(int64_t microseconds)
@@ -163,7 +161,8 @@ void MediaProbe::startDeadline(int64_t microseconds)
 
 bool MediaProbe::deadlinePassed() const
 {
-    return av_gettime_relative() > m_deadline;
+    // A cancelled load ends the probe too, in reads and in the thumbnail's decoding alike.
+    return av_gettime_relative() > m_deadline || MediaProbeCancel::isCancelled();
 }
 
 bool MediaProbe::open()

@@ -126,7 +126,10 @@ enum : int {
     CI_FLAGS_FILE_INPUT = 0x7001E
 };
 
-struct CIInput
+// The input record without its extra inputs: all that a source needs unless it comes with extra
+// audio files, and what the task list keeps for every item. CIInput extends it with the extra
+// inputs; the base starts the full record, so that the engine's layout is the same.
+struct CIInputBase
 {
     char filePath[512];     // with its scheme prefix: "ufile:", "udvd:", "ubd:", "ubf:", "apple:"
     int flags;
@@ -146,6 +149,10 @@ struct CIInput
     int reserved1;
     int hasExtraInputs;
     int extraInputCount;    // 0 .. 8
+};
+
+struct CIInput : CIInputBase
+{
     CIExtraInput extraInputs[CI_MAX_EXTRA_INPUTS];
     int reserved2;
 };
@@ -255,30 +262,32 @@ static_assert(offsetof(AVVideo3D, switchLeftRight) == 20);
 static_assert(sizeof(CIExtraInput) == 7788);
 static_assert(offsetof(CIExtraInput, mediaInfo) + offsetof(AVFileMediaInfo, audioStreams) == 616);
 
-static_assert(offsetof(CIInput, flags) == 512);
-static_assert(offsetof(CIInput, effect) == 520);
-static_assert(offsetof(CIInput, trimOffset) == 560);
-static_assert(offsetof(CIInput, trimStart) == 568);
-static_assert(offsetof(CIInput, trimLength) == 576);
-static_assert(offsetof(CIInput, crop) == 584);
-static_assert(offsetof(CIInput, zoomMode) == 600);
-static_assert(offsetof(CIInput, waterMark) == 604);
+static_assert(offsetof(CIInputBase, flags) == 512);
+static_assert(offsetof(CIInputBase, effect) == 520);
+static_assert(offsetof(CIInputBase, trimOffset) == 560);
+static_assert(offsetof(CIInputBase, trimStart) == 568);
+static_assert(offsetof(CIInputBase, trimLength) == 576);
+static_assert(offsetof(CIInputBase, crop) == 584);
+static_assert(offsetof(CIInputBase, zoomMode) == 600);
+static_assert(offsetof(CIInputBase, waterMark) == 604);
 
 // Everything from the watermark's end on moves by the pointer's extra width.
 constexpr std::size_t kPointerGrowth = sizeof(void*) - 4;
 static_assert(sizeof(AVWaterMark) == 24 + kPointerGrowth);
 static_assert(offsetof(AVWaterMark, left) == 4 + kPointerGrowth);
 static_assert(offsetof(AVWaterMark, transparency) == 20 + kPointerGrowth);
-static_assert(offsetof(CIInput, video3D) == 628 + kPointerGrowth);
-static_assert(offsetof(CIInput, videoStreamId) == 652 + kPointerGrowth);
-static_assert(offsetof(CIInput, audioStreamId) == 656 + kPointerGrowth);
-static_assert(offsetof(CIInput, subtitleStreamId) == 660 + kPointerGrowth);
-static_assert(offsetof(CIInput, mediaInfo) == 664 + kPointerGrowth);
-static_assert(offsetof(CIInput, reserved1) == 7936 + kPointerGrowth);
-static_assert(offsetof(CIInput, hasExtraInputs) == 7940 + kPointerGrowth);
-static_assert(offsetof(CIInput, extraInputCount) == 7944 + kPointerGrowth);
-static_assert(offsetof(CIInput, extraInputs) == 7948 + kPointerGrowth);
-static_assert(offsetof(CIInput, reserved2) == 70252 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, video3D) == 628 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, videoStreamId) == 652 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, audioStreamId) == 656 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, subtitleStreamId) == 660 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, mediaInfo) == 664 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, reserved1) == 7936 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, hasExtraInputs) == 7940 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, extraInputCount) == 7944 + kPointerGrowth);
+// The extra inputs follow the base directly, the last field closes the record.
+static_assert(sizeof(CIInputBase) == 7948 + kPointerGrowth);
+static_assert(sizeof(CIInput) == sizeof(CIInputBase) + sizeof(CIExtraInput) * CI_MAX_EXTRA_INPUTS
+                  + sizeof(int));
 static_assert(sizeof(CIInput) == 70256 + kPointerGrowth);
 
 static_assert(sizeof(COOutput) == 1160);

@@ -1,0 +1,332 @@
+// The crop and watermark pages on real items through their real controls: dragging the focus
+// rectangles, kept proportions, and the watermark's failures.
+#include "cropmarkfixtures.h"
+#include "editorfixtures.h"
+
+#include "editing/mvvideoeditorex.h"
+#include "model/mvvideoitem.h"
+#include "model/mvvideomodel.h"
+
+#include "controls/jovideooperationviewer.h"
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediarecords.h"
+#include "framework/joresourcemgr.h"
+#include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace EditorFixtures;
+using namespace CropMarkFixtures;
+
+namespace {
+
+template <typename T>
+T field(T value)
+{
+    return value;
+}
+
+template <typename T>
+T* child(QWidget* root, const char* name)
+{
+    return root->findChild<T*>(QLatin1String(name));
+}
+
+// Drags with the mouse from one frame point to another on the viewer.
+void drag(JoVideoOperationViewer* viewer, const QPoint& fromFrame, const QPoint& toFrame)
+{
+    const QPoint from = viewer->mapFromFrame(QRect(fromFrame, QSize(1, 1))).center();
+    const QPoint to = viewer->mapFromFrame(QRect(toFrame, QSize(1, 1))).center();
+    QTest::mousePress(viewer, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewer, &move);
+    }
+    QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+QRect cropOf(const CIInput* input)
+{
+    return QRect(input->crop.left, input->crop.top, input->crop.width, input->crop.height);
+}
+
+} // namespace
+
+class TstEditorCropMark : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void dragSetsInclusiveCrop();
+    void keepAspectModeHoldsProportions_data();
+    void keepAspectModeHoldsProportions();
+    void unwritableTextPictureIsReportedAndNotApplied();
+    void pictureThatDoesNotLoadIsRefused();
+    void resetSwitchesToTextMode();
+    void namesNeverReachTheDescription_data();
+    void namesNeverReachTheDescription();
+
+private:
+    void openPage(MvVideoEditorEx& panel, MvVideoItem* item, int page);
+    QTemporaryDir m_storage;
+};
+
+void TstEditorCropMark::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_storage.isValid());
+    QVERIFY(!flatClip(1).isEmpty());
+}
+
+void TstEditorCropMark::init()
+{
+    JoSettings::setStorageDir(m_storage.path());
+    JoResourceMgr::setZoomDPIOverride(1.0);
+}
+
+void TstEditorCropMark::openPage(MvVideoEditorEx& panel, MvVideoItem* item, int page)
+{
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage(page));
+}
+
+void TstEditorCropMark::dragSetsInclusiveCrop()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer");
+    QVERIFY(viewer->mapFromFrame(QRect(0, 0, 320, 240)).width() > 100);
+    // The bottom right corner pulled in, then the whole rectangle moved.
+    drag(viewer, QPoint(319, 239), QPoint(199, 149));
+    drag(viewer, QPoint(60, 50), QPoint(110, 80));
+    const QRect shown = viewer->focusRect();
+    const QRect stored = cropOf(panel.workingInput());
+    QCOMPARE(stored, shown);
+    // Inclusive: the last column kept is left + width - 1.
+    QCOMPARE(stored.left() + stored.width() - 1, shown.right());
+    QCOMPARE(stored.top() + stored.height() - 1, shown.bottom());
+    QVERIFY2(qAbs(stored.width() - 200) <= 3 && qAbs(stored.height() - 150) <= 3,
+             qPrintable(QStringLiteral("%1x%2").arg(stored.width()).arg(stored.height())));
+    QVERIFY2(qAbs(stored.left() - 50) <= 3 && qAbs(stored.top() - 30) <= 3,
+             qPrintable(QStringLiteral("%1,%2").arg(stored.left()).arg(stored.top())));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropLeft")->value(), stored.left());
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropTop")->value(), stored.top());
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->value(), stored.width());
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropHeight")->value(), stored.height());
+    QVERIFY(panel.applySettings());
+    QCOMPARE(cropOf(item->input()), stored);
+}
+
+void TstEditorCropMark::keepAspectModeHoldsProportions_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("ratio");
+    // The source is 320x240 with square pixels: as shown equals source pixels.
+    QTest::newRow("original") << 0 << 320.0 / 240.0;
+    QTest::newRow("crop area") << 1 << 200.0 / 100.0;
+    QTest::newRow("16:9") << 2 << 16.0 / 9.0;
+    QTest::newRow("4:3") << 3 << 4.0 / 3.0;
+}
+
+void TstEditorCropMark::keepAspectModeHoldsProportions()
+{
+    QFETCH(int, mode);
+    QFETCH(double, ratio);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    // The crop area's own proportions are the ones it has when the mode is applied.
+    QVERIFY(setSpin(&panel, "spinCropWidth", 200));
+    QVERIFY(setSpin(&panel, "spinCropHeight", 100));
+    auto* modes = child<QComboBox>(&panel, "cmbAspectRatioMode");
+    modes->setCurrentIndex(modes->findData(mode));
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", true));
+    const auto holds = [&](const QString& step) {
+        const QRect crop = cropOf(panel.workingInput());
+        const double seen = double(crop.width()) / crop.height();
+        const QString why = QStringLiteral("%1: %2x%3").arg(step).arg(crop.width()).arg(crop.height());
+        // A pixel of rounding either way.
+        const double slack = double(crop.width() + 1) / qMax(1, crop.height() - 1) - seen;
+        if (qAbs(seen - ratio) > slack + 0.01)
+            qWarning("%s", qPrintable(why));
+        return qAbs(seen - ratio) <= slack + 0.01;
+    };
+    QVERIFY(holds(QStringLiteral("mode chosen")));
+    auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer");
+    const QRect before = viewer->focusRect();
+    drag(viewer, before.bottomRight(), before.bottomRight() - QPoint(40, 10));
+    QVERIFY(viewer->focusRect() != before);
+    QVERIFY(holds(QStringLiteral("dragged")));
+    QCOMPARE(cropOf(panel.workingInput()), viewer->focusRect());
+    QVERIFY(setSpin(&panel, "spinCropWidth", 120));
+    QVERIFY(holds(QStringLiteral("width typed")));
+    QVERIFY(setSpin(&panel, "spinCropHeight", 60));
+    QVERIFY(holds(QStringLiteral("height typed")));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->value(),
+             field(panel.workingInput()->crop.width));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropHeight")->value(),
+             field(panel.workingInput()->crop.height));
+}
+
+void TstEditorCropMark::unwritableTextPictureIsReportedAndNotApplied()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* edit = child<QLineEdit>(&panel, "edtWatermarkText");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Old"));
+    QVERIFY(field(panel.workingInput()->waterMark.file));
+    // The picture file can no longer be written: a folder stands where it was.
+    const QString file = panel.workingWatermarkHelper().textImageFile;
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkdir(file));
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Ok };
+    QTest::keyClicks(edit, QStringLiteral("New"));
+    QVERIFY(answers.count() >= 1);
+    QVERIFY(answers.last().text.contains(QDir::toNativeSeparators(file)));
+    // The old text is never shown in place of the new one, not even after other changes.
+    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", 5));
+    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(panel.applySettings());
+    QVERIFY(!field(item->input()->waterMark.file));
+
+    // Writable again: the next edit renders and applies.
+    QVERIFY(QDir().rmdir(file));
+    QTest::keyClicks(edit, QStringLiteral("!"));
+    QVERIFY(field(panel.workingInput()->waterMark.file));
+    QVERIFY(!QImage(file).isNull());
+}
+
+void TstEditorCropMark::pictureThatDoesNotLoadIsRefused()
+{
+    QTemporaryDir pictures;
+    const QString good = writePicture(pictures.path(), QStringLiteral("good.png"), QSize(40, 30),
+                                      QColor(255, 0, 0));
+    const QString broken = QDir(pictures.path()).filePath(QStringLiteral("broken.png"));
+    {
+        QFile out(broken);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("not a picture at all");
+    }
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
+    const auto choose = [&panel](const QString& path) {
+        answerNextDialog([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return false;
+            dialog->selectFile(path);
+        if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typed->setText(path);
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+            return true;
+        });
+        return clickButton(&panel, "btnWatermarkPicSel");
+    };
+    QVERIFY(choose(good));
+    QCOMPARE(QString::fromUtf8(field(panel.workingInput()->waterMark.file)), good);
+    const int width = panel.workingInput()->waterMark.width;
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Ok };
+    QVERIFY(choose(broken));
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.last().text.contains(QDir::toNativeSeparators(broken)));
+    // The earlier choice stays, and the broken file never reaches the engine.
+    QCOMPARE(panel.workingWatermarkHelper().pictureFile, good);
+    QCOMPARE(child<QLineEdit>(&panel, "edtWatermarkPic")->text(), good);
+    QCOMPARE(QString::fromUtf8(field(panel.workingInput()->waterMark.file)), good);
+    QCOMPARE(field(panel.workingInput()->waterMark.width), width);
+}
+
+void TstEditorCropMark::resetSwitchesToTextMode()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
+    QVERIFY(!panel.workingWatermarkHelper().textMode);
+    QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
+    QVERIFY(panel.workingWatermarkHelper().textMode);
+    QVERIFY(child<QRadioButton>(&panel, "radioWatermarkText")->isChecked());
+    QVERIFY(!child<QRadioButton>(&panel, "radioWatermarkPic")->isChecked());
+    // Shown as text mode, it acts as text mode once enabled again.
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(child<QLineEdit>(&panel, "edtWatermarkText")->isEnabled());
+    QVERIFY(!child<QLineEdit>(&panel, "edtWatermarkPic")->isEnabled());
+}
+
+void TstEditorCropMark::namesNeverReachTheDescription_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("filter syntax") << QStringLiteral("a,b;c[d]e:f=g'h\\i%j.png");
+    QTest::newRow("spaces and quotes") << QStringLiteral("my mark 'x' \"y\".png");
+    QTest::newRow("newline") << QStringLiteral("two\nlines.png");
+    QTest::newRow("labels") << QStringLiteral("[in]null[out];movie=x.png");
+}
+
+void TstEditorCropMark::namesNeverReachTheDescription()
+{
+    QFETCH(QString, name);
+    QTemporaryDir pictures;
+    const QString path = writePicture(pictures.path(), name, QSize(40, 30), QColor(0, 0, 255));
+    QVERIFY(!path.isEmpty());
+    CIInput input;
+    std::memset(&input, 0, sizeof(input));
+    input.waterMark.left = 10;
+    input.waterMark.top = 20;
+    input.waterMark.width = 40;
+    input.waterMark.height = 30;
+    input.effect.volume = 256;
+    const QByteArray bytes = path.toUtf8();
+    MediaFilterBuilder::setWatermarkFile(input, bytes.constData());
+    MediaFilterBuilder::Source source;
+    source.size = QSize(320, 240);
+    MediaFilterBuilder::Target target;
+    target.watermark = true;
+    const QString description = MediaFilterBuilder::videoDescription(input, source, target);
+    // The picture is handed over as pixels; the description only names the label it comes in on.
+    QVERIFY2(!description.contains(QStringLiteral("png")), qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral("[wm]overlay=x=10:y=20")), qPrintable(description));
+    const QImage picture = MediaFilterBuilder::watermarkPicture(input);
+    QCOMPARE(picture.size(), QSize(40, 30));
+}
+
+QTEST_MAIN(TstEditorCropMark)
+#include "tst_editor_cropmark.moc"
