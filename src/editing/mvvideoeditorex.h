@@ -243,6 +243,7 @@ private:
     bool GenTextMarkFile();
     bool PrepareImageMarkFile();
     bool renderTextMark();
+    QRect textMarkBounds() const;
     void sizeWatermarkFromText();
     void setWatermarkSize(int width, int height);
     void sendCropAndZoom();

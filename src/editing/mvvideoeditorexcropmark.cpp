@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr int kTextMarkFlags = Qt::AlignLeft | Qt::AlignVCenter;
+
 QRect focusRectOf(int left, int top, int width, int height)
 {
     return QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
@@ -377,7 +379,7 @@ bool MvVideoEditorEx::renderTextMark()
 {
     if (m_watermarkHelper.textImageFile.isEmpty() && !m_watermarkHelper.prepareTextImageFile())
         return false;
-    const QRect bounds = QFontMetrics(m_watermarkHelper.font).boundingRect(m_watermarkHelper.text);
+    const QRect bounds = textMarkBounds();
     QImage image(qMax(1, bounds.width()), qMax(1, bounds.height()), QImage::Format_ARGB32);
     {
         QPainter painter(&image);
@@ -385,14 +387,22 @@ bool MvVideoEditorEx::renderTextMark()
         painter.fillRect(image.rect(), QColor(0, 0, 0, 0));
         painter.setFont(m_watermarkHelper.font);
         painter.setPen(m_watermarkHelper.color);
-        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, m_watermarkHelper.text);
+        painter.drawText(image.rect(), kTextMarkFlags, m_watermarkHelper.text);
     }
     return image.save(m_watermarkHelper.textImageFile, "PNG");
 }
 
+// Measured with the flags the text is drawn with: a pasted text with a line break then gets
+// room for every line instead of losing all but a slice of the first.
+QRect MvVideoEditorEx::textMarkBounds() const
+{
+    return QFontMetrics(m_watermarkHelper.font)
+        .boundingRect(QRect(), kTextMarkFlags, m_watermarkHelper.text);
+}
+
 void MvVideoEditorEx::sizeWatermarkFromText()
 {
-    const QRect bounds = QFontMetrics(m_watermarkHelper.font).boundingRect(m_watermarkHelper.text);
+    const QRect bounds = textMarkBounds();
     int w = qMax(1, bounds.width());
     int h = qMax(1, bounds.height());
     if (outputHasVideo() && m_output->displayAspectNum != 0 && m_output->displayAspectDen != 0) {

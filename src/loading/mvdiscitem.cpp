@@ -10,13 +10,13 @@ namespace {
 
 double durationOf(MvVideoModelItem* item)
 {
-    const CIInput* record = item->input();
+    const CIInputBase* record = item->inputRecord();
     return record ? record->mediaInfo.duration : 0.0;
 }
 
 int numberOf(MvVideoModelItem* item)
 {
-    const CIInput* record = item->input();
+    const CIInputBase* record = item->inputRecord();
     if (!record)
         return 0;
     const QString path = recordString(record->filePath);

@@ -196,29 +196,33 @@ bool MvVideoModel::removeIndexes(const QList<QModelIndex>& indexes, MvVideoModel
             nextFocus = nullptr; // never hand out an item about to be deleted
     }
 
-    // The list's own rows go in one batch: one by one, each removal would look for its row
-    // and recount the check states of every row left.
-    QList<Item*> topLevel;
+    // Neighbouring rows of the list itself go in one batch: one by one, each removal would
+    // look for its row and recount the check states of every row left. The batches keep their
+    // place among the other removals.
     bool removed = false;
+    QList<Item*> topLevel;
+    const auto takeTopLevel = [this, &topLevel, &removed] {
+        // Only rows the list really holds are taken and deleted.
+        topLevel.removeIf([this](Item* entry) { return m_root->itemIndex(entry) < 0; });
+        if (m_root->takeChildItems(topLevel) > 0) {
+            qDeleteAll(topLevel);
+            removed = true;
+        }
+        topLevel.clear();
+    };
     for (Item* entry : std::as_const(list)) {
         if (entry->parentItem() == m_root) {
             topLevel.append(entry);
             continue;
         }
+        takeTopLevel();
         auto* container = qobject_cast<MvVideoModelItemContainer*>(entry->parentItem());
         if (!container || !container->takeChildItem(entry))
             continue;
         delete entry;
         removed = true;
     }
-    if (m_root->takeChildItems(topLevel) > 0) {
-        for (Item* entry : std::as_const(topLevel)) {
-            if (entry->parentItem() == m_root && m_root->itemIndex(entry) < 0) {
-                delete entry;
-                removed = true;
-            }
-        }
-    }
+    takeTopLevel();
     // A removal may hide the focus (the last but one output folds into its item's row): the
     // row that now shows it takes the focus.
     while (nextFocus && !isItemValid(nextFocus))

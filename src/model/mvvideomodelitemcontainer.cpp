@@ -221,7 +221,8 @@ int MvVideoModelItemContainer::takeChildItems(const QList<MvVideoModelItem*>& it
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // From the bottom up, so that the rows still to go keep their numbers.
+    // From the bottom up: the rows still to go keep their numbers, and each run moves only
+    // the rows that stay below it.
     qsizetype end = rows.size();
     while (end > 0) {
         qsizetype begin = end - 1;

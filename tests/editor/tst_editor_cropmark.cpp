@@ -14,7 +14,9 @@
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
 
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -57,6 +59,21 @@ void drag(JoVideoOperationViewer* viewer, const QPoint& fromFrame, const QPoint&
     QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, to);
 }
 
+bool choosePicture(MvVideoEditorEx& panel, const QString& path)
+{
+    answerNextDialog([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->selectFile(path);
+        if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            typed->setText(path);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        return true;
+    });
+    return clickButton(&panel, "btnWatermarkPicSel");
+}
+
 QRect cropOf(const CIInput* input)
 {
     return QRect(input->crop.left, input->crop.top, input->crop.width, input->crop.height);
@@ -80,6 +97,11 @@ private slots:
     void resetSwitchesToTextMode();
     void namesNeverReachTheDescription_data();
     void namesNeverReachTheDescription();
+    void dragSetsInclusiveWatermarkArea();
+    void pictureSizesTheArea_data();
+    void pictureSizesTheArea();
+    void textIsLimitedAndLineBreaksAreDrawn();
+    void colourKeepsTheAreaFontResizesIt();
 
 private:
     void openPage(MvVideoEditorEx& panel, MvVideoItem* item, int page);
@@ -245,24 +267,11 @@ void TstEditorCropMark::pictureThatDoesNotLoadIsRefused()
     openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
     QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
     QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
-    const auto choose = [&panel](const QString& path) {
-        answerNextDialog([path](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog)
-                return false;
-            dialog->selectFile(path);
-        if (auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            typed->setText(path);
-            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-            return true;
-        });
-        return clickButton(&panel, "btnWatermarkPicSel");
-    };
-    QVERIFY(choose(good));
+    QVERIFY(choosePicture(panel, good));
     QCOMPARE(QString::fromUtf8(field(panel.workingInput()->waterMark.file)), good);
     const int width = panel.workingInput()->waterMark.width;
     JoScriptedMessageAnswerer answers{ QDialogButtonBox::Ok };
-    QVERIFY(choose(broken));
+    QVERIFY(choosePicture(panel, broken));
     QCOMPARE(answers.count(), 1);
     QVERIFY(answers.last().text.contains(QDir::toNativeSeparators(broken)));
     // The earlier choice stays, and the broken file never reaches the engine.
@@ -326,6 +335,152 @@ void TstEditorCropMark::namesNeverReachTheDescription()
     QVERIFY2(description.contains(QStringLiteral("[wm]overlay=x=10:y=20")), qPrintable(description));
     const QImage picture = MediaFilterBuilder::watermarkPicture(input);
     QCOMPARE(picture.size(), QSize(40, 30));
+}
+
+void TstEditorCropMark::dragSetsInclusiveWatermarkArea()
+{
+    QTemporaryDir pictures;
+    const QString path = writePicture(pictures.path(), QStringLiteral("mark.png"), QSize(60, 40),
+                                      QColor(255, 0, 0));
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
+    QVERIFY(choosePicture(panel, path));
+    QCOMPARE(field(panel.workingInput()->waterMark.width), 60);
+    auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOutVideoViewer");
+    QVERIFY(viewer->mapFromFrame(QRect(0, 0, 320, 240)).width() > 100);
+    drag(viewer, QPoint(30, 20), QPoint(130, 100));
+    const QRect shown = viewer->focusRect();
+    const CIInput* input = panel.workingInput();
+    const QRect stored(input->waterMark.left, input->waterMark.top, input->waterMark.width,
+                       input->waterMark.height);
+    QCOMPARE(stored, shown);
+    QCOMPARE(stored.left() + stored.width() - 1, shown.right());
+    QVERIFY2(qAbs(stored.left() - 100) <= 3 && qAbs(stored.top() - 80) <= 3,
+             qPrintable(QStringLiteral("%1,%2").arg(stored.left()).arg(stored.top())));
+    QCOMPARE(stored.size(), QSize(60, 40));
+    QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkLeft")->value(), stored.left());
+    QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkTop")->value(), stored.top());
+}
+
+void TstEditorCropMark::pictureSizesTheArea_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QSize>("area");
+    // A 400x300 picture on a 1280x720 output: at most a quarter of the frame each way...
+    QTest::newRow("left 0") << 0 << QSize(320, 180);
+    // ...and never past the frame's right edge.
+    QTest::newRow("left 1100") << 1100 << QSize(180, 180);
+}
+
+void TstEditorCropMark::pictureSizesTheArea()
+{
+    QFETCH(int, left);
+    QFETCH(QSize, area);
+    QTemporaryDir pictures;
+    const QString path = writePicture(pictures.path(), QStringLiteral("big.png"), QSize(400, 300),
+                                      QColor(0, 0, 255));
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    COOutput* output = item->output(0, false);
+    output->width = 1280;
+    output->height = 720;
+    output->displayAspectNum = 16;
+    output->displayAspectDen = 9;
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
+    QVERIFY(setSpin(&panel, "spinWatermarkWidth", 10));
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", left));
+    QVERIFY(choosePicture(panel, path));
+    QCOMPARE(QSize(panel.workingInput()->waterMark.width, panel.workingInput()->waterMark.height),
+             area);
+    QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkWidth")->value(), area.width());
+}
+
+void TstEditorCropMark::textIsLimitedAndLineBreaksAreDrawn()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* edit = child<QLineEdit>(&panel, "edtWatermarkText");
+    edit->setFocus();
+    QTest::keyClicks(edit, QString(130, QLatin1Char('x')));
+    QCOMPARE(panel.workingWatermarkHelper().text.size(), 128);
+    edit->clear();
+    // A pasted text keeps its line break; both lines are drawn.
+    edit->insert(QStringLiteral("X"));
+    const QImage oneLine(panel.workingWatermarkHelper().textImageFile);
+    edit->insert(QStringLiteral("\nX"));
+    QCOMPARE(panel.workingWatermarkHelper().text, QStringLiteral("X\nX"));
+    const QImage twoLines(panel.workingWatermarkHelper().textImageFile);
+    QVERIFY(!oneLine.isNull() && !twoLines.isNull());
+    QVERIFY2(twoLines.height() >= 2 * oneLine.height() - 2,
+             qPrintable(QStringLiteral("%1 / %2").arg(twoLines.height()).arg(oneLine.height())));
+    QVERIFY(field(panel.workingInput()->waterMark.file));
+}
+
+void TstEditorCropMark::colourKeepsTheAreaFontResizesIt()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* edit = child<QLineEdit>(&panel, "edtWatermarkText");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Mark"));
+    QVERIFY(setSpin(&panel, "spinWatermarkWidth", 50));
+    QVERIFY(setSpin(&panel, "spinWatermarkHeight", 20));
+    const QString file = panel.workingWatermarkHelper().textImageFile;
+    answerNextDialog([](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->setCurrentColor(QColor(255, 0, 0));
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(clickButton(&panel, "btnWatermarkTextColor"));
+    QCOMPARE(panel.workingWatermarkHelper().color, QColor(255, 0, 0));
+    QCOMPARE(field(panel.workingInput()->waterMark.width), 50);
+    QCOMPARE(field(panel.workingInput()->waterMark.height), 20);
+    const QImage red(file);
+    bool sawRed = false;
+    for (int y = 0; y < red.height() && !sawRed; ++y) {
+        for (int x = 0; x < red.width() && !sawRed; ++x) {
+            const QRgb pixel = red.pixel(x, y);
+            sawRed = qAlpha(pixel) == 255 && qRed(pixel) == 255 && qGreen(pixel) == 0;
+        }
+    }
+    QVERIFY(sawRed);
+
+    QFont small = panel.workingWatermarkHelper().font;
+    small.setPointSize(12);
+    answerNextDialog([small](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        if (!dialog)
+            return false;
+        dialog->setCurrentFont(small);
+        dialog->accept();
+        return true;
+    });
+    QVERIFY(clickButton(&panel, "btnWatermarkTextFont"));
+    QCOMPARE(panel.workingWatermarkHelper().font.pointSize(), 12);
+    const QImage rendered(file);
+    QCOMPARE(field(panel.workingInput()->waterMark.width), rendered.width());
+    QCOMPARE(field(panel.workingInput()->waterMark.height), rendered.height());
+    QVERIFY(rendered.height() < 40);
 }
 
 QTEST_MAIN(TstEditorCropMark)

@@ -18,6 +18,7 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -94,6 +95,7 @@ private slots:
     void transparencyInOutputPixels_data();
     void transparencyInOutputPixels();
     void watermarkFollowsNewOutputSize();
+    void applyToAllMarksEveryItemAtItsSize();
 
 private:
     QTemporaryDir m_storage;
@@ -393,6 +395,66 @@ void TstEditorCropMarkMedia::watermarkFollowsNewOutputSize()
     const QColor beside = DecodedMedia::meanColor(frame, QRect(placed.right() + 4, placed.top(), 8,
                                                                placed.height()));
     QVERIFY2(qAbs(beside.red() - kFlat.red()) < 10, qPrintable(beside.name()));
+}
+
+void TstEditorCropMarkMedia::applyToAllMarksEveryItemAtItsSize()
+{
+    EditorModel model;
+    MvVideoItem* first = model.addFile(flatClip(1), kMp4);
+    MvVideoItem* second = model.addFile(flatClip(1), QStringLiteral("PSP Video (MP4)"));
+    QVERIFY(first && second);
+    QString textFile;
+    {
+        MvVideoEditorEx panel;
+        panel.resize(900, 700);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(panel.setEditItem(first));
+        panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+        QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+        auto* edit = panel.findChild<QLineEdit*>(QStringLiteral("edtWatermarkText"));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("[a];b"));
+        QVERIFY(setSpin(&panel, "spinWatermarkLeft", 80));
+        QVERIFY(setSpin(&panel, "spinWatermarkTop", 60));
+        QVERIFY(setSpin(&panel, "spinWatermarkTransparent", 0));
+        textFile = panel.workingWatermarkHelper().textImageFile;
+        m_answers->enqueue(QDialogButtonBox::Yes);
+        QVERIFY(clickButton(&panel, "btnApplyToAll"));
+        QCOMPARE(m_answers->count(), 1);
+        m_answers->clear();
+    }
+    // The panel's own picture is gone with it; each item kept a copy of its own.
+    QVERIFY(!QFile::exists(textFile));
+    const QRect inFirst = watermarkRect(first->input());
+    const QRect inSecond = watermarkRect(second->input());
+    QCOMPARE(inFirst.topLeft(), QPoint(80, 60));
+    QVERIFY2(qAbs(inSecond.left() - 120) <= 1 && qAbs(inSecond.top() - 68) <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(inSecond.left()).arg(inSecond.top())));
+    QVERIFY(qAbs(inSecond.width() - inFirst.width() * 480 / 320) <= 1);
+
+    for (MvVideoItem* item : { first, second }) {
+        QTemporaryDir folder;
+        QString error;
+        const QString converted = convert(model.model(), item, folder.path(), &error);
+        QVERIFY2(!converted.isEmpty(), qPrintable(error));
+        const QImage frame = DecodedMedia::frameAt(converted, 0.5);
+        const QRect area = watermarkRect(item->input());
+        // White strokes inside, nothing of the mark outside.
+        int white = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                white += qGray(frame.pixel(x, y)) > 200 ? 1 : 0;
+        }
+        QVERIFY2(white > 20, qPrintable(QString::number(white)));
+        // The second output is letterboxed: only the picture's own part is compared.
+        const QImage picture = item == first ? frame : frame.copy(59, 0, 362, 272);
+        const QRect pictureArea = item == first ? area : area.translated(-59, 0);
+        const int outside = largestDifferenceOutside(picture.copy(2, 2, picture.width() - 4,
+                                                                  picture.height() - 4),
+                                                     pictureArea.translated(-2, -2), 2, kFlat);
+        QVERIFY2(outside <= 16, qPrintable(QString::number(outside)));
+    }
 }
 
 QTEST_MAIN(TstEditorCropMarkMedia)

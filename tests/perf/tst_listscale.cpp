@@ -140,7 +140,8 @@ void TstListScale::removalTakesRunsOfRows_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("picked");
     QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("reports"); // "first-last" per removal report, in order
+    // "first-last" per removal report, in order: bottom up, so every row keeps its number
+    QTest::addColumn<QString>("reports");
 
     QTest::newRow("one row") << 5 << "2" << "0 1 3 4" << "2-2";
     QTest::newRow("every row") << 5 << "0 1 2 3 4" << "" << "0-4";

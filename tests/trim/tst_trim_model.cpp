@@ -403,7 +403,11 @@ void TstTrimModel::removeIndexes()
     Item* nextFocus = m_model->rootItem(); // never an answer: must be overwritten
     QCOMPARE(m_model->removeIndexes(indexesOf(selection), nextFocus), answer);
     QCOMPARE(announced, notified);
-    QCOMPARE(removed.count(), notified.size());
+    // Neighbouring rows may be reported in one range: every announced row is reported gone.
+    int removedRows = 0;
+    for (const QList<QVariant>& report : std::as_const(removed))
+        removedRows += report.at(2).toInt() - report.at(1).toInt() + 1;
+    QCOMPARE(removedRows, notified.size());
     QCOMPARE(labelOf(nextFocus), focus);
     QCOMPARE(m_log->unexpected(gone), QStringList());
     QCOMPARE(TrimFixtures::rowNames(*m_model), rowsAfter);
