@@ -1,5 +1,6 @@
 // The engine's DVD side over real discs made by dvdauthor: the structure reader, probing and
 // thumbnails of title and chapter paths, and conversions of titles and chapters.
+#include "support/testrecords.h"
 #include "dvdfixtures.h"
 
 #include "engine/dvdinforeader.h"
@@ -28,23 +29,7 @@ std::unique_ptr<AVFileMediaInfo> probe(const QString& path, bool* ok)
 // An input record as the task model makes it from a probe of a disc path.
 std::unique_ptr<CIInput> inputFor(const QString& path)
 {
-    auto record = std::make_unique<CIInput>();
-    std::memset(record.get(), 0, sizeof(CIInput));
-    copyRecordString(record->filePath, path.toUtf8());
-    if (!MediaPreviewer::GetFileInfo(path, &record->mediaInfo))
-        return nullptr;
-    const AVFileMediaInfo& info = record->mediaInfo;
-    record->effect.volume = 256;
-    record->effect.deinterlace = info.interlaced;
-    record->trimLength = info.duration;
-    record->crop = CICrop{ 0, 0, info.width, info.height };
-    record->zoomMode = 1;
-    record->waterMark.transparency = 50;
-    record->flags = CI_FLAGS_FILE_INPUT;
-    record->videoStreamId = info.hasVideo ? info.videoStreamId : -1;
-    record->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
-    record->subtitleStreamId = -1;
-    return record;
+    return TestRecords::inputFor(path);
 }
 
 COOutput mp4Output(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "engine/mediapreviewer.h"
 #include "support/testmedia.h"
+#include "support/testrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,23 +46,7 @@ QString PreviewFixtures::truncatedCopy(const QString& path, const QString& folde
 
 std::unique_ptr<CIInput> PreviewFixtures::input(const QString& path)
 {
-    auto record = std::make_unique<CIInput>();
-    std::memset(record.get(), 0, sizeof(CIInput));
-    copyRecordString(record->filePath, (QStringLiteral("ufile:") + path).toUtf8());
-    if (!MediaPreviewer::GetFileInfo(path, &record->mediaInfo))
-        return nullptr;
-    const AVFileMediaInfo& info = record->mediaInfo;
-    record->effect.volume = 256;
-    record->effect.deinterlace = info.interlaced;
-    record->trimLength = info.duration;
-    record->crop = CICrop{ 0, 0, info.width, info.height };
-    record->zoomMode = 1;
-    record->waterMark.transparency = 50;
-    record->flags = CI_FLAGS_FILE_INPUT;
-    record->videoStreamId = info.hasVideo ? info.videoStreamId : -1;
-    record->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
-    record->subtitleStreamId = -1;
-    return record;
+    return TestRecords::inputForFile(path);
 }
 
 QImage PreviewFixtures::toolFrameAt(const QString& path, double seconds)
