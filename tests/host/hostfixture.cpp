@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -23,6 +25,12 @@ QStringList HostFixture::s_lastNameFilters;
 
 void HostFixture::prepareProgram()
 {
+    // Standard locations and settings of a test never reach the user's own folders; a test that
+    // needs settings of its own still points them elsewhere with useSettingsIn.
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir settings;
+    if (settings.isValid())
+        JoSettings::setStorageDir(settings.path());
     JoResourceMgr::instance()->setProductResourceRoot(QStringLiteral(MV_RESOURCE_DIR));
 }
 

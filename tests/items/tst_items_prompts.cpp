@@ -4,6 +4,7 @@
 #include "framework/josettings.h"
 #include "support/testexport.h"
 
+#include <QStandardPaths>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -61,6 +62,8 @@ private:
 
 void TstItemsPrompts::initTestCase()
 {
+    // The save dialogs keep their history through standard locations: never the user\'s own.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_storage.isValid());
     JoSettings::setStorageDir(m_storage.path());
 }

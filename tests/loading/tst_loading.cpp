@@ -24,6 +24,7 @@
 #include "support/testexport.h"
 #include "support/testmedia.h"
 
+#include <QStandardPaths>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,8 @@ private:
 
 void TstLoading::initTestCase()
 {
+    // The save dialogs keep their history through standard locations: never the user\'s own.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settings.isValid());
     JoSettings::setStorageDir(m_settings.path());
     m_profiles = std::make_unique<MvProfileModel>();

@@ -8,6 +8,7 @@
 #include "framework/jowaitingbar.h"
 #include "support/testexport.h"
 
+#include <QStandardPaths>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -66,6 +67,8 @@ private:
 
 void TstLoadingDialogs::initTestCase()
 {
+    // The save dialogs keep their history through standard locations: never the user\'s own.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settings.isValid());
     JoSettings::setStorageDir(m_settings.path());
 }
