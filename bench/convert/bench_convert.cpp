@@ -5,6 +5,7 @@
 // Targets: the converter's wall time at most 1.03 times ffmpeg's; its peak memory at most
 // ffmpeg's plus 50 MiB.
 
+#include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -41,21 +42,9 @@ const char* const kChildSwitch = "--engine-child";
 // The engine's side, in the child process.
 int convertWithEngine(const QString& source, const QString& target)
 {
-    auto input = std::make_unique<CIInput>();
-    std::memset(input.get(), 0, sizeof(CIInput));
-    copyRecordString(input->filePath, (QStringLiteral("ufile:") + source).toUtf8());
-    if (!MediaPreviewer::GetFileInfo(source, &input->mediaInfo))
+    const std::unique_ptr<CIInput> input = TestRecords::inputForFile(source);
+    if (!input)
         return 1;
-    const AVFileMediaInfo& info = input->mediaInfo;
-    input->flags = CI_FLAGS_FILE_INPUT;
-    input->effect.volume = 256;
-    input->trimLength = info.duration;
-    input->crop = CICrop{ 0, 0, info.width, info.height };
-    input->zoomMode = 1;
-    input->waterMark.transparency = 50;
-    input->videoStreamId = info.videoStreamId;
-    input->audioStreamId = info.audioStreams[0].streamId;
-    input->subtitleStreamId = -1;
 
     COOutput output;
     std::memset(&output, 0, sizeof(output));

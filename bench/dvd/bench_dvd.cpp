@@ -15,6 +15,7 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
+#include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -45,21 +46,11 @@ const char* const kChildSwitch = "--engine-child";
 
 int convertWithEngine(const QString& source, const QString& target)
 {
-    auto input = std::make_unique<CIInput>();
-    std::memset(input.get(), 0, sizeof(CIInput));
-    copyRecordString(input->filePath, source.toUtf8());
-    if (!MediaPreviewer::GetFileInfo(source, &input->mediaInfo))
+    const std::unique_ptr<CIInput> input = TestRecords::inputFor(source);
+    if (!input)
         return 1;
-    const AVFileMediaInfo& info = input->mediaInfo;
-    input->flags = CI_FLAGS_FILE_INPUT;
-    input->effect.volume = 256;
-    input->trimLength = info.duration;
-    input->crop = CICrop{ 0, 0, info.width, info.height };
-    input->zoomMode = 1;
-    input->waterMark.transparency = 50;
-    input->videoStreamId = info.videoStreamId;
-    input->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
-    input->subtitleStreamId = -1;
+    // The comparison converts the VOB files as they are, without deinterlacing.
+    input->effect.deinterlace = 0;
 
     COOutput output;
     std::memset(&output, 0, sizeof(output));

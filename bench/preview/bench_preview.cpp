@@ -8,6 +8,7 @@
 // Targets: the first picture and the seeks at most one fifth of the ffmpeg process's time;
 // no picture later than one frame period behind its time while playing.
 
+#include "support/testrecords.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "benchprocess.h"
@@ -48,22 +49,7 @@ QString benchFile()
 
 std::unique_ptr<CIInput> recordFor(const QString& path)
 {
-    auto input = std::make_unique<CIInput>();
-    std::memset(input.get(), 0, sizeof(CIInput));
-    copyRecordString(input->filePath, (QStringLiteral("ufile:") + path).toUtf8());
-    if (!MediaPreviewer::GetFileInfo(path, &input->mediaInfo))
-        return nullptr;
-    const AVFileMediaInfo& info = input->mediaInfo;
-    input->flags = CI_FLAGS_FILE_INPUT;
-    input->effect.volume = 256;
-    input->trimLength = info.duration;
-    input->crop = CICrop{ 0, 0, info.width, info.height };
-    input->zoomMode = 1;
-    input->waterMark.transparency = 50;
-    input->videoStreamId = info.videoStreamId;
-    input->audioStreamId = info.audioStreamCount ? info.audioStreams[0].streamId : -1;
-    input->subtitleStreamId = -1;
-    return input;
+    return TestRecords::inputForFile(path);
 }
 
 // Runs the event loop until done() holds or the time is up; false on time-out.

@@ -4,6 +4,7 @@
 // there: the late segment may cost at most 1.3 times the early one. Each output is read back
 // to check that it holds the 10 s asked for. Exits non-zero when the target is missed.
 
+#include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -50,20 +51,11 @@ double median(std::vector<double> values)
 double convertSegment(const QString& source, const AVFileMediaInfo& info, double start,
                       const QString& target)
 {
-    auto input = std::make_unique<CIInput>();
-    std::memset(input.get(), 0, sizeof(CIInput));
-    copyRecordString(input->filePath, (QStringLiteral("ufile:") + source).toUtf8());
-    input->mediaInfo = info;
-    input->flags = CI_FLAGS_FILE_INPUT;
-    input->effect.volume = 256;
+    const std::unique_ptr<CIInput> input = TestRecords::inputForFile(source);
+    if (!input)
+        return -1.0;
     input->trimStart = start;
     input->trimLength = kSegmentSeconds;
-    input->crop = CICrop{ 0, 0, info.width, info.height };
-    input->zoomMode = 1;
-    input->waterMark.transparency = 50;
-    input->videoStreamId = info.videoStreamId;
-    input->audioStreamId = info.audioStreams[0].streamId;
-    input->subtitleStreamId = -1;
 
     COOutput output;
     std::memset(&output, 0, sizeof(output));

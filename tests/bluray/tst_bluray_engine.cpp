@@ -6,6 +6,7 @@
 
 #include "support/mediafacts.h"
 
+#include "support/testrecords.h"
 #include "engine/blurayinforeader.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
@@ -340,20 +341,13 @@ void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
     QFETCH(double, length);
     QFETCH(double, expected);
     const QString source = QStringLiteral("ubd:%1/800").arg(m_disc);
-    CIInput input;
-    std::memset(&input, 0, sizeof input);
-    copyRecordString(input.filePath, source.toUtf8());
-    QVERIFY(MediaPreviewer::GetFileInfo(source, &input.mediaInfo));
+    const std::unique_ptr<CIInput> record = TestRecords::inputFor(source);
+    QVERIFY(record);
+    CIInput& input = *record;
     const AVFileMediaInfo& info = input.mediaInfo;
-    input.effect.volume = 256;
     input.trimStart = start;
     input.trimLength = length > 0 ? length : info.duration;
-    input.crop = CICrop{ 0, 0, info.width, info.height };
-    input.zoomMode = 1;
-    input.waterMark.transparency = 50;
-    input.videoStreamId = info.videoStreamId;
     input.audioStreamId = info.audioStreams[1].streamId;
-    input.subtitleStreamId = -1;
 
     const QString target = m_dir.filePath(QStringLiteral("playlist800-%1.mp4").arg(start));
     COOutput output;
