@@ -303,8 +303,10 @@ void MediaPreviewSession::run()
         // Playing or paused first: edits that come with a pause are shown on the paused picture.
         if (requests.playing != m_playing) {
             m_playing = requests.playing;
-            if (m_playing)
+            if (m_playing) {
                 restartClock(m_position.load());
+                m_showNextDue = true;
+            }
             else
                 m_clockBase = m_position.load();
         }
@@ -357,7 +359,8 @@ void MediaPreviewSession::playOnce()
                 readOne();
                 return;
             }
-            if (m_queue.size() >= 2 && m_queue[1].time <= now && m_droppedInRow < kMaxDroppedInRow) {
+            if (!m_showNextDue && m_queue.size() >= 2 && m_queue[1].time <= now
+                && m_droppedInRow < kMaxDroppedInRow) {
                 av_frame_free(&m_queue.front().frame);
                 m_queue.pop_front();
                 ++m_droppedInRow;
@@ -366,6 +369,7 @@ void MediaPreviewSession::playOnce()
             Queued due = m_queue.front();
             m_queue.pop_front();
             m_droppedInRow = 0;
+            m_showNextDue = false;
             present(due.frame, due.time, false);
             av_frame_free(&due.frame);
             return;
@@ -441,6 +445,7 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
     if (!shown)
         m_position.store(target);
     restartClock(m_position.load());
+    m_showNextDue = true;
     reportPosition(m_position.load(), true);
     if (withCookie && m_reports.seekDone)
         m_reports.seekDone(cookie);

@@ -191,6 +191,8 @@ private:
     std::chrono::steady_clock::time_point m_lastPresence;
     int m_lastProgress = -1;
     int m_droppedInRow = 0;
+    // The first picture after play starts or a seek lands is shown even when it is already late.
+    bool m_showNextDue = true;
     bool m_renderDirty = true;
     bool m_audioDirty = true;
     bool m_damageLogged = false;
