@@ -132,6 +132,10 @@ void MediaConverter::runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tas
         QMetaObject::invokeMethod(this, [this, seconds] { emit progressChanged(seconds); },
                                   Qt::QueuedConnection);
     };
+    reports.note = [this](const QString& note) {
+        QMetaObject::invokeMethod(this, [this, note] { emit gotOutputNote(note); },
+                                  Qt::QueuedConnection);
+    };
     reports.picture = [this](const QImage& picture) { postPicture(picture); };
     reports.held = [this] {
         QMetaObject::invokeMethod(this, [this] { emit convertPaused(); }, Qt::QueuedConnection);

@@ -68,6 +68,9 @@ signals:
     void progressChanged(int seconds);
     void gotOutputPicture();
     void gotOutputLog(const QString& log);
+    // Something the user should see on the item beside the log, such as an output that came
+    // out shorter than its source; the conversion still finished.
+    void gotOutputNote(const QString& note);
 
 private:
     void runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tasks, int threadCount,

@@ -571,10 +571,13 @@ void MediaConvertJob::noteShortSource(const MediaInputPart& part)
     const double tolerance = std::max(kShortSourceSeconds, part.length() * kShortSourceShare);
     if (reached <= 0.0 || part.length() - reached <= tolerance)
         return;
-    log(tr("\"%1\" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.")
+    const QString note = tr("\"%1\" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.")
             .arg(part.sourcePath())
             .arg(reached, 0, 'f', 2)
-            .arg(part.length(), 0, 'f', 2));
+            .arg(part.length(), 0, 'f', 2);
+    log(note);
+    if (m_reports.note)
+        m_reports.note(note);
 }
 
 // Past the part's end by more than a frame, when the part's length is known.
