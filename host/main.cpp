@@ -1,5 +1,6 @@
 #include "host/mvconverterwindow.h"
 #include "host/mvlanguage.h"
+#include "host/mvleftovercleaner.h"
 #include "host/mvsingleinstance.h"
 #include "host/mvtasklistsaver.h"
 
@@ -91,6 +92,8 @@ int main(int argc, char* argv[])
     window.show();
     // The list of the last session first, so that files given now join it at the end.
     window.taskListSaver()->restoreAndFollow(&window);
+    // After the restore, so that the folders the list's outputs went to are cleared too.
+    MvLeftoverCleaner::cleanAtStart(window);
     if (!files.isEmpty())
         window.addFiles(files);
     QObject::connect(&instance, &MvSingleInstance::pathsReceived, &window,

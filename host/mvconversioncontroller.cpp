@@ -1,5 +1,7 @@
 #include "host/mvconversioncontroller.h"
 
+#include "host/mvconversionlane.h"
+
 #include "preview/mvvideoconverter.h"
 #include "model/mvinputrecord.h"
 #include "model/mvvideomodel.h"
@@ -9,11 +11,23 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+// Past these, tasks beside each other stop paying: their frames crowd the memory and each
+// encoder already keeps several cores busy on its own.
+constexpr qint64 kSmallPixels = 640 * 480;
+constexpr qint64 kSdPixels = 720 * 576;
+constexpr qint64 kHdPixels = 1280 * 720;
+constexpr qint64 kFullHdPixels = 1920 * 1088;
+// A merge opens its inputs one after the other and holds the output longer than any file.
+constexpr int kManyInputs = 3;
+constexpr int kMostLanes = 16;
 
 QString outputPathOf(const COOutput* output)
 {
@@ -29,13 +43,9 @@ MvVideoModelItem* itemOf(const QModelIndex& index)
     return model ? model->itemByModelIndex(index) : nullptr;
 }
 
-// The runner shows a black picture instead of frames for an output without video.
-bool isAudioOutput(MvVideoModelItem* item, const COOutput* output)
+QString fileNameOf(const QString& path)
 {
-    if (output->audioOnly == 1)
-        return true;
-    const CIInputBase* input = item->inputRecord();
-    return input && !input->mediaInfo.hasVideo;
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -44,16 +54,9 @@ MvConversionController::MvConversionController(MvVideoConverter* runner, QObject
     : QObject(parent)
     , m_runner(runner)
 {
-    connect(m_runner, &MvVideoConverter::convertStarted, this,
-            &MvConversionController::onConvertStarted);
-    connect(m_runner, &MvVideoConverter::convertPaused, this,
-            &MvConversionController::onConvertPaused);
-    connect(m_runner, &MvVideoConverter::convertStopped, this,
-            &MvConversionController::onConvertStopped);
-    connect(m_runner, &MvVideoConverter::progressChanged, this,
-            &MvConversionController::onRunnerProgress);
-    connect(m_runner, &MvVideoConverter::gotOutputLog, this,
-            &MvConversionController::onRunnerLog);
+    m_lanes.push_back(new MvConversionLane(runner, this));
+    m_laneRow.push_back(-1);
+    connectLane(0);
 }
 
 MvConversionController::~MvConversionController() = default;
@@ -89,8 +92,9 @@ bool MvConversionController::convertAgain(const QList<int>& numbers)
         MvVideoModelItem* item = itemOf(task.index);
         if (const COOutput* output = item ? item->output(task.output, true) : nullptr)
             task.outputPath = outputPathOf(output);
-        task.length = lengthOf(task.index);
+        measure(task);
         total += task.length;
+        task.note.clear();
         setTaskState(row, Task_Waiting);
     }
     m_runner->setTotalConvertLength(total);
@@ -100,14 +104,14 @@ bool MvConversionController::convertAgain(const QList<int>& numbers)
 bool MvConversionController::runBatch(int threadCount)
 {
     m_threadCount = threadCount;
+    m_next = 0;
     m_current = -1;
+    m_mostRunning = 0;
     m_converted = 0;
     m_failed = 0;
     m_skipped = 0;
     m_batchEnded = 0.0;
-    m_taskRunning = false;
-    m_holdBeforeNext = false;
-    m_skipCurrent = false;
+    m_pauseRequested = false;
     if (m_skipExisting) {
         for (int row = 0; row < m_tasks.size(); ++row) {
             const Task& task = m_tasks.at(row);
@@ -121,19 +125,24 @@ bool MvConversionController::runBatch(int threadCount)
     }
     double length = 0.0;
     int waiting = 0;
-    for (const Task& task : qAsConst(m_tasks)) {
+    int widest = 1;
+    for (int row = 0; row < m_tasks.size(); ++row) {
+        const Task& task = m_tasks.at(row);
         if (task.state == Task_Waiting) {
             length += task.length;
             ++waiting;
+            widest = std::max(widest, lanesFor(row));
         }
     }
+    // Lines of tasks converting at once would mix: each says which file it is of.
+    m_prefixLog = waiting > 1 && widest > 1;
     m_runner->setConvertThreadCount(threadCount);
     m_batchClock.start(length);
-    m_taskClock.start(0.0);
+    m_idleClock = MvConversionClock(m_clockSource);
     setState(State_Converting);
     emit batchStarted(waiting);
     emit progressUpdated();
-    startNextTask();
+    startNextTasks();
     return true;
 }
 
@@ -142,19 +151,65 @@ bool MvConversionController::skipTask(int number)
     if (!isRunning() || !isValidNumber(number))
         return false;
     const int row = number - 1;
-    const TaskState state = m_tasks.at(row).state;
-    if (state == Task_Waiting) {
-        m_batchClock.setLength(m_batchClock.length() - m_tasks.at(row).length);
+    Task& task = m_tasks[row];
+    if (task.state == Task_Waiting) {
+        m_batchClock.setLength(m_batchClock.length() - task.length);
         ++m_skipped;
         setTaskState(row, Task_Skipped);
         return true;
     }
-    if (state != Task_Converting || row != m_current || m_state == State_Canceling)
+    if (task.state != Task_Converting || task.lane < 0 || m_state == State_Canceling)
         return false;
-    m_skipCurrent = true;
-    if (!m_starting)
-        m_runner->onCancel();
+    if (!task.skipRequested) {
+        task.skipRequested = true;
+        m_lanes[std::size_t(task.lane)]->cancel();
+    }
     return true;
+}
+
+void MvConversionController::setLaneCount(int count)
+{
+    m_laneCount = std::clamp(count, 0, kMostLanes);
+}
+
+int MvConversionController::laneCount() const
+{
+    return m_laneCount;
+}
+
+void MvConversionController::setCoreCount(int cores)
+{
+    m_cores = std::max(0, cores);
+}
+
+int MvConversionController::coreCount() const
+{
+    return m_cores > 0 ? m_cores : std::max(1, QThread::idealThreadCount());
+}
+
+int MvConversionController::automaticLanes(int cores, qint64 pixels, int inputCount)
+{
+    if (inputCount >= kManyInputs || pixels > kFullHdPixels)
+        return 1;
+    // Small frames keep an encoder's threads waiting on each other: a task per core, each
+    // with one thread, uses the cores best. Sound alone is as light.
+    int lanes = 1;
+    if (pixels <= kSmallPixels)
+        lanes = cores;
+    else if (pixels <= kSdPixels)
+        lanes = cores / 2;
+    else if (pixels <= kHdPixels)
+        lanes = cores / 4;
+    else
+        lanes = cores / 8;
+    return std::clamp(lanes, 1, kMostLanes);
+}
+
+void MvConversionController::setConverterFactory(ConverterFactory factory)
+{
+    m_factory = std::move(factory);
+    for (std::size_t lane = 1; lane < m_lanes.size(); ++lane)
+        m_lanes[lane]->setConverterFactory(m_factory);
 }
 
 MvConversionController::State MvConversionController::state() const
@@ -182,6 +237,16 @@ QString MvConversionController::currentOutputPath() const
     if (m_current < 0 || m_current >= m_tasks.size())
         return QString();
     return m_tasks.at(m_current).outputPath;
+}
+
+int MvConversionController::runningCount() const
+{
+    return int(std::count_if(m_laneRow.begin(), m_laneRow.end(), [](int row) { return row >= 0; }));
+}
+
+int MvConversionController::mostRunning() const
+{
+    return m_mostRunning;
 }
 
 int MvConversionController::convertedCount() const
@@ -214,6 +279,11 @@ QString MvConversionController::taskReason(int number) const
     return isValidNumber(number) ? m_tasks.at(number - 1).reason : QString();
 }
 
+QString MvConversionController::taskNote(int number) const
+{
+    return isValidNumber(number) ? m_tasks.at(number - 1).note : QString();
+}
+
 int MvConversionController::taskPercent(int number) const
 {
     return isValidNumber(number) ? m_tasks.at(number - 1).percent : 0;
@@ -231,7 +301,9 @@ bool MvConversionController::canConvertAgain(int number) const
 
 const MvConversionClock& MvConversionController::taskClock() const
 {
-    return m_taskClock;
+    if (m_current < 0 || m_current >= m_tasks.size())
+        return m_idleClock;
+    return m_tasks.at(m_current).clock;
 }
 
 const MvConversionClock& MvConversionController::batchClock() const
@@ -241,8 +313,9 @@ const MvConversionClock& MvConversionController::batchClock() const
 
 void MvConversionController::setClock(MvConversionClock::Clock clock)
 {
-    m_taskClock = MvConversionClock(clock);
-    m_batchClock = MvConversionClock(clock);
+    m_clockSource = std::move(clock);
+    m_idleClock = MvConversionClock(m_clockSource);
+    m_batchClock = MvConversionClock(m_clockSource);
 }
 
 void MvConversionController::setSkipExisting(bool skip)
@@ -255,203 +328,382 @@ bool MvConversionController::isSkippingExisting() const
     return m_skipExisting;
 }
 
+// ---- Pause, continue, cancel --------------------------------------------------------------
+
 void MvConversionController::pause()
 {
-    if (m_state != State_Converting)
+    if (m_state != State_Converting || m_pauseRequested)
         return;
-    if (m_starting) {
-        m_pauseAfterStart = true;
-        return;
+    m_pauseRequested = true;
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_laneRow[lane] >= 0)
+            m_lanes[lane]->pause();
     }
-    if (m_taskRunning) {
-        m_runner->onPause();
-        return;
-    }
-    // Between two tasks there is nothing to hold: keep the next one back instead.
-    m_holdBeforeNext = true;
-    m_batchClock.pause();
-    setState(State_Paused);
+    // Between two tasks nothing converts: the next one is kept back at once.
+    enterPausedWhenHeld();
 }
 
 void MvConversionController::resume()
 {
-    if (m_pauseAfterStart) {
-        m_pauseAfterStart = false;
+    if (!m_pauseRequested || m_state == State_Canceling)
         return;
+    m_pauseRequested = false;
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_laneRow[lane] >= 0)
+            m_lanes[lane]->resume();
     }
-    if (m_state != State_Paused)
-        return;
-    if (m_holdBeforeNext) {
-        m_holdBeforeNext = false;
+    // With a task held, the batch goes on once the engine says it does.
+    if (m_state == State_Paused && runningCount() == 0) {
         m_batchClock.resume();
         setState(State_Converting);
-        startNextTask();
-        return;
     }
-    m_runner->onContinue();
+    // Lanes whose tasks ended while the pause was asked for take new ones.
+    if (m_state == State_Converting)
+        scheduleNextTasks();
 }
 
 void MvConversionController::cancel()
 {
     if (m_state == State_Idle || m_state == State_Canceling)
         return;
-    setState(State_Canceling);
-    if (m_starting)
-        return;
-    if (m_taskRunning) {
-        m_runner->onCancel();
-        return;
-    }
-    finish(true);
+    if (!cancelLanes() && !m_filling)
+        finish(true);
 }
 
-// A task that cannot start (its row was removed, the engine refused it) counts as failed and
-// the batch goes on, so that the batch always ends.
-void MvConversionController::startNextTask()
+// Answers whether any task still converts; each ends with its lane's stop.
+bool MvConversionController::cancelLanes()
 {
+    setState(State_Canceling);
+    m_pauseRequested = false;
+    bool running = false;
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_laneRow[lane] >= 0) {
+            running = true;
+            m_lanes[lane]->cancel();
+        }
+    }
+    return running;
+}
+
+void MvConversionController::enterPausedWhenHeld()
+{
+    if (!m_pauseRequested || m_state != State_Converting)
+        return;
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_laneRow[lane] >= 0 && !m_lanes[lane]->isHeld())
+            return;
+    }
+    m_batchClock.pause();
+    setState(State_Paused);
+}
+
+// ---- Starting tasks -----------------------------------------------------------------------
+
+// Free lanes take the next waiting tasks in the list's order. A task that cannot start (its
+// row was removed, the engine refused it) counts as failed and the batch goes on, so that the
+// batch always ends. The runner lets events through while it takes an item, and those may
+// ask for more tasks: they are started by the loop that is already running.
+void MvConversionController::startNextTasks()
+{
+    m_nextScheduled = false;
+    if (m_filling) {
+        m_refill = true;
+        return;
+    }
+    m_filling = true;
+    do {
+        m_refill = false;
+        fillFreeLanes();
+    } while (m_refill);
+    m_filling = false;
+    checkBatchEnd();
+}
+
+void MvConversionController::fillFreeLanes()
+{
+    while (m_state == State_Converting && !m_pauseRequested) {
+        const int row = nextWaitingRow();
+        if (row < 0 || !hasRoomFor(row))
+            return;
+        const int lane = freeLane();
+        if (lane < 0)
+            return;
+        m_next = row + 1;
+        startTask(lane, row);
+    }
+}
+
+void MvConversionController::checkBatchEnd()
+{
+    if (m_state == State_Idle || runningCount() > 0) {
+        enterPausedWhenHeld();
+        return;
+    }
     if (m_state == State_Canceling) {
         finish(true);
         return;
     }
-    if (m_state != State_Converting || m_taskRunning)
+    if (nextWaitingRow() < 0) {
+        finish(false);
         return;
-    while (m_current + 1 < m_tasks.size()) {
-        ++m_current;
-        if (m_tasks.at(m_current).state != Task_Waiting)
+    }
+    enterPausedWhenHeld();
+}
+
+int MvConversionController::nextWaitingRow() const
+{
+    for (int row = m_next; row < m_tasks.size(); ++row) {
+        if (m_tasks.at(row).state == Task_Waiting)
+            return row;
+    }
+    return -1;
+}
+
+int MvConversionController::lanesFor(int row) const
+{
+    if (m_laneCount > 0)
+        return m_laneCount;
+    const Task& task = m_tasks.at(row);
+    return automaticLanes(coreCount(), task.pixels, task.inputCount);
+}
+
+// A large task converts with as few others beside it as its own size allows, and it waits
+// for its turn rather than letting later tasks overtake it.
+bool MvConversionController::hasRoomFor(int row) const
+{
+    int allowed = lanesFor(row);
+    int running = 0;
+    for (int busy : m_laneRow) {
+        if (busy < 0)
             continue;
-        const Task task = m_tasks.at(m_current);
-        m_lastLog.clear();
-        m_skipCurrent = false;
-        m_taskClock.start(task.length);
-        setTaskState(m_current, Task_Converting);
-        emit taskStarted(m_current + 1, int(m_tasks.size()), task.outputPath);
-        // The runner lets events through while it takes the item: a pause, a skip or a
-        // cancel may arrive before the engine runs, and is passed on once it does.
-        m_taskRunning = true;
-        m_starting = true;
-        const bool started = runTask(task);
-        m_starting = false;
-        if (started) {
-            if (m_state == State_Canceling || m_skipCurrent)
-                m_runner->onCancel();
-            else if (m_pauseAfterStart)
-                m_runner->onPause();
-            m_pauseAfterStart = false;
-            return;
-        }
-        m_taskRunning = false;
-        if (!itemOf(task.index))
-            m_lastLog = tr("The row was removed from the list.");
-        endTask(m_current, true);
-        if (m_state == State_Canceling) {
-            finish(true);
-            return;
-        }
-        if (m_pauseAfterStart) {
-            m_pauseAfterStart = false;
-            m_holdBeforeNext = true;
-            m_batchClock.pause();
-            setState(State_Paused);
-            return;
-        }
+        ++running;
+        allowed = std::min(allowed, lanesFor(busy));
     }
-    finish(false);
+    return running < allowed;
 }
 
-void MvConversionController::onConvertStarted()
+// The runner first, so that the pane shows a task whenever one converts.
+int MvConversionController::freeLane()
 {
-    m_taskClock.resume();
-    m_batchClock.resume();
-    if (m_state == State_Paused)
+    for (std::size_t lane = 0; lane < m_lanes.size(); ++lane) {
+        if (m_laneRow[lane] < 0 && !m_lanes[lane]->isBusy())
+            return int(lane);
+    }
+    if (int(m_lanes.size()) >= kMostLanes)
+        return -1;
+    auto* lane = new MvConversionLane(this);
+    lane->setConverterFactory(m_factory);
+    m_lanes.push_back(lane);
+    m_laneRow.push_back(-1);
+    connectLane(int(m_lanes.size()) - 1);
+    return int(m_lanes.size()) - 1;
+}
+
+// The tasks converting at once share the cores; one alone keeps the host's choice. Each gets
+// two threads at least: while all convert they share the cores, and the last files of a batch,
+// converting with fewer beside them, still keep the cores busy.
+int MvConversionController::threadsFor(int row) const
+{
+    int lanes = lanesFor(row);
+    int left = runningCount() + 1;
+    for (int next = row + 1; next < m_tasks.size() && left < lanes; ++next) {
+        if (m_tasks.at(next).state == Task_Waiting)
+            ++left;
+    }
+    lanes = std::min(lanes, left);
+    if (lanes <= 1)
+        return m_threadCount;
+    const int budget = m_threadCount > 0 ? m_threadCount : coreCount();
+    return std::max(2, budget / lanes);
+}
+
+void MvConversionController::startTask(int lane, int row)
+{
+    const int threads = threadsFor(row);
+    {
+        Task& task = m_tasks[row];
+        task.lastLog.clear();
+        task.note.clear();
+        task.skipRequested = false;
+        task.done = 0.0;
+        task.lane = lane;
+        task.clock = MvConversionClock(m_clockSource);
+        task.clock.start(task.length);
+    }
+    m_laneRow[std::size_t(lane)] = row;
+    m_mostRunning = std::max(m_mostRunning, runningCount());
+    setTaskState(row, Task_Converting);
+    updateCurrent();
+    emit taskStarted(row + 1, int(m_tasks.size()), m_tasks.at(row).outputPath);
+    const QPersistentModelIndex index = m_tasks.at(row).index;
+    if (m_lanes[std::size_t(lane)]->start(index, m_tasks.at(row).output, threads))
+        return;
+    m_laneRow[std::size_t(lane)] = -1;
+    Task& task = m_tasks[row];
+    task.lane = -1;
+    task.clock.stop();
+    if (!itemOf(index))
+        task.lastLog = tr("The row was removed from the list.");
+    if (m_state == State_Canceling) {
+        setTaskState(row, Task_Canceled);
+        emit taskFinished(row + 1, task.outputPath, false, true);
+    } else {
+        endTask(row, true);
+    }
+    updateCurrent();
+}
+
+void MvConversionController::connectLane(int lane)
+{
+    MvConversionLane* source = m_lanes[std::size_t(lane)];
+    connect(source, &MvConversionLane::started, this, [this, lane] { onLaneStarted(lane); });
+    connect(source, &MvConversionLane::paused, this, [this, lane] { onLanePaused(lane); });
+    connect(source, &MvConversionLane::stopped, this,
+            [this, lane](bool error, bool canceled) { onLaneStopped(lane, error, canceled); });
+    connect(source, &MvConversionLane::progressChanged, this,
+            [this, lane](int seconds) { onLaneProgress(lane, seconds); });
+    connect(source, &MvConversionLane::logged, this,
+            [this, lane](const QString& line) { onLaneLog(lane, line); });
+    connect(source, &MvConversionLane::noted, this,
+            [this, lane](const QString& note) { onLaneNote(lane, note); });
+}
+
+// ---- Lane events --------------------------------------------------------------------------
+
+void MvConversionController::onLaneStarted(int lane)
+{
+    const int row = m_laneRow[std::size_t(lane)];
+    if (row < 0)
+        return;
+    m_tasks[row].clock.resume();
+    if (m_state == State_Paused && !m_pauseRequested) {
+        m_batchClock.resume();
         setState(State_Converting);
-}
-
-void MvConversionController::onConvertPaused()
-{
-    m_taskClock.pause();
-    m_batchClock.pause();
-    if (m_state == State_Converting)
-        setState(State_Paused);
-}
-
-void MvConversionController::onConvertStopped(bool error, bool canceled)
-{
-    if (!m_taskRunning)
-        return;
-    m_taskRunning = false;
-    m_taskClock.stop();
-    const QString path = currentOutputPath();
-    if (m_state == State_Canceling || (canceled && !m_skipCurrent)) {
-        setTaskState(m_current, Task_Canceled);
-        emit taskFinished(m_current + 1, path, error, true);
-        finish(true);
-        return;
+        // Lanes whose tasks ended during the pause take new ones.
+        scheduleNextTasks();
     }
-    if (m_skipCurrent && !error) {
-        m_skipCurrent = false;
+}
+
+void MvConversionController::onLanePaused(int lane)
+{
+    const int row = m_laneRow[std::size_t(lane)];
+    if (row < 0)
+        return;
+    m_tasks[row].clock.pause();
+    enterPausedWhenHeld();
+}
+
+void MvConversionController::onLaneStopped(int lane, bool error, bool canceled)
+{
+    const int row = m_laneRow[std::size_t(lane)];
+    if (row < 0)
+        return;
+    m_laneRow[std::size_t(lane)] = -1;
+    Task& task = m_tasks[row];
+    task.lane = -1;
+    // A file that came out shorter than its source has still been converted to its end.
+    if (!error && !canceled)
+        task.clock.setDone(task.length);
+    task.clock.stop();
+    // Those who hear of the end find the current task among the ones still converting.
+    updateCurrent();
+    const QString path = task.outputPath;
+    if (m_state == State_Canceling || (canceled && !task.skipRequested)) {
+        task.done = 0.0;
+        setTaskState(row, Task_Canceled);
+        emit taskFinished(row + 1, path, error, true);
+        // Stopped from elsewhere: the batch ends as after a cancel.
+        if (m_state != State_Canceling)
+            cancelLanes();
+    } else if (task.skipRequested && !error) {
         ++m_skipped;
+        task.done = 0.0;
         // It is no longer part of the batch: the rest is estimated without it.
-        m_batchClock.setLength(m_batchClock.length() - m_tasks.at(m_current).length);
-        m_batchClock.setDone(m_batchEnded);
-        setTaskState(m_current, Task_Skipped);
-        emit taskFinished(m_current + 1, path, false, true);
+        m_batchClock.setLength(m_batchClock.length() - task.length);
+        setTaskState(row, Task_Skipped);
+        emit taskFinished(row + 1, path, false, true);
     } else {
-        endTask(m_current, error);
+        endTask(row, error);
     }
+    updateBatchDone();
     emit progressUpdated();
-    if (m_state == State_Paused) {
-        m_holdBeforeNext = true;
-    } else {
-        scheduleNextTask();
-    }
+    // The lane is still inside its engine's stop signal: the next task starts from the loop.
+    scheduleNextTasks();
 }
 
 void MvConversionController::endTask(int row, bool error)
 {
     Task& task = m_tasks[row];
     m_batchEnded += task.length;
-    m_batchClock.setDone(m_batchEnded);
+    task.done = 0.0;
     if (error) {
         ++m_failed;
-        const QString reason = m_lastLog.isEmpty() ? tr("The conversion failed.") : m_lastLog;
+        const QString reason =
+            task.lastLog.isEmpty() ? tr("The conversion failed.") : task.lastLog;
         setTaskState(row, Task_Failed, reason);
     } else {
         ++m_converted;
         task.percent = 100;
         setTaskState(row, Task_Done);
     }
+    updateBatchDone();
     emit taskFinished(row + 1, task.outputPath, error, false);
 }
 
-void MvConversionController::onRunnerProgress(int seconds)
+void MvConversionController::onLaneProgress(int lane, int seconds)
 {
-    if (!m_taskRunning || m_current < 0)
+    const int row = m_laneRow[std::size_t(lane)];
+    if (row < 0)
         return;
-    Task& task = m_tasks[m_current];
-    // The runner counts whole seconds of the task it measured when the engine started.
-    const int length = m_runner->getm_nConvertLength();
+    Task& task = m_tasks[row];
+    // The lane counts whole seconds of the task it measured when the engine started.
+    const int length = m_lanes[std::size_t(lane)]->taskLength();
     if (length > 0 && qAbs(length - task.length) >= 1.0) {
         m_batchClock.setLength(m_batchClock.length() - task.length + length);
         task.length = length;
-        m_taskClock.setLength(length);
+        task.clock.setLength(length);
     }
     const double done = qBound(0.0, double(seconds), task.length);
-    m_taskClock.setDone(done);
-    updateBatchDone(done);
-    const int percent = task.length > 0.0 ? int(done * 100.0 / task.length) : 0;
+    task.done = done;
+    task.clock.setDone(done);
+    updateBatchDone();
+    const int percent = task.length > 0.0 ? qBound(0, int(done * 100.0 / task.length), 100) : 0;
     if (percent != task.percent) {
-        task.percent = qBound(0, percent, 100);
-        emit taskChanged(m_current + 1);
+        task.percent = percent;
+        emit taskChanged(row + 1);
     }
     emit progressUpdated();
 }
 
-void MvConversionController::onRunnerLog(const QString& line)
+void MvConversionController::onLaneLog(int lane, const QString& line)
 {
     const QString text = line.trimmed();
-    if (m_taskRunning && !text.isEmpty())
-        m_lastLog = text;
+    if (text.isEmpty())
+        return;
+    const int row = m_laneRow[std::size_t(lane)];
+    if (row < 0) {
+        emit logged(text);
+        return;
+    }
+    m_tasks[row].lastLog = text;
+    emit logged(m_prefixLog ? QStringLiteral("%1: %2").arg(fileNameOf(m_tasks.at(row).outputPath),
+                                                            text)
+                            : text);
 }
+
+void MvConversionController::onLaneNote(int lane, const QString& note)
+{
+    const int row = m_laneRow[std::size_t(lane)];
+    const QString text = note.trimmed();
+    if (row < 0 || text.isEmpty())
+        return;
+    Task& task = m_tasks[row];
+    if (!task.note.split(QLatin1Char('\n')).contains(text))
+        task.note = task.note.isEmpty() ? text : task.note + QLatin1Char('\n') + text;
+    emit taskChanged(row + 1);
+}
+
+// ---- Bookkeeping --------------------------------------------------------------------------
 
 QList<MvConversionController::Task> MvConversionController::tasksOf(
     const QList<QModelIndex>& items)
@@ -462,7 +714,6 @@ QList<MvConversionController::Task> MvConversionController::tasksOf(
         // Output rows are listed beside their item, which converts them with its own sources.
         if (!item || item->inputList(nullptr, 0) <= 0)
             continue;
-        const double length = lengthOf(index);
         const int outputs = item->outputCount(true);
         for (int n = 0; n < outputs; ++n) {
             const COOutput* output = item->output(n, true);
@@ -472,46 +723,44 @@ QList<MvConversionController::Task> MvConversionController::tasksOf(
             task.index = QPersistentModelIndex(index);
             task.output = n;
             task.outputPath = outputPathOf(output);
-            task.length = length;
+            measure(task);
             tasks.append(task);
         }
     }
     return tasks;
 }
 
-// The same length the runner counts progress against.
-double MvConversionController::lengthOf(const QModelIndex& index)
+// The same length the runner counts progress against, and the frame size the task encodes:
+// the output's, or the first source's where the output keeps it.
+void MvConversionController::measure(Task& task)
 {
-    MvVideoModelItem* item = itemOf(index);
+    task.length = 0.0;
+    task.pixels = 0;
+    task.inputCount = 1;
+    MvVideoModelItem* item = itemOf(task.index);
     const int count = item ? item->inputList(nullptr, 0) : 0;
     if (count <= 0)
-        return 0.0;
+        return;
     std::vector<CIInput> inputs(static_cast<std::size_t>(count));
     item->inputList(inputs.data(), count);
-    double seconds = 0.0;
     for (const CIInput& input : inputs)
-        seconds += MvInputRecord::shownLength(input);
-    return seconds;
-}
-
-bool MvConversionController::runTask(const Task& task)
-{
-    MvVideoModelItem* item = itemOf(task.index);
-    if (!item)
-        return false;
+        task.length += MvInputRecord::shownLength(input);
+    task.inputCount = count;
     const COOutput* output = item->output(task.output, true);
-    if (!output || !m_runner->setCurrentItem(task.index, task.output))
-        return false;
-    m_runner->showAudioPriview(isAudioOutput(item, output));
-    m_runner->onConvert();
-    // From here the runner ends the task with convertStopped, also when it could not start it.
-    return m_runner->isConverting();
+    const AVFileMediaInfo& source = inputs.front().mediaInfo;
+    if (!output || output->audioOnly == 1 || !source.hasVideo)
+        return;
+    const qint64 width = output->width > 0 ? output->width : source.width;
+    const qint64 height = output->height > 0 ? output->height : source.height;
+    task.pixels = std::max<qint64>(1, width * height);
 }
 
-// The runner is still inside its engine's stop signal: the next task starts from the loop.
-void MvConversionController::scheduleNextTask()
+void MvConversionController::scheduleNextTasks()
 {
-    QTimer::singleShot(0, this, &MvConversionController::startNextTask);
+    if (m_nextScheduled)
+        return;
+    m_nextScheduled = true;
+    QTimer::singleShot(0, this, &MvConversionController::startNextTasks);
 }
 
 void MvConversionController::setState(State state)
@@ -532,18 +781,34 @@ void MvConversionController::setTaskState(int row, TaskState state, const QStrin
     emit taskChanged(row + 1);
 }
 
-void MvConversionController::updateBatchDone(double currentSeconds)
+void MvConversionController::updateBatchDone()
 {
-    m_batchClock.setDone(m_batchEnded + currentSeconds);
+    double running = 0.0;
+    for (int row : m_laneRow) {
+        if (row >= 0)
+            running += m_tasks.at(row).done;
+    }
+    m_batchClock.setDone(m_batchEnded + running);
+}
+
+void MvConversionController::updateCurrent()
+{
+    int first = -1;
+    for (int row : m_laneRow) {
+        if (row >= 0 && (first < 0 || row < first))
+            first = row;
+    }
+    if (first >= 0)
+        m_current = first;
+    else if (m_next > 0)
+        m_current = std::min(int(m_tasks.size()), m_next) - 1;
 }
 
 void MvConversionController::finish(bool canceled)
 {
-    m_taskRunning = false;
-    m_holdBeforeNext = false;
-    m_pauseAfterStart = false;
-    m_skipCurrent = false;
-    m_taskClock.stop();
+    m_pauseRequested = false;
+    for (Task& task : m_tasks)
+        task.clock.stop();
     m_batchClock.stop();
     // What the cancel left behind is not waiting any more.
     for (int row = 0; row < m_tasks.size(); ++row) {

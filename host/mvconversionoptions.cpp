@@ -5,20 +5,27 @@
 #include "framework/josettings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSaveFile>
 
+#include <algorithm>
+
 const char* const MvConversionOptions::settingSkipExisting = "Host/SkipExistingOutputs";
+const char* const MvConversionOptions::settingFilesAtOnce = "Host/FilesAtOnce";
 
 namespace {
 
 // The file grows with every batch: past this it keeps only its newer half.
 constexpr qint64 kLogLimit = 2 * 1024 * 1024;
+// The counts offered beside "Automatic" (0).
+constexpr int kFilesAtOnce[] = { 0, 1, 2, 3, 4, 6, 8 };
 
 } // namespace
 
@@ -31,12 +38,16 @@ MvConversionOptions::MvConversionOptions(MvConversionController* controller, QOb
     m_skipExisting->setObjectName(QStringLiteral("actionSkipExisting"));
     m_skipExisting->setCheckable(true);
     m_openLog->setObjectName(QStringLiteral("actionOpenLog"));
+    createFilesAtOnceMenu(qobject_cast<QWidget*>(parent));
     retranslate();
     MvPrompts::install(&m_prompts);
     const bool skip = JoSettings::instance()
                           ->applicationParam(QLatin1String(settingSkipExisting), false)
                           .toBool();
     setSkipExisting(skip);
+    setFilesAtOnce(JoSettings::instance()
+                       ->applicationParam(QLatin1String(settingFilesAtOnce), 0)
+                       .toInt());
     connect(m_skipExisting, &QAction::toggled, this, &MvConversionOptions::setSkipExisting);
     connect(m_openLog, &QAction::triggered, this, &MvConversionOptions::openLog);
     // The window is told of a new language; its actions follow it.
@@ -47,6 +58,9 @@ MvConversionOptions::MvConversionOptions(MvConversionController* controller, QOb
 
 MvConversionOptions::~MvConversionOptions()
 {
+    // A menu without a window to own it is this object's.
+    if (m_filesAtOnceMenu && !m_filesAtOnceMenu->parent())
+        delete m_filesAtOnceMenu;
     if (MvPrompts::installed() == &m_prompts)
         MvPrompts::install(nullptr);
 }
@@ -70,6 +84,51 @@ QString MvConversionOptions::logFilePath() const
 {
     const QString settings = JoSettings::instance()->settingsFilePath();
     return QFileInfo(settings).absoluteDir().filePath(QStringLiteral("conversion.log"));
+}
+
+QMenu* MvConversionOptions::filesAtOnceMenu() const
+{
+    return m_filesAtOnceMenu;
+}
+
+int MvConversionOptions::filesAtOnce() const
+{
+    const QAction* checked = m_filesAtOnce->checkedAction();
+    return checked ? checked->data().toInt() : 0;
+}
+
+void MvConversionOptions::setFilesAtOnce(int count)
+{
+    // A count the menu does not offer (a settings file edited by hand) is taken as the
+    // largest offered one below it.
+    QAction* chosen = nullptr;
+    for (QAction* action : m_filesAtOnce->actions()) {
+        if (action->data().toInt() <= std::max(0, count))
+            chosen = action;
+    }
+    if (!chosen->isChecked())
+        chosen->setChecked(true);
+    const int value = chosen->data().toInt();
+    if (m_controller)
+        m_controller->setLaneCount(value);
+    JoSettings::instance()->setApplicationParam(QLatin1String(settingFilesAtOnce), value);
+}
+
+void MvConversionOptions::createFilesAtOnceMenu(QWidget* parent)
+{
+    m_filesAtOnceMenu = new QMenu(parent);
+    m_filesAtOnceMenu->setObjectName(QStringLiteral("menuFilesAtOnce"));
+    m_filesAtOnce = new QActionGroup(this);
+    m_filesAtOnce->setExclusive(true);
+    for (int count : kFilesAtOnce) {
+        auto* action = new QAction(m_filesAtOnce);
+        action->setObjectName(QStringLiteral("actionFilesAtOnce%1").arg(count));
+        action->setCheckable(true);
+        action->setData(count);
+        m_filesAtOnceMenu->addAction(action);
+    }
+    connect(m_filesAtOnce, &QActionGroup::triggered, this,
+            [this](QAction* action) { setFilesAtOnce(action->data().toInt()); });
 }
 
 void MvConversionOptions::setOpener(Opener opener)
@@ -125,6 +184,16 @@ void MvConversionOptions::retranslate()
         tr("Leave files that are already in the output folder as they are, and do not convert "
            "their sources again"));
     m_openLog->setText(tr("Open log"));
+    m_filesAtOnceMenu->setTitle(tr("Files at once"));
+    m_filesAtOnceMenu->setToolTip(
+        tr("How many files convert at the same time; automatic counts the processor's cores "
+           "and each file's frame size"));
+    for (QAction* action : m_filesAtOnce->actions()) {
+        const int count = action->data().toInt();
+        action->setText(count == 0 ? tr("Automatic")
+                        : count == 1 ? tr("One at a time")
+                                     : tr("%n at once", nullptr, count));
+    }
 }
 
 bool MvConversionOptions::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,9 @@
 
 #include "host/mvconversionprompts.h"
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -11,9 +13,11 @@
 
 class MvConversionController;
 class QAction;
+class QActionGroup;
 
 // The window's conversion choices beyond the model's: skipping outputs that exist already,
-// and the conversion log kept as a file beside the settings, which "Open log" shows.
+// how many files convert at once, and the conversion log kept as a file beside the settings,
+// which "Open log" shows.
 class MvConversionOptions : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,8 @@ class MvConversionOptions : public QObject
 public:
     // JoSettings key of the skip choice.
     static const char* const settingSkipExisting;
+    // JoSettings key of how many files convert at once; 0 (the default) is automatic.
+    static const char* const settingFilesAtOnce;
     // Shows a file; answers false when nothing could.
     using Opener = std::function<bool(const QUrl&)>;
 
@@ -29,6 +35,9 @@ public:
 
     QAction* skipExistingAction() const;
     QAction* openLogAction() const;
+    // "Automatic" and the fixed counts, one of them checked.
+    QMenu* filesAtOnceMenu() const;
+    int filesAtOnce() const;
     bool isSkippingExisting() const;
     QString logFilePath() const;
     // An empty opener uses the desktop's.
@@ -36,6 +45,8 @@ public:
 
 public slots:
     void setSkipExisting(bool skip);
+    // 0 is automatic; other counts are taken as they are, up to the largest offered.
+    void setFilesAtOnce(int count);
     // Adds a line to the log file.
     void writeLog(const QString& line);
     void openLog();
@@ -48,11 +59,14 @@ private:
     void retranslate();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void trimLogFile();
+    void createFilesAtOnceMenu(QWidget* parent);
 
     MvConversionController* m_controller;
     MvConversionPrompts m_prompts;
     QAction* m_skipExisting;
     QAction* m_openLog;
+    QPointer<QMenu> m_filesAtOnceMenu;
+    QActionGroup* m_filesAtOnce = nullptr;
     Opener m_opener;
     bool m_writeFailed = false;
 };

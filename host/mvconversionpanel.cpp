@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTime>
 
 using Controller = MvConversionController;
@@ -39,6 +40,8 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     MvVideoConverter* runner = ui->converterRunner;
     connect(ui->chkShowPreview, &QCheckBox::toggled, runner, &MvVideoConverter::showPreview);
     connect(runner, &MvVideoConverter::convertStarted, this, &MvConversionPanel::onRunnerStarted);
+    // Without a controller the runner's own lines are the log; a controller passes them on,
+    // with the lines of the tasks converting beside it.
     connect(runner, &MvVideoConverter::gotOutputLog, this, &MvConversionPanel::appendLog);
     connect(ui->btnSkip, &QPushButton::clicked, this, &MvConversionPanel::skipSelected);
     connect(ui->btnConvertAgain, &QPushButton::clicked, this,
@@ -70,6 +73,7 @@ MvVideoConverter* MvConversionPanel::runner() const
 
 void MvConversionPanel::setController(MvConversionController* controller)
 {
+    MvVideoConverter* runner = ui->converterRunner;
     if (m_controller) {
         disconnect(m_controller, nullptr, this, nullptr);
         disconnect(ui->btnPause, nullptr, m_controller, nullptr);
@@ -77,7 +81,11 @@ void MvConversionPanel::setController(MvConversionController* controller)
         disconnect(ui->btnCancel, nullptr, m_controller, nullptr);
     }
     m_controller = controller;
+    disconnect(runner, &MvVideoConverter::gotOutputLog, this, &MvConversionPanel::appendLog);
+    if (!controller)
+        connect(runner, &MvVideoConverter::gotOutputLog, this, &MvConversionPanel::appendLog);
     if (controller) {
+        connect(controller, &Controller::logged, this, &MvConversionPanel::appendLog);
         connect(controller, &Controller::batchStarted, this, &MvConversionPanel::onBatchStarted);
         connect(controller, &Controller::taskStarted, this, &MvConversionPanel::onTaskStarted);
         connect(controller, &Controller::taskFinished, this, &MvConversionPanel::onTaskFinished);
@@ -194,11 +202,10 @@ void MvConversionPanel::onBatchStarted(int taskCount)
 
 void MvConversionPanel::onTaskStarted(int number, int count, const QString& outputPath)
 {
-    setTaskText(tr("Converting \"%1\" (%2 of %3)")
-                    .arg(fileNameOf(outputPath))
-                    .arg(number)
-                    .arg(count));
-    ui->progressCurrent->setValue(0);
+    Q_UNUSED(count)
+    showConvertingText();
+    if (!m_controller || number == m_controller->currentTaskNumber())
+        ui->progressCurrent->setValue(0);
     if (QTreeWidgetItem* row = batchRow(number))
         ui->batchList->scrollToItem(row);
     appendLog(tr("Started: %1").arg(QDir::toNativeSeparators(outputPath)));
@@ -217,9 +224,13 @@ void MvConversionPanel::onTaskFinished(int number, const QString& outputPath, bo
     } else if (error) {
         appendLog(tr("Failed: %1").arg(path));
     } else {
-        ui->progressCurrent->setValue(kProgressSteps);
+        if (!m_controller || m_controller->runningCount() == 0)
+            ui->progressCurrent->setValue(kProgressSteps);
         appendLog(tr("Converted: %1").arg(path));
     }
+    if (m_controller && m_controller->isRunning()
+        && m_controller->state() == Controller::State_Converting)
+        showConvertingText();
 }
 
 void MvConversionPanel::onBatchFinished(int converted, int failed, bool canceled)
@@ -249,13 +260,14 @@ void MvConversionPanel::onStateChanged(MvConversionController::State state)
                         .arg(m_controller->taskCount()));
     } else if (state == Controller::State_Converting && m_controller
                && m_controller->currentTaskNumber() > 0) {
-        setTaskText(tr("Converting \"%1\" (%2 of %3)")
-                        .arg(fileNameOf(m_controller->currentOutputPath()))
-                        .arg(m_controller->currentTaskNumber())
-                        .arg(m_controller->taskCount()));
+        showConvertingText();
     }
-    if (m_controller && m_controller->currentTaskNumber() > 0)
-        onTaskChanged(m_controller->currentTaskNumber());
+    // Every converting row shows whether it is held.
+    for (int number = 1; m_controller && number <= m_controller->taskCount(); ++number) {
+        if (m_controller->taskState(number) == Controller::Task_Converting
+            || number == m_controller->currentTaskNumber())
+            onTaskChanged(number);
+    }
     updateTimes();
     updateButtons();
 }
@@ -271,12 +283,35 @@ void MvConversionPanel::onTaskChanged(int number)
         && m_controller->state() == Controller::State_Paused;
     row->setText(Column_State, held ? tr("Paused at %1 %").arg(percent) : stateText(state, percent));
     const QString path = QDir::toNativeSeparators(m_controller->taskOutputPath(number));
-    const QString reason = m_controller->taskReason(number);
+    // A file that converted with a warning shows it where a failure shows its reason.
+    const QString note = state == Controller::Task_Done ? m_controller->taskNote(number) : QString();
+    const QString reason = note.isEmpty() ? m_controller->taskReason(number) : note;
+    row->setIcon(Column_State, note.isEmpty() ? QIcon()
+                                              : style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    row->setData(Column_State, Qt::UserRole, !note.isEmpty());
     // Paths and reasons are shown literally: a tool tip that looks like markup would render.
     row->setToolTip(Column_File, JoPlainText::toolTip(reason.isEmpty() ? path : path + QLatin1Char('\n') + reason));
     row->setToolTip(Column_State, JoPlainText::toolTip(reason));
     if (state == Controller::Task_Converting || state == Controller::Task_Waiting)
         updateButtons();
+}
+
+// The current file, and how many more convert beside it.
+void MvConversionPanel::showConvertingText()
+{
+    if (!m_controller || m_controller->currentTaskNumber() <= 0)
+        return;
+    const QString name = fileNameOf(m_controller->currentOutputPath());
+    const int number = m_controller->currentTaskNumber();
+    const int count = m_controller->taskCount();
+    const int others = m_controller->runningCount() - 1;
+    if (others > 0)
+        setTaskText(tr("Converting \"%1\" and %n more (%2 of %3)", nullptr, others)
+                        .arg(name)
+                        .arg(number)
+                        .arg(count));
+    else
+        setTaskText(tr("Converting \"%1\" (%2 of %3)").arg(name).arg(number).arg(count));
 }
 
 void MvConversionPanel::onRunnerStarted()

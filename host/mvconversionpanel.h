@@ -32,7 +32,9 @@ public:
 
     // The row of the batch list that shows task number (from 1); null when there is none.
     QTreeWidgetItem* batchRow(int number) const;
-    // "Waiting", "Converting 42 %", "Done", "Failed", "Skipped", "Canceled".
+    // "Waiting", "Converting 42 %", "Done", "Failed", "Skipped", "Canceled". A done row with
+    // a warning (an output shorter than its source) carries a warning icon, true under
+    // Qt::UserRole of its state column, and the warning in its tool tips.
     static QString stateText(MvConversionController::TaskState state, int percent);
     // "0:05 elapsed, 0:12 left, 2.4× real time".
     static QString timeText(const MvConversionClock& clock);
@@ -65,6 +67,7 @@ private:
     void fillBatchList();
     QList<int> selectedNumbers() const;
     void setTaskText(const QString& text);
+    void showConvertingText();
     void showTaskText();
     void retranslateRows();
 

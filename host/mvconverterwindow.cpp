@@ -8,9 +8,11 @@
 #include "host/mvtrimcontroller.h"
 #include "host/mvpropertiescontroller.h"
 #include "host/mveditcontroller.h"
+#include "host/mvquickeditcontroller.h"
 #include "host/mvbluraycontroller.h"
 #include "host/mvpreviewcontroller.h"
 #include "host/mvdvdcontroller.h"
+#include "host/mvlistedfiles.h"
 #include "host/mvtasklistsaver.h"
 
 #include "model/mvmediaitem.h"
@@ -83,6 +85,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createTrimController();
     createPropertiesController();
     createEditController();
+    createQuickEditController();
     createDVDController();
     createBluRayController();
     createPreviewController();
@@ -155,6 +158,7 @@ void MvConverterWindow::createConversionOptions()
 {
     m_conversionOptions = new MvConversionOptions(m_controller, this);
     ui->menuConvert->insertAction(ui->actionPause, m_conversionOptions->skipExistingAction());
+    ui->menuConvert->insertMenu(ui->actionPause, m_conversionOptions->filesAtOnceMenu());
     ui->menuConvert->insertSeparator(ui->actionPause);
     ui->menuHelp->insertAction(ui->actionAbout, m_conversionOptions->openLogAction());
     connect(ui->conversionPanel, &MvConversionPanel::logged, m_conversionOptions,
@@ -242,6 +246,21 @@ void MvConverterWindow::createEditController()
             &MvConverterWindow::scheduleActionUpdate);
 }
 
+MvQuickEditController* MvConverterWindow::quickEditController() const
+{
+    return m_quickEditController;
+}
+
+void MvConverterWindow::createQuickEditController()
+{
+    m_quickEditController = new MvQuickEditController(m_model, ui->videoView, this, this);
+    m_quickEditController->setChangeGate([this] { return !refuseWhileConverting(); });
+    ui->menuEdit->insertAction(m_trimController->trimAction(),
+                               m_quickEditController->quickEditAction());
+    connect(m_quickEditController, &MvQuickEditController::edited, this,
+            &MvConverterWindow::scheduleActionUpdate);
+}
+
 void MvConverterWindow::createTrimController()
 {
     m_trimController = new MvTrimController(m_model, ui->videoView, this, this);
@@ -282,16 +301,10 @@ void MvConverterWindow::addFiles(const QStringList& paths)
             statusBar()->showMessage(tr("Only files on this computer can be added."), 5000);
         return;
     }
-    // A file listed twice would only be converted twice under a numbered name.
+    // A file listed twice would only be converted twice under a numbered name; so would the
+    // files of a folder added again.
     QStringList listed;
-    for (auto it = files.begin(); it != files.end();) {
-        if (QFileInfo(*it).isFile() && m_model->isAddedItemByItemPath(QFileInfo(*it).absoluteFilePath())) {
-            listed.append(QDir::toNativeSeparators(*it));
-            it = files.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    files = MvListedFiles::withoutListed(m_model, files, &listed);
     if (!listed.isEmpty())
         JoMessageBox::information(this, tr("Add Files"),
                                   tr("These files are in the list already:\n%1")
@@ -309,7 +322,16 @@ void MvConverterWindow::addFolder(const QString& path)
                                    .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    m_model->loadFolder(path, false, profileForNewFiles(), this);
+    QStringList listed;
+    const QStringList toAdd = MvListedFiles::withoutListed(m_model, { path }, &listed);
+    if (!listed.isEmpty())
+        JoMessageBox::information(this, tr("Add Folder"),
+                                  tr("These files are in the list already:\n%1")
+                                      .arg(listed.join(QLatin1Char('\n'))));
+    if (toAdd == QStringList{ path })
+        m_model->loadFolder(path, false, profileForNewFiles(), this);
+    else if (!toAdd.isEmpty())
+        m_model->appendFiles(toAdd, false, profileForNewFiles(), this);
 }
 
 void MvConverterWindow::chooseFiles()
@@ -524,6 +546,7 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addSeparator();
     menu.addAction(ui->actionAddOutput);
     menu.addAction(m_editController->editAction());
+    menu.addAction(m_quickEditController->quickEditAction());
     menu.addAction(m_trimController->trimAction());
     menu.addAction(ui->actionMerge);
     menu.addSeparator();
@@ -726,6 +749,7 @@ void MvConverterWindow::updateActions()
     m_trimController->updateAction(idle);
     m_propertiesController->updateAction();
     m_editController->updateAction(idle);
+    m_quickEditController->updateAction(idle);
     ui->btnApplyToAll->setEnabled(
         idle && hasRows && m_profileModel->profileByModelIndex(ui->profileBox->currentItemIndex()));
     ui->actionConvert->setEnabled(idle && hasRows && m_model->canPerformConvert());
@@ -890,6 +914,14 @@ void MvConverterWindow::connectView()
     view->header()->viewport()->installEventFilter(this);
 
     connect(m_model, &MvVideoModel::filesAppended, this, &MvConverterWindow::onFilesAppended);
+    // Files that could not be added stay on record with their reasons after the dialog closes.
+    connect(m_model, &MvVideoModel::filesFailedToLoad, this,
+            [this](const QStringList& paths, const QStringList& reasons) {
+                for (int i = 0; i < paths.size(); ++i)
+                    ui->conversionPanel->appendLog(tr("Not added: %1: %2")
+                                                       .arg(QDir::toNativeSeparators(paths.at(i)),
+                                                            reasons.value(i)));
+            });
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
             &MvConverterWindow::scheduleActionUpdate);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this,

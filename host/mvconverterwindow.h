@@ -14,6 +14,7 @@ class MvConversionOptions;
 class MvTrimController;
 class MvPropertiesController;
 class MvEditController;
+class MvQuickEditController;
 class MvBluRayController;
 class MvPreviewController;
 class MvDVDController;
@@ -58,6 +59,7 @@ public:
     MvTrimController* trimController() const;
     MvPropertiesController* propertiesController() const;
     MvEditController* editController() const;
+    MvQuickEditController* quickEditController() const;
     MvBluRayController* bluRayController() const;
     MvPreviewController* previewController() const;
     MvDVDController* dvdController() const;
@@ -109,6 +111,7 @@ private:
     void createTrimController();
     void createPropertiesController();
     void createEditController();
+    void createQuickEditController();
     void createBluRayController();
     void createPreviewController();
     void createDVDController();
@@ -139,6 +142,7 @@ private:
     MvTrimController* m_trimController = nullptr;
     MvPropertiesController* m_propertiesController = nullptr;
     MvEditController* m_editController = nullptr;
+    MvQuickEditController* m_quickEditController = nullptr;
     MvBluRayController* m_bluRayController = nullptr;
     MvPreviewController* m_previewController = nullptr;
     MvDVDController* m_dvdController = nullptr;

@@ -111,8 +111,9 @@ int main(int argc, char** argv)
 
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
     if (tool.isEmpty()) {
-        std::printf("HandBrakeCLI not found: bash scripts/install-deps.sh --bench\n");
-        return 2;
+        std::printf("HandBrakeCLI --scan -t 0: skipped (HandBrakeCLI is not installed: "
+                    "bash scripts/install-deps.sh --bench)\n");
+        return 0;
     }
     std::vector<double> scans;
     int titles = 0;

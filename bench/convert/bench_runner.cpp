@@ -1,11 +1,13 @@
-// Converts a 20 s 1280x720 H.264/AAC clip to 640x360 H.264 (libx264 veryfast, CRF 23) with
-// AAC at 128 kbit/s the way the converter window does it: a task list with one item, the
-// conversion list with its prepared output path, and the runner panel with its preview on,
-// driven from the event loop. The ffmpeg tool converts the same clip the same way; each runs in
-// a process of its own, median of 3 runs each, the two alternating. HandBrakeCLI, when
-// installed, converts the same clip too.
-// Targets: the runner's wall time at most 1.03 times ffmpeg's; its peak memory at most ffmpeg's
-// plus 50 MiB.
+// Converts a 20 s 1280x720 H.264/AAC clip of detailed moving pictures and music-like sound to
+// 640x360 H.264 (libx264 veryfast, CRF 23) with AAC at 128 kbit/s the way the converter window
+// does it: a task list with one item, the conversion list with its prepared output path, and
+// the runner panel with its preview on, driven from the event loop. The ffmpeg tool and, when
+// installed, HandBrakeCLI (constant quality 23, nothing cropped) convert the same clip the
+// same way; each runs in a process of its own, interleaved rounds, median of 5 runs each.
+// Every output is checked to be the whole clip at the asked size.
+// Targets: the runner's wall time at most 1.03 times ffmpeg's and at most 0.9 times
+// HandBrakeCLI's; its peak memory at most ffmpeg's plus 50 MiB. Exits non-zero when a target
+// is missed.
 
 #include "preview/mvvideoconverter.h"
 #include "model/mvvideoitem.h"
@@ -15,7 +17,9 @@
 #include "framework/josettings.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
+#include "benchclip.h"
 #include "benchprocess.h"
+#include "benchrounds.h"
 #include "support/testmedia.h"
 
 #include <QApplication>
@@ -24,25 +28,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
-
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr double kWallTarget = 1.03;
 constexpr double kHandBrakeTarget = 0.9;
 constexpr double kMemoryMarginMiB = 50.0;
 const char* const kChildSwitch = "--runner-child";
-
 
 // The runner's side, in the child process: everything a user's conversion goes through.
 int convertWithRunner(const QString& source, const QString& folder)
@@ -99,30 +94,6 @@ int convertWithRunner(const QString& source, const QString& folder)
     return result;
 }
 
-void report(const char* name, const std::vector<Measure>& runs)
-{
-    std::vector<double> seconds;
-    std::vector<double> cpu;
-    std::vector<double> peaks;
-    for (const Measure& run : runs) {
-        seconds.push_back(run.seconds);
-        cpu.push_back(run.cpuSeconds);
-        peaks.push_back(run.peakMiB);
-    }
-    std::printf("%-16s wall %.3f s (runs:", name, median(seconds));
-    for (double value : seconds)
-        std::printf(" %.3f", value);
-    std::printf("), processor %.2f s, peak memory %.1f MiB\n", median(cpu), median(peaks));
-}
-
-std::vector<double> field(const std::vector<Measure>& runs, double Measure::*member)
-{
-    std::vector<double> values;
-    for (const Measure& run : runs)
-        values.push_back(run.*member);
-    return values;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -139,7 +110,7 @@ int main(int argc, char** argv)
 
     if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
         qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
-    const QString source = TestMedia::bench720p();
+    const QString source = detailedClip720p();
     if (source.isEmpty()) {
         std::fprintf(stderr, "cannot make the benchmark file: %s\n", qPrintable(TestMedia::lastError()));
         return 1;
@@ -153,72 +124,64 @@ int main(int argc, char** argv)
     if (!folder.isValid())
         return 1;
     std::printf("file: %s (%lld bytes)\n", qPrintable(source), QFileInfo(source).size());
-    std::printf("to 640x360 H.264 (libx264 veryfast, CRF 23) + AAC 128 kbit/s, median of %d\n", kRuns);
+    std::printf("to 640x360 H.264 (libx264 veryfast, CRF 23) + AAC 128 kbit/s, interleaved, median of %d\n",
+                kRuns);
 
     // Every runner run converts into a fresh folder, so that no overwrite question comes up.
     const QString self = QCoreApplication::applicationFilePath();
     int runnerFolders = 0;
+    QString runnerOut;
     auto runnerRun = [&] {
         const QString target = folder.filePath(QStringLiteral("runner-%1").arg(runnerFolders++));
-        return runProcess({ self, QLatin1String(kChildSwitch), source, target });
+        const Measure measure = runProcess({ self, QLatin1String(kChildSwitch), source, target });
+        const QStringList made = QDir(target).entryList(QDir::Files);
+        runnerOut = made.size() == 1 ? QDir(target).filePath(made.first()) : QString();
+        return measure;
     };
+    const QString toolOut = folder.filePath(QStringLiteral("ffmpeg.mp4"));
+    const QString handBrakeOut = folder.filePath(QStringLiteral("handbrake.mp4"));
     const QStringList toolRun{ ffmpeg, "-nostdin", "-hide_banner", "-loglevel", "error", "-y",
                                "-i", source, "-vf", "scale=640:360", "-c:v", "libx264",
                                "-preset", "veryfast", "-crf", "23", "-c:a", "aac", "-b:a",
-                               "128k", folder.filePath(QStringLiteral("ffmpeg.mp4")) };
+                               "128k", toolOut };
+    std::vector<Contestant> contestants{
+        { "MvVideoConverter", runnerRun, {} },
+        { "ffmpeg", [&] { return runProcess(toolRun); }, {} },
+    };
+    const QString handBrake = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
+    const QStringList handBrakeRun = handBrakeConversion(handBrake, source, handBrakeOut);
+    if (!handBrake.isEmpty())
+        contestants.push_back({ "HandBrakeCLI", [&] { return runProcessQuietly(handBrakeRun); }, {} });
 
-    // Warm the page cache and the libraries once each.
-    if (!runProcess(toolRun).ok || !runnerRun().ok) {
-        std::fprintf(stderr, "a conversion failed\n");
+    printMachineLoad();
+    if (!runInterleaved(contestants, kRuns))
         return 1;
-    }
-    std::vector<Measure> runner;
-    std::vector<Measure> tool;
-    for (int i = 0; i < kRuns; ++i) {
-        // Alternate which goes first, so that neither always meets a warmer machine.
-        const bool runnerFirst = i % 2 == 0;
-        const Measure first = runnerFirst ? runnerRun() : runProcess(toolRun);
-        const Measure second = runnerFirst ? runProcess(toolRun) : runnerRun();
-        if (!first.ok || !second.ok) {
-            std::fprintf(stderr, "a conversion failed\n");
-            return 1;
-        }
-        runner.push_back(runnerFirst ? first : second);
-        tool.push_back(runnerFirst ? second : first);
-    }
-    report("MvVideoConverter", runner);
-    report("ffmpeg", tool);
+    for (const Contestant& contestant : contestants)
+        report(contestant);
+    bool complete = isFullConversion("MvVideoConverter", runnerOut) && isFullConversion("ffmpeg", toolOut);
+    if (!handBrake.isEmpty())
+        complete = isFullConversion("HandBrakeCLI", handBrakeOut) && complete;
 
-    const double runnerWall = median(field(runner, &Measure::seconds));
-    const double wallRatio = runnerWall / median(field(tool, &Measure::seconds));
-    const double memoryMargin = median(field(runner, &Measure::peakMiB))
-        - median(field(tool, &Measure::peakMiB));
+    const Contestant& runner = contestants[0];
+    const Contestant& tool = contestants[1];
+    const double runnerWall = median(field(runner.runs, &Measure::seconds));
+    const double wallRatio = runnerWall / median(field(tool.runs, &Measure::seconds));
+    const double memoryMargin = median(field(runner.runs, &Measure::peakMiB))
+        - median(field(tool.runs, &Measure::peakMiB));
+    bool met = complete && wallRatio <= kWallTarget && memoryMargin <= kMemoryMarginMiB;
     std::printf("wall time / ffmpeg's: %.3f (target at most %.2f): %s\n", wallRatio, kWallTarget,
                 wallRatio <= kWallTarget ? "met" : "MISSED");
     std::printf("peak memory - ffmpeg's: %+.1f MiB (target at most %+.0f MiB): %s\n", memoryMargin,
                 kMemoryMarginMiB, memoryMargin <= kMemoryMarginMiB ? "met" : "MISSED");
-
-    const QString handBrake = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
     if (handBrake.isEmpty()) {
-        std::printf("HandBrakeCLI not found\n");
-        return 0;
+        std::printf("wall time / HandBrakeCLI's: skipped (HandBrakeCLI is not installed: "
+                    "bash scripts/install-deps.sh --bench)\n");
+    } else {
+        const double handBrakeRatio = runnerWall / median(field(contestants[2].runs, &Measure::seconds));
+        std::printf("wall time / HandBrakeCLI's: %.3f (target at most %.2f): %s\n", handBrakeRatio,
+                    kHandBrakeTarget, handBrakeRatio <= kHandBrakeTarget ? "met" : "MISSED");
+        met = met && handBrakeRatio <= kHandBrakeTarget;
     }
-    std::vector<double> handBrakeSeconds;
-    for (int i = 0; i < kRuns; ++i) {
-        const Measure run = runProcess({ handBrake, "-i", source, "-o",
-                                         folder.filePath(QStringLiteral("handbrake.mp4")), "-e",
-                                         "x264", "--encoder-preset", "veryfast", "-q", "23", "-w",
-                                         "640", "-l", "360", "-E", "av_aac", "-B", "128" });
-        if (!run.ok) {
-            std::fprintf(stderr, "HandBrakeCLI failed\n");
-            return 1;
-        }
-        handBrakeSeconds.push_back(run.seconds);
-    }
-    const double handBrakeRatio = runnerWall / median(handBrakeSeconds);
-    std::printf("HandBrakeCLI     wall %.3f s; MvVideoConverter / HandBrakeCLI: %.3f (target at "
-                "most %.2f): %s\n",
-                median(handBrakeSeconds), handBrakeRatio, kHandBrakeTarget,
-                handBrakeRatio <= kHandBrakeTarget ? "met" : "MISSED");
-    return 0;
+    std::printf("%s\n", met ? "all targets met" : "TARGETS MISSED");
+    return met ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <ctime>
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -25,7 +27,9 @@ double now()
     return double(time.tv_sec) + time.tv_nsec / 1e9;
 }
 
-Measure runProcess(const QStringList& arguments)
+namespace {
+
+Measure spawnAndWait(const QStringList& arguments, const posix_spawn_file_actions_t* actions)
 {
     std::vector<QByteArray> storage;
     for (const QString& argument : arguments)
@@ -38,7 +42,7 @@ Measure runProcess(const QStringList& arguments)
     Measure measure;
     const double start = now();
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&child, argv[0], actions, nullptr, argv.data(), environ) != 0)
         return measure;
     int status = 0;
     rusage usage{};
@@ -49,5 +53,24 @@ Measure runProcess(const QStringList& arguments)
     measure.cpuSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
         + usage.ru_stime.tv_usec / 1e6;
     measure.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return measure;
+}
+
+} // namespace
+
+Measure runProcess(const QStringList& arguments)
+{
+    return spawnAndWait(arguments, nullptr);
+}
+
+Measure runProcessQuietly(const QStringList& arguments)
+{
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return Measure();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const Measure measure = spawnAndWait(arguments, &actions);
+    posix_spawn_file_actions_destroy(&actions);
     return measure;
 }

@@ -18,5 +18,7 @@ double median(std::vector<double> values);
 double now();
 // Runs a program (arguments[0] is its path) to its end; the peak memory comes from wait4.
 Measure runProcess(const QStringList& arguments);
+// As runProcess, with the program's standard output and error discarded (for chatty tools).
+Measure runProcessQuietly(const QStringList& arguments);
 
 #endif // BENCHPROCESS_H

@@ -1,11 +1,13 @@
 // Loads a folder of 1,000 short clips (320x240, 2 s, H.264 + AAC) the way the host does: one
 // appendFiles request with the real processing dialog (offscreen unless a display is set), run
 // to its end, every file probed with a thumbnail and made an item. Against it, in the same run
-// on the same folder: a shell loop of one ffprobe per file, and HandBrakeCLI --scan per file
-// when it is installed. Then a cancel part-way through: how long the request takes to end
-// after Cancel, against the time one file takes.
-// Targets: at least 10x faster than the ffprobe loop, at least 40x faster than the HandBrake
-// scans. Exits non-zero when a target is missed.
+// on the same folder: ffprobe once per file, one at a time (a shell loop) and 8 at a time
+// (parallel processes, as many as the loader's probing threads), and HandBrakeCLI --scan per
+// file when it is installed. Then a cancel part-way through: how long the request takes to
+// end after Cancel, against the time one file takes.
+// Targets: at least 10x faster than ffprobe one at a time, at least 2x faster than ffprobe 8
+// at a time, at least 40x faster than the HandBrake scans. Exits non-zero when a target is
+// missed.
 
 #include "benchthumbnails.h"
 
@@ -39,6 +41,8 @@ namespace {
 constexpr int kClips = 1000;
 constexpr int kCancelAfter = 100;
 constexpr double kToolTarget = 10.0;
+constexpr double kParallelToolTarget = 2.0;
+constexpr int kParallelTools = 8;
 constexpr double kHandBrakeTarget = 40.0;
 
 struct LoadRun
@@ -98,7 +102,8 @@ LoadRun loadFolder(const QString& folder, MvProfileModel& profiles, MvFileInputF
     return run;
 }
 
-double shellLoopMs(const QString& folder, const QString& command)
+// Runs a shell script in the folder; milliseconds it took, negative when it failed.
+double shellMs(const QString& folder, const QString& script)
 {
     QProcess shell;
     shell.setWorkingDirectory(folder);
@@ -106,19 +111,33 @@ double shellLoopMs(const QString& folder, const QString& command)
     shell.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    shell.start(QStringLiteral("/bin/sh"),
-                { QStringLiteral("-c"),
-                  QStringLiteral("for f in *.mp4; do %1; done").arg(command) });
-    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit)
+    shell.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), script });
+    if (!shell.waitForFinished(-1) || shell.exitStatus() != QProcess::NormalExit
+        || shell.exitCode() != 0)
         return -1.0;
     return clock.nsecsElapsed() / 1e6;
+}
+
+// The command once per clip, one after the other; a failed run ends the loop as a failure
+// (a tool that gives up early would look fast).
+double oneAtATimeMs(const QString& folder, const QString& command)
+{
+    return shellMs(folder, QStringLiteral("for f in *.mp4; do %1 \"$f\" || exit 1; done").arg(command));
+}
+
+// The command once per clip, this many running at a time; xargs fails when any run failed.
+double inParallelMs(const QString& folder, const QString& command, int processes)
+{
+    return shellMs(folder, QStringLiteral("printf '%s\\0' *.mp4 | xargs -0 -n 1 -P %1 %2")
+                               .arg(processes)
+                               .arg(command));
 }
 
 bool meets(const char* what, double theirs, double ours, double target)
 {
     const double ratio = ours > 0 ? theirs / ours : 0.0;
     const bool ok = ratio >= target;
-    std::printf("%-34s %9.0f ms  -> %.1fx faster (target %.0fx): %s\n", what, theirs, ratio,
+    std::printf("%-34s %9.0f ms  -> %.1fx faster (target at least %.0fx): %s\n", what, theirs, ratio,
                 target, ok ? "met" : "MISSED");
     return ok;
 }
@@ -167,19 +186,30 @@ int main(int argc, char** argv)
         std::printf("ffprobe not found\n");
         ok = false;
     } else {
-        const double tool = shellLoopMs(
-            folder.path(),
-            QStringLiteral("'%1' -v quiet -show_format -show_streams \"$f\"").arg(ffprobe));
-        ok = meets("ffprobe loop", tool, load.totalMs, kToolTarget) && ok;
+        const QString probe = QStringLiteral("'%1' -v quiet -show_format -show_streams").arg(ffprobe);
+        const double single = oneAtATimeMs(folder.path(), probe);
+        const double parallel = inParallelMs(folder.path(), probe, kParallelTools);
+        if (single < 0 || parallel < 0) {
+            std::printf("ffprobe failed on a clip\n");
+            ok = false;
+        } else {
+            ok = meets("ffprobe, one at a time", single, load.totalMs, kToolTarget) && ok;
+            ok = meets("ffprobe, 8 at a time", parallel, load.totalMs, kParallelToolTarget) && ok;
+        }
     }
 
     const QString handBrake = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
     if (handBrake.isEmpty()) {
-        std::printf("HandBrakeCLI not found\n");
+        std::printf("%-34s skipped (HandBrakeCLI is not installed: bash scripts/install-deps.sh --bench)\n",
+                    "HandBrakeCLI --scan loop");
     } else {
-        const double scans = shellLoopMs(
-            folder.path(), QStringLiteral("'%1' --scan -i \"$f\"").arg(handBrake));
-        ok = meets("HandBrakeCLI --scan loop", scans, load.totalMs, kHandBrakeTarget) && ok;
+        const double scans = oneAtATimeMs(folder.path(), QStringLiteral("'%1' --scan -i").arg(handBrake));
+        if (scans < 0) {
+            std::printf("HandBrakeCLI --scan failed on a clip\n");
+            ok = false;
+        } else {
+            ok = meets("HandBrakeCLI --scan loop", scans, load.totalMs, kHandBrakeTarget) && ok;
+        }
     }
 
     const LoadRun cancelled = loadFolder(folder.path(), profiles, filter, kCancelAfter);

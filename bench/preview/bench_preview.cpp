@@ -4,9 +4,11 @@
 // - 50 accurate seeks to random times (fixed seed): SeekPosWithCookie until seekDone and the
 //   picture is retrieved, each against one `ffmpeg -ss T -i f -frames:v 1` process;
 // - 20 s of playing: how late each rendered picture reaches the owner's thread against its
-//   time on the file, and how many are dropped.
+//   time on the file, and how many are dropped; with the system's sound device when there is
+//   one (with-null-sink.sh provides one), silently otherwise.
 // Targets: the first picture and the seeks at most one fifth of the ffmpeg process's time;
-// no picture later than one frame period behind its time while playing.
+// no picture later than one frame period behind its time, and none dropped, while playing.
+// Phases named on the command line ("first", "seeks", "play") run alone.
 
 #include "support/testrecords.h"
 #include "engine/mediapreviewer.h"
@@ -97,6 +99,117 @@ void report(const char* what, double ours, double tool, double targetRatio)
                 ours * 1000.0, tool * 1000.0, ratio, targetRatio, ratio <= targetRatio ? "met" : "MISSED");
 }
 
+bool firstPicturePhase(const QString& file, const CIInput& input)
+{
+    std::vector<double> ours;
+    std::vector<double> tool;
+    for (int run = 0; run < kFirstPictureRuns; ++run) {
+        ours.push_back(firstPictureSeconds(input));
+        tool.push_back(toolSeconds(file, 0.0));
+    }
+    const double firstOurs = median(ours);
+    const double firstTool = median(tool);
+    report("first picture (median of 5)", firstOurs, firstTool, kTargetRatio);
+    return firstOurs > 0.0 && firstOurs <= kTargetRatio * firstTool;
+}
+
+bool seekPhase(const QString& file, const CIInput& input)
+{
+    MediaPreviewer previewer;
+    int done = 0;
+    QObject::connect(&previewer, &MediaPreviewer::seekDone, [&done] { ++done; });
+    if (!previewer.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, &input)) {
+        std::fprintf(stderr, "the previewer does not open the fixture\n");
+        return false;
+    }
+    std::mt19937 random(20261224);
+    std::uniform_real_distribution<double> times(0.0, input.mediaInfo.duration - 1.0);
+    std::vector<double> seekOurs;
+    std::vector<double> seekTool;
+    std::vector<double> ratios;
+    for (int i = 0; i < kSeeks; ++i) {
+        const double at = std::floor(times(random) * 25.0) / 25.0;
+        const int before = done;
+        const double start = now();
+        previewer.SeekPosWithCookie(at, nullptr);
+        if (!waitFor([&] { return done > before; }, 30000)) {
+            std::fprintf(stderr, "seek to %.2f s timed out\n", at);
+            return false;
+        }
+        QImage picture;
+        previewer.retrieveOutputOriginal(picture);
+        const double took = now() - start;
+        const double other = toolSeconds(file, at);
+        seekOurs.push_back(took);
+        seekTool.push_back(other);
+        ratios.push_back(other > 0.0 ? took / other : 0.0);
+    }
+    const double worstRatio = *std::max_element(ratios.begin(), ratios.end());
+    report("seek (median of 50)", median(seekOurs), median(seekTool), kTargetRatio);
+    std::printf("%-28s median ratio %.3f, worst %.3f, slowest previewer seek %.1f ms\n", "", median(ratios),
+                worstRatio, *std::max_element(seekOurs.begin(), seekOurs.end()) * 1000.0);
+    previewer.Stop();
+    return median(ratios) <= kTargetRatio;
+}
+
+// Lateness is measured against the first picture: each later one should reach the owner's
+// thread as long after it as its time on the file is after the first one's. A picture the
+// previewer dropped shows as a gap of more than one frame between two times in a row.
+bool playPhase(const CIInput& input)
+{
+    const double period = 1.0 / 25.0;
+    MediaPreviewer player;
+    bool withoutSound = false;
+    QObject::connect(&player, &MediaPreviewer::gotOutputLog, [&withoutSound](const QString& line) {
+        if (line.contains(QStringLiteral("No audio output device")))
+            withoutSound = true;
+    });
+    std::vector<double> lateness;
+    double firstWall = -1.0;
+    double firstTime = 0.0;
+    double lastTime = 0.0;
+    int dropped = 0;
+    QObject::connect(&player, &MediaPreviewer::gotOutputRender, [&](double time) {
+        const double wall = now();
+        QImage picture;
+        player.retrieveOutputRender(picture);
+        if (firstWall < 0.0) {
+            firstWall = wall;
+            firstTime = time;
+            lastTime = time;
+            return;
+        }
+        dropped += std::max(0, int(std::lround((time - lastTime) / period)) - 1);
+        lastTime = time;
+        lateness.push_back((wall - firstWall) - (time - firstTime));
+    });
+    if (!player.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, &input)) {
+        std::fprintf(stderr, "the previewer does not open the fixture\n");
+        return false;
+    }
+    player.Play();
+    waitFor([&] { return firstWall >= 0.0 && now() - firstWall >= kPlaySeconds; }, int(kPlaySeconds * 1000) + 30000);
+    player.Stop();
+    const double worst = lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end());
+    std::vector<double> sorted = lateness;
+    std::sort(sorted.begin(), sorted.end());
+    const double p99 = sorted.empty() ? 0.0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
+    const double firstSecond = [&] {
+        double late = 0.0;
+        for (size_t i = 0; i < lateness.size() && i < 25; ++i)
+            late = std::max(late, lateness[i]);
+        return late;
+    }();
+    const int expected = int(kPlaySeconds * 25.0);
+    const bool met = !lateness.empty() && worst <= period && dropped == 0;
+    std::printf("%-28s %s; %zu pictures of about %d, %d dropped, latest %.1f ms (%.1f ms in the first second), "
+                "99th percentile %.1f ms behind its time (target <= %.1f ms, none dropped) %s\n",
+                "playing 20 s", withoutSound ? "no sound device" : "with a sound device", lateness.size() + 1,
+                expected, dropped, worst * 1000.0, firstSecond * 1000.0, p99 * 1000.0, period * 1000.0,
+                met ? "met" : "MISSED");
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -112,86 +225,24 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no fixture: %s\n", qPrintable(TestMedia::lastError()));
         return 2;
     }
-    bool allMet = true;
-
-    // First picture.
-    std::vector<double> ours;
-    std::vector<double> tool;
-    for (int run = 0; run < kFirstPictureRuns; ++run) {
-        ours.push_back(firstPictureSeconds(*input));
-        tool.push_back(toolSeconds(file, 0.0));
-    }
-    const double firstOurs = median(ours);
-    const double firstTool = median(tool);
-    report("first picture (median of 5)", firstOurs, firstTool, kTargetRatio);
-    allMet = allMet && firstOurs > 0.0 && firstOurs <= kTargetRatio * firstTool;
-
-    // Accurate seeks.
-    MediaPreviewer previewer;
-    int done = 0;
-    QObject::connect(&previewer, &MediaPreviewer::seekDone, [&done] { ++done; });
-    previewer.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, input.get());
-    std::mt19937 random(20261224);
-    std::uniform_real_distribution<double> times(0.0, input->mediaInfo.duration - 1.0);
-    std::vector<double> seekOurs;
-    std::vector<double> seekTool;
-    std::vector<double> ratios;
-    for (int i = 0; i < kSeeks; ++i) {
-        const double at = std::floor(times(random) * 25.0) / 25.0;
-        const int before = done;
-        const double start = now();
-        previewer.SeekPosWithCookie(at, nullptr);
-        if (!waitFor([&] { return done > before; }, 30000)) {
-            std::fprintf(stderr, "seek to %.2f s timed out\n", at);
+    // Phases may be named on the command line ("first", "seeks", "play") to run only those,
+    // e.g. under a profiler; all three run without one.
+    const QStringList known{ QStringLiteral("first"), QStringLiteral("seeks"), QStringLiteral("play") };
+    QStringList phases = app.arguments().mid(1);
+    if (phases.isEmpty())
+        phases = known;
+    for (const QString& phase : qAsConst(phases)) {
+        if (!known.contains(phase)) {
+            std::fprintf(stderr, "unknown phase \"%s\" (first, seeks, play)\n", qPrintable(phase));
             return 2;
         }
-        QImage picture;
-        previewer.retrieveOutputOriginal(picture);
-        const double took = now() - start;
-        const double other = toolSeconds(file, at);
-        seekOurs.push_back(took);
-        seekTool.push_back(other);
-        ratios.push_back(other > 0.0 ? took / other : 0.0);
     }
-    const double seekMedianOurs = median(seekOurs);
-    const double seekMedianTool = median(seekTool);
-    const double worstRatio = *std::max_element(ratios.begin(), ratios.end());
-    report("seek (median of 50)", seekMedianOurs, seekMedianTool, kTargetRatio);
-    std::printf("%-28s median ratio %.3f, worst %.3f, slowest previewer seek %.1f ms\n", "", median(ratios),
-                worstRatio, *std::max_element(seekOurs.begin(), seekOurs.end()) * 1000.0);
-    allMet = allMet && median(ratios) <= kTargetRatio;
-    previewer.Stop();
-
-    // Real time.
-    MediaPreviewer player;
-    std::vector<double> lateness;
-    double firstWall = -1.0;
-    double firstTime = 0.0;
-    QObject::connect(&player, &MediaPreviewer::gotOutputRender, [&](double time) {
-        const double wall = now();
-        QImage picture;
-        player.retrieveOutputRender(picture);
-        if (firstWall < 0.0) {
-            firstWall = wall;
-            firstTime = time;
-            return;
-        }
-        lateness.push_back((wall - firstWall) - (time - firstTime));
-    });
-    player.Init(true, QSize(0, 0), kRenderView, kDecode, false, 0, input.get());
-    player.Play();
-    waitFor([&] { return firstWall >= 0.0 && now() - firstWall >= kPlaySeconds; }, int(kPlaySeconds * 1000) + 30000);
-    player.Stop();
-    const double period = 1.0 / 25.0;
-    const double worst = lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end());
-    std::vector<double> sorted = lateness;
-    std::sort(sorted.begin(), sorted.end());
-    const double p99 = sorted.empty() ? 0.0 : sorted[size_t(double(sorted.size() - 1) * 0.99)];
-    const int expected = int(kPlaySeconds * 25.0);
-    std::printf("%-28s %zu pictures of about %d, latest %.1f ms, 99th percentile %.1f ms behind its time "
-                "(target <= %.1f ms) %s\n",
-                "playing 20 s", lateness.size() + 1, expected, worst * 1000.0, p99 * 1000.0, period * 1000.0,
-                worst <= period ? "met" : "MISSED");
-    allMet = allMet && worst <= period;
+    bool allMet = true;
+    if (phases.contains(QStringLiteral("first")))
+        allMet = firstPicturePhase(file, *input) && allMet;
+    if (phases.contains(QStringLiteral("seeks")))
+        allMet = seekPhase(file, *input) && allMet;
+    if (phases.contains(QStringLiteral("play")))
+        allMet = playPhase(*input) && allMet;
     return allMet ? 0 : 1;
 }

@@ -1,9 +1,13 @@
 // Measures the probe the loading threads run for every file (description and a 160x120
 // thumbnail) on a 20 s 1280x720 H.264/AAC file:
 //   1. in-process, median of many runs, against one ffprobe process per run on the same file;
-//   2. 100 copies of the file probed from 8 threads against from 1 thread.
-// Targets: the in-process probe takes at most a tenth of the ffprobe time; 8 threads are at
-// least 5 times faster than 1.
+//   2. the engine's description alone against the libraries' own probe in this process
+//      (avformat_open_input + avformat_find_stream_info, default options), the two
+//      alternating run by run; the probe with its thumbnail is set beside it too;
+//   3. 100 copies of the file probed from 8 threads against from 1 thread.
+// Targets: the in-process probe takes at most a tenth of the ffprobe time; the description at
+// most 1.2 times the libraries' probe; 8 threads are at least 5 times faster than 1. Exits
+// non-zero when a target is missed.
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -19,6 +23,10 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -31,6 +39,9 @@ constexpr int kInProcessRuns = 40;
 constexpr int kToolRuns = 15;
 constexpr int kCopies = 100;
 constexpr int kParallelRounds = 3;
+constexpr double kToolTarget = 0.1;
+constexpr double kLibraryTarget = 1.2;
+constexpr double kThreadsTarget = 5.0;
 
 double median(std::vector<double> values)
 {
@@ -49,18 +60,42 @@ bool probeOnce(const QString& path)
         && gotThumbnail;
 }
 
-double inProcessMs(const QString& path)
+bool describeOnce(const QString& path)
 {
-    probeOnce(path);    // warm the page cache and the libraries
-    std::vector<double> times;
-    for (int i = 0; i < kInProcessRuns; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!probeOnce(path))
-            return -1.0;
-        times.push_back(timer.nsecsElapsed() / 1e6);
+    auto info = std::make_unique<AVFileMediaInfo>();
+    return MediaPreviewer::GetFileInfo(path, info.get());
+}
+
+// What every program built on the libraries does first to learn what a file holds.
+bool libraryProbeOnce(const QString& path)
+{
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.toUtf8().constData(), nullptr, nullptr) < 0)
+        return false;
+    const bool ok = avformat_find_stream_info(format, nullptr) >= 0 && format->nb_streams > 0;
+    avformat_close_input(&format);
+    return ok;
+}
+
+// Median milliseconds of each probe, run in turns (one of each a round) so that they meet the
+// same machine; negative for all when one failed.
+std::vector<double> inProcessMs(const QString& path, const std::vector<bool (*)(const QString&)>& probes)
+{
+    std::vector<std::vector<double>> times(probes.size());
+    for (int round = -1; round < kInProcessRuns; ++round) {
+        for (size_t i = 0; i < probes.size(); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            if (!probes[i](path))
+                return std::vector<double>(probes.size(), -1.0);
+            if (round >= 0)     // the first round only warms the page cache and the libraries
+                times[i].push_back(timer.nsecsElapsed() / 1e6);
+        }
     }
-    return median(times);
+    std::vector<double> medians;
+    for (const std::vector<double>& probeTimes : times)
+        medians.push_back(median(probeTimes));
+    return medians;
 }
 
 double toolMs(const QString& path)
@@ -133,19 +168,32 @@ int main(int argc, char** argv)
     }
     std::printf("file: %s (%lld bytes)\n", qPrintable(file), QFileInfo(file).size());
 
-    const double inProcess = inProcessMs(file);
+    const std::vector<double> inProcess = inProcessMs(file, { &probeOnce, &describeOnce, &libraryProbeOnce });
+    const double withThumbnail = inProcess[0];
+    const double description = inProcess[1];
+    const double library = inProcess[2];
     const double tool = toolMs(file);
-    if (inProcess < 0 || tool < 0) {
+    if (withThumbnail < 0 || tool < 0) {
         std::fprintf(stderr, "a probe failed\n");
         return 1;
     }
-    const double ratio = inProcess / tool;
     std::printf("probe + 160x120 thumbnail, in-process, median of %d: %.2f ms\n", kInProcessRuns,
-                inProcess);
+                withThumbnail);
+    std::printf("description alone (GetFileInfo), median of %d: %.2f ms\n", kInProcessRuns,
+                description);
+    std::printf("libraries' probe (avformat_open_input + avformat_find_stream_info), median of %d: "
+                "%.2f ms\n", kInProcessRuns, library);
     std::printf("ffprobe -show_format -show_streams process, median of %d: %.2f ms\n", kToolRuns,
                 tool);
-    std::printf("in-process / ffprobe: %.3f (target at most 0.100): %s\n", ratio,
-                ratio <= 0.1 ? "met" : "MISSED");
+    const double toolRatio = withThumbnail / tool;
+    const double libraryRatio = description / library;
+    std::printf("probe + thumbnail / ffprobe: %.3f (target at most %.3f): %s\n", toolRatio,
+                kToolTarget, toolRatio <= kToolTarget ? "met" : "MISSED");
+    std::printf("description / libraries' probe: %.3f (target at most %.2f): %s\n", libraryRatio,
+                kLibraryTarget, libraryRatio <= kLibraryTarget ? "met" : "MISSED");
+    std::printf("probe + thumbnail / libraries' probe: %.3f (shown, no target)\n",
+                withThumbnail / library);
+    bool met = toolRatio <= kToolTarget && libraryRatio <= kLibraryTarget;
 
     QTemporaryDir folder(QDir(TestMedia::fixtureDir()).filePath(QStringLiteral("bench-XXXXXX")));
     const QStringList copies = folder.isValid() ? makeCopies(file, folder.path()) : QStringList();
@@ -166,7 +214,9 @@ int main(int argc, char** argv)
                 single);
     std::printf("%d files from 8 threads, median of %d: %.1f ms\n", kCopies, kParallelRounds,
                 eight);
-    std::printf("speed-up of 8 threads: %.2fx (target at least 5x): %s\n", speedup,
-                speedup >= 5.0 ? "met" : "MISSED");
-    return 0;
+    std::printf("speed-up of 8 threads: %.2fx (target at least %.0fx): %s\n", speedup,
+                kThreadsTarget, speedup >= kThreadsTarget ? "met" : "MISSED");
+    met = met && speedup >= kThreadsTarget;
+    std::printf("%s\n", met ? "all targets met" : "TARGETS MISSED");
+    return met ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mveditgeometry.h"
 #include "editing/mvtrimitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -507,13 +508,9 @@ void MvVideoEditorEx::refreshControls(bool clear)
     ui->chkDeinterlacing->setChecked(m_input->effect.deinterlace != 0);
     m_guardEffect = false;
 
-    if (outputHasVideo()) {
-        m_watermarkAreaWidth = outputFrameSize().width();
-        m_watermarkAreaHeight = outputFrameSize().height();
-    } else {
-        m_watermarkAreaWidth = m_input->mediaInfo.width;
-        m_watermarkAreaHeight = m_input->mediaInfo.height;
-    }
+    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
+    m_watermarkAreaWidth = area.width();
+    m_watermarkAreaHeight = area.height();
     refreshWatermarkControls();
 
     m_guardAudio = true;
@@ -1086,12 +1083,8 @@ bool MvVideoEditorEx::isSettingModified()
 
 void MvVideoEditorEx::storeRelativeWatermarkArea()
 {
-    const double w = m_watermarkAreaWidth > 0 ? double(m_watermarkAreaWidth) : 1.0;
-    const double h = m_watermarkAreaHeight > 0 ? double(m_watermarkAreaHeight) : 1.0;
-    m_watermarkHelper.relativeLeft = m_input->waterMark.left / w;
-    m_watermarkHelper.relativeTop = m_input->waterMark.top / h;
-    m_watermarkHelper.relativeWidth = m_input->waterMark.width / w;
-    m_watermarkHelper.relativeHeight = m_input->waterMark.height / h;
+    MvEditGeometry::storeRelativeArea(m_watermarkHelper, m_input->waterMark,
+                                      QSize(m_watermarkAreaWidth, m_watermarkAreaHeight));
 }
 
 bool MvVideoEditorEx::applySettings()

@@ -33,6 +33,8 @@ class MvVideoEditorEx;
 class MVVIDEOEDITOR_EXPORT MvVideoEditorEx : public QFrame
 {
     Q_OBJECT
+    // Connects the previewer to the protected slots below.
+    friend class MvEditPreview;
 
 public:
     enum EditPage {
@@ -242,8 +244,6 @@ private:
     void showWatermarkArea();
     bool GenTextMarkFile();
     bool PrepareImageMarkFile();
-    bool renderTextMark();
-    QRect textMarkBounds() const;
     void sizeWatermarkFromText();
     void setWatermarkSize(int width, int height);
     void sendCropAndZoom();

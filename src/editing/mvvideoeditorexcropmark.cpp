@@ -3,6 +3,8 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mveditgeometry.h"
+
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
@@ -11,17 +13,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
-constexpr int kTextMarkFlags = Qt::AlignLeft | Qt::AlignVCenter;
+const QSize kMinimumCrop(16, 16);
 
-QRect focusRectOf(int left, int top, int width, int height)
+QSize sourceFrame(const CIInput& record)
 {
-    return QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
+    return QSize(record.mediaInfo.width, record.mediaInfo.height);
 }
 
 } // namespace
@@ -38,16 +38,15 @@ void MvVideoEditorEx::refreshCropControls()
     ui->cmbAspectRatioMode->setCurrentIndex(
         qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
     ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
-    ui->spinCropLeft->setRange(0, qMax(0, sourceWidth - 16));
-    ui->spinCropWidth->setRange(16, qMax(16, sourceWidth));
-    ui->spinCropTop->setRange(0, qMax(0, sourceHeight - 16));
-    ui->spinCropHeight->setRange(16, qMax(16, sourceHeight));
+    MvEditGeometry::setCropRanges(ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, QSize(sourceWidth, sourceHeight),
+                                  kMinimumCrop);
     ui->spinCropLeft->setValue(m_input->crop.left);
     ui->spinCropWidth->setValue(m_input->crop.width);
     ui->spinCropTop->setValue(m_input->crop.top);
     ui->spinCropHeight->setValue(m_input->crop.height);
     ui->frmOrgVideoViewer->onFocusRectChanged(
-        focusRectOf(m_input->crop.left, m_input->crop.top, m_input->crop.width, m_input->crop.height));
+        MvEditGeometry::focusRect(m_input->crop.left, m_input->crop.top, m_input->crop.width, m_input->crop.height));
     m_guardCrop = false;
 }
 
@@ -63,34 +62,18 @@ void MvVideoEditorEx::onProcKeepAspectRatio(bool bInit)
 {
     if (!m_inputLoaded)
         return;
-    const bool keep = m_cropHelper.keepAspectRatio;
-    JoVideoOperationViewer* viewer = ui->frmOrgVideoViewer;
-    switch (m_cropHelper.aspectRatioMode) {
-    case 0:
-        viewer->setFocusZoneKeepAspectRatioByLogic(keep, m_input->mediaInfo.width,
-                                                   m_input->mediaInfo.height, bInit);
-        break;
-    case 1:
-        viewer->setFocusZoneKeepAspectRatioByLogic(keep, m_input->crop.width, m_input->crop.height,
-                                                   bInit);
-        break;
-    case 2:
-        viewer->setFocusZoneKeepAspectRatioByView(keep, 16, 9, bInit);
-        break;
-    case 3:
-        viewer->setFocusZoneKeepAspectRatioByView(keep, 4, 3, bInit);
-        break;
-    default:
-        break;
-    }
+    MvEditGeometry::applyKeepAspectRatio(ui->frmOrgVideoViewer, m_cropHelper,
+                                         sourceFrame(*m_input), m_input->crop, bInit);
 }
 
 void MvVideoEditorEx::onSpinCropLeftChanged(int nVal)
 {
     if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.left)
         return;
-    if (nVal + m_input->crop.width > m_input->mediaInfo.width) {
-        ui->spinCropLeft->setValue(m_input->mediaInfo.width - m_input->crop.width);
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropLeft, nVal, m_input->crop,
+                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
+        ui->spinCropLeft->setValue(pulledBack);
         return;
     }
     ui->frmOrgVideoViewer->onFocusLeftChanged(nVal);
@@ -107,8 +90,10 @@ void MvVideoEditorEx::onSpinCropTopChanged(int nVal)
 {
     if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.top)
         return;
-    if (nVal + m_input->crop.height > m_input->mediaInfo.height) {
-        ui->spinCropTop->setValue(m_input->mediaInfo.height - m_input->crop.height);
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropTop, nVal, m_input->crop,
+                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
+        ui->spinCropTop->setValue(pulledBack);
         return;
     }
     ui->frmOrgVideoViewer->onFocusTopChanged(nVal);
@@ -125,12 +110,10 @@ void MvVideoEditorEx::onSpinCropWidthChanged(int nVal)
 {
     if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.width)
         return;
-    if (nVal < 16) {
-        ui->spinCropWidth->setValue(16);
-        return;
-    }
-    if (m_input->crop.left + nVal > m_input->mediaInfo.width) {
-        ui->spinCropWidth->setValue(m_input->mediaInfo.width - m_input->crop.left);
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropWidth, nVal, m_input->crop,
+                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
+        ui->spinCropWidth->setValue(pulledBack);
         return;
     }
     ui->frmOrgVideoViewer->onFocusWidthChanged(nVal);
@@ -153,12 +136,10 @@ void MvVideoEditorEx::onSpinCropHeightChanged(int nVal)
 {
     if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.height)
         return;
-    if (nVal < 16) {
-        ui->spinCropHeight->setValue(16);
-        return;
-    }
-    if (m_input->crop.top + nVal > m_input->mediaInfo.height) {
-        ui->spinCropHeight->setValue(m_input->mediaInfo.height - m_input->crop.top);
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropHeight, nVal, m_input->crop,
+                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
+        ui->spinCropHeight->setValue(pulledBack);
         return;
     }
     ui->frmOrgVideoViewer->onFocusHeightChanged(nVal);
@@ -293,10 +274,9 @@ void MvVideoEditorEx::refreshWatermarkControls()
 
 void MvVideoEditorEx::showWatermarkArea()
 {
-    ui->frmOutVideoViewer->onFocusRectChanged(focusRectOf(m_input->waterMark.left,
-                                                        m_input->waterMark.top,
-                                                        m_input->waterMark.width,
-                                                        m_input->waterMark.height));
+    ui->frmOutVideoViewer->onFocusRectChanged(MvEditGeometry::focusRect(
+        m_input->waterMark.left, m_input->waterMark.top, m_input->waterMark.width,
+        m_input->waterMark.height));
 }
 
 void MvVideoEditorEx::updateWatermarkControlsEnabled()
@@ -320,11 +300,8 @@ void MvVideoEditorEx::sendWatermark()
 {
     // The previewer draws at the output view's size, so the area is scaled to it on a copy:
     // the working record keeps output pixels, which is what the item stores.
-    AVWaterMark scaled = m_input->waterMark;
-    scaled.left = int(scaled.left * m_previewScaleX);
-    scaled.width = int(scaled.width * m_previewScaleX);
-    scaled.top = int(scaled.top * m_previewScaleY);
-    scaled.height = int(scaled.height * m_previewScaleY);
+    const AVWaterMark scaled =
+        MvEditGeometry::scaledWatermark(m_input->waterMark, m_previewScaleX, m_previewScaleY);
     m_previewer->SetWaterMark(&scaled);
 }
 
@@ -355,7 +332,7 @@ void MvVideoEditorEx::setWatermarkSize(int width, int height)
 
 bool MvVideoEditorEx::GenTextMarkFile()
 {
-    if (!renderTextMark()) {
+    if (!MvEditGeometry::renderTextMark(m_watermarkHelper)) {
         // The file still holds the previous text: the engine must not show that instead.
         m_watermarkHelper.textImageFailed = true;
         m_watermarkHelper.selectEngineFile(m_input->waterMark);
@@ -375,62 +352,20 @@ bool MvVideoEditorEx::GenTextMarkFile()
     return true;
 }
 
-bool MvVideoEditorEx::renderTextMark()
-{
-    if (m_watermarkHelper.textImageFile.isEmpty() && !m_watermarkHelper.prepareTextImageFile())
-        return false;
-    const QRect bounds = textMarkBounds();
-    QImage image(qMax(1, bounds.width()), qMax(1, bounds.height()), QImage::Format_ARGB32);
-    {
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(image.rect(), QColor(0, 0, 0, 0));
-        painter.setFont(m_watermarkHelper.font);
-        painter.setPen(m_watermarkHelper.color);
-        painter.drawText(image.rect(), kTextMarkFlags, m_watermarkHelper.text);
-    }
-    return image.save(m_watermarkHelper.textImageFile, "PNG");
-}
-
-// Measured with the flags the text is drawn with: a pasted text with a line break then gets
-// room for every line instead of losing all but a slice of the first.
-QRect MvVideoEditorEx::textMarkBounds() const
-{
-    return QFontMetrics(m_watermarkHelper.font)
-        .boundingRect(QRect(), kTextMarkFlags, m_watermarkHelper.text);
-}
-
 void MvVideoEditorEx::sizeWatermarkFromText()
 {
-    const QRect bounds = textMarkBounds();
-    int w = qMax(1, bounds.width());
-    int h = qMax(1, bounds.height());
-    if (outputHasVideo() && m_output->displayAspectNum != 0 && m_output->displayAspectDen != 0) {
-        const QSize frame = outputFrameSize();
-        const double x = double(frame.height()) * m_output->displayAspectNum
-            / (double(qMax(1, frame.width())) * m_output->displayAspectDen);
-        if (x > 1.0)
-            w = int(w / x);
-        else
-            h = int(h * x);
-    }
-    w = qMin(w, m_watermarkAreaWidth - m_input->waterMark.left);
-    h = qMin(h, m_watermarkAreaHeight - m_input->waterMark.top);
-    setWatermarkSize(qMax(0, w), qMax(0, h));
+    const QSize size = MvEditGeometry::textMarkSize(
+        m_watermarkHelper, *m_input, m_output, QSize(m_watermarkAreaWidth, m_watermarkAreaHeight),
+        QPoint(m_input->waterMark.left, m_input->waterMark.top));
+    setWatermarkSize(size.width(), size.height());
 }
 
 bool MvVideoEditorEx::PrepareImageMarkFile()
 {
-    const QImage picture(m_watermarkHelper.pictureFile);
-    int w = 0;
-    int h = 0;
-    if (!picture.isNull()) {
-        w = qMin(picture.width(), m_watermarkAreaWidth - m_input->waterMark.left);
-        h = qMin(picture.height(), m_watermarkAreaHeight - m_input->waterMark.top);
-        w = qMin(w, m_watermarkAreaWidth / 4);
-        h = qMin(h, m_watermarkAreaHeight / 4);
-    }
-    setWatermarkSize(qMax(0, w), qMax(0, h));
+    const QSize size = MvEditGeometry::pictureMarkSize(
+        m_watermarkHelper.pictureFile, QSize(m_watermarkAreaWidth, m_watermarkAreaHeight),
+        QPoint(m_input->waterMark.left, m_input->waterMark.top));
+    setWatermarkSize(size.width(), size.height());
     return true;
 }
 
@@ -547,7 +482,7 @@ void MvVideoEditorEx::onSpinWatermarkLeftChanged(int nVal)
 {
     if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.left)
         return;
-    if (nVal + m_input->waterMark.width > m_watermarkAreaWidth) {
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.width, m_watermarkAreaWidth)) {
         ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
         return;
     }
@@ -562,7 +497,7 @@ void MvVideoEditorEx::onSpinWatermarkTopChanged(int nVal)
 {
     if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.top)
         return;
-    if (nVal + m_input->waterMark.height > m_watermarkAreaHeight) {
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.height, m_watermarkAreaHeight)) {
         ui->spinWatermarkTop->setValue(m_input->waterMark.top);
         return;
     }
@@ -577,7 +512,7 @@ void MvVideoEditorEx::onSpinWatermarkWidthChanged(int nVal)
 {
     if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.width)
         return;
-    if (nVal + m_input->waterMark.left > m_watermarkAreaWidth) {
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.left, m_watermarkAreaWidth)) {
         ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
         return;
     }
@@ -592,7 +527,7 @@ void MvVideoEditorEx::onSpinWatermarkHeightChanged(int nVal)
 {
     if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.height)
         return;
-    if (nVal + m_input->waterMark.top > m_watermarkAreaHeight) {
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.top, m_watermarkAreaHeight)) {
         ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
         return;
     }

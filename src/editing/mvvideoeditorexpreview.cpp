@@ -3,14 +3,13 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mveditgeometry.h"
+#include "editing/mveditpreview.h"
+
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
-#include "framework/joresourcemgr.h"
 
-#include <QApplication>
-#include <QFileInfo>
 #include <QStyle>
-#include <QTime>
 
 #include <cstring>
 
@@ -46,36 +45,19 @@ int MvVideoEditorEx::trimStartSeconds() const
 
 bool MvVideoEditorEx::createPreviewer()
 {
-    if (m_previewer)
-        return true;
-    m_previewer = new MediaPreviewer(this);
-    connect(m_previewer, &MediaPreviewer::gotOutputOriginal, this,
-            &MvVideoEditorEx::onGotOutputOriginal);
-    connect(m_previewer, &MediaPreviewer::gotOutputRender, this,
-            &MvVideoEditorEx::onGotOutputRender);
-    connect(m_previewer, &MediaPreviewer::gotOutputLog, this, &MvVideoEditorEx::gotOutputLog);
-    connect(m_previewer, &MediaPreviewer::previewStarted, this,
-            &MvVideoEditorEx::onPreviewStarted);
-    connect(m_previewer, &MediaPreviewer::previewPaused, this, &MvVideoEditorEx::onPreviewPaused);
-    connect(m_previewer, &MediaPreviewer::previewStopped, this,
-            &MvVideoEditorEx::onPreviewStopped);
-    connect(m_previewer, &MediaPreviewer::progressChanged, this,
-            &MvVideoEditorEx::onProgressChanged);
+    if (!m_previewer)
+        m_previewer = MvEditPreview::createPreviewer(this);
     return true;
 }
 
 void MvVideoEditorEx::uninitMvPreview()
 {
-    if (!m_previewer)
-        return;
-    disconnect(m_previewer, nullptr, this, nullptr);
-    delete m_previewer;
-    m_previewer = nullptr;
+    MvEditPreview::releasePreviewer(m_previewer, this, false);
 }
 
 int MvVideoEditorEx::previewVolumeOf(int workingVolume) const
 {
-    return ui->previewVolume->isEnabled() ? ui->previewVolume->value() * workingVolume / 100 : 0;
+    return MvEditPreview::previewVolume(ui->previewVolume, workingVolume);
 }
 
 bool MvVideoEditorEx::initMvPreview()
@@ -86,20 +68,9 @@ bool MvVideoEditorEx::initMvPreview()
     // the units the item stores.
     std::unique_ptr<CIInput> record(new CIInput);
     std::memcpy(record.get(), m_input.get(), sizeof(CIInput));
-    record->effect.volume = previewVolumeOf(m_input->effect.volume);
+    MvEditPreview::prepareRecord(*record, previewVolumeOf(m_input->effect.volume),
+                                 m_outputViewSize, m_output, &m_previewScaleX, &m_previewScaleY);
     const bool hasVideo = m_input->mediaInfo.hasVideo != 0;
-    if (hasVideo) {
-        const int frameWidth =
-            outputHasVideo() ? outputFrameSize().width() : int(m_input->mediaInfo.width);
-        const int frameHeight =
-            outputHasVideo() ? outputFrameSize().height() : int(m_input->mediaInfo.height);
-        m_previewScaleX = frameWidth > 0 ? double(m_outputViewSize.width()) / frameWidth : 1.0;
-        m_previewScaleY = frameHeight > 0 ? double(m_outputViewSize.height()) / frameHeight : 1.0;
-        record->waterMark.left = int(record->waterMark.left * m_previewScaleX);
-        record->waterMark.width = int(record->waterMark.width * m_previewScaleX);
-        record->waterMark.top = int(record->waterMark.top * m_previewScaleY);
-        record->waterMark.height = int(record->waterMark.height * m_previewScaleY);
-    }
     return m_previewer->Init(hasVideo, m_sourceViewSize, m_outputViewSize, m_decodeSize, false,
                              window()->winId(), record.get());
 }
@@ -183,11 +154,7 @@ void MvVideoEditorEx::onPreviewStopped(bool)
     ui->btnStepFrame->setEnabled(false);
     ui->btnStop->setEnabled(false);
     ui->playSeekingBar->setEnabled(false);
-    QCoreApplication::processEvents();
-    if (!ui->frmOrgVideoViewer->isShowStaticPicture()) {
-        ui->frmOrgVideoViewer->clearVideo();
-        ui->frmOutVideoViewer->clearVideo();
-    }
+    MvEditPreview::clearAfterStop(ui->frmOrgVideoViewer, ui->frmOutVideoViewer);
 }
 
 void MvVideoEditorEx::onProgressChanged(int nProgress)
@@ -212,29 +179,19 @@ void MvVideoEditorEx::onPlaySeekingBarPlayPosChanged(int nPlayPos)
 
 void MvVideoEditorEx::onGotOutputOriginal()
 {
-    if (!m_previewer)
-        return;
-    QImage image;
-    if (m_previewer->retrieveOutputOriginal(image))
-        ui->frmOrgVideoViewer->onUpdateVideo(image);
+    MvEditPreview::showOriginal(m_previewer, ui->frmOrgVideoViewer);
 }
 
 void MvVideoEditorEx::onGotOutputRender()
 {
-    if (!m_previewer)
-        return;
-    QImage image;
-    if (m_previewer->retrieveOutputRender(image))
-        ui->frmOutVideoViewer->onUpdateVideo(image);
+    MvEditPreview::showRender(m_previewer, ui->frmOutVideoViewer);
 }
 
 void MvVideoEditorEx::updatePlayPosition(int position, int duration)
 {
     ui->playSeekingBar->setValue(position);
-    const QTime midnight(0, 0);
-    ui->labelPlayPosition->setText(
-        QStringLiteral("%1/%2").arg(midnight.addSecs(position).toString(QStringLiteral("hh:mm:ss")),
-                                    midnight.addSecs(duration).toString(QStringLiteral("hh:mm:ss"))));
+    ui->labelPlayPosition->setText(QStringLiteral("%1/%2").arg(MvEditPreview::clockText(position),
+                                                              MvEditPreview::clockText(duration)));
 }
 
 // ---- Sound ----------------------------------------------------------------------------------
@@ -281,9 +238,7 @@ void MvVideoEditorEx::sendEffectWithPreviewVolume()
 {
     if (!m_previewer || !m_inputLoaded)
         return;
-    CIEffect effect = m_input->effect;
-    effect.volume = previewVolumeOf(m_input->effect.volume);
-    m_previewer->SetEffect(&effect);
+    MvEditPreview::sendEffect(m_previewer, m_input->effect, previewVolumeOf(m_input->effect.volume));
 }
 
 // ---- Viewers on loading ---------------------------------------------------------------------
@@ -330,26 +285,21 @@ void MvVideoEditorEx::setupViewers()
     const QSize sourceFrame(record.mediaInfo.width, record.mediaInfo.height);
     const int sourceNum = record.mediaInfo.displayAspectNum;
     const int sourceDen = record.mediaInfo.displayAspectDen;
-    bool is3D = false;
-    bool isTopBottom = false;
-    bool isHalf = false;
     if (hasVideo) {
         // The output viewer's width is used: the source preview may be hidden.
         m_sourceViewSize = source->calcVideoHint(output->width(), sourceFrame, sourceNum, sourceDen);
-        output3DScreenLayout(record.video3D.source3DFormat, is3D, isTopBottom, isHalf);
-        source->setInputVideo(m_sourceViewSize, is3D, isTopBottom, isHalf);
-        source->setLogicVideo(sourceFrame, sourceNum, sourceDen,
-                              QRect(QPoint(record.crop.left, record.crop.top),
-                                    QPoint(record.crop.left + record.crop.width - 1,
-                                           record.crop.top + record.crop.height - 1)),
-                              QSize(16, 16));
+        MvEditPreview::setupViewer(source, m_sourceViewSize, record.video3D.source3DFormat,
+                                   sourceFrame, sourceNum, sourceDen,
+                                   MvEditGeometry::focusRect(record.crop.left, record.crop.top,
+                                                             record.crop.width, record.crop.height),
+                                   QSize(16, 16));
         onProcKeepAspectRatio(true);
-        m_decodeSize = QSize(sourceFrame.width() / 8 * 8, sourceFrame.height() / 4 * 4);
+        m_decodeSize = MvEditPreview::decodeSize(sourceFrame);
     }
     const bool outVideo = outputHasVideo();
     if (hasVideo || (m_hasChildren && outVideo)) {
-        output3DScreenLayout((record.flags & CI_FLAG_3D) ? int(record.video3D.output3DType) : 0,
-                             is3D, isTopBottom, isHalf);
+        const int layout =
+            (record.flags & CI_FLAG_3D) ? int(record.video3D.output3DType) : 0;
         QSize frame;
         int num = 0;
         int den = 0;
@@ -363,12 +313,12 @@ void MvVideoEditorEx::setupViewers()
             den = m_output->displayAspectDen;
         }
         m_outputViewSize = output->calcVideoHint(frame, num, den);
-        output->setInputVideo(m_outputViewSize, is3D, isTopBottom, isHalf);
-        output->setLogicVideo(frame, num, den,
-                              QRect(QPoint(record.waterMark.left, record.waterMark.top),
-                                    QPoint(record.waterMark.left + record.waterMark.width - 1,
-                                           record.waterMark.top + record.waterMark.height - 1)),
-                              QSize(16, 16));
+        MvEditPreview::setupViewer(output, m_outputViewSize, layout, frame, num, den,
+                                   MvEditGeometry::focusRect(record.waterMark.left,
+                                                             record.waterMark.top,
+                                                             record.waterMark.width,
+                                                             record.waterMark.height),
+                                   QSize(16, 16));
     }
     output->setMaskUnfocusZone(false);
     if (hasVideo) {
@@ -379,10 +329,7 @@ void MvVideoEditorEx::setupViewers()
     } else {
         source->setShowFocusZone(false);
         output->setShowFocusZone(false);
-        const JoResourceMgr* resources = JoResourceMgr::instance();
-        QString picture = resources->productResourceRoot() + QStringLiteral("/audiopreview_edit.png");
-        if (!QFileInfo::exists(picture))
-            picture = resources->previewAudioPicturePath();
+        const QString picture = MvEditPreview::audioPicturePath();
         source->setShowStaticPicture(true, picture);
         output->setShowStaticPicture(!(m_hasChildren && outVideo), picture);
     }

@@ -7,6 +7,7 @@
 
 #include "engine/blurayinforeader.h"
 #include "engine/mediapreviewer.h"
+#include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 #include "framework/joproductinfo.h"
 
@@ -172,6 +173,8 @@ bool MvLoadBDThread::isCancelled() const
 
 void MvLoadBDThread::run()
 {
+    // A cancel ends the probe in hand too, so that a slow stream read does not hold the load.
+    const MediaProbeCancel cancelScope(&m_cancel);
     ServiceParams params;
     params.add("bd_name", m_discPath + QLatin1Char(':') + m_volumeLabel);
     params.add("mach_id", m_machineId);
@@ -360,7 +363,10 @@ int MvLoadBDThread::addPlaylistItem(void* playlistHandle, int number, bool withT
     AVFileMediaInfo info;
     QImage thumbnail;
     bool thumbnailValid = false;
-    if (!inspect(path, withThumbnail, &info, thumbnail, thumbnailValid))
+    // A probe that a cancel cut short may lack its picture or streams: such an item is dropped.
+    // One that finished in the cancel's grace time is whole and kept.
+    if (!inspect(path, withThumbnail, &info, thumbnail, thumbnailValid)
+        || MediaProbeCancel::isCancelled())
         return -1;
     const bool hasVideo = m_reader->getPlaylistVideoStreamCount(playlistHandle) != 0
                           && info.hasVideo != 0;
@@ -391,7 +397,10 @@ int MvLoadBDThread::addFileItem(const QString& fileName, bool withThumbnail)
     AVFileMediaInfo info;
     QImage thumbnail;
     bool thumbnailValid = false;
-    if (!inspect(path, withThumbnail, &info, thumbnail, thumbnailValid))
+    // A probe that a cancel cut short may lack its picture or streams: such an item is dropped.
+    // One that finished in the cancel's grace time is whole and kept.
+    if (!inspect(path, withThumbnail, &info, thumbnail, thumbnailValid)
+        || MediaProbeCancel::isCancelled())
         return -1;
     if (!m_reader->openBDFile(m_discPath, fileName))
         return -1;

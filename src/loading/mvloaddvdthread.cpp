@@ -9,6 +9,7 @@
 
 #include "engine/dvdinforeader.h"
 #include "engine/mediapreviewer.h"
+#include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 #include "framework/jofileutils.h"
 #include "framework/joproductinfo.h"
@@ -211,6 +212,8 @@ void MvLoadDVDThread::dvdParserMenu(int current, int total)
 
 void MvLoadDVDThread::run()
 {
+    // A cancel ends the probe in hand too, so that a slow title read does not hold the load.
+    const MediaProbeCancel cancelScope(&m_canceled);
     if (m_logging) {
         m_timer = std::make_unique<QElapsedTimer>();
         m_timer->start();
@@ -325,6 +328,7 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
         const bool hasAudio = m_reader->get_audio_stream_info(t, 0, &audio) && info->audioStreamCount > 0;
         if (!hasVideo && !hasAudio)
             continue;
+        // A probe that a cancel cut short may lack its picture: the title is not kept.
         if (m_canceled.load())
             break;
 
@@ -342,7 +346,13 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
             usable += m_reader->get_title_part_time(t, j) >= kMinimumSeconds ? 1 : 0;
         if (usable >= 2) {
             MvDVDChapterItemContainer* container = title->ensureChapterContainer();
-            for (int j = 0; j < parts && !m_canceled.load(); ++j) {
+            // Chapters left unread by a cancel: the title would be listed with some missing.
+            bool interrupted = false;
+            for (int j = 0; j < parts; ++j) {
+                if (m_canceled.load()) {
+                    interrupted = true;
+                    break;
+                }
                 const double partSeconds = m_reader->get_title_part_time(t, j);
                 if (!(partSeconds >= kMinimumSeconds))
                     continue;
@@ -352,8 +362,12 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
                 bool chapterThumbnailValid = false;
                 if (chapterThumbnails) {
                     if (!MediaPreviewer::GetFileInfoAndThumbnail(chapterPath, info.get(), kThumbnailSize,
-                                                                 chapterThumbnail, chapterThumbnailValid))
+                                                                 chapterThumbnail, chapterThumbnailValid)) {
+                        interrupted = m_canceled.load();
+                        if (interrupted)
+                            break;
                         continue;
+                    }
                 } else {
                     info->duration = partSeconds;
                 }
@@ -366,6 +380,10 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
                     chapter->setDecorationThumbnail(m_model->imgThumbChapterImageSmall());
                 }
                 container->appendItem(chapter);
+            }
+            if (interrupted) {
+                delete title;
+                break;
             }
         }
 

@@ -127,7 +127,9 @@ void MvLoadFilesThread::run()
         if (info.isDir()) {
             QStringList chain{ canonicalFolder(path) };
             goOn = walkFolder(path, chain, pipeline);
-        } else if (info.exists() || isApplePath(path)) {
+        } else {
+            // A path that names nothing (a typo on the command line, a file gone since it was
+            // chosen) is listed with its reason rather than dropped without a word.
             goOn = queueFile(path, pipeline);
         }
         if (!goOn || isCancelled())
@@ -198,6 +200,11 @@ void MvLoadFilesThread::discardPending(Pipeline& pipeline)
 MvLoadFilesThread::Prepared MvLoadFilesThread::prepareFile(const QString& path) const
 {
     Prepared prepared;
+    // Said before the name's extension is judged: a mistyped path is missing, not unsupported.
+    if (!isApplePath(path) && !QFileInfo::exists(path)) {
+        prepared.error = tr("File doesn't exist.");
+        return prepared;
+    }
     if (m_inputFilter && !m_inputFilter->isInputFileExtSupported(extensionOf(path))) {
         prepared.error = tr("Unsupported file formats.");
         return prepared;
@@ -229,9 +236,10 @@ bool MvLoadFilesThread::probeFile(const QString& path, QString& error, bool audi
         error = tr("File doesn't exist.");
         return false;
     }
+    QString reason;
     if (!MediaPreviewer::GetFileInfoAndThumbnail(path, info, m_thumbnailSize, thumbnail,
-                                                 gotThumbnail)) {
-        error = tr("Failed to load file.");
+                                                 gotThumbnail, &reason)) {
+        error = reason.isEmpty() ? tr("Failed to load file.") : reason;
         return false;
     }
     const bool hasVideo = info->hasVideo != 0;

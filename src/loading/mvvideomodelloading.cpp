@@ -155,8 +155,8 @@ bool MvVideoModel::countLoadFiles(MvAddFileProcessingDlg* dialog, int& count)
         const QFileInfo info(path);
         if (info.isDir())
             scanSubDirFolder(dialog, path, m_loadRequest->audioRequired, count);
-        else if (info.exists() || MvLoadFilesThread::isApplePath(path))
-            ++count;
+        else
+            ++count;   // a path that names nothing is counted too: it gets a line of its own
         if (!guard || guard->isCancelled())
             return false;
     }
@@ -308,8 +308,10 @@ void MvVideoModel::onLoadFileThreadFinished()
         m_addFileProcessingDlg->accept();
     m_addFileProcessingDlg = nullptr;
 
-    if (m_loadRequest && m_loadRequest->failed > 0)
+    if (m_loadRequest && m_loadRequest->failed > 0) {
+        emit filesFailedToLoad(m_loadRequest->failedPaths, m_loadRequest->failedReasons);
         showAddFileResult();
+    }
 
     if (MvLoadFilesThread* thread = std::exchange(m_loadFilesThread, nullptr)) {
         // finished() comes just before the thread's very end; deleting it earlier would abort.

@@ -226,6 +226,8 @@ public:
 
 signals:
     void filesAppended();
+    // After a load request, before its result dialog: every file that failed, with its reason.
+    void filesFailedToLoad(const QStringList& paths, const QStringList& reasons);
     void editDataChanged(QModelIndex index);
 
 public slots:

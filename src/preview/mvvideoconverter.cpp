@@ -198,6 +198,7 @@ void MvVideoConverter::connectConverter(MediaConverter* converter)
     connect(converter, &MediaConverter::gotOutputPicture, this,
             &MvVideoConverter::onGotOutputPicture);
     connect(converter, &MediaConverter::gotOutputLog, this, &MvVideoConverter::gotOutputLog);
+    connect(converter, &MediaConverter::gotOutputNote, this, &MvVideoConverter::gotOutputNote);
     connect(converter, &MediaConverter::convertStarted, this,
             &MvVideoConverter::onConvertStarted);
     connect(converter, &MediaConverter::convertPaused, this, &MvVideoConverter::onConvertPaused);

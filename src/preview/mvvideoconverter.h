@@ -76,6 +76,8 @@ signals:
     void progressChanged(int nProgress);
     void totalProgressChanged(int nProgress);
     void gotOutputLog(QString strLog);
+    // Said of a task that still finishes, such as an output shorter than its source.
+    void gotOutputNote(QString strNote);
 
 protected:
     void changeEvent(QEvent* event) override;

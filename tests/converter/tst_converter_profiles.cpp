@@ -118,7 +118,7 @@ void TstConverterProfiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_model = std::make_unique<MvProfileModel>();
-    QCOMPARE(m_model->profiles().size(), 29);
+    QCOMPARE(m_model->profiles().size(), 31);
 }
 
 void TstConverterProfiles::codecMapsAgree_data()
@@ -203,7 +203,7 @@ void TstConverterProfiles::everyProfileConverts()
     } else {
         QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
         const QString encoder = MvProfileItem::encoderForVideoCodec(profile->videoCodec());
-        QCOMPARE(facts.codecName(QStringLiteral("video")), kCodecOfEncoder.value(encoder));
+        QCOMPARE(facts.codecName(QStringLiteral("video")), kCodecOfEncoder.value(encoder, QStringLiteral("h264")));
         const QSize view = profile->width() > 0 ? QSize(profile->width(), profile->height()) : QSize(320, 240);
         QCOMPARE(facts.videoSize(), frameOf(view, profile->default3DType()));
         const QJsonObject video = facts.stream(QStringLiteral("video"), 0);
@@ -213,7 +213,8 @@ void TstConverterProfiles::everyProfileConverts()
         frame = 1.0 / rate;
     }
     QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
-    QCOMPARE(facts.codecName(QStringLiteral("audio")), kCodecOfEncoder.value(profile->audioCodec()));
+    // "copy" keeps the source's H.264 and AAC.
+    QCOMPARE(facts.codecName(QStringLiteral("audio")), kCodecOfEncoder.value(profile->audioCodec(), QStringLiteral("aac")));
     const QJsonObject audio = facts.stream(QStringLiteral("audio"), 0);
     QCOMPARE(audio.value(QStringLiteral("channels")).toInt(), profile->channels() > 0 ? profile->channels() : 2);
     if (profile->audioParam2() > 0)
@@ -221,7 +222,10 @@ void TstConverterProfiles::everyProfileConverts()
 
     // The pictures last the length asked, to a frame; the container may add the audio
     // encoder's framing and priming where it has no edit list to hide them (avi, mp3).
-    const double expected = trimLength > 0.0 ? trimLength : sourceDuration;
+    // A copied trim starts at the key frame before it (the fixture's only one is at 0) and
+    // ends after the pictures decoded before its end.
+    const bool copied = profile->videoCodec() == QLatin1String("copy");
+    const double expected = trimLength > 0.0 ? trimLength + (copied ? trimStart : 0.0) : sourceDuration;
     if (!profile->isAudioOnly()) {
         const double pictures = MediaFacts::streamDuration(facts.stream(QStringLiteral("video"), 0));
         if (pictures >= 0.0)

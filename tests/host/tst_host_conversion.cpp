@@ -373,7 +373,8 @@ void TstHostConversion::pauseContinueCancel()
     QTRY_COMPARE_WITH_TIMEOUT(controller->state(), Controller::State_Paused, 30000);
     QVERIFY(button(window.get(), "btnContinue")->isEnabled());
     QVERIFY(!button(window.get(), "btnPause")->isEnabled());
-    QVERIFY(window->findChild<QAction*>(QStringLiteral("actionContinue"))->isEnabled());
+    // The window brings its actions up to date from the event loop, after the state change.
+    QTRY_VERIFY(window->findChild<QAction*>(QStringLiteral("actionContinue"))->isEnabled());
 
     if (continueFirst) {
         QTest::mouseClick(button(window.get(), "btnContinue"), Qt::LeftButton);
@@ -463,6 +464,8 @@ void TstHostConversion::rowRemovedBeforeItsTurn()
                                     2));
     QVERIFY(QDir().mkpath(outputFolder()));
     typeOutputFolder(window.get(), outputFolder());
+    // The short file must still be waiting when it is removed: one file at a time.
+    window->conversionController()->setLaneCount(1);
 
     JoScriptedMessageAnswerer answerer;
     QSignalSpy progress(window->findChild<MvVideoConverter*>(), &MvVideoConverter::progressChanged);

@@ -1,5 +1,7 @@
 #include "loadinggatebackend.h"
 
+#include "engine/mediaprobecancel.h"
+
 #include <QDeadlineTimer>
 #include <QMutexLocker>
 
@@ -63,22 +65,42 @@ bool LoadingGateBackend::wasProbed(const QString& part) const
     return false;
 }
 
+void LoadingGateBackend::setEndsOnCancel(bool ends)
+{
+    QMutexLocker locker(&m_mutex);
+    m_endsOnCancel = ends;
+}
+
+void LoadingGateBackend::waitInGate(const QString& path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_probed.append(path);
+    if (!isHeld(path))
+        return;
+    m_waiting.append(path);
+    m_changed.wakeAll();
+    while (isHeld(path)) {
+        if (m_endsOnCancel && MediaProbeCancel::isCancelled())
+            break;
+        m_changed.wait(&m_mutex, 10);
+    }
+    m_waiting.removeOne(path);
+    m_changed.wakeAll();
+}
+
 bool LoadingGateBackend::probeFile(const QString& path, AVFileMediaInfo* info,
                                    const QSize& thumbnailSize, QImage* thumbnail)
 {
-    {
-        QMutexLocker locker(&m_mutex);
-        m_probed.append(path);
-        if (isHeld(path)) {
-            m_waiting.append(path);
-            m_changed.wakeAll();
-            while (isHeld(path))
-                m_changed.wait(&m_mutex);
-            m_waiting.removeOne(path);
-            m_changed.wakeAll();
-        }
-    }
+    waitInGate(path);
     return m_inner->probeFile(path, info, thumbnailSize, thumbnail);
+}
+
+bool LoadingGateBackend::probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                                             const QSize& thumbnailSize, QImage* thumbnail,
+                                             QString* reason)
+{
+    waitInGate(path);
+    return m_inner->probeFileWithReason(path, info, thumbnailSize, thumbnail, reason);
 }
 
 bool LoadingGateBackend::isHeld(const QString& path) const

@@ -29,9 +29,16 @@ public:
 
     bool probeFile(const QString& path, AVFileMediaInfo* info, const QSize& thumbnailSize,
                    QImage* thumbnail) override;
+    bool probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                             const QSize& thumbnailSize, QImage* thumbnail,
+                             QString* reason) override;
+    // Held probes leave the gate when the loader's cancel reaches them, as a slow read
+    // of the real engine ends then; off by default.
+    void setEndsOnCancel(bool ends);
 
 private:
     bool isHeld(const QString& path) const;
+    void waitInGate(const QString& path);
 
     MediaEngineBackend* m_inner;
     mutable QMutex m_mutex;
@@ -40,6 +47,7 @@ private:
     QStringList m_waiting;
     QString m_holdPart;
     bool m_holding = false;
+    bool m_endsOnCancel = false;
 };
 
 #endif // LOADINGGATEBACKEND_H

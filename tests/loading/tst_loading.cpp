@@ -247,10 +247,12 @@ void TstLoading::topLevelPathsInOrder()
                        m_profiles->indexOfProfile(kMp4), nullptr);
     QVERIFY(session.waitUntilDone());
 
-    // A path that is neither a file nor a folder is not counted and not loaded.
-    QCOMPARE(session.maximum, 3);
+    // A path that is neither a file nor a folder is counted and listed with its reason.
+    QCOMPARE(session.maximum, 4);
     QCOMPARE(itemPaths(*model), QStringList({ first, inFolder, last }));
-    QCOMPARE(session.resultDialogs, 0);
+    QCOMPARE(session.resultDialogs, 1);
+    QCOMPARE(session.resultPaths, QStringList({ missing }));
+    QCOMPARE(session.resultReasons, QStringList({ QStringLiteral("File doesn't exist.") }));
 }
 
 void TstLoading::singleFileTitle_data()
@@ -333,7 +335,7 @@ void TstLoading::withoutFilterEveryFileIsProbed()
     QVERIFY(session.waitUntilDone());
     QCOMPARE(itemPaths(*model), QStringList({ renamed }));
     QCOMPARE(session.resultPaths, QStringList({ text }));
-    QCOMPARE(session.resultReasons, QStringList({ QStringLiteral("Failed to load file.") }));
+    QCOMPARE(session.resultReasons, QStringList({ QStringLiteral("Not a media file.") }));
 }
 
 void TstLoading::probeRefusals_data()
@@ -359,9 +361,9 @@ void TstLoading::probeRefusals_data()
     QTest::newRow("subtitles only") << "subtitlesOnly" << "a.mkv" << false
                                     << QStringLiteral("No video and audio found.");
     QTest::newRow("corrupt") << "corrupt" << "a.mp4" << false
-                             << QStringLiteral("Failed to load file.");
+                             << QStringLiteral("The file is truncated or damaged.");
     QTest::newRow("zero bytes") << "zeroByte" << "a.mp4" << false
-                                << QStringLiteral("Failed to load file.");
+                                << QStringLiteral("The file is empty.");
 }
 
 void TstLoading::probeRefusals()
@@ -572,7 +574,7 @@ void TstLoading::allFailedShowsResultDialog()
     QCOMPARE(session.resultPaths, QStringList({ tiny, corrupt, text }));
     QCOMPARE(session.resultReasons,
              QStringList({ QStringLiteral("Video width or height is less than 16."),
-                           QStringLiteral("Failed to load file."),
+                           QStringLiteral("The file is truncated or damaged."),
                            QStringLiteral("Unsupported file formats.") }));
     QVERIFY(seen);
     QCOMPARE(session.filesAppended, 0);
@@ -607,7 +609,7 @@ void TstLoading::exportWritesFailuresInArrivalOrder()
     QCOMPARE(proposed, QStringLiteral("loadError.txt"));
     const QByteArray expected = (text + "\tUnsupported file formats.\n" + tiny
                                  + "\tVideo width or height is less than 16.\n" + nested
-                                 + "\tFailed to load file.\n")
+                                 + "\tThe file is truncated or damaged.\n")
                                     .toUtf8();
     QCOMPARE(TestExport::readAll(exportPath), expected);
     QCOMPARE(session.filesAppended, 1);
@@ -949,8 +951,9 @@ void TstLoading::fifosAndDevices()
     // Inside a folder only files are walked; named ones fail without blocking the probe.
     QCOMPARE(itemPaths(*model), QStringList({ a }));
     QCOMPARE(session.resultPaths, QStringList({ fifo, QStringLiteral("/dev/null") }));
-    QCOMPARE(session.resultReasons, QStringList({ QStringLiteral("Failed to load file."),
-                                                  QStringLiteral("Failed to load file.") }));
+    QCOMPARE(session.resultReasons,
+             QStringList({ QStringLiteral("It is a pipe or socket, not a media file."),
+                           QStringLiteral("It is a device, not a media file.") }));
 }
 
 // A file that goes after it was counted, while its probe waits, fails with a line of its own.
@@ -981,7 +984,8 @@ void TstLoading::fileVanishingWhileLoading()
     QVERIFY(removed);
     QCOMPARE(itemPaths(*model), QStringList({ a, b }));
     QCOMPARE(session.resultPaths, QStringList({ c }));
-    QVERIFY2(session.resultReasons.value(0) == QLatin1String("Failed to load file.")
+    // Gone before the probe, or found gone by it.
+    QVERIFY2(session.resultReasons.value(0) == QLatin1String("The file does not exist.")
                  || session.resultReasons.value(0) == QLatin1String("File doesn't exist."),
              qPrintable(session.resultReasons.value(0)));
 }

@@ -78,6 +78,7 @@ private:
 
     QString m_ffmpeg;
     QString m_ffprobe;
+    QString m_codedSource;     // H.264 + AAC, for the profiles that copy streams
     QHash<QString, QString> m_codecOfEncoder;
     QSet<QString> m_muxers;
     MvProfileModel* m_model = nullptr;
@@ -118,6 +119,20 @@ void TstProfileConversion::initTestCase()
     QVERIFY(m_muxers.contains(QStringLiteral("mp4")));
 
     m_model = new MvProfileModel(this);
+
+    m_codedSource = m_dir.filePath(QStringLiteral("coded.mp4"));
+    const ToolResult coded = runTool(m_ffmpeg, {QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                                                QStringLiteral("-loglevel"), QStringLiteral("warning"),
+                                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("testsrc2=size=320x240:rate=25:duration=1"),
+                                                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("sine=frequency=440:sample_rate=44100:duration=1"),
+                                                QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                                                QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"),
+                                                m_codedSource});
+    QVERIFY2(coded.ok, coded.err.constData());
+    // "copy" keeps what the source has.
+    m_codecOfEncoder.insert(QStringLiteral("copy"), QStringLiteral("h264"));
 }
 
 void TstProfileConversion::convert_data()
@@ -132,6 +147,12 @@ QStringList TstProfileConversion::ffmpegArguments(const MvProfileItem& profile, 
 {
     QStringList args{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
                      QStringLiteral("-loglevel"), QStringLiteral("warning")};
+    // A profile that keeps the source's streams as they are remuxes a coded source.
+    if (profile.videoCodec() == QLatin1String("copy")) {
+        args << QStringLiteral("-i") << m_codedSource << QStringLiteral("-c") << QStringLiteral("copy")
+             << QStringLiteral("-f") << profile.formatName() << output;
+        return args;
+    }
     if (!profile.isAudioOnly())
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
              << QStringLiteral("testsrc2=size=320x240:rate=25:duration=1");
@@ -221,7 +242,9 @@ void TstProfileConversion::convert()
                      qPrintable(video.value(QLatin1String("r_frame_rate")).toString()));
         }
     }
-    QCOMPARE(audio.value(QLatin1String("codec_name")).toString(), m_codecOfEncoder.value(profile->audioCodec()));
+    const QString audioCodec = profile->audioCodec() == QLatin1String("copy") ? QStringLiteral("aac")
+                                                                              : m_codecOfEncoder.value(profile->audioCodec());
+    QCOMPARE(audio.value(QLatin1String("codec_name")).toString(), audioCodec);
     if (profile->channels() > 0)
         QCOMPARE(audio.value(QLatin1String("channels")).toInt(), profile->channels());
     if (profile->audioParam2() > 0)

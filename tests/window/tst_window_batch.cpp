@@ -139,6 +139,8 @@ void TstWindowBatch::failedAndSkippedRows()
     // Gone after it was listed: its conversion fails, the batch goes on.
     QVERIFY(QFile::remove(QDir(sourceFolder()).filePath("gone.mp4")));
     MvConverterWindow* w = window.get();
+    // Files one after the other, so that the last one still waits while the long one converts.
+    w->conversionController()->setLaneCount(1);
 
     JoScriptedMessageAnswerer answerer;
     QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
@@ -228,6 +230,8 @@ void TstWindowBatch::pausedInTheStatusLine()
     QVERIFY(window);
     MvConverterWindow* w = window.get();
     Controller* controller = w->conversionController();
+    // One file at a time: the short one is still waiting when the batch is canceled.
+    controller->setLaneCount(1);
     JoScriptedMessageAnswerer answerer;
     QSignalSpy progress(w->findChild<MvVideoConverter*>(), &MvVideoConverter::progressChanged);
     QTRY_VERIFY(button(w, "btnConvert")->isEnabled());

@@ -11,9 +11,21 @@ FfmpegEngineBackend::FfmpegEngineBackend()
 bool FfmpegEngineBackend::probeFile(const QString& path, AVFileMediaInfo* info,
                                     const QSize& thumbnailSize, QImage* thumbnail)
 {
+    return probeFileWithReason(path, info, thumbnailSize, thumbnail, nullptr);
+}
+
+bool FfmpegEngineBackend::probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                                              const QSize& thumbnailSize, QImage* thumbnail,
+                                              QString* reason)
+{
+    if (reason)
+        reason->clear();
     MediaProbe probe(path);
-    if (!probe.open())
+    if (!probe.open()) {
+        if (reason)
+            *reason = probe.failureReason();
         return false;
+    }
     probe.describe(info);
     if (thumbnail)
         *thumbnail = probe.thumbnail(thumbnailSize);

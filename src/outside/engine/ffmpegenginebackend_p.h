@@ -11,6 +11,9 @@ public:
 
     bool probeFile(const QString& path, AVFileMediaInfo* info,
                    const QSize& thumbnailSize, QImage* thumbnail) override;
+    bool probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                             const QSize& thumbnailSize, QImage* thumbnail,
+                             QString* reason) override;
 };
 
 #endif // FFMPEGENGINEBACKEND_P_H

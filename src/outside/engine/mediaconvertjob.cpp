@@ -9,6 +9,7 @@
 #include "engine/mediaoutputwriter_p.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediasourcetags_p.h"
+#include "engine/mediatrackcoder_p.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -146,25 +147,27 @@ MediaConvertJob::Result MediaConvertJob::run()
         return Failed;
     if (!openOutput())
         return m_control->isCanceled() ? Canceled : Failed;
+    if (m_control->isCanceled())
+        return Canceled;
 
     for (int index = 0; index < m_task.inputCount(); ++index) {
-        MediaInputPart part(m_task.input(index), m_control);
-        QStringList notes;
+        MediaInputPart& part = *m_parts[size_t(index)];
         QString error;
-        const bool opened = part.open(MediaOutputPlan::wantsVideo(m_task.output()),
-                                      MediaOutputPlan::wantsAudio(m_task.output()),
-                                      m_settings.threadCount, &notes, &error);
-        for (const QString& note : qAsConst(notes))
-            log(note);
-        if (m_control->isCanceled())
-            return Canceled;
-        if (!opened)
+        if (!part.openDecoders(!m_plan->videoCopySource, !m_plan->audioCopySource,
+                               m_settings.threadCount, &error))
             return fail(error);
-
         const Result result = convertPart(part, index);
         if (result != Finished)
             return result;
-        m_partOffset += part.length();
+        // A copied part ends where its last picture does, which may be a little past its
+        // length: the next one starts after it.
+        m_partOffset = std::max(m_partOffset + part.length(), m_copiedEnd);
+        // Its decoders and files are not needed any more; the first part's streams stay, for
+        // the plan and the further tracks describe the output by them.
+        if (index == 0)
+            part.closeDecoders();
+        else
+            m_parts[size_t(index)].reset();
     }
 
     QString error;
@@ -233,56 +236,135 @@ bool MediaConvertJob::checkPaths()
     return true;
 }
 
-// The output takes each stream that any part has, so the parts are looked at before it is
-// opened: only as far as the first part with video and the first with audio.
-bool MediaConvertJob::openOutput()
+// Every part is opened once, as far as its streams, before the output: the output takes each
+// stream that any part has, and a stream is copied only when every part allows it.
+bool MediaConvertJob::openParts(const MediaInputPart** videoSource, const MediaInputPart** audioSource)
 {
     const bool wantVideo = MediaOutputPlan::wantsVideo(m_task.output());
     const bool wantAudio = MediaOutputPlan::wantsAudio(m_task.output());
-    std::vector<std::unique_ptr<MediaInputPart>> parts;
-    const MediaInputPart* videoSource = nullptr;
-    const MediaInputPart* audioSource = nullptr;
     for (int index = 0; index < m_task.inputCount(); ++index) {
-        if ((videoSource || !wantVideo) && (audioSource || !wantAudio))
-            break;
         auto part = std::make_unique<MediaInputPart>(m_task.input(index), m_control);
-        QStringList partNotes;
-        QString partError;
-        // The notes come again when the part is converted.
-        if (!part->open(wantVideo, wantAudio, m_settings.threadCount, &partNotes, &partError)) {
-            for (const QString& note : qAsConst(partNotes))
-                log(note);
+        QStringList notes;
+        QString error;
+        const bool opened = part->openStreams(wantVideo, wantAudio, &notes, &error);
+        for (const QString& note : qAsConst(notes))
+            log(note);
+        if (!opened) {
             if (!m_control->isCanceled())
-                fail(partError);
+                fail(error);
             return false;
         }
-        if (!videoSource && part->videoStream()) {
-            videoSource = part.get();
+        if (!*videoSource && part->videoStream()) {
+            *videoSource = part.get();
             m_videoLead = index;
         }
-        if (!audioSource && part->audioStream())
-            audioSource = part.get();
-        parts.push_back(std::move(part));
+        if (!*audioSource && part->audioStream())
+            *audioSource = part.get();
+        m_parts.push_back(std::move(part));
     }
-    if (parts.empty()) {
+    if (m_parts.empty()) {
         fail(tr("The task has no input."));
         return false;
     }
+    return true;
+}
+
+void MediaConvertJob::keepExtraTracks()
+{
+    for (size_t part = 0; part < m_parts.size(); ++part) {
+        std::vector<int> indexes;
+        for (const MediaOutputPlan::ExtraTrack& track : m_plan->extraTracks)
+            indexes.push_back(track.partIndexes[part]);
+        if (!indexes.empty())
+            m_parts[part]->keepStreams(indexes);
+    }
+}
+
+// A copied video starts on a key frame: a trimmed part starts at the one at or before its
+// trim start, and every stream of the part with it.
+bool MediaConvertJob::startAtKeyFrames()
+{
+    if (!m_plan->videoCopySource)
+        return true;
+    for (const std::unique_ptr<MediaInputPart>& part : m_parts) {
+        double shift = 0.0;
+        QString error;
+        if (!part->startAtVideoKeyFrame(part->isTrimmed(), &shift, &error)) {
+            fail(error);
+            return false;
+        }
+        if (part->isTrimmed() && std::fabs(shift) > 0.0005) {
+            const double keyFrame = part->videoStart() - part->fileStart();
+            log(tr("The trim of \"%1\" starts at the key frame at %2 s instead of %3 s, because its video is copied.")
+                    .arg(part->sourcePath())
+                    .arg(keyFrame, 0, 'f', 3)
+                    .arg(keyFrame + shift, 0, 'f', 3));
+        }
+    }
+    return true;
+}
+
+bool MediaConvertJob::openExtraTracks(const MediaInputPart& first)
+{
+    const AVFormatContext* main = first.mainFormat();
+    std::vector<MediaOutputWriter::ExtraStream> streams;
+    for (const MediaOutputPlan::ExtraTrack& track : m_plan->extraTracks) {
+        const AVStream* source = main->streams[track.partIndexes.front()];
+        ExtraOutput extra;
+        extra.sourceIndexes = track.partIndexes;
+        MediaOutputWriter::ExtraStream stream;
+        stream.tagsFrom = source;
+        if (track.encoder) {
+            extra.coder = std::make_unique<MediaTrackCoder>(source, track.encoder);
+            const QSize picture = m_plan->videoEncoder ? m_plan->frameSize
+                : first.videoStream() ? QSize(first.videoStream()->codecpar->width, first.videoStream()->codecpar->height)
+                                      : QSize();
+            QString error;
+            if (!extra.coder->open(m_task.output(), picture, m_plan->muxer->flags & AVFMT_GLOBALHEADER,
+                                   m_settings.threadCount, &error)) {
+                // One track that cannot be made costs that track, not the output.
+                log(tr("Track %1 of \"%2\" is left out: %3").arg(source->index).arg(first.sourcePath(), error));
+                continue;
+            }
+            stream.encoder = extra.coder->encoder();
+        } else {
+            stream.copyFrom = source;
+        }
+        streams.push_back(stream);
+        m_extras.push_back(std::move(extra));
+    }
+    m_writer->setExtraStreams(streams);
+    return true;
+}
+
+bool MediaConvertJob::openOutput()
+{
+    const MediaInputPart* videoSource = nullptr;
+    const MediaInputPart* audioSource = nullptr;
+    if (!openParts(&videoSource, &audioSource))
+        return false;
+    std::vector<const MediaInputPart*> parts;
+    for (const std::unique_ptr<MediaInputPart>& part : m_parts)
+        parts.push_back(part.get());
 
     QStringList notes;
     QString error;
     m_plan = std::make_unique<MediaOutputPlan>();
-    const bool planned = m_plan->decide(m_task.output(), *parts.front(), videoSource, audioSource,
-                                        &notes, &error);
+    const bool planned = m_plan->decide(m_task.output(), parts, videoSource, audioSource, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
     if (!planned) {
         fail(error);
         return false;
     }
+    keepExtraTracks();
+    if (!startAtKeyFrames())
+        return false;
     notes.clear();
     m_writer = std::make_unique<MediaOutputWriter>(m_control);
-    m_writer->setBeforeHeader(sourceTagsOf(*parts.front(), m_task.inputCount() == 1));
+    if (!openExtraTracks(*m_parts.front()))
+        return false;
+    m_writer->setBeforeHeader(sourceTagsOf(*m_parts.front(), m_task.inputCount() == 1));
     const bool opened = m_writer->open(m_outputPath, *m_plan, m_settings.threadCount, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
@@ -291,6 +373,9 @@ bool MediaConvertJob::openOutput()
             fail(error);
         return false;
     }
+    m_copiedDts.assign(m_extras.size() + 2, INT64_MIN);
+    for (size_t i = 0; i < m_extras.size(); ++i)
+        m_extras[i].outputIndex = m_writer->extraIndex(int(i));
     log(tr("Writing \"%1\" (%2).")
             .arg(QDir::toNativeSeparators(m_outputPath), QString::fromUtf8(m_plan->muxer->name)));
     return true;
@@ -307,11 +392,20 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     m_audioFilters = std::make_unique<MediaFilterGraph>();
     m_videoOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->videoTimeBase())));
     m_audioOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->audioTimeBase())));
-    bool videoDone = !(part.videoDecoder() && m_writer->hasVideo());
-    bool audioDone = !(part.audioDecoder() && m_writer->hasAudio());
-    if (m_writer->hasVideo() && !part.videoDecoder())
+    const bool copyVideo = m_plan->videoCopySource != nullptr;
+    const bool copyAudio = m_plan->audioCopySource != nullptr;
+    for (ExtraOutput& extra : m_extras) {
+        if (extra.coder) {
+            const double length = part.isTrimmed() ? part.length() : 0.0;
+            extra.coder->setOutput(m_writer.get(), extra.outputIndex, part.videoStart(), length, m_partOffset,
+                                   timingFilters(false, part.videoStart(), part.length(), part.isTrimmed(), false));
+        }
+    }
+    bool videoDone = !(part.videoStream() && m_writer->hasVideo());
+    bool audioDone = !(part.audioStream() && m_writer->hasAudio());
+    if (m_writer->hasVideo() && !part.videoStream())
         log(tr("\"%1\" has no video: its part is black.").arg(part.sourcePath()));
-    if (m_writer->hasAudio() && !part.audioDecoder())
+    if (m_writer->hasAudio() && !part.audioStream())
         log(tr("\"%1\" has no audio: its part is silent.").arg(part.sourcePath()));
 
     const auto held = [this] { if (m_reports.held) m_reports.held(); };
@@ -328,20 +422,32 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
                 return Canceled;
             return fail(tr("Could not read \"%1\": %2").arg(part.sourcePath(), errorText(result)));
         }
-        bool ok = true;
-        if (kind == MediaInputPart::VideoStream && !videoDone)
-            ok = decode(part, kind, m_packet, &videoDone);
-        else if (kind == MediaInputPart::AudioStream && !audioDone)
-            ok = decode(part, kind, m_packet, &audioDone);
+        Result step = Finished;
+        if (kind == MediaInputPart::VideoStream && !videoDone) {
+            step = copyVideo ? copyPacket(part, part.videoStream(), m_writer->videoIndex(), CopyCut::Pictures, &videoDone)
+                 : decode(part, kind, m_packet, &videoDone) ? Finished
+                                                           : Failed;
+        } else if (kind == MediaInputPart::AudioStream && !audioDone) {
+            step = copyAudio ? copyPacket(part, part.audioStream(), m_writer->audioIndex(), CopyCut::Sound, &audioDone)
+                 : decode(part, kind, m_packet, &audioDone) ? Finished
+                                                           : Failed;
+        } else if (kind == MediaInputPart::OtherStream) {
+            step = writeExtra(part);
+        }
         av_packet_unref(m_packet);
-        if (!ok)
-            return m_control->isCanceled() ? Canceled : Failed;
+        if (step != Finished)
+            return m_control->isCanceled() ? Canceled : step;
     }
 
-    // What the decoders and filters still hold.
-    if ((!videoDone && !decode(part, MediaInputPart::VideoStream, nullptr, &videoDone))
-        || (!audioDone && !decode(part, MediaInputPart::AudioStream, nullptr, &audioDone)))
+    // What the decoders, filters and track coders still hold.
+    if ((!videoDone && !copyVideo && !decode(part, MediaInputPart::VideoStream, nullptr, &videoDone))
+        || (!audioDone && !copyAudio && !decode(part, MediaInputPart::AudioStream, nullptr, &audioDone)))
         return m_control->isCanceled() ? Canceled : Failed;
+    for (ExtraOutput& extra : m_extras) {
+        QString error;
+        if (extra.coder && !extra.coder->write(nullptr, &error))
+            return fail(error);
+    }
     if (m_control->isCanceled())
         return Canceled;
     m_videoFilters.reset();
@@ -351,11 +457,108 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
 
     // A part without a stream the output has still fills its length on that stream's time line.
     Result filled = Finished;
-    if (m_writer->hasVideo() && !part.videoDecoder())
+    if (m_writer->encodesVideo() && !part.videoStream())
         filled = fillVideo(part);
-    if (filled == Finished && m_writer->hasAudio() && !part.audioDecoder())
+    if (filled == Finished && m_writer->encodesAudio() && !part.audioStream())
         filled = fillAudio(part);
     return filled;
+}
+
+MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
+{
+    const int sourceIndex = m_packet->stream_index;
+    for (ExtraOutput& extra : m_extras) {
+        if (extra.sourceIndexes[size_t(m_partIndex)] != sourceIndex)
+            continue;
+        if (extra.coder) {
+            QString error;
+            return extra.coder->write(m_packet, &error) ? Finished : fail(error);
+        }
+        const AVStream* source = part.mainFormat()->streams[sourceIndex];
+        const CopyCut cut = source->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE ? CopyCut::Subtitle
+                                                                                  : CopyCut::Sound;
+        bool done = false;
+        return copyPacket(part, source, extra.outputIndex, cut, &done);
+    }
+    return Finished;
+}
+
+// A packet as the source has it, moved onto the output's time line: the part starts at 0 (at
+// its offset in a merge), and what lies outside a trimmed part is left out.
+MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, const AVStream* source,
+                                                    int outputIndex, CopyCut cut, bool* done)
+{
+    AVPacket* packet = m_packet;
+    const AVRational from = source->time_base;
+    const AVRational to = m_writer->streamTimeBase(outputIndex);
+    const int64_t start = std::llround(part.partStartOf(source) / av_q2d(from));
+    const bool trimmed = part.isTrimmed() && part.length() > 0.0;
+    const int64_t end = trimmed ? start + std::llround(part.length() / av_q2d(from)) : INT64_MAX;
+    const int64_t pts = packet->pts;
+    // Pictures are cut where they are decoded, so that none that is kept lacks its references.
+    const int64_t time = cut == CopyCut::Pictures && packet->dts != AV_NOPTS_VALUE ? packet->dts
+                       : pts != AV_NOPTS_VALUE ? pts
+                                               : packet->dts;
+    if (time != AV_NOPTS_VALUE && time >= end) {
+        if (cut != CopyCut::Subtitle)
+            *done = true;
+        return Finished;
+    }
+    // A trim from the file's start keeps what the file holds before it (an encoder's priming).
+    const bool cutsStart = trimmed && part.partStartOf(source) > part.fileStart() + 1e-6;
+    if (cutsStart && pts != AV_NOPTS_VALUE) {
+        switch (cut) {
+        case CopyCut::Pictures:
+            // Pictures shown before the key frame the part starts on need the ones before it.
+            if (pts < start)
+                return Finished;
+            break;
+        case CopyCut::Sound:
+            // Sound starts with the first packet at or after the start, never before 0.
+            if (pts < start)
+                return Finished;
+            break;
+        case CopyCut::Subtitle:
+            if (pts + packet->duration <= start)
+                return Finished;
+            if (pts < start) {
+                packet->duration -= start - pts;
+                packet->pts = start;
+                packet->dts = start;
+            }
+            break;
+        }
+    }
+    if (cut == CopyCut::Subtitle && end != INT64_MAX && packet->pts != AV_NOPTS_VALUE
+        && packet->pts + packet->duration > end)
+        packet->duration = end - packet->pts;
+    const int64_t offset = std::llround(m_partOffset / av_q2d(to));
+    const auto moved = [&](int64_t stamp) {
+        return stamp == AV_NOPTS_VALUE ? stamp : av_rescale_q(stamp - start, from, to) + offset;
+    };
+    packet->pts = moved(packet->pts);
+    packet->dts = moved(packet->dts);
+    packet->duration = av_rescale_q(packet->duration, from, to);
+    // Where parts meet, a part's first packets may be decoded before the last of the one
+    // before ends: its stamps step on, never back.
+    int64_t& last = m_copiedDts[size_t(outputIndex)];
+    if (packet->dts != AV_NOPTS_VALUE) {
+        if (last != INT64_MIN && packet->dts <= last)
+            packet->dts = last + 1;
+        if (packet->pts != AV_NOPTS_VALUE && packet->pts < packet->dts)
+            packet->pts = packet->dts;
+        last = packet->dts;
+    }
+    if (cut != CopyCut::Subtitle && packet->pts != AV_NOPTS_VALUE)
+        m_copiedEnd = std::max(m_copiedEnd, (packet->pts + packet->duration) * av_q2d(to));
+    packet->stream_index = outputIndex;
+    packet->pos = -1;
+    if (time != AV_NOPTS_VALUE && (cut == CopyCut::Pictures || (cut == CopyCut::Sound && !m_writer->hasVideo())))
+        reportProgress(m_partOffset + (time - start) * av_q2d(from), false);
+    QString error;
+    if (!m_writer->writePacket(packet, &error))
+        return fail(error);
+    return Finished;
 }
 
 // Black pictures at the output's size and rate for the part's length.

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 extern "C" {
 #include <libavutil/rational.h>
@@ -28,6 +29,8 @@ class MediaConvertTask;
 class MediaFilterGraph;
 class MediaOutputPlan;
 class MediaOutputWriter;
+class MediaTrackCoder;
+struct AVStream;
 
 // Runs one conversion task on the calling thread: its inputs, one after the other, into one
 // output file.
@@ -65,8 +68,18 @@ public:
     Result run();
 
 private:
+    // How a copied packet is cut to its part.
+    enum class CopyCut { Pictures, Sound, Subtitle };
+
     bool checkPaths();
     bool openOutput();
+    bool openParts(const MediaInputPart** videoSource, const MediaInputPart** audioSource);
+    void keepExtraTracks();
+    bool startAtKeyFrames();
+    bool openExtraTracks(const MediaInputPart& first);
+    Result copyPacket(const MediaInputPart& part, const AVStream* source, int outputIndex,
+                      CopyCut cut, bool* done);
+    Result writeExtra(const MediaInputPart& part);
     Result convertPart(MediaInputPart& part, int index);
     Result fillVideo(const MediaInputPart& part);
     Result fillAudio(const MediaInputPart& part);
@@ -92,6 +105,22 @@ private:
 
     QString m_outputPath;
     std::unique_ptr<MediaOutputPlan> m_plan;
+    // Every input, opened once: as far as their streams before the output is planned, their
+    // decoders when they are converted; each is closed once converted.
+    std::vector<std::unique_ptr<MediaInputPart>> m_parts;
+    // The further tracks the output keeps: the source streams, the coder when they are not
+    // copied, the output stream.
+    struct ExtraOutput
+    {
+        std::vector<int> sourceIndexes;     // in each part's main file; -1: none
+        std::unique_ptr<MediaTrackCoder> coder;
+        int outputIndex = -1;
+    };
+    std::vector<ExtraOutput> m_extras;
+    // The last decoding stamp written on each copied output stream.
+    std::vector<int64_t> m_copiedDts;
+    // Where the copied packets written so far end on the output's time line, in seconds.
+    double m_copiedEnd = 0.0;
     std::unique_ptr<MediaOutputWriter> m_writer;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;

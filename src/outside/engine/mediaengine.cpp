@@ -1,6 +1,7 @@
 #include "engine/mediaengine.h"
 
 #include "engine/ffmpegglobal_p.h"
+#include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,5 +94,15 @@ bool MediaEngine::isCPVideoCodecExist(const QString& codec)
     const QString encoder = encoderNameFor(codec);
     if (encoder.isEmpty())
         return false;
+    // The source's streams as they are: nothing needs an encoder.
+    if (encoder == QLatin1String("copy"))
+        return true;
     return avcodec_find_encoder_by_name(encoder.toLatin1().constData()) != nullptr;
+}
+
+int MediaEngine::removeLeftoverOutputs(const QString& folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    return MediaTemporaryOutput::removeLeftovers(folder);
 }

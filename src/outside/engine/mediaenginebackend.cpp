@@ -18,6 +18,15 @@ MediaEngineBackend* MediaEngineBackend::instance()
     return &real;
 }
 
+bool MediaEngineBackend::probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                                             const QSize& thumbnailSize, QImage* thumbnail,
+                                             QString* reason)
+{
+    if (reason)
+        reason->clear();
+    return probeFile(path, info, thumbnailSize, thumbnail);
+}
+
 void MediaEngineBackend::setInstance(MediaEngineBackend* backend)
 {
     g_installed.store(backend);

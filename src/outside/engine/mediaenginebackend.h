@@ -22,6 +22,11 @@ public:
     // also a picture of thumbnailSize (left null when the media has no picture).
     virtual bool probeFile(const QString& path, AVFileMediaInfo* info,
                            const QSize& thumbnailSize, QImage* thumbnail) = 0;
+    // As probeFile, and on failure why, in a sentence for the person who chose the file
+    // (reason may be null; left empty when the backend cannot tell).
+    virtual bool probeFileWithReason(const QString& path, AVFileMediaInfo* info,
+                                     const QSize& thumbnailSize, QImage* thumbnail,
+                                     QString* reason);
 
     // The backend in use; the real one unless a test installed another.
     static MediaEngineBackend* instance();

@@ -53,6 +53,7 @@ MediaInputPart::MediaInputPart(const CIInput& input, MediaConvertControl* contro
 
 MediaInputPart::~MediaInputPart()
 {
+    dropPending();
     avcodec_free_context(&m_videoDecoder);
     avcodec_free_context(&m_audioDecoder);
     avformat_close_input(&m_extra);
@@ -154,6 +155,29 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
 bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStringList* log,
                           QString* error)
 {
+    return openStreams(wantVideo, wantAudio, log, error)
+        && openDecoders(true, true, threadCount, error);
+}
+
+bool MediaInputPart::openDecoders(bool video, bool audio, int threadCount, QString* error)
+{
+    if (video && m_videoStream && !m_videoDecoder
+        && !(m_videoDecoder = openDecoder(m_videoStream, threadCount, error)))
+        return false;
+    if (audio && m_audioStream && !m_audioDecoder
+        && !(m_audioDecoder = openDecoder(m_audioStream, threadCount, error)))
+        return false;
+    return true;
+}
+
+void MediaInputPart::closeDecoders()
+{
+    avcodec_free_context(&m_videoDecoder);
+    avcodec_free_context(&m_audioDecoder);
+}
+
+bool MediaInputPart::openStreams(bool wantVideo, bool wantAudio, QStringList* log, QString* error)
+{
     if (!openFile(recordString(m_input.filePath), &m_main, error))
         return false;
     log->append(tr("Opened \"%1\" (%2).").arg(sourcePath(), QString::fromUtf8(m_main->iformat->name)));
@@ -188,11 +212,6 @@ bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStri
                 m_extra->streams[i]->discard = AVDISCARD_ALL;
         }
     }
-    if (m_videoStream && !(m_videoDecoder = openDecoder(m_videoStream, threadCount, error)))
-        return false;
-    if (m_audioStream && !(m_audioDecoder = openDecoder(m_audioStream, threadCount, error)))
-        return false;
-
     // The reading order follows the files; a file without a chosen stream is not read.
     if (m_videoStream || (m_audioStream && !m_extra))
         m_readers[m_readerCount++].format = m_main;
@@ -417,6 +436,18 @@ bool MediaInputPart::isLengthKnown() const
 
 int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
 {
+    if (!m_pending.empty()) {
+        av_packet_move_ref(packet, m_pending.front().first);
+        *kind = m_pending.front().second;
+        av_packet_free(&m_pending.front().first);
+        m_pending.pop_front();
+        return 0;
+    }
+    return readFromFiles(packet, kind);
+}
+
+int MediaInputPart::readFromFiles(AVPacket* packet, StreamKind* kind)
+{
     *kind = NoStream;
     for (;;) {
         // The file that is behind in time goes next, so that the streams stay interleaved.
@@ -437,7 +468,10 @@ int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
         }
         if (result < 0)
             return result;
-        if (packet->stream_index != next->videoIndex && packet->stream_index != next->audioIndex) {
+        const bool other = std::find(next->otherIndexes.begin(), next->otherIndexes.end(),
+                                     packet->stream_index) != next->otherIndexes.end();
+        if (packet->stream_index != next->videoIndex && packet->stream_index != next->audioIndex
+            && !other) {
             av_packet_unref(packet);
             continue;
         }
@@ -445,13 +479,16 @@ int MediaInputPart::read(AVPacket* packet, StreamKind* kind)
         const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
         if (time != AV_NOPTS_VALUE)
             next->lastSeconds = time * av_q2d(stream->time_base);
-        *kind = packet->stream_index == next->videoIndex ? VideoStream : AudioStream;
+        *kind = packet->stream_index == next->videoIndex ? VideoStream
+              : packet->stream_index == next->audioIndex ? AudioStream
+                                                         : OtherStream;
         return 0;
     }
 }
 
 bool MediaInputPart::seekTo(double seconds)
 {
+    dropPending();
     bool ok = true;
     for (int i = 0; i < m_readerCount; ++i) {
         Demuxer& reader = m_readers[i];
@@ -469,6 +506,95 @@ bool MediaInputPart::seekTo(double seconds)
 double MediaInputPart::fileStart() const
 {
     return m_mainStart;
+}
+
+double MediaInputPart::partStartOf(const AVStream* stream) const
+{
+    return m_extra && stream == m_audioStream ? m_audioStart : m_videoStart;
+}
+
+void MediaInputPart::keepStreams(const std::vector<int>& indexes)
+{
+    if (!m_main)
+        return;
+    Demuxer* mainReader = nullptr;
+    for (int i = 0; i < m_readerCount; ++i) {
+        if (m_readers[i].format == m_main)
+            mainReader = &m_readers[i];
+    }
+    if (!mainReader) {
+        // Only the extra file was read so far: the main one comes in for these streams.
+        if (m_readerCount >= 2)
+            return;
+        mainReader = &m_readers[m_readerCount++];
+        mainReader->format = m_main;
+        if (m_trimStart > 0.0) {
+            QStringList ignored;
+            seekToStart(m_main, m_videoStart, &ignored);
+        }
+    }
+    for (int index : indexes) {
+        if (index < 0 || unsigned(index) >= m_main->nb_streams || index == mainReader->videoIndex
+            || index == mainReader->audioIndex)
+            continue;
+        m_main->streams[index]->discard = AVDISCARD_DEFAULT;
+        mainReader->otherIndexes.push_back(index);
+    }
+}
+
+bool MediaInputPart::startAtVideoKeyFrame(bool moveStart, double* shift, QString* error)
+{
+    *shift = 0.0;
+    if (!m_videoStream)
+        return true;
+    std::deque<std::pair<AVPacket*, StreamKind>> kept;
+    for (;;) {
+        AVPacket* packet = av_packet_alloc();
+        if (!packet) {
+            *error = tr("Out of memory.");
+            break;
+        }
+        StreamKind kind = NoStream;
+        const int result = readFromFiles(packet, &kind);
+        if (result < 0) {
+            av_packet_free(&packet);
+            *error = result == AVERROR_EOF
+                ? tr("The video of \"%1\" has no key frame to start from.").arg(sourcePath())
+                : tr("Could not read \"%1\": %2").arg(sourcePath(), errorText(result));
+            break;
+        }
+        if (kind != VideoStream) {
+            kept.emplace_back(packet, kind);
+            continue;
+        }
+        if (!(packet->flags & AV_PKT_FLAG_KEY)) {
+            av_packet_free(&packet);
+            continue;
+        }
+        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (moveStart && time != AV_NOPTS_VALUE) {
+            const double key = time * av_q2d(m_videoStream->time_base);
+            *shift = m_videoStart - key;
+            m_videoStart = key;
+            m_audioStart -= *shift;
+            if (m_length > 0.0)
+                m_length = std::max(0.0, m_length + *shift);
+        }
+        kept.emplace_back(packet, kind);
+        for (auto& entry : kept)
+            m_pending.push_back(entry);
+        return true;
+    }
+    for (auto& entry : kept)
+        av_packet_free(&entry.first);
+    return false;
+}
+
+void MediaInputPart::dropPending()
+{
+    for (auto& entry : m_pending)
+        av_packet_free(&entry.first);
+    m_pending.clear();
 }
 
 // A disc title's cells carry sound muxed ahead of its pictures: its time line starts with the

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -32,7 +34,8 @@ class MediaInputPart
     Q_DECLARE_TR_FUNCTIONS(MediaInputPart)
 
 public:
-    enum StreamKind { NoStream, VideoStream, AudioStream };
+    // OtherStream: one of the main file's further streams asked for with keepStreams().
+    enum StreamKind { NoStream, VideoStream, AudioStream, OtherStream };
 
     MediaInputPart(const CIInput& input, MediaConvertControl* control);
     ~MediaInputPart();
@@ -42,6 +45,21 @@ public:
     // Opens the files and decoders of the streams the output takes and seeks to the trim
     // start. threadCount 0 lets the decoders choose. Notes worth a log line go to log.
     bool open(bool wantVideo, bool wantAudio, int threadCount, QStringList* log, QString* error);
+    // open() in two steps: the files and streams first, then the decoders of the streams that
+    // are decoded (a stream copied as it is needs none).
+    bool openStreams(bool wantVideo, bool wantAudio, QStringList* log, QString* error);
+    bool openDecoders(bool video, bool audio, int threadCount, QString* error);
+    // Frees the decoders (and their threads); the files stay open.
+    void closeDecoders();
+    // The main file's streams other than the chosen two are read too (by read(), as
+    // OtherStream); before the first read.
+    void keepStreams(const std::vector<int>& indexes);
+    // A copied video stream can only start on a key frame: the video before the first key
+    // frame from here is dropped. With moveStart the part starts at that frame instead,
+    // keeping its end, so that every stream starts at the same moment, and shift holds how
+    // much earlier (positive) it now starts. False, with the reason, when the video has no
+    // key frame. Packets read on the way wait for read().
+    bool startAtVideoKeyFrame(bool moveStart, double* shift, QString* error);
 
     const CIInput& record() const;
     QString sourcePath() const;
@@ -75,6 +93,8 @@ public:
     bool seekTo(double seconds);
     // Where the main file's time line starts, in seconds.
     double fileStart() const;
+    // Where the part starts on the time line of the file that holds stream.
+    double partStartOf(const AVStream* stream) const;
 
     // The local file behind a record's path; empty for disc and other scheme paths.
     static QString localPath(const QString& recordPath);
@@ -85,6 +105,7 @@ private:
         AVFormatContext* format = nullptr;
         int videoIndex = -1;      // the chosen streams of this file; -1 none
         int audioIndex = -1;
+        std::vector<int> otherIndexes;
         bool finished = false;
         double lastSeconds = 0.0;
     };
@@ -97,6 +118,8 @@ private:
     void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
     double sourceDuration() const;
     static double startOf(const AVFormatContext* format);
+    int readFromFiles(AVPacket* packet, StreamKind* kind);
+    void dropPending();
     double mainStart() const;
 
     const CIInput& m_input;
@@ -119,6 +142,8 @@ private:
     double m_videoStart = 0.0;
     double m_audioStart = 0.0;
     double m_length = 0.0;
+    // Packets read ahead (by startAtVideoKeyFrame), in reading order.
+    std::deque<std::pair<AVPacket*, StreamKind>> m_pending;
 };
 
 #endif // MEDIAINPUTPART_P_H

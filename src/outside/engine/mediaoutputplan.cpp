@@ -3,7 +3,9 @@
 #include "engine/mediarotation_p.h"
 #include "engine/mediaengine.h"
 #include "engine/mediafilterbuilder.h"
+#include "engine/mediadiscsource_p.h"
 #include "engine/mediainputpart_p.h"
+#include "engine/mediastreamcopy_p.h"
 
 #include <algorithm>
 #include <climits>
@@ -104,37 +106,57 @@ AVRational MediaOutputPlan::frameRateFromX1000(int rateX1000)
     return rate;
 }
 
-bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first,
+bool MediaOutputPlan::hasVideo() const
+{
+    return videoEncoder || videoCopySource;
+}
+
+bool MediaOutputPlan::hasAudio() const
+{
+    return audioEncoder || audioCopySource;
+}
+
+bool MediaOutputPlan::decide(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
                              const MediaInputPart* videoSource, const MediaInputPart* audioSource,
                              QStringList* log, QString* error)
 {
+    const MediaInputPart& first = *parts.front();
     const QByteArray formatName = fieldText(output.formatName);
     muxer = formatName.isEmpty() ? nullptr : av_guess_format(formatName.constData(), nullptr, nullptr);
     if (!muxer) {
         *error = tr("The output format \"%1\" is not known.").arg(QString::fromLocal8Bit(formatName));
         return false;
     }
-    if (wantsVideo(output) && videoSource && videoSource->videoStream()) {
+    const bool withVideo = wantsVideo(output) && videoSource && videoSource->videoStream();
+    const bool withAudio = wantsAudio(output) && audioSource && audioSource->audioStream();
+    decideCopy(output, parts, withVideo ? videoSource : nullptr, withAudio ? audioSource : nullptr, log);
+    if (withVideo && !videoCopySource) {
         const QString name = QString::fromLocal8Bit(fieldText(output.videoCodecName));
-        const QString encoder = MediaEngine::encoderNameFor(name);
-        videoEncoder = encoder.isEmpty() ? nullptr
-                                         : avcodec_find_encoder_by_name(encoder.toLatin1().constData());
+        if (MediaStreamCopy::isCopyName(name.toLatin1())) {
+            videoEncoder = reencoderFor(AVMEDIA_TYPE_VIDEO, videoSource->videoStream());
+        } else {
+            const QString encoder = MediaEngine::encoderNameFor(name);
+            videoEncoder = encoder.isEmpty() ? nullptr
+                                             : avcodec_find_encoder_by_name(encoder.toLatin1().constData());
+        }
         if (!videoEncoder || videoEncoder->type != AVMEDIA_TYPE_VIDEO) {
             *error = tr("No video encoder for \"%1\".").arg(name);
             return false;
         }
-    } else if (wantsVideo(output)) {
+    } else if (wantsVideo(output) && !withVideo) {
         log->append(tr("\"%1\" has no video; only its audio is written.").arg(first.sourcePath()));
     }
-    if (wantsAudio(output) && audioSource && audioSource->audioStream()) {
+    if (withAudio && !audioCopySource) {
         const QByteArray name = fieldText(output.audioCodecName);
-        audioEncoder = avcodec_find_encoder_by_name(name.constData());
+        audioEncoder = MediaStreamCopy::isCopyName(name)
+            ? reencoderFor(AVMEDIA_TYPE_AUDIO, audioSource->audioStream())
+            : avcodec_find_encoder_by_name(name.constData());
         if (!audioEncoder || audioEncoder->type != AVMEDIA_TYPE_AUDIO) {
             *error = tr("No audio encoder for \"%1\".").arg(QString::fromLocal8Bit(name));
             return false;
         }
     }
-    if (!videoEncoder && !audioEncoder) {
+    if (!hasVideo() && !hasAudio()) {
         *error = output.audioOnly ? tr("\"%1\" has no audio to convert.").arg(first.sourcePath())
                                   : tr("\"%1\" has nothing the output can take.").arg(first.sourcePath());
         return false;
@@ -146,14 +168,230 @@ bool MediaOutputPlan::decide(const COOutput& output, const MediaInputPart& first
         return false;
     if (audioEncoder && !decideAudio(output, *audioSource, log))
         return false;
+    decideExtraTracks(output, parts, withAudio ? audioSource : nullptr, log);
     return true;
+}
+
+// A stream goes over as it is only when every part holds it coded alike and nothing asks for
+// other pictures or sound than the source's.
+bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
+                                 const MediaInputPart* videoSource, const MediaInputPart* audioSource,
+                                 QStringList* log)
+{
+    const QString task = parts.front()->sourcePath();
+    if (videoSource && MediaStreamCopy::isCopyName(fieldText(output.videoCodecName))) {
+        const AVStream* lead = videoSource->videoStream();
+        const int turn = MediaRotation::clockwiseTurn(lead);
+        const QSize shown = MediaRotation::shownSize(QSize(lead->codecpar->width, lead->codecpar->height), turn);
+        QString reason;
+        if (!MediaStreamCopy::containerTakes(muxer, lead->codecpar->codec_id))
+            reason = tr("the %1 format cannot hold %2")
+                         .arg(QString::fromUtf8(muxer->name), QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id)));
+        if (reason.isEmpty())
+            reason = MediaStreamCopy::pictureChanges(output, lead, shown);
+        for (const MediaInputPart* part : parts) {
+            if (!reason.isEmpty())
+                break;
+            if (!part->videoStream())
+                reason = tr("\"%1\" has no video").arg(part->sourcePath());
+            else if (!MediaStreamCopy::sameCoding(lead->codecpar, part->videoStream()->codecpar))
+                reason = tr("the parts' video is coded differently");
+            else
+                reason = MediaStreamCopy::pictureEdits(part->record(), shown);
+        }
+        if (reason.isEmpty()) {
+            videoCopySource = lead;
+            log->append(tr("The video is copied as it is (%1).")
+                            .arg(QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id))));
+        } else {
+            log->append(tr("The video of \"%1\" is re-encoded: %2.").arg(task, reason));
+        }
+    }
+    if (audioSource) {
+        const AVStream* lead = audioSource->audioStream();
+        const QByteArray name = fieldText(output.audioCodecName);
+        const bool asked = MediaStreamCopy::isCopyName(name);
+        const AVCodec* encoder = asked ? nullptr : avcodec_find_encoder_by_name(name.constData());
+        if (!asked && (!encoder || encoder->id != lead->codecpar->codec_id))
+            return true;    // another codec: encoded, as the profile says
+        QString reason;
+        if (!MediaStreamCopy::containerTakes(muxer, lead->codecpar->codec_id))
+            reason = tr("the %1 format cannot hold %2")
+                         .arg(QString::fromUtf8(muxer->name), QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id)));
+        if (reason.isEmpty() && !asked)
+            reason = MediaStreamCopy::soundChanges(output, lead->codecpar, encoder->id);
+        if (reason.isEmpty() && !asked) {
+            const MediaEncoderOptions asGiven(recordBytes(output.extraOptions).trimmed(), nullptr,
+                                              encoder, nullptr);
+            if (!asGiven.audioOptions().isEmpty())
+                reason = tr("the profile sets options of its audio encoder");
+        }
+        for (const MediaInputPart* part : parts) {
+            if (!reason.isEmpty())
+                break;
+            if (!part->audioStream())
+                reason = tr("\"%1\" has no audio").arg(part->sourcePath());
+            else if (!MediaStreamCopy::sameCoding(lead->codecpar, part->audioStream()->codecpar))
+                reason = tr("the parts' audio is coded differently");
+            else
+                reason = MediaStreamCopy::soundEdits(part->record());
+        }
+        if (reason.isEmpty()) {
+            audioCopySource = lead;
+            log->append(tr("The audio is copied as it is (%1).")
+                            .arg(QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id))));
+        } else if (asked) {
+            log->append(tr("The audio of \"%1\" is re-encoded: %2.").arg(task, reason));
+        }
+    }
+    return true;
+}
+
+// Where a copy cannot be: the source's own codec when the format holds it, else the format's.
+const AVCodec* MediaOutputPlan::reencoderFor(AVMediaType type, const AVStream* source) const
+{
+    const AVCodecID own = source ? source->codecpar->codec_id : AV_CODEC_ID_NONE;
+    const AVCodec* codec = MediaStreamCopy::containerTakes(muxer, own) ? avcodec_find_encoder(own) : nullptr;
+    if (codec && codec->type == type && !(codec->capabilities & AV_CODEC_CAP_EXPERIMENTAL))
+        return codec;
+    const AVCodecID fallback = type == AVMEDIA_TYPE_VIDEO ? muxer->video_codec : muxer->audio_codec;
+    codec = fallback == AV_CODEC_ID_NONE ? nullptr : avcodec_find_encoder(fallback);
+    return codec && codec->type == type ? codec : nullptr;
+}
+
+namespace {
+
+bool holdsSeveralTracks(const AVOutputFormat* muxer)
+{
+    for (const char* name : { "matroska", "mp4", "mov" }) {
+        if (qstrcmp(muxer->name, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool isTextSubtitle(AVCodecID codec)
+{
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec);
+    return descriptor && (descriptor->props & AV_CODEC_PROP_TEXT_SUB);
+}
+
+
+// A part's streams beside its chosen ones, of one kind, in file order: sound tracks, or
+// subtitles (text and pictures alike).
+std::vector<const AVStream*> otherStreams(const MediaInputPart& part, AVMediaType type)
+{
+    std::vector<const AVStream*> streams;
+    const AVFormatContext* main = part.mainFormat();
+    for (unsigned i = 0; main && i < main->nb_streams; ++i) {
+        const AVStream* stream = main->streams[i];
+        if (stream == part.videoStream() || stream == part.audioStream() || stream->codecpar->codec_type != type)
+            continue;
+        if (type == AVMEDIA_TYPE_AUDIO && (stream->codecpar->ch_layout.nb_channels <= 0 || stream->codecpar->sample_rate <= 0))
+            continue;
+        streams.push_back(stream);
+    }
+    return streams;
+}
+
+} // namespace
+
+// The source's other audio tracks and its text subtitles, where the format holds several:
+// copied when it takes their codec, else coded into what it takes. In a merge each part's
+// n-th track follows the one before it; sound only when every part has it coded alike.
+void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
+                                        const MediaInputPart* audioSource, QStringList* log)
+{
+    Q_UNUSED(output)
+    const MediaInputPart& first = *parts.front();
+    // A disc title's tracks are chosen in its item; only the chosen one is converted.
+    if (!first.mainFormat() || !holdsSeveralTracks(muxer) || isDiscSourcePath(recordString(first.record().filePath)))
+        return;
+    const bool matroska = qstrcmp(muxer->name, "matroska") == 0;
+    const bool merged = parts.size() > 1;
+
+    const std::vector<const AVStream*> sounds = otherStreams(first, AVMEDIA_TYPE_AUDIO);
+    for (size_t n = 0; audioSource && n < sounds.size(); ++n) {
+        const AVStream* stream = sounds[n];
+        const AVCodecParameters* codec = stream->codecpar;
+        const QString codecName = QString::fromUtf8(avcodec_get_name(codec->codec_id));
+        ExtraTrack track;
+        track.type = AVMEDIA_TYPE_AUDIO;
+        if (!MediaStreamCopy::containerTakes(muxer, codec->codec_id)) {
+            track.encoder = merged ? nullptr : audioEncoder ? audioEncoder : reencoderFor(AVMEDIA_TYPE_AUDIO, stream);
+            if (!track.encoder) {
+                log->append(tr("Audio track %1 (%2) is left out: the %3 format cannot hold it.")
+                                .arg(stream->index).arg(codecName, QString::fromUtf8(muxer->name)));
+                continue;
+            }
+        }
+        bool alike = true;
+        for (const MediaInputPart* part : parts) {
+            const std::vector<const AVStream*> own = otherStreams(*part, AVMEDIA_TYPE_AUDIO);
+            alike = alike && n < own.size() && MediaStreamCopy::sameCoding(codec, own[n]->codecpar);
+            track.partIndexes.push_back(n < own.size() ? own[n]->index : -1);
+        }
+        if (!alike) {
+            log->append(tr("Audio track %1 (%2) is left out: the joined parts do not all have it coded alike.")
+                            .arg(stream->index).arg(codecName));
+            continue;
+        }
+        log->append(track.encoder
+                        ? tr("Audio track %1 (%2) is kept, encoded with %3.")
+                              .arg(stream->index).arg(codecName, QString::fromUtf8(track.encoder->name))
+                        : tr("Audio track %1 (%2) is kept as it is.").arg(stream->index).arg(codecName));
+        extraTracks.push_back(track);
+    }
+
+    std::vector<const AVStream*> texts;
+    for (const AVStream* stream : otherStreams(first, AVMEDIA_TYPE_SUBTITLE)) {
+        if (isTextSubtitle(stream->codecpar->codec_id))
+            texts.push_back(stream);
+        else
+            log->append(tr("Subtitle stream %1 (%2) is left out: only text subtitles are carried.")
+                            .arg(stream->index)
+                            .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id))));
+    }
+    for (size_t n = 0; n < texts.size(); ++n) {
+        const AVStream* stream = texts[n];
+        const AVCodecParameters* codec = stream->codecpar;
+        const QString codecName = QString::fromUtf8(avcodec_get_name(codec->codec_id));
+        ExtraTrack track;
+        track.type = AVMEDIA_TYPE_SUBTITLE;
+        const AVCodecID target = matroska ? AV_CODEC_ID_SUBRIP : AV_CODEC_ID_MOV_TEXT;
+        const bool asItIs = matroska ? MediaStreamCopy::containerTakes(muxer, codec->codec_id)
+                                     : codec->codec_id == AV_CODEC_ID_MOV_TEXT;
+        if (!asItIs) {
+            track.encoder = avcodec_find_encoder(target);
+            if (!track.encoder || !avcodec_find_decoder(codec->codec_id))
+                continue;
+        }
+        // A part without such a subtitle, or with one coded otherwise, has none on this track.
+        for (const MediaInputPart* part : parts) {
+            std::vector<const AVStream*> own;
+            for (const AVStream* candidate : otherStreams(*part, AVMEDIA_TYPE_SUBTITLE)) {
+                if (isTextSubtitle(candidate->codecpar->codec_id))
+                    own.push_back(candidate);
+            }
+            const bool fits = n < own.size()
+                && (asItIs ? MediaStreamCopy::sameCoding(codec, own[n]->codecpar)
+                           : own[n]->codecpar->codec_id == codec->codec_id
+                                 && av_cmp_q(own[n]->time_base, stream->time_base) == 0);
+            track.partIndexes.push_back(fits ? own[n]->index : -1);
+        }
+        log->append(track.encoder
+                        ? tr("Subtitle stream %1 (%2) is kept as %3.")
+                              .arg(stream->index).arg(codecName, QString::fromUtf8(track.encoder->name))
+                        : tr("Subtitle stream %1 (%2) is kept as it is.").arg(stream->index).arg(codecName));
+        extraTracks.push_back(track);
+    }
 }
 
 bool MediaOutputPlan::decideVideo(const COOutput& output, const MediaInputPart& first,
                                   QStringList* log, QString* error)
 {
     const AVCodecParameters* source = first.videoStream()->codecpar;
-    pixelFormat = choosePixelFormat(first.videoDecoder()->pix_fmt, log);
+    pixelFormat = choosePixelFormat(AVPixelFormat(source->format), log);
     const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(pixelFormat);
     if (!descriptor) {
         *error = tr("No pixel format for the encoder %1.").arg(QString::fromUtf8(videoEncoder->name));
@@ -243,7 +481,7 @@ AVRational MediaOutputPlan::chooseFrameRate(const COOutput& output, const MediaI
 bool MediaOutputPlan::decideAudio(const COOutput& output, const MediaInputPart& first,
                                   QStringList* log)
 {
-    const AVCodecContext* source = first.audioDecoder();
+    const AVCodecParameters* source = first.audioStream()->codecpar;
     const int wantedRate = output.audioParam2 > 0 ? output.audioParam2 : source->sample_rate;
     sampleRate = nearestSampleRate(audioEncoder->supported_samplerates, wantedRate);
     if (sampleRate != wantedRate)
@@ -259,8 +497,9 @@ bool MediaOutputPlan::decideAudio(const COOutput& output, const MediaInputPart& 
                         .arg(channelLayout.nb_channels)
                         .arg(wantedChannels));
     const AVSampleFormat* formats = audioEncoder->sample_fmts;
-    if (!formats || listHas(formats, AV_SAMPLE_FMT_NONE, source->sample_fmt))
-        sampleFormat = source->sample_fmt;
+    const AVSampleFormat sourceFormat = AVSampleFormat(source->format);
+    if (!formats || listHas(formats, AV_SAMPLE_FMT_NONE, sourceFormat))
+        sampleFormat = sourceFormat;
     else
         sampleFormat = formats[0];
     audioBitRate = output.audioParam1 > 0 ? int64_t(output.audioParam1) * 1000 : 0;

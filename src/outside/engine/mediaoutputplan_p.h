@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 extern "C" {
+#include <libavutil/avutil.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/pixfmt.h>
 #include <libavutil/rational.h>
@@ -19,6 +21,7 @@ extern "C" {
 
 struct AVCodec;
 struct AVOutputFormat;
+struct AVStream;
 
 class MediaInputPart;
 
@@ -35,11 +38,17 @@ public:
     static bool wantsAudio(const COOutput& output);
 
     // The output has a stream when any input has it; the first input holding it (videoSource,
-    // audioSource; null: none does) sets its form. first names the task in messages. False,
+    // audioSource; null: none does) sets its form. parts are every input in order, opened as
+    // far as their streams; the first names the task in messages. A stream is copied as it is
+    // when the record and every part allow it (the codec "copy" asks for that; the sound of
+    // any profile is copied when it is already what the profile makes), else encoded. False,
     // with the reason in error, when the record names what this machine cannot make.
-    bool decide(const COOutput& output, const MediaInputPart& first,
+    bool decide(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
                 const MediaInputPart* videoSource, const MediaInputPart* audioSource,
                 QStringList* log, QString* error);
+
+    bool hasVideo() const;
+    bool hasAudio() const;
 
     // A frame rate x 1000 as a fraction: within 1 of N x 1000 / 1.001 it is exactly N / 1.001.
     static AVRational frameRateFromX1000(int rateX1000);
@@ -57,13 +66,33 @@ public:
     AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
     int64_t videoBitRate = 0;
 
-    const AVCodec* audioEncoder = nullptr;    // null: no audio is written
+    // The chosen streams as the source has them, packet for packet; the encoders are then null.
+    const AVStream* videoCopySource = nullptr;
+    const AVStream* audioCopySource = nullptr;
+
+    const AVCodec* audioEncoder = nullptr;    // null: no encoded audio
     int sampleRate = 0;
     AVChannelLayout channelLayout{};          // native order only: nothing to free
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;
     int64_t audioBitRate = 0;
 
+    // The sources' further audio tracks and text subtitles, after the chosen streams: the n-th
+    // of its kind in each part's main file makes one track of the output.
+    struct ExtraTrack
+    {
+        std::vector<int> partIndexes;         // the stream in each part's main file; -1: none
+        AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
+        const AVCodec* encoder = nullptr;     // null: copied as it is
+    };
+    std::vector<ExtraTrack> extraTracks;
+
 private:
+    bool decideCopy(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
+                    const MediaInputPart* videoSource, const MediaInputPart* audioSource,
+                    QStringList* log);
+    void decideExtraTracks(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
+                           const MediaInputPart* audioSource, QStringList* log);
+    const AVCodec* reencoderFor(AVMediaType type, const AVStream* source) const;
     bool decideVideo(const COOutput& output, const MediaInputPart& first, QStringList* log,
                      QString* error);
     bool decideAudio(const COOutput& output, const MediaInputPart& first, QStringList* log);

@@ -16,6 +16,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
@@ -153,17 +154,40 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
         *error = tr("Could not set up the output format: %1").arg(errorText(result));
         return false;
     }
-    if (plan.videoEncoder) {
+    if (plan.videoCopySource) {
+        if (!(m_videoStream = addCopiedStream(plan.videoCopySource, error)))
+            return false;
+    } else if (plan.videoEncoder) {
         m_videoEncoder = openVideoEncoder(plan, threadCount, log, error);
         if (!m_videoEncoder || !(m_videoStream = addStream(m_videoEncoder, error)))
             return false;
         m_videoStream->avg_frame_rate = plan.frameRate;
         m_videoStream->sample_aspect_ratio = plan.sampleAspect;
     }
-    if (plan.audioEncoder) {
+    if (plan.audioCopySource) {
+        if (!(m_audioStream = addCopiedStream(plan.audioCopySource, error)))
+            return false;
+    } else if (plan.audioEncoder) {
         m_audioEncoder = openAudioEncoder(plan, threadCount, log, error);
         if (!m_audioEncoder || !(m_audioStream = addStream(m_audioEncoder, error)))
             return false;
+    }
+    // The chosen sound comes first and plays by default; further tracks are there to choose.
+    if (m_audioStream)
+        m_audioStream->disposition = AV_DISPOSITION_DEFAULT;
+    for (const ExtraStream& extra : m_extraSources) {
+        AVStream* stream = extra.copyFrom ? addCopiedStream(extra.copyFrom, error)
+                                          : extra.encoder ? addStream(extra.encoder, error) : nullptr;
+        if (!stream)
+            return false;
+        if (extra.tagsFrom) {
+            for (const char* key : { "language", "title" }) {
+                if (const AVDictionaryEntry* entry = av_dict_get(extra.tagsFrom->metadata, key, nullptr, 0))
+                    av_dict_set(&stream->metadata, key, entry->value, 0);
+            }
+            stream->disposition = extra.tagsFrom->disposition & ~AV_DISPOSITION_DEFAULT;
+        }
+        m_extraStreams.push_back(stream);
     }
     if (!createTemporaryFile(path, error))
         return false;
@@ -281,7 +305,36 @@ AVCodecContext* MediaOutputWriter::openAudioEncoder(const MediaOutputPlan& plan,
     return encoder;
 }
 
-AVStream* MediaOutputWriter::addStream(AVCodecContext* encoder, QString* error)
+void MediaOutputWriter::setExtraStreams(const std::vector<ExtraStream>& streams)
+{
+    m_extraSources = streams;
+}
+
+// The source's coding as it is, with the output format's own tag for the codec.
+AVStream* MediaOutputWriter::addCopiedStream(const AVStream* source, QString* error)
+{
+    AVStream* stream = avformat_new_stream(m_format, nullptr);
+    int result = stream ? avcodec_parameters_copy(stream->codecpar, source->codecpar) : AVERROR(ENOMEM);
+    if (result < 0) {
+        *error = tr("Could not add a stream to the output: %1").arg(errorText(result));
+        return nullptr;
+    }
+    stream->codecpar->codec_tag = 0;
+    stream->time_base = source->time_base;
+    stream->avg_frame_rate = source->avg_frame_rate;
+    stream->r_frame_rate = source->r_frame_rate;
+    stream->sample_aspect_ratio = source->sample_aspect_ratio;
+    // What the pictures need to be shown as they were (a phone's turn among them).
+    for (int i = 0; i < source->nb_side_data; ++i) {
+        const AVPacketSideData& side = source->side_data[i];
+        uint8_t* data = av_stream_new_side_data(stream, side.type, side.size);
+        if (data)
+            std::copy(side.data, side.data + side.size, data);
+    }
+    return stream;
+}
+
+AVStream* MediaOutputWriter::addStream(const AVCodecContext* encoder, QString* error)
 {
     AVStream* stream = avformat_new_stream(m_format, nullptr);
     int result = stream ? avcodec_parameters_from_context(stream->codecpar, encoder) : AVERROR(ENOMEM);
@@ -295,22 +348,74 @@ AVStream* MediaOutputWriter::addStream(AVCodecContext* encoder, QString* error)
 
 bool MediaOutputWriter::hasVideo() const
 {
-    return m_videoEncoder != nullptr;
+    return m_videoStream != nullptr;
 }
 
 bool MediaOutputWriter::hasAudio() const
 {
+    return m_audioStream != nullptr;
+}
+
+bool MediaOutputWriter::encodesVideo() const
+{
+    return m_videoEncoder != nullptr;
+}
+
+bool MediaOutputWriter::encodesAudio() const
+{
     return m_audioEncoder != nullptr;
+}
+
+int MediaOutputWriter::videoIndex() const
+{
+    return m_videoStream ? m_videoStream->index : -1;
+}
+
+int MediaOutputWriter::audioIndex() const
+{
+    return m_audioStream ? m_audioStream->index : -1;
+}
+
+int MediaOutputWriter::extraIndex(int extra) const
+{
+    return extra >= 0 && size_t(extra) < m_extraStreams.size() ? m_extraStreams[size_t(extra)]->index : -1;
+}
+
+AVRational MediaOutputWriter::streamTimeBase(int index) const
+{
+    if (!m_format || index < 0 || unsigned(index) >= m_format->nb_streams)
+        return AVRational{ 1, 1 };
+    return m_format->streams[index]->time_base;
 }
 
 AVRational MediaOutputWriter::videoTimeBase() const
 {
-    return m_videoEncoder ? m_videoEncoder->time_base : AVRational{ 1, 1 };
+    if (m_videoEncoder)
+        return m_videoEncoder->time_base;
+    return m_videoStream ? m_videoStream->time_base : AVRational{ 1, 1 };
 }
 
 AVRational MediaOutputWriter::audioTimeBase() const
 {
-    return m_audioEncoder ? m_audioEncoder->time_base : AVRational{ 1, 1 };
+    if (m_audioEncoder)
+        return m_audioEncoder->time_base;
+    return m_audioStream ? m_audioStream->time_base : AVRational{ 1, 1 };
+}
+
+bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
+{
+    int result = 0;
+    {
+        const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        result = av_interleaved_write_frame(m_format, packet);
+    }
+    if (result < 0) {
+        *error = tr("Could not write to \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
+        return false;
+    }
+    m_written = true;
+    return true;
 }
 
 int MediaOutputWriter::audioFrameSize() const
@@ -446,16 +551,8 @@ bool MediaOutputWriter::encode(AVCodecContext* encoder, AVStream* stream, AVFram
         }
         packet->stream_index = stream->index;
         av_packet_rescale_ts(packet, encoder->time_base, stream->time_base);
-        {
-            const std::lock_guard<std::mutex> lock(m_muxerMutex);
-            result = av_interleaved_write_frame(m_format, packet);
-        }
-        if (result < 0) {
-            *error = tr("Could not write to \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
+        if (!writePacket(packet, error))
             return false;
-        }
-        m_written = true;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavutil/rational.h>
@@ -45,12 +46,35 @@ public:
     using HeaderHook = std::function<void(AVFormatContext*, AVStream* video, AVStream* audio)>;
     void setBeforeHeader(HeaderHook hook);
 
+    // Streams after the chosen video and audio, in this order: each copied from a source
+    // stream as it is, or made by an opened encoder (owned by the caller, kept open while
+    // writing). tagsFrom gives the stream its language, title and flags.
+    struct ExtraStream
+    {
+        const AVStream* copyFrom = nullptr;
+        const AVCodecContext* encoder = nullptr;
+        const AVStream* tagsFrom = nullptr;
+    };
+    void setExtraStreams(const std::vector<ExtraStream>& streams);
+
     // Opens the encoders and writes the file header. threadCount 0 lets the encoders choose.
+    // The plan's copied streams take the source's coding as it is.
     bool open(const QString& path, const MediaOutputPlan& plan, int threadCount, QStringList* log,
               QString* error);
 
     bool hasVideo() const;
     bool hasAudio() const;
+    // Whether the video or audio is encoded here (else copied, or not there).
+    bool encodesVideo() const;
+    bool encodesAudio() const;
+    // The output stream of each chosen and extra stream; -1 when there is none.
+    int videoIndex() const;
+    int audioIndex() const;
+    int extraIndex(int extra) const;
+    // Of an output stream, once open.
+    AVRational streamTimeBase(int index) const;
+    // A ready packet, timed in its output stream's time base (stream_index set).
+    bool writePacket(AVPacket* packet, QString* error);
     AVRational videoTimeBase() const;
     AVRational audioTimeBase() const;
     // Samples per frame the audio encoder needs; 0 when it takes any.
@@ -73,7 +97,8 @@ private:
                                      QString* error);
     AVCodecContext* openAudioEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
                                      QString* error);
-    AVStream* addStream(AVCodecContext* encoder, QString* error);
+    AVStream* addStream(const AVCodecContext* encoder, QString* error);
+    AVStream* addCopiedStream(const AVStream* source, QString* error);
     bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, AVPacket* packet,
                 QString* error);
     bool queueAudio(AVFrame* frame, QString* error);
@@ -105,6 +130,8 @@ private:
     QString m_audioError;
     bool m_finished = false;
     HeaderHook m_beforeHeader;
+    std::vector<ExtraStream> m_extraSources;
+    std::vector<AVStream*> m_extraStreams;
     QString m_refusedOutput;    // the first place a muxer asked for that is not a local file
 };
 

@@ -6,6 +6,7 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -17,6 +18,12 @@ constexpr int kFeedIntervalMs = 10;
 // Between two samples the clock runs on by the monotonic clock, but never further than this:
 // a device that stops taking sound stops the clock.
 constexpr double kMaxExtrapolation = 0.1;
+// How far a device must have played into fresh sound before the clock follows it.
+constexpr double kStartMarginSeconds = 0.02;
+// Silence a new stream plays before the first sound.
+constexpr double kWarmUpSeconds = 0.3;
+// Sound handed over this close to where the last run ends goes on with it.
+constexpr double kRunTolerance = 0.002;
 
 } // namespace
 
@@ -97,7 +104,9 @@ void MediaPreviewAudio::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_bytes.clear();
-    m_sampled = false;
+    // What the device still holds was handed over before: the clock waits for what comes next.
+    m_fresh = m_handed;
+    m_runs.clear();
 }
 
 double MediaPreviewAudio::bufferedSeconds() const
@@ -106,14 +115,35 @@ double MediaPreviewAudio::bufferedSeconds() const
     return double(m_bytes.size()) / bytesPerSecond();
 }
 
-bool MediaPreviewAudio::clock(double* seconds) const
+MediaPreviewAudio::ClockState MediaPreviewAudio::clock(double* seconds) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_sampled || !m_running)
-        return false;
-    const std::chrono::duration<double> since = Clock::now() - m_heardAt;
-    *seconds = std::min(m_heardSeconds + std::min(since.count(), kMaxExtrapolation), m_handedEnd);
-    return true;
+    if (!m_running || m_runs.empty())
+        return Silent;
+    const double played = playedByte();
+    if (played < 0.0)
+        return Starting;
+    // The run the device plays now: the last that starts at or before the played byte.
+    auto run = m_runs.rbegin();
+    while (run != m_runs.rend() && run->byte > played)
+        ++run;
+    if (run == m_runs.rend() || run->silence)
+        return Starting;
+    *seconds = run->seconds + (played - run->byte) / bytesPerSecond();
+    return Heard;
+}
+
+// The byte the device plays now, from the last sample and the time since; negative while the
+// device has not yet played into the sound handed over since the last clear or start. The
+// device's count may move a little at a start without playing anything: a margin keeps that
+// from passing for the start.
+double MediaPreviewAudio::playedByte() const
+{
+    const double margin = kStartMarginSeconds * bytesPerSecond();
+    if (!m_sampled || m_played < m_fresh + margin)
+        return -1.0;
+    const std::chrono::duration<double> since = Clock::now() - m_playedAt;
+    return std::min(m_played + std::min(since.count(), kMaxExtrapolation) * bytesPerSecond(), m_handed);
 }
 
 void MediaPreviewAudio::start()
@@ -121,12 +151,22 @@ void MediaPreviewAudio::start()
     if (!m_started) {
         m_started = true;
         m_device = m_sink->start();
+        // A new stream reports played time it has not played until its latency is known:
+        // silence goes first, so that the sound starts on a count that can be trusted.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_warmUp = qsizetype(kWarmUpSeconds * bytesPerSecond()) / m_bytesPerFrame * m_bytesPerFrame;
     } else {
         m_sink->resume();
     }
+    const double played = double(m_sink->processedUSecs()) * bytesPerSecond() / 1e6;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = true;
+        // A device takes a while to play again; until it does, the clock holds.
+        m_fresh = std::max(m_fresh, played);
+        m_played = played;
+        m_playedAt = Clock::now();
+        m_sampled = true;
     }
     m_feeder.start();
     feed();
@@ -144,13 +184,26 @@ void MediaPreviewAudio::suspend()
         m_sink->suspend();
 }
 
-// Hands over what the device takes, then notes the time of what it plays now: the time after
-// the last byte handed over, less what the device still holds.
+// Hands over what the device takes, then samples how much of it the device has played.
 void MediaPreviewAudio::feed()
 {
     if (!m_device)
         return;
-    const qsizetype room = m_sink->bytesFree() / std::max(1, m_bytesPerFrame) * m_bytesPerFrame;
+    qsizetype room = m_sink->bytesFree() / std::max(1, m_bytesPerFrame) * m_bytesPerFrame;
+    qsizetype silence = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        silence = std::min(room, m_warmUp);
+        m_warmUp -= silence;
+    }
+    if (silence > 0) {
+        const qint64 written = std::max<qint64>(0, m_device->write(QByteArray(silence, '\0')));
+        room -= silence;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (written > 0 && (m_runs.empty() || !m_runs.back().silence))
+            m_runs.push_back(Run{ m_handed, 0.0, true });
+        m_handed += double(written);
+    }
     QByteArray chunk;
     double chunkStart = 0.0;
     {
@@ -163,27 +216,26 @@ void MediaPreviewAudio::feed()
             m_headSeconds += double(n) / bytesPerSecond();
         }
     }
-    if (!chunk.isEmpty())
-        m_device->write(chunk);
-    const qsizetype held = std::max<qsizetype>(0, m_sink->bufferSize() - m_sink->bytesFree());
+    const qint64 written = chunk.isEmpty() ? 0 : std::max<qint64>(0, m_device->write(chunk));
+    const double played = double(m_sink->processedUSecs()) * bytesPerSecond() / 1e6;
+    const Clock::time_point now = Clock::now();
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!chunk.isEmpty()) {
-        m_handedEnd = chunkStart + double(chunk.size()) / bytesPerSecond();
-        const double heard = m_handedEnd - double(held) / bytesPerSecond();
-        // The first sound has not been played yet; later, the device's count (which lags
-        // behind what it has just taken) never moves the clock on faster than time goes.
-        if (!m_sampled) {
-            m_heardSeconds = chunkStart;
-        } else {
-            const std::chrono::duration<double> since = Clock::now() - m_heardAt;
-            m_heardSeconds = std::min(heard, m_heardSeconds + since.count());
-        }
-        m_heardAt = Clock::now();
+    if (written > 0) {
+        // A chunk that does not go on where the last run ends (the first after a clear, sound
+        // after a gap, a chunk the device did not take in full) starts a run of its own.
+        const bool goesOn = !m_runs.empty() && !m_runs.back().silence
+            && std::abs(m_runs.back().seconds + (m_handed - m_runs.back().byte) / bytesPerSecond() - chunkStart)
+                < kRunTolerance;
+        if (!goesOn)
+            m_runs.push_back(Run{ m_handed, chunkStart });
+        m_handed += double(written);
+    }
+    // Runs the device has played through are not needed any more.
+    while (m_runs.size() > 1 && m_runs[1].byte <= played)
+        m_runs.pop_front();
+    if (!m_sampled || played != m_played) {
+        m_played = std::max(m_played, played);
+        m_playedAt = now;
         m_sampled = true;
-    } else if (m_sampled) {
-        // Nothing new: the device plays on from what it holds, up to its end.
-        const std::chrono::duration<double> since = Clock::now() - m_heardAt;
-        m_heardSeconds = std::min(m_heardSeconds + std::min(since.count(), kMaxExtrapolation), m_handedEnd);
-        m_heardAt = Clock::now();
     }
 }

@@ -14,12 +14,18 @@
 
 namespace {
 
-bool probe(const QString& path, AVFileMediaInfo* info, const QSize& size, QImage* thumbnail)
+bool probe(const QString& path, AVFileMediaInfo* info, const QSize& size, QImage* thumbnail,
+           QString* reason = nullptr)
 {
+    if (reason)
+        reason->clear();
     if (!info)
         return false;
     std::memset(info, 0, sizeof(AVFileMediaInfo));
-    if (MediaEngineBackend::instance()->probeFile(path, info, size, thumbnail))
+    const bool described =
+        reason ? MediaEngineBackend::instance()->probeFileWithReason(path, info, size, thumbnail, reason)
+               : MediaEngineBackend::instance()->probeFile(path, info, size, thumbnail);
+    if (described)
         return true;
     // A failed probe leaves nothing half-filled behind.
     std::memset(info, 0, sizeof(AVFileMediaInfo));
@@ -53,6 +59,16 @@ bool MediaPreviewer::GetFileInfoAndThumbnail(const QString& path, AVFileMediaInf
 {
     thumbnail = QImage();
     const bool ok = probe(path, info, size, &thumbnail);
+    gotThumbnail = ok && !thumbnail.isNull();
+    return ok;
+}
+
+bool MediaPreviewer::GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info,
+                                             QSize size, QImage& thumbnail, bool& gotThumbnail,
+                                             QString* reason)
+{
+    thumbnail = QImage();
+    const bool ok = probe(path, info, size, &thumbnail, reason);
     gotThumbnail = ok && !thumbnail.isNull();
     return ok;
 }

@@ -51,6 +51,11 @@ public:
     // gotThumbnail is false when the media has no picture.
     static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size,
                                         QImage& thumbnail, bool& gotThumbnail);
+    // As above, and on failure why, in a sentence for the person who chose the file ("not a
+    // media file", "truncated", a folder or a pipe named as such, the libraries' own words);
+    // empty when the engine cannot tell.
+    static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size,
+                                        QImage& thumbnail, bool& gotThumbnail, QString* reason);
 
     // Opens the record's source for playing (false when it is missing or unreadable, with
     // the reason through gotOutputLog) and leaves the preview ready (PreviewState_Ready),

@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 // Decoded pictures kept ahead of the clock; a few more while the sound needs feeding.
 constexpr std::size_t kMinQueued = 3;
 constexpr std::size_t kMaxQueued = 24;
+// Sound decoded before a seek's target, so that the decoder has settled when the target comes.
+constexpr double kAudioSettle = 0.25;
 // Sound kept ahead of the device, and for a silent audio-only preview the reading lead.
 constexpr double kAudioAhead = 0.5;
 // Late pictures dropped in a row before one is shown anyway, so that a slow machine still
@@ -42,6 +44,13 @@ constexpr int kMaxDamagedFrames = 64;
 // The rendered picture is small: a few threads scale it, more only cost their start.
 constexpr int kRenderThreads = 2;
 constexpr auto kIdleWait = std::chrono::milliseconds(20);
+// While the clock waits for the sound device to start; the device is sampled every 10 ms.
+constexpr auto kHeldWait = std::chrono::milliseconds(3);
+constexpr auto kSoundStartLimit = std::chrono::seconds(3);
+// How fast the clock is drawn towards the sound (seconds per second), and how far apart they
+// may be before the clock is set to the sound.
+constexpr double kClockPull = 0.1;
+constexpr double kMaxClockError = 0.15;
 constexpr auto kPresenceInterval = std::chrono::seconds(1);
 
 QString errorText(int error)
@@ -306,6 +315,8 @@ void MediaPreviewSession::run()
             if (m_playing) {
                 restartClock(m_position.load());
                 m_showNextDue = true;
+                m_soundWaiting = false;
+                m_soundFollowed = false;
             }
             else
                 m_clockBase = m_position.load();
@@ -353,7 +364,7 @@ void MediaPreviewSession::playOnce()
         return;
     const double now = clockNow();
     if (hasVideo()) {
-        if (!m_queue.empty() && m_queue.front().time <= now) {
+        if (!m_clockHeld && !m_queue.empty() && m_queue.front().time <= now) {
             // Whether the one after it is due too decides whether this one is too late.
             if (m_queue.size() < 2 && !m_inputEnded && !m_videoEnded) {
                 readOne();
@@ -369,9 +380,14 @@ void MediaPreviewSession::playOnce()
             Queued due = m_queue.front();
             m_queue.pop_front();
             m_droppedInRow = 0;
-            m_showNextDue = false;
+            const bool first = std::exchange(m_showNextDue, false);
             present(due.frame, due.time, false);
             av_frame_free(&due.frame);
+            // Without sound to follow, the clock starts with the first picture: decoding it
+            // after a start or a seek takes longer than a frame, and the ones after it would
+            // all be late.
+            if (first && !m_clockFromSound)
+                restartClock(due.time);
             return;
         }
         const bool soundHungry = m_audio && hasAudio() && !m_audioEnded && m_audio->bufferedSeconds() < kAudioAhead;
@@ -385,7 +401,9 @@ void MediaPreviewSession::playOnce()
         }
         reportPosition(std::min(now, m_queue.empty() ? now : m_queue.front().time), false);
         Clock::time_point deadline = Clock::now() + kIdleWait;
-        if (!m_queue.empty()) {
+        if (m_clockHeld) {
+            deadline = Clock::now() + kHeldWait;
+        } else if (!m_queue.empty()) {
             const double wait = m_queue.front().time - now;
             deadline = Clock::now() + std::chrono::microseconds(int64_t(std::clamp(wait, 0.0, 0.02) * 1e6));
         }
@@ -446,6 +464,8 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
         m_position.store(target);
     restartClock(m_position.load());
     m_showNextDue = true;
+    m_soundWaiting = false;
+    m_soundFollowed = false;
     reportPosition(m_position.load(), true);
     if (withCookie && m_reports.seekDone)
         m_reports.seekDone(cookie);
@@ -617,6 +637,14 @@ void MediaPreviewSession::decodeVideo(const AVPacket* packet)
 void MediaPreviewSession::decodeAudio(const AVPacket* packet)
 {
     AVCodecContext* decoder = m_part->audioDecoder();
+    // On the way to a seek's target, sound well before it is not heard: it is not decoded.
+    // A little before the target is, for the decoder to settle on the sound at the target.
+    if (packet && packet->pts != AV_NOPTS_VALUE) {
+        const AVRational base = m_part->audioStream()->time_base;
+        const double end = (packet->pts + std::max<int64_t>(0, packet->duration)) * av_q2d(base) - m_fileStart;
+        if (end < m_discardBefore - kAudioSettle)
+            return;
+    }
     int result = avcodec_send_packet(decoder, packet);
     if (result < 0 && result != AVERROR_EOF)
         logOnce(&m_damageLogged, tr("Damaged audio in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
@@ -829,20 +857,61 @@ void MediaPreviewSession::reportPosition(double time, bool always)
 }
 
 // The sound leads while it plays; the monotonic clock goes on from it when the sound runs
-// dry (its end, a starved device) and serves alone without sound.
+// dry (its end, a starved device) and serves alone without sound. While the device has not
+// yet begun to play the sound of this moment (it is starting, or still plays what it held
+// before a seek) the clock holds, so that the pictures wait for their sound; a device that
+// does not start in time is not waited for any longer.
 double MediaPreviewSession::clockNow()
 {
+    m_clockHeld = false;
+    m_clockFromSound = false;
     if (!m_playing)
         return m_clockBase;
-    double heard = 0.0;
     const bool withSound = m_audio && hasAudio();
     const bool soundGoesOn = withSound && (!(m_inputEnded || m_audioEnded) || m_audio->bufferedSeconds() > 0.0);
-    if (soundGoesOn && m_audio->clock(&heard)) {
-        restartClock(heard);
-        return heard;
+    if (soundGoesOn) {
+        double heard = 0.0;
+        const Clock::time_point now = Clock::now();
+        if (m_audio->clock(&heard) == MediaPreviewAudio::Heard) {
+            m_soundWaiting = false;
+            m_clockFromSound = true;
+            return followSound(heard, now);
+        }
+        m_soundFollowed = false;
+        if (!m_soundWaiting) {
+            m_soundWaiting = true;
+            m_soundWaitSince = now;
+        }
+        if (now - m_soundWaitSince < kSoundStartLimit) {
+            m_clockHeld = true;
+            restartClock(m_clockBase);
+            return m_clockBase;
+        }
+        logOnce(&m_soundLateLogged, tr("The sound device does not start playing; the preview goes on without waiting for it."));
     }
     const std::chrono::duration<double> elapsed = Clock::now() - m_clockStart;
     return m_clockBase + elapsed.count();
+}
+
+// The device's count of what it has played moves in steps and jitters by a few hundredths of
+// a second; pictures paced by it directly would be uneven. The clock runs on by the monotonic
+// clock and is drawn towards the sound at a tenth of its speed, and set to it when they are
+// far apart (the sound's start, a stall of the device).
+double MediaPreviewSession::followSound(double heard, Clock::time_point now)
+{
+    const double since = std::chrono::duration<double>(now - m_lastFollowed).count();
+    m_lastFollowed = now;
+    if (!m_soundFollowed) {
+        m_soundFollowed = true;
+        restartClock(heard);
+        return heard;
+    }
+    const double mine = m_clockBase + std::chrono::duration<double>(now - m_clockStart).count();
+    const double error = heard - mine;
+    const double step = kClockPull * since;
+    const double clock = std::abs(error) > kMaxClockError ? heard : mine + std::clamp(error, -step, step);
+    restartClock(clock);
+    return clock;
 }
 
 void MediaPreviewSession::restartClock(double at)

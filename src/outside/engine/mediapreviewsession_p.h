@@ -148,6 +148,7 @@ private:
     void reportPosition(double time, bool always);
 
     double clockNow();
+    double followSound(double heard, std::chrono::steady_clock::time_point now);
     void restartClock(double at);
     double framePeriod() const;
     double frameTime(const AVFrame* frame, bool video) const;
@@ -193,6 +194,16 @@ private:
     int m_droppedInRow = 0;
     // The first picture after play starts or a seek lands is shown even when it is already late.
     bool m_showNextDue = true;
+    // Set by clockNow(): the clock holds for the sound device to start; it follows the sound.
+    bool m_clockHeld = false;
+    bool m_clockFromSound = false;
+    // Since when the clock has waited for the sound of this moment, after a start or a seek.
+    bool m_soundWaiting = false;
+    std::chrono::steady_clock::time_point m_soundWaitSince;
+    bool m_soundLateLogged = false;
+    // Whether the clock follows the sound already, and when it last looked at it.
+    bool m_soundFollowed = false;
+    std::chrono::steady_clock::time_point m_lastFollowed;
     bool m_renderDirty = true;
     bool m_audioDirty = true;
     bool m_damageLogged = false;

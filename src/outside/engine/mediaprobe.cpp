@@ -10,9 +10,14 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -104,6 +109,13 @@ int64_t audioBitRate(const AVStream* stream)
     return int64_t(bits) * par->sample_rate * par->ch_layout.nb_channels;
 }
 
+QString errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof(text));
+    return QString::fromUtf8(text);
+}
+
 bool isInterlaced(AVFieldOrder order)
 {
     return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB
@@ -167,9 +179,12 @@ bool MediaProbe::deadlinePassed() const
 
 bool MediaProbe::open()
 {
+    m_failure.clear();
     m_format = avformat_alloc_context();
-    if (!m_format)
+    if (!m_format) {
+        m_failure = tr("Out of memory.");
         return false;
+    }
     startDeadline(kOpenTimeoutUs);
     m_format->interrupt_callback.callback = &MediaProbe::interruptCallback;
     m_format->interrupt_callback.opaque = this;
@@ -183,10 +198,24 @@ bool MediaProbe::open()
     av_dict_free(&options);
     if (!opened)
         return false;   // the library has freed the context
-    if (avformat_find_stream_info(m_format, nullptr) < 0 || m_format->nb_streams == 0)
+    const int found = avformat_find_stream_info(m_format, nullptr);
+    if (found < 0) {
+        m_failure = openFailureReason(found);
+        if (m_failure.isEmpty())
+            m_failure = tr("Its streams cannot be read: %1").arg(errorText(found));
         return false;
+    }
+    if (m_format->nb_streams == 0) {
+        m_failure = tr("No video or audio stream.");
+        return false;
+    }
     m_videoIndex = findVideoStream();
     return true;
+}
+
+QString MediaProbe::failureReason() const
+{
+    return m_failure;
 }
 
 bool MediaProbe::openDemuxer(AVDictionary** options)
@@ -199,7 +228,14 @@ bool MediaProbe::openDemuxer(AVDictionary** options)
     }
     // Only regular files with content, for the file and for everything a playlist in it names:
     // a FIFO or a device would block the open itself.
-    return m_guard->open(&m_format, QFile::encodeName(local), options) >= 0;
+    const QByteArray encoded = QFile::encodeName(local);
+    const int result = m_guard->open(&m_format, encoded, options);
+    if (result >= 0)
+        return true;
+    m_failure = openFailureReason(result);
+    if (m_failure.isEmpty())
+        m_failure = contentFailureReason(encoded, result);
+    return false;
 }
 
 bool MediaProbe::openDiscDemuxerFor(AVDictionary** options)
@@ -209,9 +245,170 @@ bool MediaProbe::openDiscDemuxerFor(AVDictionary** options)
     if (!m_disc) {
         avformat_free_context(m_format);
         m_format = nullptr;
+        m_failure = error;
         return false;
     }
-    return openDiscDemuxer(*m_disc, &m_format, options) >= 0;
+    const int result = openDiscDemuxer(*m_disc, &m_format, options);
+    if (result < 0) {
+        m_failure = openFailureReason(result);
+        if (m_failure.isEmpty())
+            m_failure = tr("The disc title cannot be read: %1").arg(errorText(result));
+    }
+    return result >= 0;
+}
+
+// The reasons that need no second look at the content; empty when the content must tell.
+QString MediaProbe::openFailureReason(int result)
+{
+    switch (m_guard->refusal()) {
+    case MediaInputGuard::NotRefused:
+        break;
+    case MediaInputGuard::Missing:
+        return tr("The file does not exist.");
+    case MediaInputGuard::Folder:
+        return tr("It is a folder, not a media file.");
+    case MediaInputGuard::Fifo:
+        return tr("It is a pipe or socket, not a media file.");
+    case MediaInputGuard::Device:
+        return tr("It is a device, not a media file.");
+    case MediaInputGuard::Empty:
+        return tr("The file is empty.");
+    case MediaInputGuard::NotLocal:
+        return tr("It names something that is not a local file.");
+    case MediaInputGuard::Playlist:
+        return tr("It is a playlist, not a media file.");
+    case MediaInputGuard::TooManyOpens:
+        return tr("It names files without end.");
+    }
+    if (MediaProbeCancel::isCancelled())
+        return tr("Loading was cancelled.");
+    if (result == AVERROR_EXIT || av_gettime_relative() > m_deadline)
+        return tr("Reading it took too long.");
+    if (result == AVERROR(EACCES) || result == AVERROR(EPERM))
+        return tr("The file cannot be read: permission denied.");
+    if (result == AVERROR(ENOMEM))
+        return tr("Out of memory.");
+    return QString();
+}
+
+namespace {
+
+// The input of the second look: says whether the reader wanted more than the file holds, by
+// reading to its end or by seeking past it (an index that points beyond a file cut short).
+struct FileEndWatch
+{
+    int descriptor = -1;
+    int64_t size = 0;
+    int64_t position = 0;
+    bool ranOut = false;
+
+    static int read(void* opaque, uint8_t* buffer, int size)
+    {
+        auto* watch = static_cast<FileEndWatch*>(opaque);
+        const ssize_t got = ::pread(watch->descriptor, buffer, size_t(size), off_t(watch->position));
+        if (got <= 0) {
+            watch->ranOut = watch->ranOut || got == 0;
+            return got == 0 ? AVERROR_EOF : AVERROR(errno);
+        }
+        watch->position += got;
+        return int(got);
+    }
+
+    static int64_t seek(void* opaque, int64_t offset, int whence)
+    {
+        auto* watch = static_cast<FileEndWatch*>(opaque);
+        // The end is kept from the reader, so that an index it trusts is followed past a
+        // file's end instead of being cut to the size that is there.
+        if ((whence & AVSEEK_SIZE) || (whence & ~AVSEEK_FORCE) == SEEK_END)
+            return AVERROR(ENOSYS);
+        whence &= ~AVSEEK_FORCE;
+        int64_t target = offset;
+        if (whence == SEEK_CUR)
+            target = watch->position + offset;
+        else if (whence != SEEK_SET)
+            return AVERROR(EINVAL);
+        if (target < 0)
+            return AVERROR(EINVAL);
+        if (target > watch->size)
+            watch->ranOut = true;
+        watch->position = target;
+        return target;
+    }
+};
+
+// The second look opens nothing beyond the file itself.
+int refuseFurtherOpens(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**)
+{
+    return AVERROR(EPERM);
+}
+
+} // namespace
+
+// Runs only after a failed open, to say which of the usual causes it was: the content is
+// looked at again with no reader allowed to open anything further, so that a file whose
+// kind only its name suggests is told from one that was cut short while it was written.
+QString MediaProbe::contentFailureReason(const QByteArray& localPath, int openResult)
+{
+    const QString engineReason = tr("It cannot be read as media: %1").arg(errorText(openResult));
+    startDeadline(kOpenTimeoutUs);
+    const AVIOInterruptCB interrupt{ &MediaProbe::interruptCallback, this };
+    const QByteArray url = QByteArray("file:") + localPath;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVIOContext* io = nullptr;
+    int result = avio_open2(&io, url.constData(), AVIO_FLAG_READ, &interrupt, &options);
+    av_dict_free(&options);
+    if (result < 0)
+        return engineReason;
+
+    const AVInputFormat* reader = nullptr;
+    const int score = av_probe_input_buffer2(io, &reader, url.constData(), nullptr, 0, 0);
+    // A kind guessed from the name alone (or not at all) says the content is no media.
+    if (score < 0 || !reader || score <= AVPROBE_SCORE_EXTENSION / 2) {
+        avio_closep(&io);
+        return tr("Not a media file.");
+    }
+
+    avio_closep(&io);
+
+    FileEndWatch watch;
+    watch.descriptor = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC);
+    if (watch.descriptor < 0)
+        return engineReason;
+    struct stat status {};
+    watch.size = ::fstat(watch.descriptor, &status) == 0 ? int64_t(status.st_size) : 0;
+    constexpr int kBufferSize = 32768;
+    auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferSize));
+    io = buffer ? avio_alloc_context(buffer, kBufferSize, 0, &watch, &FileEndWatch::read, nullptr,
+                                     &FileEndWatch::seek)
+                : nullptr;
+    if (io)
+        io->seekable = AVIO_SEEKABLE_NORMAL;
+    AVFormatContext* format = io ? avformat_alloc_context() : nullptr;
+    if (!format) {
+        if (io)
+            av_freep(&io->buffer);
+        else
+            av_free(buffer);
+        avio_context_free(&io);
+        ::close(watch.descriptor);
+        return engineReason;
+    }
+    format->pb = io;
+    format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    format->interrupt_callback = interrupt;
+    format->io_open = &refuseFurtherOpens;
+    format->probesize = kProbeSize;
+    result = avformat_open_input(&format, url.constData(), reader, nullptr);
+    if (result >= 0)
+        avformat_close_input(&format);
+    // With custom input the context stays the caller's after a failed open.
+    av_freep(&io->buffer);
+    avio_context_free(&io);
+    ::close(watch.descriptor);
+    if (watch.ranOut)
+        return tr("The file is truncated or damaged.");
+    return engineReason;
 }
 
 int MediaProbe::findVideoStream() const

@@ -1,6 +1,7 @@
 #ifndef MEDIAPROBE_P_H
 #define MEDIAPROBE_P_H
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,8 @@ class MediaInputGuard;
 // Every instance owns its own library contexts, so probes on several threads never meet.
 class MediaProbe
 {
+    Q_DECLARE_TR_FUNCTIONS(MediaProbe)
+
 public:
     explicit MediaProbe(const QString& path);
     ~MediaProbe();
@@ -29,6 +32,10 @@ public:
 
     // False for anything that is not a readable media file or disc title.
     bool open();
+    // Why open() failed, in a sentence a person can act on: a folder or a pipe named as such,
+    // a file the libraries do not know, one cut short, one that cannot be read, or the
+    // libraries' own words. Empty after success, and for sources that are not local files.
+    QString failureReason() const;
     void describe(AVFileMediaInfo* info) const;
     // A picture from a little into the file, fitted into size with its display aspect kept
     // and centred on black; null without video or when no frame decodes.
@@ -56,6 +63,8 @@ private:
 
     bool openDemuxer(AVDictionary** options);
     bool openDiscDemuxerFor(AVDictionary** options);
+    QString openFailureReason(int result);
+    QString contentFailureReason(const QByteArray& localPath, int openResult);
 
     QString m_path;
     // Declared before the context: the demuxers open files through it while they live.
@@ -65,6 +74,7 @@ private:
     AVFormatContext* m_format = nullptr;
     int m_videoIndex = -1;
     int64_t m_deadline = 0;
+    QString m_failure;
 };
 
 #endif // MEDIAPROBE_P_H

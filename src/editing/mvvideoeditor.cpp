@@ -1,0 +1,1547 @@
+#include "editing/mvvideoeditor.h"
+
+#include "ui_mvvideoeditor.h"
+
+#include "editing/mveditgeometry.h"
+#include "editing/mveditpreview.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
+#include "framework/jomessagebox.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+using Item = MvVideoModelItem;
+
+const QSize kMinimumCrop(32, 24);
+
+int shownVolume(int recordVolume)
+{
+    return (recordVolume * 100) >> 8;
+}
+
+int recordVolume(int percent)
+{
+    // Rounded up so that every percent the user can set survives the round trip.
+    return (percent * 256 + 99) / 100;
+}
+
+bool sameDouble(double a, double b)
+{
+    return std::fabs(a - b) < 1e-9;
+}
+
+QTime timeOf(int seconds)
+{
+    return QTime(0, 0).addSecs(qMax(0, seconds));
+}
+
+int secondsOf(const QTime& time)
+{
+    return QTime(0, 0).secsTo(time);
+}
+
+// An untrimmed record stores no length; it plays, and is edited, as the whole source.
+double effectiveLength(const CIInput& record)
+{
+    return record.trimLength < 0.5 ? double(record.mediaInfo.duration) : double(record.trimLength);
+}
+
+QString fileNameOf(const char* file)
+{
+    return file ? QString::fromUtf8(file) : QString();
+}
+
+} // namespace
+
+MvVideoEditor::MvVideoEditor(QWidget* parent)
+    : QFrame(parent)
+    , ui(new Ui::MvVideoEditor)
+    , m_input(new CIInput)
+{
+    ui->setupUi(this);
+    std::memset(m_input.get(), 0, sizeof(CIInput));
+    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
+    m_watermarkHelper.color = QColor(255, 255, 255, 255);
+    m_watermarkHelper.prepareTextImageFile();
+    retranslateUi();
+
+    ui->wdgOrgVideo->installEventFilter(this);
+    ui->wdgOutVideo->installEventFilter(this);
+    ui->edtWatermarkText->installEventFilter(this);
+
+    for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength }) {
+        edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+        edit->setTimeRange(QTime(0, 0), QTime(0, 0));
+        edit->setCurrentSection(QDateTimeEdit::SecondSection);
+        edit->setSelectedSection(QDateTimeEdit::SecondSection);
+    }
+
+    QStyle* style = this->style();
+    ui->btnPlay->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    ui->btnPause->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    ui->btnStepFrame->setIcon(style->standardIcon(QStyle::SP_MediaSeekForward));
+    ui->btnPlayTrim->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+    ui->btnStop->setIcon(style->standardIcon(QStyle::SP_MediaStop));
+    ui->btnTrimStart->setIcon(style->standardIcon(QStyle::SP_ArrowDown));
+    ui->btnTrimEnd->setIcon(style->standardIcon(QStyle::SP_ArrowDown));
+    ui->btnSpeakerOn->setIcon(style->standardIcon(QStyle::SP_MediaVolume));
+    ui->btnSpeakerOff->setIcon(style->standardIcon(QStyle::SP_MediaVolumeMuted));
+    ui->btnPlay->show();
+    ui->btnPause->hide();
+    ui->btnStepFrame->setEnabled(false);
+    ui->btnPlayTrim->setEnabled(true);
+    ui->btnStop->setEnabled(false);
+    ui->btnTrimStart->setEnabled(false);
+    ui->btnTrimEnd->setEnabled(false);
+    ui->btnSpeakerOn->show();
+    ui->btnSpeakerOff->hide();
+    ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
+    ui->trimSeekingBar->setRange(0, 0);
+
+    connectControls();
+}
+
+MvVideoEditor::~MvVideoEditor()
+{
+    // Cut off before it goes, so that its last signals reach no half-destroyed panel.
+    MvEditPreview::releasePreviewer(m_previewer, this, false);
+    delete ui;
+    m_watermarkHelper.removeTextImageFile();
+}
+
+void MvVideoEditor::connectControls()
+{
+    connect(ui->btnPlay, &QToolButton::clicked, this, &MvVideoEditor::on_play);
+    connect(ui->btnPause, &QToolButton::clicked, this, &MvVideoEditor::on_pause);
+    connect(ui->btnStepFrame, &QToolButton::clicked, this, &MvVideoEditor::on_stepFrame);
+    connect(ui->btnPlayTrim, &QToolButton::clicked, this, &MvVideoEditor::on_playTrim);
+    connect(ui->btnStop, &QToolButton::clicked, this, &MvVideoEditor::on_stop);
+    connect(ui->btnTrimStart, &QToolButton::clicked, this, &MvVideoEditor::on_trimStart);
+    connect(ui->btnTrimEnd, &QToolButton::clicked, this, &MvVideoEditor::on_trimEnd);
+    connect(ui->btnSpeakerOn, &QToolButton::clicked, this, &MvVideoEditor::on_speakerOn);
+    connect(ui->btnSpeakerOff, &QToolButton::clicked, this, &MvVideoEditor::on_speakerOff);
+
+    connect(ui->trimSeekingBar, &QAbstractSlider::actionTriggered, this,
+            &MvVideoEditor::on_playPosPreChanged);
+    connect(ui->trimSeekingBar, &QAbstractSlider::valueChanged, this,
+            &MvVideoEditor::on_playPosChanged);
+    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimStartChanged, this,
+            &MvVideoEditor::onTrimStartChanged);
+    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimEndChanged, this,
+            &MvVideoEditor::onTrimEndChanged);
+
+    const std::initializer_list<QSlider*> effectSliders = { ui->previewVolume, ui->sliderBrightness,
+                                                            ui->sliderContrast, ui->sliderSaturation,
+                                                            ui->sliderHue, ui->outputVolume };
+    for (QSlider* slider : effectSliders)
+        connect(slider, &QSlider::valueChanged, this, &MvVideoEditor::on_effectChanged);
+    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &MvVideoEditor::on_effectChanged);
+    connect(ui->spxHue, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_hueChanged);
+    connect(ui->spxContrast, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_contrastChanged);
+    connect(ui->spxBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_brightnessChanged);
+    connect(ui->spxSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_saturationChanged);
+    connect(ui->spxOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_volumeChanged);
+
+    connect(ui->tmTrimStart, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimStartChanged);
+    connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
+    connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
+            &MvVideoEditor::on_trimLengthChanged);
+
+    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_cropLeftChanged);
+    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_cropTopChanged);
+    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_cropWidthChanged);
+    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_cropHeightChanged);
+    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditor::on_cropChanged);
+    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
+            &MvVideoEditor::onKeepAspectRatioStateChanged);
+    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &MvVideoEditor::onAspectRatioModeCurrentIndexChanged);
+    connect(ui->wdgOrgVideo, &JoVideoOperationViewer::focusRectChanged, this,
+            &MvVideoEditor::onOrgVideoFocusRectChanged);
+    connect(ui->wdgOutVideo, &JoVideoOperationViewer::focusRectChanged, this,
+            &MvVideoEditor::onOutVideoFocusRectChanged);
+
+    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
+            &MvVideoEditor::on_chkWatermarkEnableStateChanged);
+    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
+            &MvVideoEditor::on_radioWatermarkTextToggled);
+    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
+            &MvVideoEditor::on_radioWatermarkPicToggled);
+    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
+            &MvVideoEditor::on_edtWatermarkTextEdited);
+    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
+            &MvVideoEditor::on_btnWatermarkTextFontClicked);
+    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
+            &MvVideoEditor::on_btnWatermarkTextColorClicked);
+    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
+            &MvVideoEditor::on_btnWatermarkPicSelClicked);
+    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_spinWatermarkLeftChanged);
+    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_spinWatermarkTopChanged);
+    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_spinWatermarkWidthChanged);
+    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_spinWatermarkHeightChanged);
+    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
+            &MvVideoEditor::on_spinWatermarkTransparentChanged);
+}
+
+void MvVideoEditor::retranslateUi()
+{
+    const bool loading = m_loading;
+    m_loading = true;
+    const QVariant zoom = ui->cmbZoomMode->currentData();
+    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
+    ui->cmbZoomMode->clear();
+    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
+    ui->cmbZoomMode->addItem(tr("Medium"), 5);
+    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
+    ui->cmbZoomMode->addItem(tr("Full"), 0);
+    ui->cmbAspectRatioMode->clear();
+    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
+    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
+    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
+    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
+    // A language change must not change what is chosen.
+    if (zoom.isValid())
+        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
+    if (aspect.isValid())
+        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
+    m_loading = loading;
+    if (hasRecord()) {
+        UpdateTrimRange();
+        UpdatePlayPos(ui->trimSeekingBar->value(), durationSeconds());
+    }
+}
+
+// ---- Loading --------------------------------------------------------------------------------
+
+bool MvVideoEditor::hasRecord() const
+{
+    return m_item != nullptr;
+}
+
+bool MvVideoEditor::recordHasVideo() const
+{
+    return hasRecord() && m_input->mediaInfo.hasVideo != 0;
+}
+
+QSize MvVideoEditor::sourceFrame() const
+{
+    return QSize(m_input->mediaInfo.width, m_input->mediaInfo.height);
+}
+
+QSize MvVideoEditor::watermarkArea() const
+{
+    return QSize(m_watermarkAreaWidth, m_watermarkAreaHeight);
+}
+
+int MvVideoEditor::durationSeconds() const
+{
+    return int(m_input->mediaInfo.duration);
+}
+
+int MvVideoEditor::trimStartSeconds() const
+{
+    return int(m_input->trimStart);
+}
+
+int MvVideoEditor::trimLengthSeconds() const
+{
+    return int(m_input->trimLength);
+}
+
+bool MvVideoEditor::Init(const QModelIndex& index, int tab)
+{
+    auto* model = qobject_cast<MvVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
+    Item* item = model ? model->itemByModelIndex(index) : nullptr;
+    if (!item || !model->isItemValid(item))
+        return false;
+    // Only an item with records of its own: a merged or trim item has none to write back to.
+    CIInput* record = item->input();
+    MvCropHelper* crop = item->mvCropHelper();
+    MvWatermarkHelper* mark = item->mvWatermarkHelper();
+    if (!record || !crop || !mark)
+        return false;
+    Item* holder = item->outputCount(false) != 0 ? item : item->parentItem();
+    COOutput* output = holder ? holder->output(0, false) : nullptr;
+    if (!output)
+        return false;
+
+    // The preview of the previous item must not go on over the new records.
+    MvEditPreview::releasePreviewer(m_previewer, this, false);
+    onPreviewStopped(false);
+
+    m_item = item;
+    m_model = model;
+    m_output = output;
+    std::memcpy(m_input.get(), record, sizeof(CIInput));
+    if (m_input->trimLength < 0.5)
+        m_input->trimLength = m_input->mediaInfo.duration;
+    m_cropHelper = *crop;
+    m_watermarkHelper.enabled = mark->enabled;
+    m_watermarkHelper.textMode = mark->textMode;
+    m_watermarkHelper.text = mark->text;
+    m_watermarkHelper.font = mark->font;
+    m_watermarkHelper.color = mark->color;
+    m_watermarkHelper.pictureFile = mark->pictureFile;
+    m_watermarkHelper.relativeLeft = mark->relativeLeft;
+    m_watermarkHelper.relativeTop = mark->relativeTop;
+    m_watermarkHelper.relativeWidth = mark->relativeWidth;
+    m_watermarkHelper.relativeHeight = mark->relativeHeight;
+    m_watermarkHelper.textImageFailed = mark->textImageFailed;
+    // The panel's own file takes the item's rendering; the item's file is not touched.
+    if (!m_watermarkHelper.copyTextImageFrom(*mark))
+        renderWorkingText();
+    // The working record must never point into the item's helper.
+    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
+    m_watermarkAreaWidth = area.width();
+    m_watermarkAreaHeight = area.height();
+
+    m_loading = true;
+    loadEffectControls();
+    loadTrimControls();
+    loadCropControls();
+    loadWatermarkControls();
+    m_loading = false;
+    updateVideoPages();
+
+    QWidget* pages[] = { ui->pageEffect, ui->pageTrim, ui->pageCrop, ui->pageWatermark };
+    QWidget* page = (tab >= 0 && tab < 4) ? pages[tab] : ui->pageEffect;
+    if (ui->tabVideoEdit->indexOf(page) < 0 || !ui->tabVideoEdit->isTabEnabled(
+                                                    ui->tabVideoEdit->indexOf(page)))
+        page = ui->pageEffect;
+    ui->tabVideoEdit->setCurrentWidget(page);
+    return true;
+}
+
+// The panel's own text picture stands for the item's text when the item has none to copy.
+void MvVideoEditor::renderWorkingText()
+{
+    if (m_watermarkHelper.text.isEmpty())
+        return;
+    m_watermarkHelper.textImageFailed = !MvEditGeometry::renderTextMark(m_watermarkHelper);
+}
+
+void MvVideoEditor::loadEffectControls()
+{
+    const CIInput& record = *m_input;
+    ui->sliderBrightness->setValue(int(record.effect.brightness));
+    ui->spxBrightness->setValue(int(record.effect.brightness));
+    ui->sliderContrast->setValue(int(record.effect.contrast));
+    ui->spxContrast->setValue(int(record.effect.contrast));
+    ui->sliderSaturation->setValue(int(record.effect.saturation));
+    ui->spxSaturation->setValue(int(record.effect.saturation));
+    ui->sliderHue->setValue(int(record.effect.hue));
+    ui->spxHue->setValue(int(record.effect.hue));
+    ui->chkDeinterlacing->setChecked(record.effect.deinterlace != 0);
+    const bool hasAudio = record.audioStreamId != -1;
+    ui->outputVolume->setEnabled(hasAudio);
+    ui->spxOutputVolume->setEnabled(hasAudio);
+    const int volume = shownVolume(record.effect.volume);
+    ui->outputVolume->setValue(volume);
+    ui->spxOutputVolume->setValue(volume);
+}
+
+void MvVideoEditor::loadTrimControls()
+{
+    const int duration = durationSeconds();
+    const int start = trimStartSeconds();
+    const int length = trimLengthSeconds();
+    ui->trimSeekingBar->setRange(0, duration);
+    ui->trimSeekingBar->setTrimStartEnd(start, start + length, 1);
+    UpdatePlayPos(0, duration);
+    for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength })
+        edit->setTimeRange(QTime(0, 0), timeOf(duration));
+    ui->tmTrimStart->setTime(timeOf(start));
+    ui->tmTrimEnd->setTime(timeOf(start + length));
+    ui->tmTrimLength->setTime(timeOf(length));
+    UpdateTrimRange();
+}
+
+void MvVideoEditor::loadCropControls()
+{
+    ui->chkKeepAspectRatio->setChecked(m_cropHelper.keepAspectRatio);
+    ui->cmbAspectRatioMode->setEnabled(m_cropHelper.keepAspectRatio);
+    ui->cmbAspectRatioMode->setCurrentIndex(
+        qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
+    ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
+    m_cropViewerSwitch = false;
+    MvEditGeometry::setCropRanges(ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, sourceFrame(), kMinimumCrop);
+    ui->spinCropLeft->setValue(m_input->crop.left);
+    ui->spinCropWidth->setValue(m_input->crop.width);
+    ui->spinCropTop->setValue(m_input->crop.top);
+    ui->spinCropHeight->setValue(m_input->crop.height);
+    m_cropViewerSwitch = true;
+}
+
+void MvVideoEditor::loadWatermarkControls()
+{
+    m_watermarkGuard = true;
+    ui->chkWatermarkEnable->setChecked(m_watermarkHelper.enabled);
+    ui->radioWatermarkText->setChecked(m_watermarkHelper.textMode);
+    ui->radioWatermarkPic->setChecked(!m_watermarkHelper.textMode);
+    ui->edtWatermarkText->setText(m_watermarkHelper.text);
+    ui->edtWatermarkPic->setText(m_watermarkHelper.pictureFile);
+    ui->spinWatermarkLeft->setRange(0, qMax(0, m_watermarkAreaWidth));
+    ui->spinWatermarkWidth->setRange(0, qMax(0, m_watermarkAreaWidth));
+    ui->spinWatermarkTop->setRange(0, qMax(0, m_watermarkAreaHeight));
+    ui->spinWatermarkHeight->setRange(0, qMax(0, m_watermarkAreaHeight));
+    ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
+    ui->spinWatermarkTop->setValue(m_input->waterMark.top);
+    ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
+    ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
+    ui->spinWatermarkTransparent->setValue(m_input->waterMark.transparency);
+    m_watermarkGuard = false;
+    UpdateWatermarkUsability();
+}
+
+// The viewers get their frames on loading, so that the crop and watermark rectangles can be set
+// before anything plays. An audio-only item leaves them showing the audio picture; the next
+// item with a picture brings the pages, effects and rectangles back.
+void MvVideoEditor::updateVideoPages()
+{
+    const bool video = recordHasVideo();
+    if (video)
+        restoreTabs();
+    for (QWidget* page : { ui->pageCrop, ui->pageWatermark }) {
+        const int at = ui->tabVideoEdit->indexOf(page);
+        if (at >= 0)
+            ui->tabVideoEdit->setTabEnabled(at, video);
+    }
+    enableVideoEffect(video);
+
+    JoVideoOperationViewer* source = ui->wdgOrgVideo;
+    JoVideoOperationViewer* output = ui->wdgOutVideo;
+    source->reset();
+    output->reset();
+    output->setMaskUnfocusZone(false);
+    if (!video) {
+        source->setShowFocusZone(false);
+        output->setShowFocusZone(false);
+        const QString picture = MvEditPreview::audioPicturePath();
+        source->setShowStaticPicture(true, picture);
+        output->setShowStaticPicture(true, picture);
+        return;
+    }
+    const CIInput& record = *m_input;
+    const QSize frame = sourceFrame();
+    const int num = record.mediaInfo.displayAspectNum;
+    const int den = record.mediaInfo.displayAspectDen;
+    MvEditPreview::setupViewer(source, source->calcVideoHint(frame, num, den), 0, frame, num, den,
+                               MvEditGeometry::focusRect(record.crop.left, record.crop.top,
+                                                         record.crop.width, record.crop.height),
+                               kMinimumCrop);
+    onProcKeepAspectRatio(true);
+    QSize outFrame = frame;
+    int outNum = num;
+    int outDen = den;
+    if (MvEditGeometry::outputHasVideo(m_output) && m_output->width > 0 && m_output->height > 0) {
+        outFrame = QSize(m_output->width, m_output->height);
+        outNum = m_output->displayAspectNum;
+        outDen = m_output->displayAspectDen;
+    }
+    MvEditPreview::setupViewer(output, output->calcVideoHint(outFrame, outNum, outDen), 0,
+                               outFrame, outNum, outDen,
+                               MvEditGeometry::focusRect(record.waterMark.left,
+                                                         record.waterMark.top,
+                                                         record.waterMark.width,
+                                                         record.waterMark.height),
+                               kMinimumCrop);
+    source->setShowStaticPicture(false, QString());
+    output->setShowStaticPicture(false, QString());
+    source->setShowFocusZone(true);
+    output->setShowFocusZone(m_watermarkHelper.enabled);
+}
+
+void MvVideoEditor::restoreTabs()
+{
+    if (ui->tabVideoEdit->indexOf(ui->pageCrop) < 0)
+        ui->tabVideoEdit->insertTab(Tab_Crop, ui->pageCrop, tr("Crop"));
+    if (ui->tabVideoEdit->indexOf(ui->pageWatermark) < 0)
+        ui->tabVideoEdit->insertTab(Tab_Watermark, ui->pageWatermark, tr("Watermark"));
+}
+
+void MvVideoEditor::setAudioMode()
+{
+    for (QWidget* page : { ui->pageWatermark, ui->pageCrop }) {
+        const int at = ui->tabVideoEdit->indexOf(page);
+        if (at >= 0)
+            ui->tabVideoEdit->removeTab(at);
+    }
+    enableVideoEffect(false);
+}
+
+void MvVideoEditor::enableVideoEffect(bool enable)
+{
+    for (QWidget* widget :
+         { static_cast<QWidget*>(ui->sliderBrightness), static_cast<QWidget*>(ui->spxBrightness),
+           static_cast<QWidget*>(ui->sliderContrast), static_cast<QWidget*>(ui->spxContrast),
+           static_cast<QWidget*>(ui->sliderSaturation), static_cast<QWidget*>(ui->spxSaturation),
+           static_cast<QWidget*>(ui->sliderHue), static_cast<QWidget*>(ui->spxHue),
+           static_cast<QWidget*>(ui->chkDeinterlacing) })
+        widget->setEnabled(enable);
+}
+
+// ---- Writing back ---------------------------------------------------------------------------
+
+bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
+{
+    if (!m_item || !m_model || index.model() != m_model)
+        return false;
+    Item* item = m_model->itemByModelIndex(index);
+    // Only into the item the working copies were made from.
+    if (item != m_item || !m_model->isItemValid(item))
+        return false;
+    CIInput* record = item->input();
+    MvCropHelper* crop = item->mvCropHelper();
+    MvWatermarkHelper* mark = item->mvWatermarkHelper();
+    if (!record || !crop || !mark)
+        return false;
+
+    std::memcpy(record, m_input.get(), sizeof(CIInput));
+    record->waterMark.file = nullptr;
+    crop->keepAspectRatio = m_cropHelper.keepAspectRatio;
+    crop->aspectRatioMode = m_cropHelper.aspectRatioMode;
+
+    mark->enabled = m_watermarkHelper.enabled;
+    mark->textMode = m_watermarkHelper.textMode;
+    mark->text = m_watermarkHelper.text;
+    mark->font = m_watermarkHelper.font;
+    mark->color = m_watermarkHelper.color;
+    mark->pictureFile = m_watermarkHelper.pictureFile;
+    // The rendered text reaches the item's own picture file only now.
+    if (mark->copyTextImageFrom(m_watermarkHelper))
+        mark->textImageFailed = m_watermarkHelper.textImageFailed;
+    else
+        mark->textImageFailed = !m_watermarkHelper.text.isEmpty();
+    const bool used = m_watermarkHelper.enabled
+        && ((!m_watermarkHelper.textMode && !m_watermarkHelper.pictureFile.isEmpty())
+            || (m_watermarkHelper.textMode && !m_watermarkHelper.text.isEmpty()
+                && !mark->textImageFile.isEmpty()));
+    if (used) {
+        mark->selectEngineFile(record->waterMark);
+        MvEditGeometry::storeRelativeArea(*mark, record->waterMark, watermarkArea());
+    }
+    applyToAll = ui->chkApplyToAll->isChecked();
+    // Written past the item's own update: its row still shows the old length and size.
+    m_model->itemChanged(item);
+    return true;
+}
+
+QString MvVideoEditor::itemWatermarkFileAfterApply() const
+{
+    const MvWatermarkHelper& work = m_watermarkHelper;
+    if (!work.enabled)
+        return QString();
+    if (!work.textMode)
+        return work.pictureFile;
+    if (work.text.isEmpty() || work.textImageFailed)
+        return QString();
+    const QString itemFile = m_item->mvWatermarkHelper()->textImageFile;
+    // An item without a text picture yet gets one on apply: a name it does not point at now.
+    return itemFile.isEmpty() ? work.textImageFile : itemFile;
+}
+
+bool MvVideoEditor::isParamsChanged()
+{
+    if (!m_item || !m_model || !m_model->isItemValid(m_item))
+        return false;
+    const CIInput* itemRecord = m_item->input();
+    const MvCropHelper* crop = m_item->mvCropHelper();
+    const MvWatermarkHelper* mark = m_item->mvWatermarkHelper();
+    if (!itemRecord || !crop || !mark)
+        return false;
+    const CIInput& item = *itemRecord;
+    const CIInput& work = *m_input;
+    if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
+        || item.crop.width != work.crop.width || item.crop.height != work.crop.height
+        || item.zoomMode != work.zoomMode)
+        return true;
+    if (crop->keepAspectRatio != m_cropHelper.keepAspectRatio
+        || (m_cropHelper.keepAspectRatio && crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+        return true;
+    if (!sameDouble(item.effect.brightness, work.effect.brightness)
+        || !sameDouble(item.effect.contrast, work.effect.contrast)
+        || item.effect.deinterlace != work.effect.deinterlace
+        || !sameDouble(item.effect.hue, work.effect.hue)
+        || !sameDouble(item.effect.saturation, work.effect.saturation)
+        || item.effect.volume != work.effect.volume)
+        return true;
+    if (!sameDouble(item.trimStart, work.trimStart)
+        || !sameDouble(effectiveLength(item), effectiveLength(work)))
+        return true;
+    if (item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
+        || item.waterMark.width != work.waterMark.width
+        || item.waterMark.height != work.waterMark.height
+        || item.waterMark.transparency != work.waterMark.transparency
+        || fileNameOf(item.waterMark.file) != itemWatermarkFileAfterApply())
+        return true;
+    return mark->enabled != m_watermarkHelper.enabled || mark->text != m_watermarkHelper.text
+        || mark->pictureFile != m_watermarkHelper.pictureFile || mark->font != m_watermarkHelper.font
+        || mark->color != m_watermarkHelper.color;
+}
+
+void MvVideoEditor::resetAll()
+{
+    on_effectReset();
+    on_trimReset();
+    on_cropReset();
+    on_watermarkReset();
+}
+
+void MvVideoEditor::resetCurrentPage()
+{
+    QWidget* shown = ui->tabVideoEdit->currentWidget();
+    if (shown == ui->pageEffect)
+        on_effectReset();
+    else if (shown == ui->pageTrim)
+        on_trimReset();
+    else if (shown == ui->pageCrop)
+        on_cropReset();
+    else if (shown == ui->pageWatermark)
+        on_watermarkReset();
+}
+
+MvVideoModelItem* MvVideoEditor::editItem() const
+{
+    return m_item;
+}
+
+const CIInput* MvVideoEditor::workingInput() const
+{
+    return hasRecord() ? m_input.get() : nullptr;
+}
+
+const MvCropHelper& MvVideoEditor::workingCropHelper() const
+{
+    return m_cropHelper;
+}
+
+const MvWatermarkHelper& MvVideoEditor::workingWatermarkHelper() const
+{
+    return m_watermarkHelper;
+}
+
+MediaPreviewer* MvVideoEditor::previewer() const
+{
+    return m_previewer;
+}
+
+// ---- Effect page ----------------------------------------------------------------------------
+
+void MvVideoEditor::on_hueChanged(int value)
+{
+    ui->sliderHue->setValue(value);
+}
+
+void MvVideoEditor::on_contrastChanged(int value)
+{
+    ui->sliderContrast->setValue(value);
+}
+
+void MvVideoEditor::on_brightnessChanged(int value)
+{
+    ui->sliderBrightness->setValue(value);
+}
+
+void MvVideoEditor::on_saturationChanged(int value)
+{
+    ui->sliderSaturation->setValue(value);
+}
+
+void MvVideoEditor::on_volumeChanged(int nVal)
+{
+    ui->outputVolume->setValue(nVal);
+}
+
+void MvVideoEditor::on_effectChanged()
+{
+    ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
+    if (m_loading || !hasRecord())
+        return;
+    m_input->effect.brightness = double(ui->sliderBrightness->value());
+    m_input->effect.contrast = double(ui->sliderContrast->value());
+    m_input->effect.saturation = double(ui->sliderSaturation->value());
+    m_input->effect.hue = double(ui->sliderHue->value());
+    ui->spxBrightness->setValue(ui->sliderBrightness->value());
+    ui->spxContrast->setValue(ui->sliderContrast->value());
+    ui->spxSaturation->setValue(ui->sliderSaturation->value());
+    ui->spxHue->setValue(ui->sliderHue->value());
+    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
+    ui->spxOutputVolume->setValue(ui->outputVolume->value());
+    m_input->effect.volume = recordVolume(ui->outputVolume->value());
+    MvEditPreview::sendEffect(m_previewer, m_input->effect,
+                              MvEditPreview::previewVolume(ui->previewVolume,
+                                                           m_input->effect.volume));
+}
+
+void MvVideoEditor::on_effectReset()
+{
+    if (!hasRecord())
+        return;
+    m_loading = true;
+    ui->sliderBrightness->setValue(0);
+    ui->sliderContrast->setValue(0);
+    ui->sliderSaturation->setValue(0);
+    ui->sliderHue->setValue(0);
+    ui->chkDeinterlacing->setChecked(m_input->mediaInfo.interlaced != 0);
+    ui->chkApplyToAll->setChecked(false);
+    ui->outputVolume->setValue(100);
+    m_loading = false;
+    on_effectChanged();
+}
+
+// ---- Trim page ------------------------------------------------------------------------------
+
+void MvVideoEditor::UpdateTrimRange()
+{
+    const int start = trimStartSeconds();
+    ui->labelTrimStart->setText(tr("%1").arg(MvEditPreview::clockText(start)));
+    ui->labelTrimEnd->setText(tr("%1").arg(MvEditPreview::clockText(start + trimLengthSeconds())));
+}
+
+void MvVideoEditor::on_trimStartChanged(QTime tmNew)
+{
+    if (m_loading || !hasRecord())
+        return;
+    const int t = secondsOf(tmNew);
+    const int start = trimStartSeconds();
+    const int end = start + trimLengthSeconds();
+    if (t >= end) {
+        ui->tmTrimStart->setTime(timeOf(end - 1));
+        return;
+    }
+    if (t == start)
+        return;
+    m_input->trimStart = t;
+    ui->trimSeekingBar->onTrimStartChanged(t);
+    // The end stays where it was: the length takes up the difference.
+    ui->tmTrimLength->setTime(timeOf(end - t));
+}
+
+void MvVideoEditor::on_trimEndChanged(QTime tmNew)
+{
+    if (m_loading || !hasRecord())
+        return;
+    const int t = secondsOf(tmNew);
+    const int start = trimStartSeconds();
+    if (t - 1 < start) {
+        ui->tmTrimEnd->setTime(timeOf(start + 1));
+        return;
+    }
+    if (t == start + trimLengthSeconds())
+        return;
+    ui->tmTrimLength->setTime(timeOf(t - start));
+    ui->trimSeekingBar->onTrimEndChanged(t);
+}
+
+void MvVideoEditor::on_trimLengthChanged(QTime tmNew)
+{
+    if (m_loading || !hasRecord())
+        return;
+    const int t = secondsOf(tmNew);
+    const int start = trimStartSeconds();
+    const int duration = durationSeconds();
+    if (start + t > duration) {
+        ui->tmTrimLength->setTime(timeOf(duration - start));
+        return;
+    }
+    if (t <= 0) {
+        ui->tmTrimLength->setTime(timeOf(1));
+        return;
+    }
+    if (t == trimLengthSeconds())
+        return;
+    m_input->trimLength = t;
+    ui->tmTrimEnd->setTime(timeOf(start + t));
+    UpdateTrimRange();
+    ui->trimSeekingBar->onTrimLengthChanged(t);
+}
+
+void MvVideoEditor::onTrimStartChanged(int value)
+{
+    if (!hasRecord() || value == trimStartSeconds())
+        return;
+    ui->tmTrimStart->setTime(timeOf(value));
+    if (m_previewer)
+        m_previewer->SeekPos(value);
+}
+
+void MvVideoEditor::onTrimEndChanged(int value)
+{
+    if (!hasRecord() || value == trimStartSeconds() + trimLengthSeconds())
+        return;
+    ui->tmTrimEnd->setTime(timeOf(value));
+    if (m_previewer)
+        m_previewer->SeekPos(value);
+}
+
+void MvVideoEditor::on_trimStart()
+{
+    int position = 0;
+    if (m_previewer && m_previewer->GetProgress(&position))
+        ui->tmTrimStart->setTime(timeOf(position));
+}
+
+void MvVideoEditor::on_trimEnd()
+{
+    int position = 0;
+    if (m_previewer && m_previewer->GetProgress(&position))
+        ui->tmTrimEnd->setTime(timeOf(position));
+}
+
+void MvVideoEditor::on_trimChanged()
+{
+    if (hasRecord())
+        UpdateTrimRange();
+}
+
+void MvVideoEditor::on_trimReset()
+{
+    if (!hasRecord())
+        return;
+    const int duration = durationSeconds();
+    ui->tmTrimStart->setTime(QTime(0, 0));
+    ui->tmTrimEnd->setTime(timeOf(duration));
+    ui->tmTrimLength->setTime(timeOf(duration));
+    UpdateTrimRange();
+}
+
+// ---- Crop page ------------------------------------------------------------------------------
+
+void MvVideoEditor::onProcKeepAspectRatio(bool bInit)
+{
+    if (!recordHasVideo())
+        return;
+    MvEditGeometry::applyKeepAspectRatio(ui->wdgOrgVideo, m_cropHelper, sourceFrame(),
+                                         m_input->crop, bInit);
+}
+
+void MvVideoEditor::on_cropLeftChanged(int nVal)
+{
+    if (!hasRecord() || nVal == m_input->crop.left)
+        return;
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropLeft, nVal, m_input->crop,
+                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
+        ui->spinCropLeft->setValue(pulledBack);
+        return;
+    }
+    if (!m_cropViewerSwitch)
+        return;
+    ui->wdgOrgVideo->onFocusLeftChanged(nVal);
+    const QRect rect = ui->wdgOrgVideo->focusRect();
+    if (rect.left() == m_input->crop.left) {
+        ui->spinCropLeft->setValue(m_input->crop.left);
+        return;
+    }
+    m_input->crop.left = rect.left();
+    on_cropChanged();
+}
+
+void MvVideoEditor::on_cropTopChanged(int nVal)
+{
+    if (!hasRecord() || nVal == m_input->crop.top)
+        return;
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropTop, nVal, m_input->crop, sourceFrame(),
+                                     kMinimumCrop, &pulledBack)) {
+        ui->spinCropTop->setValue(pulledBack);
+        return;
+    }
+    if (!m_cropViewerSwitch)
+        return;
+    ui->wdgOrgVideo->onFocusTopChanged(nVal);
+    const QRect rect = ui->wdgOrgVideo->focusRect();
+    if (rect.top() == m_input->crop.top) {
+        ui->spinCropTop->setValue(m_input->crop.top);
+        return;
+    }
+    m_input->crop.top = rect.top();
+    on_cropChanged();
+}
+
+void MvVideoEditor::on_cropWidthChanged(int nVal)
+{
+    if (!hasRecord() || nVal == m_input->crop.width)
+        return;
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropWidth, nVal, m_input->crop,
+                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
+        ui->spinCropWidth->setValue(pulledBack);
+        return;
+    }
+    if (!m_cropViewerSwitch)
+        return;
+    ui->wdgOrgVideo->onFocusWidthChanged(nVal);
+    const QRect rect = ui->wdgOrgVideo->focusRect();
+    if (rect.width() == m_input->crop.width) {
+        ui->spinCropWidth->setValue(m_input->crop.width);
+        return;
+    }
+    m_input->crop.width = rect.width();
+    if (rect.height() != m_input->crop.height) {
+        m_input->crop.height = rect.height();
+        m_cropViewerSwitch = false;
+        ui->spinCropHeight->setValue(rect.height());
+        m_cropViewerSwitch = true;
+    }
+    on_cropChanged();
+}
+
+void MvVideoEditor::on_cropHeightChanged(int nVal)
+{
+    if (!hasRecord() || nVal == m_input->crop.height)
+        return;
+    int pulledBack = 0;
+    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropHeight, nVal, m_input->crop,
+                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
+        ui->spinCropHeight->setValue(pulledBack);
+        return;
+    }
+    if (!m_cropViewerSwitch)
+        return;
+    ui->wdgOrgVideo->onFocusHeightChanged(nVal);
+    const QRect rect = ui->wdgOrgVideo->focusRect();
+    if (rect.height() == m_input->crop.height) {
+        ui->spinCropHeight->setValue(m_input->crop.height);
+        return;
+    }
+    m_input->crop.height = rect.height();
+    if (rect.width() != m_input->crop.width) {
+        m_input->crop.width = rect.width();
+        m_cropViewerSwitch = false;
+        ui->spinCropWidth->setValue(rect.width());
+        m_cropViewerSwitch = true;
+    }
+    on_cropChanged();
+}
+
+void MvVideoEditor::onOrgVideoFocusRectChanged(QRect rcCrop)
+{
+    if (!hasRecord())
+        return;
+    m_cropViewerSwitch = false;
+    const int shownLeft = ui->spinCropLeft->value();
+    const int shownTop = ui->spinCropTop->value();
+    m_input->crop.left = rcCrop.left();
+    m_input->crop.top = rcCrop.top();
+    m_input->crop.width = rcCrop.width();
+    m_input->crop.height = rcCrop.height();
+    if (rcCrop.left() < shownLeft) {
+        ui->spinCropLeft->setValue(rcCrop.left());
+        ui->spinCropWidth->setValue(rcCrop.width());
+    } else {
+        ui->spinCropWidth->setValue(rcCrop.width());
+        ui->spinCropLeft->setValue(rcCrop.left());
+    }
+    if (rcCrop.top() < shownTop) {
+        ui->spinCropTop->setValue(rcCrop.top());
+        ui->spinCropHeight->setValue(rcCrop.height());
+    } else {
+        ui->spinCropHeight->setValue(rcCrop.height());
+        ui->spinCropTop->setValue(rcCrop.top());
+    }
+    m_cropViewerSwitch = true;
+    on_cropChanged();
+}
+
+void MvVideoEditor::on_cropChanged()
+{
+    if (m_loading || !hasRecord())
+        return;
+    m_input->zoomMode = ui->cmbZoomMode->currentData().toInt();
+    if (m_previewer) {
+        const CICrop crop = m_input->crop;
+        m_previewer->SetCropAndZoom(&crop, m_input->zoomMode);
+    }
+}
+
+void MvVideoEditor::onKeepAspectRatioStateChanged(int nState)
+{
+    if (m_loading || !hasRecord())
+        return;
+    const bool keep = nState == Qt::Checked;
+    if (keep == m_cropHelper.keepAspectRatio)
+        return;
+    ui->cmbAspectRatioMode->setEnabled(keep);
+    m_cropHelper.keepAspectRatio = keep;
+    onProcKeepAspectRatio(false);
+}
+
+void MvVideoEditor::onAspectRatioModeCurrentIndexChanged(int nIndex)
+{
+    if (m_loading || !hasRecord() || nIndex < 0)
+        return;
+    const int mode = ui->cmbAspectRatioMode->itemData(nIndex).toInt();
+    if (mode == m_cropHelper.aspectRatioMode)
+        return;
+    m_cropHelper.aspectRatioMode = mode;
+    onProcKeepAspectRatio(false);
+}
+
+// A source without picture has no frame to crop or mark: its pages stay as loaded.
+void MvVideoEditor::on_cropReset()
+{
+    if (!recordHasVideo())
+        return;
+    const QSize source = sourceFrame();
+    ui->chkKeepAspectRatio->setChecked(true);
+    ui->cmbAspectRatioMode->setCurrentIndex(ui->cmbAspectRatioMode->findData(0));
+    ui->spinCropLeft->setValue(0);
+    ui->spinCropTop->setValue(0);
+    ui->spinCropWidth->setValue(source.width());
+    ui->spinCropHeight->setValue(source.height());
+    // A viewer that held other proportions may have refused part of that: the reset still
+    // ends on the whole frame.
+    const CICrop crop = m_input->crop;
+    if (recordHasVideo()
+        && (crop.left != 0 || crop.top != 0 || crop.width != source.width()
+            || crop.height != source.height())) {
+        ui->wdgOrgVideo->onFocusRectChanged(QRect(QPoint(0, 0), source));
+        onOrgVideoFocusRectChanged(QRect(QPoint(0, 0), source));
+    }
+    ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
+    on_cropChanged();
+}
+
+// ---- Watermark page -------------------------------------------------------------------------
+
+void MvVideoEditor::UpdateWatermarkUsability()
+{
+    const bool enabled = ui->chkWatermarkEnable->isChecked();
+    const bool text = enabled && ui->radioWatermarkText->isChecked();
+    const bool picture = enabled && ui->radioWatermarkPic->isChecked();
+    ui->radioWatermarkText->setEnabled(enabled);
+    ui->radioWatermarkPic->setEnabled(enabled);
+    ui->edtWatermarkText->setEnabled(text);
+    ui->btnWatermarkTextFont->setEnabled(text);
+    ui->btnWatermarkTextColor->setEnabled(text);
+    ui->edtWatermarkPic->setEnabled(picture);
+    ui->btnWatermarkPicSel->setEnabled(picture);
+    for (QSpinBox* spin : { ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
+                            ui->spinWatermarkHeight, ui->spinWatermarkTransparent })
+        spin->setEnabled(enabled);
+}
+
+void MvVideoEditor::on_watermarkChanged()
+{
+    if (m_loading || !hasRecord())
+        return;
+    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    if (m_previewer) {
+        const AVWaterMark scaled =
+            MvEditGeometry::scaledWatermark(m_input->waterMark, m_previewScaleX, m_previewScaleY);
+        m_previewer->SetWaterMark(&scaled);
+    }
+}
+
+void MvVideoEditor::setWatermarkSpinSize(int width, int height)
+{
+    ui->spinWatermarkWidth->setValue(width);
+    ui->spinWatermarkHeight->setValue(height);
+}
+
+bool MvVideoEditor::GenTextMarkFile()
+{
+    if (!MvEditGeometry::renderTextMark(m_watermarkHelper)) {
+        // The file still holds the previous text: the engine must not show that instead.
+        m_watermarkHelper.textImageFailed = true;
+        on_watermarkChanged();
+        JoMessageBox::critical(this, tr("Watermark"),
+                               tr("The watermark text could not be written to the picture file "
+                                  "\"%1\". The text watermark is not applied.")
+                                   .arg(QDir::toNativeSeparators(m_watermarkHelper.textImageFile)));
+        return false;
+    }
+    m_watermarkHelper.textImageFailed = false;
+    if (m_colorOnly)
+        return true;
+    const QSize size = MvEditGeometry::textMarkSize(
+        m_watermarkHelper, *m_input, m_output, watermarkArea(),
+        QPoint(m_input->waterMark.left, m_input->waterMark.top));
+    setWatermarkSpinSize(size.width(), size.height());
+    return true;
+}
+
+bool MvVideoEditor::PrepareImageMarkFile()
+{
+    const QSize size = MvEditGeometry::pictureMarkSize(
+        m_watermarkHelper.pictureFile, watermarkArea(),
+        QPoint(m_input->waterMark.left, m_input->waterMark.top));
+    setWatermarkSpinSize(size.width(), size.height());
+    return true;
+}
+
+void MvVideoEditor::on_chkWatermarkEnableStateChanged(int state)
+{
+    if (m_watermarkGuard || !hasRecord())
+        return;
+    m_watermarkHelper.enabled = state == Qt::Checked;
+    ui->wdgOutVideo->setShowFocusZone(m_watermarkHelper.enabled && recordHasVideo());
+    UpdateWatermarkUsability();
+    on_watermarkChanged();
+}
+
+void MvVideoEditor::on_radioWatermarkTextToggled(bool checked)
+{
+    if (m_watermarkGuard || !hasRecord())
+        return;
+    m_watermarkHelper.textMode = checked;
+    UpdateWatermarkUsability();
+    if (checked)
+        GenTextMarkFile();
+    on_watermarkChanged();
+}
+
+void MvVideoEditor::on_radioWatermarkPicToggled(bool checked)
+{
+    if (m_watermarkGuard || !hasRecord())
+        return;
+    m_watermarkHelper.textMode = !checked;
+    UpdateWatermarkUsability();
+    if (checked)
+        PrepareImageMarkFile();
+    on_watermarkChanged();
+}
+
+void MvVideoEditor::on_edtWatermarkTextEdited(QString text)
+{
+    if (!hasRecord())
+        return;
+    m_watermarkHelper.text = text;
+    if (GenTextMarkFile())
+        on_watermarkChanged();
+}
+
+void MvVideoEditor::on_btnWatermarkTextFontClicked()
+{
+    if (!hasRecord())
+        return;
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, m_watermarkHelper.font, this);
+    if (!ok)
+        return;
+    m_watermarkHelper.font = chosen;
+    if (GenTextMarkFile())
+        on_watermarkChanged();
+}
+
+void MvVideoEditor::on_btnWatermarkTextColorClicked()
+{
+    if (!hasRecord())
+        return;
+    const QColor initial = m_watermarkHelper.color;
+    QColor chosen = QColorDialog::getColor(initial, this);
+    if (!chosen.isValid() || chosen == initial)
+        return;
+    chosen.setAlpha(255);
+    if (chosen == m_watermarkHelper.color)
+        return;
+    m_watermarkHelper.color = chosen;
+    // A new colour keeps the area the user set.
+    m_colorOnly = true;
+    if (GenTextMarkFile())
+        on_watermarkChanged();
+    m_colorOnly = false;
+}
+
+void MvVideoEditor::on_btnWatermarkPicSelClicked()
+{
+    if (!hasRecord())
+        return;
+    const QStringList filters = {
+        tr("All Supported Images")
+            + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k;*.png;*.bmp;*.gif;*.tif;*.tga)"),
+        tr("JPEG Images") + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k)"),
+        tr("PNG Images") + QStringLiteral(" (*.png)"),
+        tr("BMP Images") + QStringLiteral(" (*.bmp)"),
+        tr("GIF Images") + QStringLiteral(" (*.gif)"),
+        tr("TIF Images") + QStringLiteral(" (*.tif)"),
+        tr("TGA Images") + QStringLiteral(" (*.tga)"),
+    };
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select Picture"),
+                                                      m_watermarkHelper.pictureFile,
+                                                      filters.join(QStringLiteral(";;")));
+    if (file.isEmpty())
+        return;
+    m_watermarkHelper.pictureFile = file;
+    ui->edtWatermarkPic->setText(file);
+    PrepareImageMarkFile();
+    on_watermarkChanged();
+}
+
+void MvVideoEditor::on_spinWatermarkLeftChanged(int nVal)
+{
+    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.left)
+        return;
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.width, m_watermarkAreaWidth)) {
+        ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
+        return;
+    }
+    m_input->waterMark.left = nVal;
+    on_watermarkChanged();
+    ui->wdgOutVideo->onFocusLeftChanged(nVal);
+}
+
+void MvVideoEditor::on_spinWatermarkTopChanged(int nVal)
+{
+    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.top)
+        return;
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.height, m_watermarkAreaHeight)) {
+        ui->spinWatermarkTop->setValue(m_input->waterMark.top);
+        return;
+    }
+    m_input->waterMark.top = nVal;
+    on_watermarkChanged();
+    ui->wdgOutVideo->onFocusTopChanged(nVal);
+}
+
+void MvVideoEditor::on_spinWatermarkWidthChanged(int nVal)
+{
+    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.width)
+        return;
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.left, m_watermarkAreaWidth)) {
+        ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
+        return;
+    }
+    m_input->waterMark.width = nVal;
+    on_watermarkChanged();
+    ui->wdgOutVideo->onFocusWidthChanged(nVal);
+}
+
+void MvVideoEditor::on_spinWatermarkHeightChanged(int nVal)
+{
+    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.height)
+        return;
+    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.top, m_watermarkAreaHeight)) {
+        ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
+        return;
+    }
+    m_input->waterMark.height = nVal;
+    on_watermarkChanged();
+    ui->wdgOutVideo->onFocusHeightChanged(nVal);
+}
+
+void MvVideoEditor::on_spinWatermarkTransparentChanged(int nVal)
+{
+    if (m_watermarkGuard || !hasRecord())
+        return;
+    m_input->waterMark.transparency = nVal;
+    on_watermarkChanged();
+}
+
+// The whole rectangle is stored before the spin boxes show it: set one by one through their
+// handlers, a left edge dragged to the right near the frame's edge would be refused against
+// the old width.
+void MvVideoEditor::onOutVideoFocusRectChanged(QRect rcWater)
+{
+    if (!hasRecord())
+        return;
+    m_input->waterMark.left = rcWater.left();
+    m_input->waterMark.top = rcWater.top();
+    m_input->waterMark.width = rcWater.width();
+    m_input->waterMark.height = rcWater.height();
+    m_watermarkGuard = true;
+    ui->spinWatermarkLeft->setValue(rcWater.left());
+    ui->spinWatermarkTop->setValue(rcWater.top());
+    ui->spinWatermarkWidth->setValue(rcWater.width());
+    ui->spinWatermarkHeight->setValue(rcWater.height());
+    m_watermarkGuard = false;
+    on_watermarkChanged();
+}
+
+void MvVideoEditor::on_watermarkReset()
+{
+    if (!recordHasVideo())
+        return;
+    m_watermarkGuard = true;
+    ui->chkWatermarkEnable->setChecked(false);
+    // The buttons are exclusive: unchecking the checked one does nothing, so the text mode is
+    // shown by checking its button.
+    ui->radioWatermarkText->setChecked(true);
+    ui->radioWatermarkPic->setChecked(false);
+    ui->edtWatermarkText->clear();
+    ui->edtWatermarkPic->clear();
+    m_watermarkGuard = false;
+    ui->spinWatermarkLeft->setValue(0);
+    ui->spinWatermarkTop->setValue(0);
+    ui->spinWatermarkWidth->setValue(0);
+    ui->spinWatermarkHeight->setValue(0);
+    ui->spinWatermarkTransparent->setValue(50);
+    m_watermarkHelper.enabled = false;
+    m_watermarkHelper.textMode = true;
+    m_watermarkHelper.text.clear();
+    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
+    m_watermarkHelper.color = QColor(255, 255, 255, 255);
+    m_watermarkHelper.pictureFile.clear();
+    ui->wdgOutVideo->setShowFocusZone(false);
+    UpdateWatermarkUsability();
+    on_watermarkChanged();
+}
+
+// ---- Preview --------------------------------------------------------------------------------
+
+bool MvVideoEditor::InitMVPreview(bool keepTrim)
+{
+    if (m_previewer)
+        return true;
+    if (!hasRecord())
+        return false;
+    m_previewer = MvEditPreview::createPreviewer(this);
+    // The previewer gets a copy: the working record keeps the trim, the volume and the
+    // watermark area in the units the item stores.
+    std::unique_ptr<CIInput> record(new CIInput);
+    std::memcpy(record.get(), m_input.get(), sizeof(CIInput));
+    if (!keepTrim) {
+        record->trimStart = 0;
+        record->trimLength = 0;
+    }
+    const bool hasVideo = recordHasVideo();
+    QSize sourceView(100, 100);
+    QSize outputView(100, 100);
+    QSize decode(100, 100);
+    if (hasVideo) {
+        updateVideoPages();
+        sourceView = ui->wdgOrgVideo->inputVideoSize();
+        outputView = ui->wdgOutVideo->inputVideoSize();
+        decode = MvEditPreview::decodeSize(sourceFrame());
+    }
+    MvEditPreview::prepareRecord(*record,
+                                 MvEditPreview::previewVolume(ui->previewVolume,
+                                                              m_input->effect.volume),
+                                 outputView, m_output, &m_previewScaleX, &m_previewScaleY);
+    const bool ok = m_previewer->Init(hasVideo, sourceView, outputView, decode, false,
+                                      window()->winId(), record.get());
+    UpdatePlayPos(int(record->trimStart), durationSeconds());
+    if (!ok)
+        MvEditPreview::releasePreviewer(m_previewer, this, false);
+    return ok && m_previewer;
+}
+
+void MvVideoEditor::on_play()
+{
+    if (!hasRecord())
+        return;
+    if (!m_previewer && !InitMVPreview(false))
+        return;
+    m_previewer->Play();
+}
+
+void MvVideoEditor::on_playTrim()
+{
+    if (!hasRecord())
+        return;
+    if (!m_previewer && !InitMVPreview(true))
+        return;
+    m_previewer->Play();
+}
+
+void MvVideoEditor::on_pause()
+{
+    if (m_previewer)
+        m_previewer->Pause();
+}
+
+void MvVideoEditor::on_stepFrame()
+{
+    if (m_previewer)
+        m_previewer->SeekNext();
+}
+
+void MvVideoEditor::on_stop()
+{
+    if (m_previewer)
+        m_previewer->Stop();
+}
+
+void MvVideoEditor::onPreviewStarted()
+{
+    if (!hasRecord())
+        return;
+    ui->btnPlay->hide();
+    ui->btnPause->show();
+    ui->btnStepFrame->setEnabled(recordHasVideo());
+    ui->btnPlayTrim->setEnabled(false);
+    ui->btnStop->setEnabled(true);
+    int position = 0;
+    if (m_previewer && m_previewer->GetProgress(&position)) {
+        const int start = trimStartSeconds();
+        ui->btnTrimEnd->setEnabled(start < position);
+        ui->btnTrimStart->setEnabled(position < start + trimLengthSeconds());
+    }
+}
+
+void MvVideoEditor::onPreviewPaused()
+{
+    ui->btnPause->hide();
+    ui->btnPlay->show();
+}
+
+void MvVideoEditor::onPreviewStopped(bool)
+{
+    if (hasRecord())
+        UpdatePlayPos(0, durationSeconds());
+    ui->btnPause->hide();
+    ui->btnPlay->show();
+    ui->btnStepFrame->setEnabled(false);
+    ui->btnStop->setEnabled(false);
+    ui->btnTrimStart->setEnabled(false);
+    ui->btnTrimEnd->setEnabled(false);
+    ui->btnPlayTrim->setEnabled(true);
+    if (!m_previewer)
+        return;
+    MvEditPreview::clearAfterStop(ui->wdgOrgVideo, ui->wdgOutVideo);
+    // Still inside the previewer's own signal: it goes once control is back in the event
+    // loop, and the next Play makes a new one for the whole source or the section.
+    MvEditPreview::releasePreviewer(m_previewer, this, true);
+}
+
+void MvVideoEditor::onProgressChanged(int nProgress)
+{
+    if (!m_seeking && hasRecord())
+        UpdatePlayPos(nProgress, durationSeconds());
+}
+
+void MvVideoEditor::on_playPosPreChanged(int)
+{
+    if (m_previewer)
+        m_seeking = true;
+}
+
+void MvVideoEditor::on_playPosChanged(int nPlayPos)
+{
+    if (m_previewer && m_seeking) {
+        m_previewer->SeekPos(nPlayPos);
+        m_seeking = false;
+    }
+}
+
+void MvVideoEditor::UpdatePlayPos(int position, int duration)
+{
+    ui->trimSeekingBar->setValue(position);
+    ui->labelCurrentTime->setText(tr("%1").arg(MvEditPreview::clockText(position)));
+    ui->labelTotalTime->setText(tr("%1").arg(MvEditPreview::clockText(duration)));
+    // Without a preview there is no position to take.
+    const int start = trimStartSeconds();
+    ui->btnTrimEnd->setEnabled(m_previewer && start < position);
+    ui->btnTrimStart->setEnabled(m_previewer && position < start + trimLengthSeconds());
+}
+
+void MvVideoEditor::onGotOutputOriginal()
+{
+    MvEditPreview::showOriginal(m_previewer, ui->wdgOrgVideo);
+}
+
+void MvVideoEditor::onGotOutputRender()
+{
+    MvEditPreview::showRender(m_previewer, ui->wdgOutVideo);
+}
+
+void MvVideoEditor::on_speakerOn()
+{
+    ui->btnSpeakerOn->hide();
+    ui->btnSpeakerOff->show();
+    ui->previewVolume->setEnabled(false);
+    on_effectChanged();
+}
+
+void MvVideoEditor::on_speakerOff()
+{
+    ui->btnSpeakerOff->hide();
+    ui->btnSpeakerOn->show();
+    ui->previewVolume->setEnabled(true);
+    on_effectChanged();
+}
+
+bool MvVideoEditor::previewVolume(int& volume)
+{
+    volume = ui->previewVolume->value();
+    return ui->previewVolume->isEnabled();
+}
+
+void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
+{
+    ui->previewVolume->setValue(volume);
+    ui->btnSpeakerOff->setVisible(!soundOn);
+    ui->btnSpeakerOn->setVisible(soundOn);
+    ui->previewVolume->setEnabled(soundOn);
+    on_effectChanged();
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+bool MvVideoEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == ui->edtWatermarkText)
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    QSpinBox* horizontal = nullptr;
+    QSpinBox* vertical = nullptr;
+    if (watched == ui->wdgOrgVideo) {
+        horizontal = ui->spinCropLeft;
+        vertical = ui->spinCropTop;
+    } else if (watched == ui->wdgOutVideo) {
+        horizontal = ui->spinWatermarkLeft;
+        vertical = ui->spinWatermarkTop;
+    } else {
+        return QFrame::eventFilter(watched, event);
+    }
+    // Every key on a viewer is taken here, so arrows never scroll or move the focus.
+    switch (key) {
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - 1);
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + 1);
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - 1);
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void MvVideoEditor::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateUi();
+    }
+    QFrame::changeEvent(event);
+}

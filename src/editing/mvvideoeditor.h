@@ -1,0 +1,184 @@
+#ifndef MVVIDEOEDITOR_H
+#define MVVIDEOEDITOR_H
+
+#include "model/mvvideoeditorglobal.h"
+
+#include "model/mvcrophelper.h"
+#include "model/mvwatermarkhelper.h"
+
+#include <QFrame>
+#include <QModelIndex>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+#include <memory>
+
+class MediaPreviewer;
+class MvVideoModel;
+class MvVideoModelItem;
+struct CIInput;
+struct COOutput;
+
+namespace Ui {
+class MvVideoEditor;
+}
+
+// The single-panel item editor: the two previews with play and trim controls on top, and
+// pages for the effects with the output volume, the trim range, the crop and the watermark.
+// It edits one item that has records of its own (a media item or a segment) through working
+// copies, and writes them into that item only in GetEditParams(); until then the item, and
+// the picture file of its text watermark, are left as they are. It sends no change signal:
+// the host asks isParamsChanged().
+class MVVIDEOEDITOR_EXPORT MvVideoEditor : public QFrame
+{
+    Q_OBJECT
+    // Connects the previewer to the slots below.
+    friend class MvEditPreview;
+
+public:
+    enum Tab { Tab_Effect = 0, Tab_Trim = 1, Tab_Crop = 2, Tab_Watermark = 3 };
+
+    explicit MvVideoEditor(QWidget* parent = nullptr);
+    ~MvVideoEditor() override;
+
+    // Loads the item of index and shows the tab numbered tab (Tab). False, leaving the panel as
+    // it was, for an index without model or item, an item without its own input record and
+    // helpers (merged and trim items) or without an output record.
+    bool Init(const QModelIndex& index, int tab);
+    // Writes the working records into the item loaded by Init; applyToAll receives the state
+    // of "Apply to all", which the host acts on. False, writing nothing, for any other index.
+    bool GetEditParams(const QModelIndex& index, bool& applyToAll);
+    // Whether any working setting differs from the item's, on every page whether enabled or not.
+    bool isParamsChanged();
+    void resetAll();
+    void resetCurrentPage();
+    // For sources without picture: the crop and watermark tabs go, the picture effects are off.
+    void setAudioMode();
+    bool previewVolume(int& volume);
+    void setPreviewVolume(bool soundOn, int volume);
+
+    MvVideoModelItem* editItem() const;
+    const CIInput* workingInput() const;
+    const MvCropHelper& workingCropHelper() const;
+    const MvWatermarkHelper& workingWatermarkHelper() const;
+    MediaPreviewer* previewer() const;
+
+public slots:
+    void on_play();
+    void on_pause();
+    void on_stepFrame();
+    void on_playTrim();
+    void on_stop();
+    void on_trimStart();
+    void on_trimEnd();
+    void on_speakerOn();
+    void on_speakerOff();
+    void onPreviewStarted();
+    void onPreviewPaused();
+    void onPreviewStopped(bool bError);
+    void onProgressChanged(int nProgress);
+    void on_playPosPreChanged(int nAction);
+    void on_playPosChanged(int nPlayPos);
+    void on_effectChanged();
+    void on_effectReset();
+    void on_hueChanged(int);
+    void on_contrastChanged(int);
+    void on_brightnessChanged(int);
+    void on_saturationChanged(int);
+    void on_volumeChanged(int nVal);
+    void onTrimStartChanged(int value);
+    void onTrimEndChanged(int value);
+    void on_trimStartChanged(QTime tmNew);
+    void on_trimEndChanged(QTime tmNew);
+    void on_trimLengthChanged(QTime tmNew);
+    void on_trimChanged();
+    void on_trimReset();
+    void on_cropLeftChanged(int nVal);
+    void on_cropTopChanged(int nVal);
+    void on_cropWidthChanged(int nVal);
+    void on_cropHeightChanged(int nVal);
+    void on_cropChanged();
+    void on_cropReset();
+    void onKeepAspectRatioStateChanged(int nState);
+    void onAspectRatioModeCurrentIndexChanged(int nIndex);
+    void onProcKeepAspectRatio(bool bInit);
+    void onOrgVideoFocusRectChanged(QRect rcCrop);
+    void onOutVideoFocusRectChanged(QRect rcWater);
+    void on_chkWatermarkEnableStateChanged(int state);
+    void on_radioWatermarkTextToggled(bool checked);
+    void on_radioWatermarkPicToggled(bool checked);
+    void on_edtWatermarkTextEdited(QString text);
+    void on_btnWatermarkTextFontClicked();
+    void on_btnWatermarkTextColorClicked();
+    void on_btnWatermarkPicSelClicked();
+    void on_spinWatermarkLeftChanged(int nVal);
+    void on_spinWatermarkTopChanged(int nVal);
+    void on_spinWatermarkWidthChanged(int nVal);
+    void on_spinWatermarkHeightChanged(int nVal);
+    void on_spinWatermarkTransparentChanged(int nVal);
+    void on_watermarkChanged();
+    void on_watermarkReset();
+    void onGotOutputOriginal();
+    void onGotOutputRender();
+
+signals:
+    void gotOutputLog(QString strLog);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    bool InitMVPreview(bool keepTrim);
+    void UpdatePlayPos(int position, int duration);
+    void UpdateTrimRange();
+    void UpdateWatermarkUsability();
+    bool PrepareImageMarkFile();
+    bool GenTextMarkFile();
+    void enableVideoEffect(bool enable);
+    void retranslateUi();
+
+private:
+    void connectControls();
+    void loadEffectControls();
+    void loadTrimControls();
+    void loadCropControls();
+    void loadWatermarkControls();
+    void updateVideoPages();
+    void restoreTabs();
+    void setWatermarkSpinSize(int width, int height);
+    void renderWorkingText();
+    bool hasRecord() const;
+    bool recordHasVideo() const;
+    QSize sourceFrame() const;
+    QSize watermarkArea() const;
+    int durationSeconds() const;
+    int trimStartSeconds() const;
+    int trimLengthSeconds() const;
+    // The file name the item's record points at once the working watermark is written to it.
+    QString itemWatermarkFileAfterApply() const;
+
+    Ui::MvVideoEditor* ui;
+    MediaPreviewer* m_previewer = nullptr;
+    MvVideoModelItem* m_item = nullptr;
+    MvVideoModel* m_model = nullptr;
+    std::unique_ptr<CIInput> m_input;
+    COOutput* m_output = nullptr;
+    MvCropHelper m_cropHelper;
+    // Renders into a picture file of its own: the item's file is written only on apply.
+    MvWatermarkHelper m_watermarkHelper;
+    double m_previewScaleX = 1.0;
+    double m_previewScaleY = 1.0;
+    int m_watermarkAreaWidth = 0;
+    int m_watermarkAreaHeight = 0;
+    // While off, the crop spin box handlers clamp but neither move the viewer nor store.
+    bool m_cropViewerSwitch = true;
+    bool m_colorOnly = false;
+    bool m_seeking = false;
+    // Set while Init and the resets put values into the controls themselves.
+    bool m_loading = false;
+    bool m_watermarkGuard = false;
+};
+
+#endif // MVVIDEOEDITOR_H

@@ -1,0 +1,614 @@
+// Streams copied as they are: the packets of the output are the source's, byte for byte, on
+// the source's time line from 0; trims start at a key frame; sound is copied only when it is
+// already what the profile makes. Outputs that hold several tracks keep the other audio
+// tracks and the text subtitles, with their languages.
+
+#include "convertfixtures.h"
+#include "convertrun.h"
+
+#include "engine/mediaconverter.h"
+#include "engine/mediarecords.h"
+
+#include "support/mediafacts.h"
+#include "support/testmedia.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// 4 s, a key frame every second and B-frames between, with AAC at 96 kbit/s.
+QString gopSource()
+{
+    return TestMedia::make(
+        QStringLiteral("copy_gop.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=4", "-c:v", "libx264", "-preset",
+          "ultrafast", "-g", "25", "-keyint_min", "25", "-sc_threshold", "0", "-bf", "2",
+          "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-ac", "2" });
+}
+
+// The same pictures coded otherwise: a part that cannot follow gopSource() in one stream.
+QString otherCodingSource()
+{
+    return TestMedia::make(
+        QStringLiteral("copy_other.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=2", "-c:v", "libx264", "-preset",
+          "ultrafast", "-g", "50", "-crf", "35", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a",
+          "96k", "-ac", "2" });
+}
+
+// 2 s: H.264, AAC stereo "eng", and PCM mono at 22.05 kHz "ger", which mp4 cannot hold.
+QString pcmTrackSource()
+{
+    return TestMedia::make(
+        QStringLiteral("copy_pcm_track.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=2", "-f", "lavfi", "-i",
+          "sine=frequency=880:sample_rate=22050:duration=2", "-map", "0:v", "-map", "1:a", "-map",
+          "2:a", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a:0", "aac",
+          "-ac:a:0", "2", "-c:a:1", "pcm_s16le", "-ac:a:1", "1", "-metadata:s:a:0", "language=eng",
+          "-metadata:s:a:1", "language=ger" });
+}
+
+// 4 s with a key frame every second and two subtitles, the second from 2.5 s to 3.5 s.
+QString subtitledSource()
+{
+    const QString text = TestMedia::write(QStringLiteral("copy_subs.srt"),
+                                          "1\n00:00:00,500 --> 00:00:01,500\nFirst line\n\n"
+                                          "2\n00:00:02,500 --> 00:00:03,500\nSecond line\n\n");
+    if (text.isEmpty())
+        return QString();
+    return TestMedia::make(
+        QStringLiteral("copy_subtitled.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=4", "-i", text, "-map", "0:v", "-map",
+          "1:a", "-map", "2:s", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-pix_fmt", "yuv420p",
+          "-c:a", "aac", "-c:s", "srt", "-metadata:s:s:0", "language=fre" });
+}
+
+struct Packet
+{
+    double pts = 0.0;
+    double dts = 0.0;
+    QString hash;
+    bool key = false;
+};
+
+QByteArray runProbe(const QStringList& arguments)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")), arguments);
+    if (!probe.waitForFinished(60000))
+        return {};
+    return probe.readAllStandardOutput();
+}
+
+// The packets of one stream ("v:0", "a:0"), in file order.
+QList<Packet> packetsOf(const QString& path, const QString& stream)
+{
+    const QByteArray out = runProbe({ "-v", "error", "-select_streams", stream, "-show_packets",
+                                      "-show_data_hash", "CRC32", "-of", "json", path });
+    QList<Packet> packets;
+    const QJsonArray list = QJsonDocument::fromJson(out).object().value("packets").toArray();
+    for (const QJsonValue& value : list) {
+        const QJsonObject object = value.toObject();
+        Packet packet;
+        packet.pts = object.value("pts_time").toString().toDouble();
+        packet.dts = object.value("dts_time").toString().toDouble();
+        packet.hash = object.value("data_hash").toString();
+        packet.key = object.value("flags").toString().startsWith(QLatin1Char('K'));
+        packets.append(packet);
+    }
+    return packets;
+}
+
+QStringList hashesOf(const QList<Packet>& packets)
+{
+    QStringList hashes;
+    for (const Packet& packet : packets)
+        hashes << packet.hash;
+    return hashes;
+}
+
+// The text events of a subtitle stream as the ffmpeg tool writes them out as SubRip.
+QString subtitleText(const QString& path, int stream)
+{
+    QProcess tool;
+    tool.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+               { "-v", "error", "-i", path, "-map", QStringLiteral("0:s:%1").arg(stream), "-f", "srt", "-" });
+    if (!tool.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput()).remove(QLatin1Char('\r'));
+}
+
+} // namespace
+
+class TstCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void packetsAreTheSource_data();
+    void packetsAreTheSource();
+    void trimStartsAtKeyFrame();
+    void editReencodes_data();
+    void editReencodes();
+    void mergeCopiesAlikeParts();
+    void mergeReencodesUnlikeParts();
+    void audioCopyRule_data();
+    void audioCopyRule();
+    void keepsEveryAudioTrack_data();
+    void keepsEveryAudioTrack();
+    void encodesATrackTheFormatCannotHold_data();
+    void encodesATrackTheFormatCannotHold();
+    void keepsTextSubtitles_data();
+    void keepsTextSubtitles();
+    void trimShiftsSubtitles();
+    void mergeJoinsTracks_data();
+    void mergeJoinsTracks();
+
+private:
+    bool convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log);
+
+    QString m_source;
+    QTemporaryDir m_dir;
+    int m_outputs = 0;
+};
+
+void TstCopy::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty());
+    m_source = gopSource();
+    QVERIFY2(!m_source.isEmpty(), qPrintable(TestMedia::lastError()));
+}
+
+bool TstCopy::convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log)
+{
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    if (!converter.Init(QString(), false, QSize(160, 120), 0))
+        return false;
+    std::vector<CIInput> records;
+    for (const CIInput* input : inputs)
+        records.push_back(*input);
+    const bool added = records.size() == 1 ? converter.AddTask(&output, records.data())
+                                           : converter.AddMergeTask(&output, int(records.size()), records.data());
+    if (!added)
+        return false;
+    const bool stopped = run.startAndWait();
+    *log = run.logText();
+    return stopped && !run.error;
+}
+
+void TstCopy::packetsAreTheSource_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");
+    // Matroska keeps milliseconds.
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("mp4") << "same.mp4" << QByteArray("mp4") << 1e-4;
+    QTest::newRow("mkv") << "same.mkv" << QByteArray("matroska") << 1.5e-3;
+}
+
+void TstCopy::packetsAreTheSource()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(double, tolerance);
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
+    QVERIFY(input);
+    const QString path = m_dir.filePath(fileName);
+    const COOutput output = ConvertFixtures::output(path, format.constData(), "copy", "copy");
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("The video is copied as it is")), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("The audio is copied as it is")), qPrintable(log));
+
+    // Matroska keeps no stamps before 0: the whole file moves by the sound's priming, as a
+    // plain remux does.
+    const double priming = std::max(0.0, -packetsOf(m_source, QStringLiteral("a:0")).value(0).pts);
+    const double shift = format == "matroska" ? priming : 0.0;
+    for (const QString& stream : { QStringLiteral("v:0"), QStringLiteral("a:0") }) {
+        const QList<Packet> source = packetsOf(m_source, stream);
+        const QList<Packet> copied = packetsOf(path, stream);
+        QVERIFY(!source.isEmpty());
+        QCOMPARE(hashesOf(copied), hashesOf(source));
+        for (int i = 0; i < source.size(); ++i) {
+            QVERIFY2(std::fabs(copied.at(i).pts - (source.at(i).pts + shift)) <= tolerance,
+                     qPrintable(QStringLiteral("%1 packet %2: %3 instead of %4").arg(stream).arg(i)
+                                    .arg(copied.at(i).pts).arg(source.at(i).pts)));
+            QCOMPARE(copied.at(i).key, source.at(i).key);
+        }
+    }
+}
+
+// A trim from 1.4 s starts at the key frame at 1 s: the pictures from there, stamped from 0,
+// and the sound with them.
+void TstCopy::trimStartsAtKeyFrame()
+{
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
+    QVERIFY(input);
+    input->trimStart = 1.4;
+    input->trimLength = 1.6;
+    const QString path = m_dir.filePath(QStringLiteral("trimmed.mp4"));
+    const COOutput output = ConvertFixtures::output(path, "mp4", "copy", "copy");
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("starts at the key frame at 1.000 s")), qPrintable(log));
+
+    const QList<Packet> source = packetsOf(m_source, QStringLiteral("v:0"));
+    const QList<Packet> copied = packetsOf(path, QStringLiteral("v:0"));
+    int first = 0;
+    while (first < source.size() && !(source.at(first).key && std::fabs(source.at(first).pts - 1.0) < 1e-3))
+        ++first;
+    QVERIFY(first < source.size());
+    QVERIFY(!copied.isEmpty());
+    QVERIFY(copied.first().key);
+    QVERIFY2(std::fabs(copied.first().pts) < 1e-3, qPrintable(QString::number(copied.first().pts)));
+    // Up to the trim's end at 3 s, in decoding order: every picture decoded before it, so that
+    // none kept lacks a reference (a couple past it, with B-frames).
+    int last = first;
+    while (last < source.size() && source.at(last).dts < 3.0 - 1e-6)
+        ++last;
+    QCOMPARE(hashesOf(copied), hashesOf(source.mid(first, last - first)));
+    for (int i = 0; i < copied.size(); ++i)
+        QVERIFY(std::fabs(copied.at(i).pts - (source.at(first + i).pts - 1.0)) < 1e-3);
+
+    const QList<Packet> sound = packetsOf(path, QStringLiteral("a:0"));
+    QVERIFY(!sound.isEmpty());
+    QVERIFY2(std::fabs(sound.first().pts) < 0.03, qPrintable(QString::number(sound.first().pts)));
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(facts.duration() > 1.95 && facts.duration() < 2.2, qPrintable(QString::number(facts.duration())));
+}
+
+void TstCopy::editReencodes_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("crop") << "crop" << "it is cropped";
+    QTest::newRow("brightness") << "brightness" << "its colours are changed";
+    QTest::newRow("deinterlace") << "deinterlace" << "it is deinterlaced";
+    QTest::newRow("smaller output") << "size" << "the output's size is 160x120";
+}
+
+void TstCopy::editReencodes()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, reason);
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
+    QVERIFY(input);
+    const QString path = m_dir.filePath(QStringLiteral("edited_%1.mkv").arg(++m_outputs));
+    COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    if (edit == QLatin1String("crop")) {
+        input->flags |= CI_FLAG_CROP;
+        input->crop = CICrop{ 0, 0, 160, 120 };
+    } else if (edit == QLatin1String("brightness")) {
+        input->flags |= CI_FLAG_EFFECT;
+        input->effect.brightness = 30;
+    } else if (edit == QLatin1String("deinterlace")) {
+        input->effect.deinterlace = 1;
+    } else {
+        output.width = 160;
+        output.height = 120;
+    }
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("is re-encoded: %1").arg(reason)), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("The audio is copied as it is")), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.codecName(QStringLiteral("video")), QStringLiteral("h264"));
+    QVERIFY(hashesOf(packetsOf(path, QStringLiteral("v:0"))) != hashesOf(packetsOf(m_source, QStringLiteral("v:0"))));
+    QCOMPARE(hashesOf(packetsOf(path, QStringLiteral("a:0"))), hashesOf(packetsOf(m_source, QStringLiteral("a:0"))));
+}
+
+// Two trims of one file follow each other: the second's packets come after the first's,
+// at its offset.
+void TstCopy::mergeCopiesAlikeParts()
+{
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(m_source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(m_source);
+    QVERIFY(first && second);
+    first->trimStart = 0.0;
+    first->trimLength = 1.0;
+    second->trimStart = 2.0;
+    second->trimLength = 1.0;
+    const QString path = m_dir.filePath(QStringLiteral("merged.mp4"));
+    const COOutput output = ConvertFixtures::output(path, "mp4", "copy", "copy");
+    QString log;
+    QVERIFY2(convert({ first.get(), second.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("The video is copied as it is")), qPrintable(log));
+    const QList<Packet> source = packetsOf(m_source, QStringLiteral("v:0"));
+    const QList<Packet> merged = packetsOf(path, QStringLiteral("v:0"));
+    // Each part: the pictures decoded before its end.
+    const auto decodedBefore = [&source](int from, double end) {
+        int count = 0;
+        while (from + count < source.size() && source.at(from + count).dts < end - 1e-6)
+            ++count;
+        return count;
+    };
+    const int firstCount = decodedBefore(0, 1.0);
+    const int secondCount = decodedBefore(50, 3.0);
+    QCOMPARE(merged.size(), firstCount + secondCount);
+    QCOMPARE(hashesOf(merged.mid(0, firstCount)), hashesOf(source.mid(0, firstCount)));
+    QCOMPARE(hashesOf(merged.mid(firstCount)), hashesOf(source.mid(50, secondCount)));
+    // The second part's key frame shows after every picture of the first.
+    QVERIFY(merged.at(firstCount).key);
+    double firstEnd = 0.0;
+    for (int i = 0; i < firstCount; ++i)
+        firstEnd = std::max(firstEnd, merged.at(i).pts);
+    QVERIFY2(merged.at(firstCount).pts > firstEnd && merged.at(firstCount).pts < 1.2,
+             qPrintable(QString::number(merged.at(firstCount).pts)));
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(facts.duration() > 1.95 && facts.duration() < 2.4, qPrintable(QString::number(facts.duration())));
+}
+
+void TstCopy::mergeReencodesUnlikeParts()
+{
+    const QString other = otherCodingSource();
+    QVERIFY2(!other.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(m_source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(other);
+    QVERIFY(first && second);
+    const QString path = m_dir.filePath(QStringLiteral("merged_unlike.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QVERIFY2(convert({ first.get(), second.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("is re-encoded: the parts' video is coded differently")), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.codecName(QStringLiteral("video")), QStringLiteral("h264"));
+    QVERIFY2(std::fabs(facts.duration() - 6.0) < 0.15, qPrintable(QString::number(facts.duration())));
+}
+
+// The source's sound is AAC stereo at 44.1 kHz and 96 kbit/s.
+void TstCopy::audioCopyRule_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<int>("bitRate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<QByteArray>("options");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("same codec, higher rate") << QByteArray("mp4") << QByteArray("aac") << 128 << 2 << 0 << 256 << QByteArray() << true;
+    QTest::newRow("same codec, same rate") << QByteArray("matroska") << QByteArray("aac") << 96 << 0 << 44100 << 256 << QByteArray() << true;
+    QTest::newRow("same codec, no rate asked") << QByteArray("mp4") << QByteArray("aac") << 0 << 0 << 0 << 256 << QByteArray() << true;
+    QTest::newRow("lower bit rate") << QByteArray("mp4") << QByteArray("aac") << 64 << 2 << 0 << 256 << QByteArray() << false;
+    QTest::newRow("mono") << QByteArray("mp4") << QByteArray("aac") << 128 << 1 << 0 << 256 << QByteArray() << false;
+    QTest::newRow("48 kHz") << QByteArray("mp4") << QByteArray("aac") << 128 << 0 << 48000 << 256 << QByteArray() << false;
+    QTest::newRow("louder") << QByteArray("mp4") << QByteArray("aac") << 128 << 0 << 0 << 512 << QByteArray() << false;
+    QTest::newRow("other codec") << QByteArray("matroska") << QByteArray("libmp3lame") << 320 << 0 << 0 << 256 << QByteArray() << false;
+    QTest::newRow("encoder options") << QByteArray("mp4") << QByteArray("aac") << 128 << 0 << 0 << 256 << QByteArray("-aac_coder fast") << false;
+}
+
+void TstCopy::audioCopyRule()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, codec);
+    QFETCH(int, bitRate);
+    QFETCH(int, channels);
+    QFETCH(int, sampleRate);
+    QFETCH(int, volume);
+    QFETCH(QByteArray, options);
+    QFETCH(bool, copied);
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
+    QVERIFY(input);
+    input->effect.volume = volume;
+    if (volume != 256)
+        input->flags |= CI_FLAG_EFFECT;
+    const QString path = m_dir.filePath(QStringLiteral("sound_%1.%2").arg(++m_outputs).arg(format == "mp4" ? "mp4" : "mkv"));
+    COOutput output = ConvertFixtures::output(path, format.constData(), "libx264", codec.constData(),
+                                              options.constData());
+    output.audioParam1 = bitRate;
+    output.channels = channels;
+    output.audioParam2 = sampleRate;
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QCOMPARE(log.contains(QStringLiteral("The audio is copied as it is")), copied);
+    const bool same = hashesOf(packetsOf(path, QStringLiteral("a:0"))) == hashesOf(packetsOf(m_source, QStringLiteral("a:0")));
+    QCOMPARE(same, copied);
+}
+
+void TstCopy::keepsEveryAudioTrack_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("videoCodec");
+    QTest::addColumn<QByteArray>("audioCodec");
+    // The chosen (German, MP3) track as it comes out.
+    QTest::addColumn<QString>("chosenCodec");
+    QTest::newRow("mkv, encoded") << "tracks.mkv" << QByteArray("matroska") << QByteArray("libx264") << QByteArray("libvorbis") << "vorbis";
+    QTest::newRow("mkv, copied") << "tracks_copy.mkv" << QByteArray("matroska") << QByteArray("copy") << QByteArray("copy") << "mp3";
+    QTest::newRow("mp4") << "tracks.mp4" << QByteArray("mp4") << QByteArray("libx264") << QByteArray("aac") << "aac";
+    QTest::newRow("mov") << "tracks.mov" << QByteArray("mov") << QByteArray("libx264") << QByteArray("aac") << "aac";
+}
+
+// The item's chosen track comes first and plays by default; the others follow with their
+// languages.
+void TstCopy::keepsEveryAudioTrack()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, videoCodec);
+    QFETCH(QByteArray, audioCodec);
+    QFETCH(QString, chosenCodec);
+    const QString source = TestMedia::twoAudio();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->audioStreamId = 2;   // the German track
+    const QString path = m_dir.filePath(fileName);
+    const COOutput output = ConvertFixtures::output(path, format.constData(), videoCodec.constData(), audioCodec.constData());
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
+    const QJsonObject chosen = facts.stream(QStringLiteral("audio"), 0);
+    const QJsonObject other = facts.stream(QStringLiteral("audio"), 1);
+    QCOMPARE(MediaFacts::tag(chosen, QStringLiteral("language")), QStringLiteral("ger"));
+    QCOMPARE(MediaFacts::tag(other, QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(chosen.value("disposition").toObject().value("default").toInt(), 1);
+    QCOMPARE(other.value("disposition").toObject().value("default").toInt(), 0);
+    QCOMPARE(facts.codecName(QStringLiteral("audio"), 0), chosenCodec);
+    // The English track is AAC in the source and every one of these formats holds it.
+    QCOMPARE(facts.codecName(QStringLiteral("audio"), 1), QStringLiteral("aac"));
+    QVERIFY2(MediaFacts::streamDuration(other) < 0.0 || std::fabs(MediaFacts::streamDuration(other) - 2.0) < 0.1,
+             qPrintable(QString::number(MediaFacts::streamDuration(other))));
+}
+
+void TstCopy::encodesATrackTheFormatCannotHold_data()
+{
+    QTest::addColumn<double>("trimStart");
+    QTest::addColumn<double>("trimLength");
+    QTest::newRow("whole") << 0.0 << 0.0;
+    QTest::newRow("trimmed") << 0.5 << 1.0;
+}
+
+// The PCM track goes into mp4 as the output's AAC, with its language, for the same length.
+void TstCopy::encodesATrackTheFormatCannotHold()
+{
+    QFETCH(double, trimStart);
+    QFETCH(double, trimLength);
+    const QString source = pcmTrackSource();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    if (trimLength > 0.0) {
+        input->trimStart = trimStart;
+        input->trimLength = trimLength;
+    }
+    const QString path = m_dir.filePath(QStringLiteral("pcm_track_%1.mp4").arg(++m_outputs));
+    COOutput output = ConvertFixtures::output(path, "mp4", "libx264", "aac");
+    output.audioParam1 = 96;
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("(pcm_s16le) is kept, encoded with aac")), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
+    const QJsonObject other = facts.stream(QStringLiteral("audio"), 1);
+    QCOMPARE(facts.codecName(QStringLiteral("audio"), 1), QStringLiteral("aac"));
+    QCOMPARE(MediaFacts::tag(other, QStringLiteral("language")), QStringLiteral("ger"));
+    QCOMPARE(other.value("channels").toInt(), 1);
+    QCOMPARE(other.value("sample_rate").toString().toInt(), 22050);
+    const double expected = trimLength > 0.0 ? trimLength : 2.0;
+    QVERIFY2(std::fabs(MediaFacts::streamDuration(other) - expected) < 0.1,
+             qPrintable(QString::number(MediaFacts::streamDuration(other))));
+}
+
+void TstCopy::keepsTextSubtitles_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("codec");
+    QTest::newRow("mkv") << "subs.mkv" << QByteArray("matroska") << "subrip";
+    QTest::newRow("mp4") << "subs.mp4" << QByteArray("mp4") << "mov_text";
+    QTest::newRow("mov") << "subs.mov" << QByteArray("mov") << "mov_text";
+}
+
+void TstCopy::keepsTextSubtitles()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, codec);
+    const QString source = TestMedia::withSubtitles();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    const QString path = m_dir.filePath(fileName);
+    const COOutput output = ConvertFixtures::output(path, format.constData(), "libx264", "aac");
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.streamCount(QStringLiteral("subtitle")), 2);
+    QCOMPARE(facts.codecName(QStringLiteral("subtitle"), 0), codec);
+    QCOMPARE(MediaFacts::tag(facts.stream(QStringLiteral("subtitle"), 0), QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(MediaFacts::tag(facts.stream(QStringLiteral("subtitle"), 1), QStringLiteral("language")), QStringLiteral("jpn"));
+    // The same events at the same times as in the source.
+    const QString english = subtitleText(path, 0);
+    QVERIFY2(english.contains(QStringLiteral("Hello")) && english.contains(QStringLiteral("World")), qPrintable(english));
+    QCOMPARE(english, subtitleText(source, 0));
+    const QString japanese = subtitleText(path, 1);
+    QVERIFY2(japanese.contains(QString::fromUtf8("\xe3\x81\x93\xe3\x82\x93\xe3\x81\xab\xe3\x81\xa1\xe3\x81\xaf")), qPrintable(japanese));
+    QCOMPARE(japanese, subtitleText(source, 1));
+}
+
+// A trim from 2 s moves the second line to 0.5 s and leaves out the first.
+void TstCopy::trimShiftsSubtitles()
+{
+    const QString source = subtitledSource();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    for (const char* format : { "matroska", "mp4" }) {
+        std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+        QVERIFY(input);
+        input->trimStart = 2.0;
+        input->trimLength = 2.0;
+        const QString path = m_dir.filePath(QStringLiteral("subs_trimmed_%1.%2").arg(++m_outputs)
+                                                .arg(qstrcmp(format, "mp4") == 0 ? "mp4" : "mkv"));
+        const COOutput output = ConvertFixtures::output(path, format, "libx264", "aac");
+        QString log;
+        QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+        const QString text = subtitleText(path, 0);
+        QVERIFY2(!text.contains(QStringLiteral("First line")), qPrintable(text));
+        // The source's own time line may start a little after 0 (its sound's priming).
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("00:00:00,5\\d\\d --> 00:00:01,5\\d\\d\nSecond line"))),
+                 qPrintable(text));
+        QCOMPARE(MediaFacts::tag(MediaFacts::read(path).stream(QStringLiteral("subtitle"), 0), QStringLiteral("language")),
+                 QStringLiteral("fre"));
+    }
+}
+
+void TstCopy::mergeJoinsTracks_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("videoCodec");
+    QTest::newRow("mkv, encoded") << QByteArray("matroska") << QByteArray("libx264");
+    QTest::newRow("mp4, encoded") << QByteArray("mp4") << QByteArray("libx264");
+    QTest::newRow("mkv, copied") << QByteArray("matroska") << QByteArray("copy");
+}
+
+// Two halves of a file joined again: each half's subtitle at its place on the joined time line,
+// and the further sound track of both halves.
+void TstCopy::mergeJoinsTracks()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, videoCodec);
+    const QString source = subtitledSource();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(source);
+    QVERIFY(first && second);
+    first->trimStart = 0.0;
+    first->trimLength = 2.0;
+    // Just after a key frame, so that a copied half starts close to its trim.
+    second->trimStart = 2.05;
+    second->trimLength = 1.95;
+    const QString path = m_dir.filePath(QStringLiteral("joined_%1.%2").arg(++m_outputs).arg(format == "mp4" ? "mp4" : "mkv"));
+    const COOutput output = ConvertFixtures::output(path, format.constData(), videoCodec.constData(), "aac");
+    QString log;
+    QVERIFY2(convert({ first.get(), second.get() }, output, &log), qPrintable(log));
+    const QString text = subtitleText(path, 0);
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("00:00:00,5\\d\\d --> 00:00:01,5\\d\\d\nFirst line"))),
+             qPrintable(text));
+    // The second half starts at 2 s (a little later when copied: after the first half's last
+    // picture, from its key frame).
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("00:00:02,[4-7]\\d\\d --> 00:00:03,[4-7]\\d\\d\nSecond line"))),
+             qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(TstCopy)
+#include "tst_copy.moc"
