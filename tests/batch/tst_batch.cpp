@@ -89,6 +89,7 @@ private slots:
     void failedAndSkippedAmongParallelRows();
     void cancelEndsEveryRunningFile();
     void pauseHoldsEveryRunningFile();
+    void closingEndsEveryRunningFile();
     void sameNamesStayApart();
     void shortOutputIsDoneWithANote_data();
     void shortOutputIsDoneWithANote();
@@ -416,6 +417,20 @@ void TstBatch::pauseHoldsEveryRunningFile()
     QTest::mouseClick(button(w, "btnCancel"), Qt::LeftButton);
     QVERIFY(waitForEndMessages(answerer, 1));
     QVERIFY(filesIn(outputFolder()).isEmpty());
+}
+
+// Quitting while three convert stops all of them before the window goes; nothing is left.
+void TstBatch::closingEndsEveryRunningFile()
+{
+    auto window = windowWith({ { m_long, "a.mp4" }, { m_long, "b.mp4" }, { m_long, "c.mp4" } }, 3);
+    QVERIFY(window);
+    Controller* controller = window->conversionController();
+    QVERIFY(startBatch(window.get()));
+    QVERIFY(waitUntilConverting(controller, { 1, 2, 3 }));
+    JoScriptedMessageAnswerer answerer{ QDialogButtonBox::Yes };
+    QVERIFY(window->close());
+    window.reset();
+    QVERIFY2(filesIn(outputFolder()).isEmpty(), qPrintable(filesIn(outputFolder()).join(", ")));
 }
 
 // Sources of one name in different folders, converting at the same time into one folder.

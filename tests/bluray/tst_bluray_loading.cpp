@@ -589,8 +589,12 @@ void TestBluRayLoading::cancelKeepsWhatWasBuilt()
     QCOMPARE(answers.count(), 0);
     MvVideoModelItem* bd = model->getBDItem();
     QVERIFY(bd);
-    QCOMPARE(bd->itemCount(), 2);
+    // The playlist being read when Cancel came is kept only when its probe finished within the
+    // cancel's grace time; on a busy machine it is cut short and left out, never half-built.
+    QVERIFY2(bd->itemCount() == 1 || bd->itemCount() == 2, qPrintable(QString::number(bd->itemCount())));
     QCOMPARE(bd->item(0)->name(), QStringLiteral("Playlist_1"));
+    for (int i = 0; i < bd->itemCount(); ++i)
+        QVERIFY(bd->item(i)->input() && bd->item(i)->input()->mediaInfo.duration > 10.0);
 }
 
 void TestBluRayLoading::shortPlaylistsOnlyGiveTheRemediesBox()
