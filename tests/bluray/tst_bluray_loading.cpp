@@ -583,16 +583,20 @@ void TestBluRayLoading::cancelKeepsWhatWasBuilt()
              qPrintable(error));
     auto model = newModel();
     DialogWatch watch;
-    watch.cancelWhen = QStringLiteral("Finished: 1 /");
+    // The first progress line after a playlist: the label is polled, and on a busy machine it
+    // may already be past "Finished: 1 /" when the poll sees it.
+    watch.cancelWhen = QStringLiteral("Finished: ");
     JoScriptedMessageAnswerer answers;
     QVERIFY(load(*model, root, 1));
     QCOMPARE(answers.count(), 0);
     MvVideoModelItem* bd = model->getBDItem();
     QVERIFY(bd);
-    // The playlist being read when Cancel came is kept only when its probe finished within the
-    // cancel's grace time; on a busy machine it is cut short and left out, never half-built.
-    QVERIFY2(bd->itemCount() == 1 || bd->itemCount() == 2, qPrintable(QString::number(bd->itemCount())));
-    QCOMPARE(bd->item(0)->name(), QStringLiteral("Playlist_1"));
+    // What was built before Cancel stays, in disc order, each playlist whole: the one being read
+    // when Cancel came is kept only when its probe finished within the cancel's grace time. (That
+    // a cancel ends a probe in hand is shown with a held probe in the loading tests.)
+    const QStringList all{ "Playlist_1", "Playlist_2", "Playlist_3", "Playlist_4" };
+    const QStringList kept = childNames(bd);
+    QVERIFY2(!kept.isEmpty() && kept == all.mid(0, kept.size()), qPrintable(kept.join(',')));
     for (int i = 0; i < bd->itemCount(); ++i)
         QVERIFY(bd->item(i)->input() && bd->item(i)->input()->mediaInfo.duration > 10.0);
 }
