@@ -4,6 +4,8 @@
 
 #include "editing/mveditgeometry.h"
 #include "editing/mveditpreview.h"
+#include "editing/mvrectspinbinding.h"
+#include "editing/mvwatermarkcontrols.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -11,12 +13,11 @@
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
-#include <QColorDialog>
+#include <QColor>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QKeyEvent>
 #include <QStyle>
 
 #include <cmath>
@@ -73,6 +74,12 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
+    m_cropSpins = std::make_unique<MvRectSpinBinding>(
+        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
+        ui->wdgOrgVideo, &m_cropViewerSwitch, true);
+    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
+        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
+        ui->spinWatermarkHeight, ui->wdgOutVideo, &m_watermarkGuard, false);
     std::memset(m_input.get(), 0, sizeof(CIInput));
     m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
     m_watermarkHelper.color = QColor(255, 255, 255, 255);
@@ -845,104 +852,32 @@ void MvVideoEditor::onProcKeepAspectRatio(bool bInit)
                                          m_input->crop, bInit);
 }
 
+// The viewer's rectangle follows the spin box; what it accepts is the crop kept.
+void MvVideoEditor::cropSpinChanged(MvEditGeometry::CropField field, int value)
+{
+    if (hasRecord()
+        && m_cropSpins->cropSpinChanged(field, value, m_input->crop, sourceFrame(), kMinimumCrop))
+        on_cropChanged();
+}
+
 void MvVideoEditor::on_cropLeftChanged(int nVal)
 {
-    if (!hasRecord() || nVal == m_input->crop.left)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropLeft, nVal, m_input->crop,
-                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
-        ui->spinCropLeft->setValue(pulledBack);
-        return;
-    }
-    if (!m_cropViewerSwitch)
-        return;
-    ui->wdgOrgVideo->onFocusLeftChanged(nVal);
-    const QRect rect = ui->wdgOrgVideo->focusRect();
-    if (rect.left() == m_input->crop.left) {
-        ui->spinCropLeft->setValue(m_input->crop.left);
-        return;
-    }
-    m_input->crop.left = rect.left();
-    on_cropChanged();
+    cropSpinChanged(MvEditGeometry::CropLeft, nVal);
 }
 
 void MvVideoEditor::on_cropTopChanged(int nVal)
 {
-    if (!hasRecord() || nVal == m_input->crop.top)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropTop, nVal, m_input->crop, sourceFrame(),
-                                     kMinimumCrop, &pulledBack)) {
-        ui->spinCropTop->setValue(pulledBack);
-        return;
-    }
-    if (!m_cropViewerSwitch)
-        return;
-    ui->wdgOrgVideo->onFocusTopChanged(nVal);
-    const QRect rect = ui->wdgOrgVideo->focusRect();
-    if (rect.top() == m_input->crop.top) {
-        ui->spinCropTop->setValue(m_input->crop.top);
-        return;
-    }
-    m_input->crop.top = rect.top();
-    on_cropChanged();
+    cropSpinChanged(MvEditGeometry::CropTop, nVal);
 }
 
 void MvVideoEditor::on_cropWidthChanged(int nVal)
 {
-    if (!hasRecord() || nVal == m_input->crop.width)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropWidth, nVal, m_input->crop,
-                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
-        ui->spinCropWidth->setValue(pulledBack);
-        return;
-    }
-    if (!m_cropViewerSwitch)
-        return;
-    ui->wdgOrgVideo->onFocusWidthChanged(nVal);
-    const QRect rect = ui->wdgOrgVideo->focusRect();
-    if (rect.width() == m_input->crop.width) {
-        ui->spinCropWidth->setValue(m_input->crop.width);
-        return;
-    }
-    m_input->crop.width = rect.width();
-    if (rect.height() != m_input->crop.height) {
-        m_input->crop.height = rect.height();
-        m_cropViewerSwitch = false;
-        ui->spinCropHeight->setValue(rect.height());
-        m_cropViewerSwitch = true;
-    }
-    on_cropChanged();
+    cropSpinChanged(MvEditGeometry::CropWidth, nVal);
 }
 
 void MvVideoEditor::on_cropHeightChanged(int nVal)
 {
-    if (!hasRecord() || nVal == m_input->crop.height)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropHeight, nVal, m_input->crop,
-                                     sourceFrame(), kMinimumCrop, &pulledBack)) {
-        ui->spinCropHeight->setValue(pulledBack);
-        return;
-    }
-    if (!m_cropViewerSwitch)
-        return;
-    ui->wdgOrgVideo->onFocusHeightChanged(nVal);
-    const QRect rect = ui->wdgOrgVideo->focusRect();
-    if (rect.height() == m_input->crop.height) {
-        ui->spinCropHeight->setValue(m_input->crop.height);
-        return;
-    }
-    m_input->crop.height = rect.height();
-    if (rect.width() != m_input->crop.width) {
-        m_input->crop.width = rect.width();
-        m_cropViewerSwitch = false;
-        ui->spinCropWidth->setValue(rect.width());
-        m_cropViewerSwitch = true;
-    }
-    on_cropChanged();
+    cropSpinChanged(MvEditGeometry::CropHeight, nVal);
 }
 
 void MvVideoEditor::onOrgVideoFocusRectChanged(QRect rcCrop)
@@ -1037,19 +972,7 @@ void MvVideoEditor::on_cropReset()
 
 void MvVideoEditor::UpdateWatermarkUsability()
 {
-    const bool enabled = ui->chkWatermarkEnable->isChecked();
-    const bool text = enabled && ui->radioWatermarkText->isChecked();
-    const bool picture = enabled && ui->radioWatermarkPic->isChecked();
-    ui->radioWatermarkText->setEnabled(enabled);
-    ui->radioWatermarkPic->setEnabled(enabled);
-    ui->edtWatermarkText->setEnabled(text);
-    ui->btnWatermarkTextFont->setEnabled(text);
-    ui->btnWatermarkTextColor->setEnabled(text);
-    ui->edtWatermarkPic->setEnabled(picture);
-    ui->btnWatermarkPicSel->setEnabled(picture);
-    for (QSpinBox* spin : { ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-                            ui->spinWatermarkHeight, ui->spinWatermarkTransparent })
-        spin->setEnabled(enabled);
+    MvWatermarkControls::updateEnabled(ui);
 }
 
 void MvVideoEditor::on_watermarkChanged()
@@ -1159,14 +1082,8 @@ void MvVideoEditor::on_btnWatermarkTextColorClicked()
 {
     if (!hasRecord())
         return;
-    const QColor initial = m_watermarkHelper.color;
-    QColor chosen = QColorDialog::getColor(initial, this);
-    if (!chosen.isValid() || chosen == initial)
+    if (!MvWatermarkControls::chooseTextColor(this, &m_watermarkHelper.color))
         return;
-    chosen.setAlpha(255);
-    if (chosen == m_watermarkHelper.color)
-        return;
-    m_watermarkHelper.color = chosen;
     // A new colour keeps the area the user set.
     m_colorOnly = true;
     if (GenTextMarkFile())
@@ -1199,56 +1116,34 @@ void MvVideoEditor::on_btnWatermarkPicSelClicked()
     on_watermarkChanged();
 }
 
+void MvVideoEditor::watermarkSpinChanged(MvEditGeometry::CropField field, int value)
+{
+    if (m_watermarkGuard || !hasRecord()
+        || !m_watermarkSpins->watermarkSpinChanged(field, value, m_input->waterMark,
+                                                   watermarkArea()))
+        return;
+    on_watermarkChanged();
+    m_watermarkSpins->moveViewerEdge(field, value);
+}
+
 void MvVideoEditor::on_spinWatermarkLeftChanged(int nVal)
 {
-    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.left)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.width, m_watermarkAreaWidth)) {
-        ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
-        return;
-    }
-    m_input->waterMark.left = nVal;
-    on_watermarkChanged();
-    ui->wdgOutVideo->onFocusLeftChanged(nVal);
+    watermarkSpinChanged(MvEditGeometry::CropLeft, nVal);
 }
 
 void MvVideoEditor::on_spinWatermarkTopChanged(int nVal)
 {
-    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.top)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.height, m_watermarkAreaHeight)) {
-        ui->spinWatermarkTop->setValue(m_input->waterMark.top);
-        return;
-    }
-    m_input->waterMark.top = nVal;
-    on_watermarkChanged();
-    ui->wdgOutVideo->onFocusTopChanged(nVal);
+    watermarkSpinChanged(MvEditGeometry::CropTop, nVal);
 }
 
 void MvVideoEditor::on_spinWatermarkWidthChanged(int nVal)
 {
-    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.width)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.left, m_watermarkAreaWidth)) {
-        ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
-        return;
-    }
-    m_input->waterMark.width = nVal;
-    on_watermarkChanged();
-    ui->wdgOutVideo->onFocusWidthChanged(nVal);
+    watermarkSpinChanged(MvEditGeometry::CropWidth, nVal);
 }
 
 void MvVideoEditor::on_spinWatermarkHeightChanged(int nVal)
 {
-    if (m_watermarkGuard || !hasRecord() || nVal == m_input->waterMark.height)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.top, m_watermarkAreaHeight)) {
-        ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
-        return;
-    }
-    m_input->waterMark.height = nVal;
-    on_watermarkChanged();
-    ui->wdgOutVideo->onFocusHeightChanged(nVal);
+    watermarkSpinChanged(MvEditGeometry::CropHeight, nVal);
 }
 
 void MvVideoEditor::on_spinWatermarkTransparentChanged(int nVal)
@@ -1259,23 +1154,11 @@ void MvVideoEditor::on_spinWatermarkTransparentChanged(int nVal)
     on_watermarkChanged();
 }
 
-// The whole rectangle is stored before the spin boxes show it: set one by one through their
-// handlers, a left edge dragged to the right near the frame's edge would be refused against
-// the old width.
 void MvVideoEditor::onOutVideoFocusRectChanged(QRect rcWater)
 {
     if (!hasRecord())
         return;
-    m_input->waterMark.left = rcWater.left();
-    m_input->waterMark.top = rcWater.top();
-    m_input->waterMark.width = rcWater.width();
-    m_input->waterMark.height = rcWater.height();
-    m_watermarkGuard = true;
-    ui->spinWatermarkLeft->setValue(rcWater.left());
-    ui->spinWatermarkTop->setValue(rcWater.top());
-    ui->spinWatermarkWidth->setValue(rcWater.width());
-    ui->spinWatermarkHeight->setValue(rcWater.height());
-    m_watermarkGuard = false;
+    m_watermarkSpins->storeViewerRect(rcWater, m_input->waterMark);
     on_watermarkChanged();
 }
 
@@ -1501,40 +1384,11 @@ void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
 
 bool MvVideoEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QFrame::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == ui->edtWatermarkText)
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    QSpinBox* horizontal = nullptr;
-    QSpinBox* vertical = nullptr;
-    if (watched == ui->wdgOrgVideo) {
-        horizontal = ui->spinCropLeft;
-        vertical = ui->spinCropTop;
-    } else if (watched == ui->wdgOutVideo) {
-        horizontal = ui->spinWatermarkLeft;
-        vertical = ui->spinWatermarkTop;
-    } else {
-        return QFrame::eventFilter(watched, event);
-    }
-    // Every key on a viewer is taken here, so arrows never scroll or move the focus.
-    switch (key) {
-    case Qt::Key_Left:
-        horizontal->setValue(horizontal->value() - 1);
-        break;
-    case Qt::Key_Right:
-        horizontal->setValue(horizontal->value() + 1);
-        break;
-    case Qt::Key_Up:
-        vertical->setValue(vertical->value() - 1);
-        break;
-    case Qt::Key_Down:
-        vertical->setValue(vertical->value() + 1);
-        break;
-    default:
-        break;
-    }
-    return true;
+    bool filtered = false;
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
+                                          *m_watermarkSpins, &filtered))
+        return filtered;
+    return QFrame::eventFilter(watched, event);
 }
 
 void MvVideoEditor::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "editing/mveditgeometry.h"
 #include "model/mvcrophelper.h"
 #include "model/mvwatermarkhelper.h"
 
@@ -18,6 +19,7 @@
 class MediaPreviewer;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvRectSpinBinding;
 struct CIInput;
 struct COOutput;
 
@@ -148,6 +150,8 @@ private:
     void updateVideoPages();
     void restoreTabs();
     void setWatermarkSpinSize(int width, int height);
+    void cropSpinChanged(MvEditGeometry::CropField field, int value);
+    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
     void renderWorkingText();
     bool hasRecord() const;
     bool recordHasVideo() const;
@@ -179,6 +183,8 @@ private:
     // Set while Init and the resets put values into the controls themselves.
     bool m_loading = false;
     bool m_watermarkGuard = false;
+    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
+    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOR_H

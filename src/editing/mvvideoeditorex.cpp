@@ -3,6 +3,7 @@
 #include "ui_mvvideoeditorex.h"
 
 #include "editing/mveditgeometry.h"
+#include "editing/mvrectspinbinding.h"
 #include "editing/mvtrimitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -18,7 +19,6 @@
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 #include <cmath>
 #include <cstring>
@@ -60,6 +60,12 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
+    m_cropSpins = std::make_unique<MvRectSpinBinding>(
+        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
+        ui->frmOrgVideoViewer, &m_guardCrop, false);
+    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
+        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
+        ui->spinWatermarkHeight, ui->frmOutVideoViewer, &m_guardWatermark, false);
     // The load error names the file: shown as it is, never as markup.
     JoPlainText::makePlain(ui->labelLoadError);
     std::memset(m_input.get(), 0, sizeof(CIInput));
@@ -1196,40 +1202,11 @@ int MvVideoEditorEx::childIndex() const
 
 bool MvVideoEditorEx::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QFrame::eventFilter(watched, event);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (watched == ui->edtWatermarkText)
-        return key == Qt::Key_Return || key == Qt::Key_Enter;
-    QSpinBox* horizontal = nullptr;
-    QSpinBox* vertical = nullptr;
-    if (watched == ui->frmOrgVideoViewer) {
-        horizontal = ui->spinCropLeft;
-        vertical = ui->spinCropTop;
-    } else if (watched == ui->frmOutVideoViewer) {
-        horizontal = ui->spinWatermarkLeft;
-        vertical = ui->spinWatermarkTop;
-    } else {
-        return QFrame::eventFilter(watched, event);
-    }
-    // Every key on a viewer is taken here, so arrows never scroll or move the focus.
-    switch (key) {
-    case Qt::Key_Left:
-        horizontal->setValue(horizontal->value() - 1);
-        break;
-    case Qt::Key_Right:
-        horizontal->setValue(horizontal->value() + 1);
-        break;
-    case Qt::Key_Up:
-        vertical->setValue(vertical->value() - 1);
-        break;
-    case Qt::Key_Down:
-        vertical->setValue(vertical->value() + 1);
-        break;
-    default:
-        break;
-    }
-    return true;
+    bool filtered = false;
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
+                                          *m_watermarkSpins, &filtered))
+        return filtered;
+    return QFrame::eventFilter(watched, event);
 }
 
 void MvVideoEditorEx::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "editing/mveditgeometry.h"
 #include "model/mvcrophelper.h"
 #include "model/mvwatermarkhelper.h"
 
@@ -16,6 +17,7 @@
 class MediaPreviewer;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvRectSpinBinding;
 class QButtonGroup;
 struct CIInput;
 struct COOutput;
@@ -248,6 +250,8 @@ private:
     void setWatermarkSize(int width, int height);
     void sendCropAndZoom();
     void sendWatermark();
+    void cropSpinChanged(MvEditGeometry::CropField field, int value);
+    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
 
     // Preview column (mvvideoeditorexpreview.cpp)
     bool createPreviewer();
@@ -291,6 +295,8 @@ private:
     bool m_guardWatermark = false;
     bool m_guardAudio = false;
     bool m_guardChildList = false;
+    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
+    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOREX_H

@@ -4,12 +4,14 @@
 #include "ui_mvvideoeditorex.h"
 
 #include "editing/mveditgeometry.h"
+#include "editing/mvrectspinbinding.h"
+#include "editing/mvwatermarkcontrols.h"
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
-#include <QColorDialog>
+#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -66,112 +68,41 @@ void MvVideoEditorEx::onProcKeepAspectRatio(bool bInit)
                                          sourceFrame(*m_input), m_input->crop, bInit);
 }
 
+// The viewer's rectangle follows the spin box; what it accepts is the crop kept.
+void MvVideoEditorEx::cropSpinChanged(MvEditGeometry::CropField field, int value)
+{
+    if (m_guardCrop || !m_inputLoaded)
+        return;
+    if (m_cropSpins->cropSpinChanged(field, value, m_input->crop, sourceFrame(*m_input),
+                                     kMinimumCrop))
+        onCropSettingChanged();
+}
+
 void MvVideoEditorEx::onSpinCropLeftChanged(int nVal)
 {
-    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.left)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropLeft, nVal, m_input->crop,
-                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
-        ui->spinCropLeft->setValue(pulledBack);
-        return;
-    }
-    ui->frmOrgVideoViewer->onFocusLeftChanged(nVal);
-    const QRect rect = ui->frmOrgVideoViewer->focusRect();
-    if (rect.left() == m_input->crop.left) {
-        ui->spinCropLeft->setValue(m_input->crop.left);
-        return;
-    }
-    m_input->crop.left = rect.left();
-    onCropSettingChanged();
+    cropSpinChanged(MvEditGeometry::CropLeft, nVal);
 }
 
 void MvVideoEditorEx::onSpinCropTopChanged(int nVal)
 {
-    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.top)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropTop, nVal, m_input->crop,
-                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
-        ui->spinCropTop->setValue(pulledBack);
-        return;
-    }
-    ui->frmOrgVideoViewer->onFocusTopChanged(nVal);
-    const QRect rect = ui->frmOrgVideoViewer->focusRect();
-    if (rect.top() == m_input->crop.top) {
-        ui->spinCropTop->setValue(m_input->crop.top);
-        return;
-    }
-    m_input->crop.top = rect.top();
-    onCropSettingChanged();
+    cropSpinChanged(MvEditGeometry::CropTop, nVal);
 }
 
 void MvVideoEditorEx::onSpinCropWidthChanged(int nVal)
 {
-    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.width)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropWidth, nVal, m_input->crop,
-                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
-        ui->spinCropWidth->setValue(pulledBack);
-        return;
-    }
-    ui->frmOrgVideoViewer->onFocusWidthChanged(nVal);
-    const QRect rect = ui->frmOrgVideoViewer->focusRect();
-    if (rect.width() == m_input->crop.width) {
-        ui->spinCropWidth->setValue(m_input->crop.width);
-        return;
-    }
-    m_input->crop.width = rect.width();
-    if (rect.height() != m_input->crop.height) {
-        m_input->crop.height = rect.height();
-        m_guardCrop = true;
-        ui->spinCropHeight->setValue(rect.height());
-        m_guardCrop = false;
-    }
-    onCropSettingChanged();
+    cropSpinChanged(MvEditGeometry::CropWidth, nVal);
 }
 
 void MvVideoEditorEx::onSpinCropHeightChanged(int nVal)
 {
-    if (m_guardCrop || !m_inputLoaded || nVal == m_input->crop.height)
-        return;
-    int pulledBack = 0;
-    if (MvEditGeometry::cropPullBack(MvEditGeometry::CropHeight, nVal, m_input->crop,
-                                     sourceFrame(*m_input), kMinimumCrop, &pulledBack)) {
-        ui->spinCropHeight->setValue(pulledBack);
-        return;
-    }
-    ui->frmOrgVideoViewer->onFocusHeightChanged(nVal);
-    const QRect rect = ui->frmOrgVideoViewer->focusRect();
-    if (rect.height() == m_input->crop.height) {
-        ui->spinCropHeight->setValue(m_input->crop.height);
-        return;
-    }
-    m_input->crop.height = rect.height();
-    if (rect.width() != m_input->crop.width) {
-        m_input->crop.width = rect.width();
-        m_guardCrop = true;
-        ui->spinCropWidth->setValue(rect.width());
-        m_guardCrop = false;
-    }
-    onCropSettingChanged();
+    cropSpinChanged(MvEditGeometry::CropHeight, nVal);
 }
 
 void MvVideoEditorEx::onOrgVideoFocusRectChanged(QRect rcCrop)
 {
     if (m_guardCrop || !m_inputLoaded)
         return;
-    m_guardCrop = true;
-    m_input->crop.left = rcCrop.left();
-    m_input->crop.top = rcCrop.top();
-    m_input->crop.width = rcCrop.width();
-    m_input->crop.height = rcCrop.height();
-    ui->spinCropLeft->setValue(rcCrop.left());
-    ui->spinCropTop->setValue(rcCrop.top());
-    ui->spinCropWidth->setValue(rcCrop.width());
-    ui->spinCropHeight->setValue(rcCrop.height());
-    m_guardCrop = false;
+    m_cropSpins->storeViewerRect(rcCrop, m_input->crop);
     sendCropAndZoom();
     emit editSettingChanged();
 }
@@ -281,19 +212,7 @@ void MvVideoEditorEx::showWatermarkArea()
 
 void MvVideoEditorEx::updateWatermarkControlsEnabled()
 {
-    const bool enabled = ui->chkWatermarkEnable->isChecked();
-    const bool text = enabled && ui->radioWatermarkText->isChecked();
-    const bool picture = enabled && ui->radioWatermarkPic->isChecked();
-    ui->radioWatermarkText->setEnabled(enabled);
-    ui->radioWatermarkPic->setEnabled(enabled);
-    ui->edtWatermarkText->setEnabled(text);
-    ui->btnWatermarkTextFont->setEnabled(text);
-    ui->btnWatermarkTextColor->setEnabled(text);
-    ui->edtWatermarkPic->setEnabled(picture);
-    ui->btnWatermarkPicSel->setEnabled(picture);
-    for (QSpinBox* spin : { ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-                            ui->spinWatermarkHeight, ui->spinWatermarkTransparent })
-        spin->setEnabled(enabled);
+    MvWatermarkControls::updateEnabled(ui);
 }
 
 void MvVideoEditorEx::sendWatermark()
@@ -427,14 +346,8 @@ void MvVideoEditorEx::onBtnWatermarkTextColorClicked()
 {
     if (!m_inputLoaded)
         return;
-    const QColor initial = m_watermarkHelper.color;
-    QColor chosen = QColorDialog::getColor(initial, this);
-    if (!chosen.isValid() || chosen == initial)
+    if (!MvWatermarkControls::chooseTextColor(this, &m_watermarkHelper.color))
         return;
-    chosen.setAlpha(255);
-    if (chosen == m_watermarkHelper.color)
-        return;
-    m_watermarkHelper.color = chosen;
     // A new colour keeps the area the user set.
     m_colorOnly = true;
     if (GenTextMarkFile())
@@ -478,64 +391,36 @@ void MvVideoEditorEx::onBtnWatermarkPicSelClicked()
     onWatermarkSettingChanged();
 }
 
-void MvVideoEditorEx::onSpinWatermarkLeftChanged(int nVal)
+void MvVideoEditorEx::watermarkSpinChanged(MvEditGeometry::CropField field, int value)
 {
-    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.left)
+    if (m_guardWatermark || !m_inputLoaded
+        || !m_watermarkSpins->watermarkSpinChanged(
+            field, value, m_input->waterMark, QSize(m_watermarkAreaWidth, m_watermarkAreaHeight)))
         return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.width, m_watermarkAreaWidth)) {
-        ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
-        return;
-    }
-    m_input->waterMark.left = nVal;
     m_guardWatermark = true;
-    ui->frmOutVideoViewer->onFocusLeftChanged(nVal);
+    m_watermarkSpins->moveViewerEdge(field, value);
     m_guardWatermark = false;
     onWatermarkSettingChanged();
+}
+
+void MvVideoEditorEx::onSpinWatermarkLeftChanged(int nVal)
+{
+    watermarkSpinChanged(MvEditGeometry::CropLeft, nVal);
 }
 
 void MvVideoEditorEx::onSpinWatermarkTopChanged(int nVal)
 {
-    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.top)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.height, m_watermarkAreaHeight)) {
-        ui->spinWatermarkTop->setValue(m_input->waterMark.top);
-        return;
-    }
-    m_input->waterMark.top = nVal;
-    m_guardWatermark = true;
-    ui->frmOutVideoViewer->onFocusTopChanged(nVal);
-    m_guardWatermark = false;
-    onWatermarkSettingChanged();
+    watermarkSpinChanged(MvEditGeometry::CropTop, nVal);
 }
 
 void MvVideoEditorEx::onSpinWatermarkWidthChanged(int nVal)
 {
-    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.width)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.left, m_watermarkAreaWidth)) {
-        ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
-        return;
-    }
-    m_input->waterMark.width = nVal;
-    m_guardWatermark = true;
-    ui->frmOutVideoViewer->onFocusWidthChanged(nVal);
-    m_guardWatermark = false;
-    onWatermarkSettingChanged();
+    watermarkSpinChanged(MvEditGeometry::CropWidth, nVal);
 }
 
 void MvVideoEditorEx::onSpinWatermarkHeightChanged(int nVal)
 {
-    if (m_guardWatermark || !m_inputLoaded || nVal == m_input->waterMark.height)
-        return;
-    if (!MvEditGeometry::watermarkFits(nVal, m_input->waterMark.top, m_watermarkAreaHeight)) {
-        ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
-        return;
-    }
-    m_input->waterMark.height = nVal;
-    m_guardWatermark = true;
-    ui->frmOutVideoViewer->onFocusHeightChanged(nVal);
-    m_guardWatermark = false;
-    onWatermarkSettingChanged();
+    watermarkSpinChanged(MvEditGeometry::CropHeight, nVal);
 }
 
 void MvVideoEditorEx::onSpinWatermarkTransparentChanged(int nVal)
@@ -550,16 +435,7 @@ void MvVideoEditorEx::onOutVideoFocusRectChanged(QRect rcWater)
 {
     if (m_guardWatermark || !m_inputLoaded)
         return;
-    m_input->waterMark.left = rcWater.left();
-    m_input->waterMark.top = rcWater.top();
-    m_input->waterMark.width = rcWater.width();
-    m_input->waterMark.height = rcWater.height();
-    m_guardWatermark = true;
-    ui->spinWatermarkLeft->setValue(rcWater.left());
-    ui->spinWatermarkTop->setValue(rcWater.top());
-    ui->spinWatermarkWidth->setValue(rcWater.width());
-    ui->spinWatermarkHeight->setValue(rcWater.height());
-    m_guardWatermark = false;
+    m_watermarkSpins->storeViewerRect(rcWater, m_input->waterMark);
     onWatermarkSettingChanged();
 }
 
