@@ -197,6 +197,32 @@ GERMAN['MvVideoModel'] = {
   'To load another DVD, the loaded one will be removed. Are you sure to continue?': 'Um eine andere DVD zu laden, wird die geladene entfernt. Möchten Sie fortfahren?',
   'To load another Blu-ray item, the loaded one will be removed. Are you sure to continue?': 'Um eine andere Blu-ray zu laden, wird die geladene entfernt. Möchten Sie fortfahren?',
 }
+GERMAN['MvConversionOptions'] = {
+  'Skip existing outputs': 'Vorhandene Ausgaben überspringen',
+  'Leave files that are already in the output folder as they are, and do not convert their sources again': 'Dateien, die schon im Ausgabeordner liegen, unverändert lassen und ihre Quellen nicht erneut umwandeln',
+  'Open log': 'Protokoll öffnen',
+  'Files at once': 'Dateien gleichzeitig',
+  "How many files convert at the same time; automatic counts the processor's cores and each file's frame size": 'Wie viele Dateien gleichzeitig umgewandelt werden; automatisch zählt die Prozessorkerne und die Bildgröße jeder Datei',
+  'Automatic': 'Automatisch',
+  'One at a time': 'Eine nach der anderen',
+  '%n at once': ['%n gleichzeitig', '%n gleichzeitig'],
+  'There is no log yet: it is written while files are converted.': 'Es gibt noch kein Protokoll: Es wird beim Umwandeln geschrieben.',
+  'The log "%1" could not be opened.': 'Das Protokoll „%1“ konnte nicht geöffnet werden.',
+  'The log cannot be written to "%1": %2': 'Das Protokoll kann nicht nach „%1“ geschrieben werden: %2',
+}
+GERMAN['MvQuickEditController'] = {
+  'Quick Edit': 'Schnellbearbeitung',
+  'Quick Edit...': 'Schnellbearbeitung …',
+  'Edit the effects, trim, crop and watermark of the item in one panel': 'Effekte, Schnitt, Zuschnitt und Wasserzeichen des Eintrags in einem Feld bearbeiten',
+}
+GERMAN['MvConversionPanel'].update({
+  'Paused at %1 %': 'Angehalten bei %1 %',
+  'Converting "%1" and %n more (%2 of %3)': ['„%1“ und %n weitere werden umgewandelt (%2 von %3)', '„%1“ und %n weitere werden umgewandelt (%2 von %3)'],
+})
+GERMAN['MvConverterWindow']['Not added: %1: %2'] = 'Nicht hinzugefügt: %1: %2'
+GERMAN['MvLeftoverCleaner'] = {
+  'Removed %n unfinished temporary file(s) of an earlier conversion from "%1".': ['%n unfertige temporäre Datei einer früheren Umwandlung aus „%1“ entfernt.', '%n unfertige temporäre Dateien einer früheren Umwandlung aus „%1“ entfernt.'],
+}
 GERMAN['MvVideo_ColumnToolTip_String'] = dict(GERMAN['MvVideo_ColumnName_String'])
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',

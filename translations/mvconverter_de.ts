@@ -83,13 +83,13 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+144" />
-        <location line="+245" />
+        <location line="+487" />
         <location line="+46" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-261" />
+        <location line="-501" />
         <source>Finished "%1".</source>
         <translation type="unfinished" />
     </message>
@@ -109,17 +109,27 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+41" />
+        <location line="+36" />
         <source>The task has no input.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+26" />
+        <location line="+32" />
+        <source>The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Track %1 of "%2" is left out: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+53" />
         <source>Writing "%1" (%2).</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+19" />
+        <location line="+32" />
         <source>"%1" has no video: its part is black.</source>
         <translation type="unfinished" />
     </message>
@@ -129,29 +139,29 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+14" />
+        <location line="+78" />
         <source>Could not read "%1": %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+151" />
+        <location line="+215" />
         <source>Frames of "%1" stamped past its length (%2 s) are left out.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+16" />
-        <location line="+205" />
+        <location line="+12" />
+        <location line="+208" />
         <source>The video filters failed: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-204" />
-        <location line="+246" />
+        <location line="-207" />
+        <location line="+249" />
         <source>The audio filters failed: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-202" />
+        <location line="-205" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished" />
     </message>
@@ -161,7 +171,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+23" />
+        <location line="+26" />
         <source>Damaged video in "%1" is skipped: %2</source>
         <translation type="unfinished" />
     </message>
@@ -189,7 +199,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConverter</name>
     <message>
-        <location filename="../src/outside/engine/mediaconverter.cpp" line="+151" />
+        <location filename="../src/outside/engine/mediaconverter.cpp" line="+155" />
         <source>The conversion was cancelled.</source>
         <translation type="unfinished" />
     </message>
@@ -299,7 +309,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaInputPart</name>
     <message>
-        <location filename="../src/outside/engine/mediainputpart.cpp" line="+85" />
+        <location filename="../src/outside/engine/mediainputpart.cpp" line="+86" />
         <source>The source "%1" is not a file this system can read.</source>
         <translation type="unfinished" />
     </message>
@@ -315,20 +325,21 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+5" />
-        <location line="+32" />
-        <location line="+166" />
+        <location line="+33" />
+        <location line="+184" />
+        <location line="+234" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-183" />
+        <location line="-435" />
         <location line="+12" />
         <location line="+18" />
         <source>Could not open the source "%1": %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+11" />
+        <location line="+34" />
         <source>Opened "%1" (%2).</source>
         <translation type="unfinished" />
     </message>
@@ -343,7 +354,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+38" />
+        <location line="+33" />
         <source>The trim of "%1" starts at %2 s, after the end of the source (%3 s).</source>
         <translation type="unfinished" />
     </message>
@@ -387,16 +398,26 @@ Changes made now last only until the program ends. Please check that the folder 
         <source>Could not seek in "%1"; reading from its beginning.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <location line="+219" />
+        <source>The video of "%1" has no key frame to start from.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Could not read "%1": %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+114" />
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+127" />
         <source>The output format "%1" is not known.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+9" />
+        <location line="+16" />
         <source>No video encoder for "%1".</source>
         <translation type="unfinished" />
     </message>
@@ -406,7 +427,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>No audio encoder for "%1".</source>
         <translation type="unfinished" />
     </message>
@@ -421,7 +442,93 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
+        <location line="+27" />
+        <location line="+31" />
+        <source>the %1 format cannot hold %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-23" />
+        <source>"%1" has no video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the parts' video is coded differently</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The video is copied as it is (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The video of "%1" is re-encoded: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <location line="+20" />
+        <source>the profile sets options of its audio encoder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" has no audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the parts' audio is coded differently</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The audio is copied as it is (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The audio of "%1" is re-encoded: %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+79" />
+        <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>Audio track %1 (%2) is left out: the joined parts do not all have it coded alike.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Audio track %1 (%2) is kept, encoded with %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Audio track %1 (%2) is kept as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Subtitle stream %1 (%2) is left out: only text subtitles are carried.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+32" />
+        <source>Subtitle stream %1 (%2) is kept as %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Subtitle stream %1 (%2) is kept as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
         <source>No pixel format for the encoder %1.</source>
         <translation type="unfinished" />
     </message>
@@ -454,7 +561,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+81" />
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+82" />
         <source>The output folder "%1" cannot be created.</source>
         <translation type="unfinished" />
     </message>
@@ -475,19 +582,19 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+37" />
-        <location line="+60" />
+        <location line="+83" />
         <location line="+47" />
-        <location line="+105" />
+        <location line="+186" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-207" />
+        <location line="-311" />
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+27" />
+        <location line="+50" />
         <source>Could not write "%1": %2</source>
         <translation type="unfinished" />
     </message>
@@ -522,12 +629,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+12" />
+        <location line="+18" />
+        <location line="+23" />
         <source>Could not add a stream to the output: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+38" />
+        <location line="+90" />
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation type="unfinished" />
     </message>
@@ -544,12 +652,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+10" />
+        <location line="-136" />
         <source>Could not write to "%1": %2</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+19" />
+        <location line="+157" />
         <source>Nothing could be converted into "%1".</source>
         <translation type="unfinished" />
     </message>
@@ -572,12 +680,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+109" />
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+119" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+383" />
+        <location line="+399" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
         <translation type="unfinished" />
     </message>
@@ -598,7 +706,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+30" />
+        <location line="+38" />
         <location line="+6" />
         <source>Damaged audio in "%1" is skipped: %2</source>
         <translation type="unfinished" />
@@ -608,12 +716,222 @@ Changes made now last only until the program ends. Please check that the folder 
         <source>The source "%1" is no longer there.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <location line="+149" />
+        <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MediaPreviewer</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+114" />
+        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+130" />
         <source>No audio output device: the preview plays without sound.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+185" />
+        <location line="+105" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-85" />
+        <source>Its streams cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>No video or audio stream.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+46" />
+        <source>The disc title cannot be read: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The file does not exist.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It is a folder, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It is a pipe or socket, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It is a device, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file is empty.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It names something that is not a local file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It is a playlist, not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It names files without end.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Loading was cancelled.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Reading it took too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+64" />
+        <source>It cannot be read as media: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Not a media file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+41" />
+        <source>The file is truncated or damaged.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaStreamCopy</name>
+    <message>
+        <location filename="../src/outside/engine/mediastreamcopy.cpp" line="+70" />
+        <source>it is deinterlaced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>its colours are changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>it is cropped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>it has a watermark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>it is made 3D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>the output's size is %1x%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>the output's frame rate is %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>the output's aspect is %1:%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>its volume is changed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>the output's codec is %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the output has %1 channels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the output's sample rate is %1 Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>the source's bit rate is not known</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the output's bit rate (%1 kbit/s) is lower</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaTrackCoder</name>
+    <message>
+        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+95" />
+        <source>No decoder for the %1 track.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+30" />
+        <location line="+156" />
+        <source>Out of memory.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-177" />
+        <source>Could not open the %1 decoder: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+33" />
+        <source>Could not open the encoder %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+52" />
+        <location line="+52" />
+        <source>The audio filters failed: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+8" />
+        <location line="+45" />
+        <source>The %1 encoder failed: %2</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -752,52 +1070,95 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+118" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+122" />
         <source>"%1" exists already and was left as it is.</source>
         <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+226" />
+        <location line="+424" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+96" />
         <source>The conversion failed.</source>
         <translation>Die Umwandlung ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
+    <name>MvConversionLane</name>
+    <message>
+        <location filename="../host/mvconversionlane.cpp" line="+151" />
+        <source>"%1" has nothing to convert.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+18" />
+        <source>The converter could not be prepared for "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The conversion of "%1" could not be started.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+98" />
+        <location filename="../host/mvconversionoptions.cpp" line="+157" />
         <source>The log cannot be written to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+14" />
         <source>There is no log yet: it is written while files are converted.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt noch kein Protokoll: Es wird beim Umwandeln geschrieben.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The log "%1" could not be opened.</source>
-        <translation type="unfinished" />
+        <translation>Das Protokoll „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Skip existing outputs</source>
-        <translation type="unfinished" />
+        <translation>Vorhandene Ausgaben überspringen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Leave files that are already in the output folder as they are, and do not convert their sources again</source>
-        <translation type="unfinished" />
+        <translation>Dateien, die schon im Ausgabeordner liegen, unverändert lassen und ihre Quellen nicht erneut umwandeln</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Open log</source>
-        <translation type="unfinished" />
+        <translation>Protokoll öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Files at once</source>
+        <translation>Dateien gleichzeitig</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>How many files convert at the same time; automatic counts the processor's cores and each file's frame size</source>
+        <translation>Wie viele Dateien gleichzeitig umgewandelt werden; automatisch zählt die Prozessorkerne und die Bildgröße jeder Datei</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>One at a time</source>
+        <translation>Eine nach der anderen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>%n at once</source>
+        <translation><numerusform>%n gleichzeitig</numerusform><numerusform>%n gleichzeitig</numerusform></translation>
     </message>
 </context>
 <context>
@@ -878,7 +1239,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>&amp;Protokoll</translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+107" />
+        <location filename="../host/mvconversionpanel.cpp" line="+115" />
         <source>Waiting</source>
         <translation>Wartet</translation>
     </message>
@@ -923,13 +1284,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
     </message>
     <message>
-        <location line="+5" />
-        <location line="+55" />
+        <location line="+114" />
         <source>Converting "%1" (%2 of %3)</source>
         <translation>„%1“ wird umgewandelt (%2 von %3)</translation>
     </message>
     <message>
-        <location line="-48" />
+        <location line="-103" />
         <source>Started: %1</source>
         <translation>Gestartet: %1</translation>
     </message>
@@ -949,12 +1309,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+4" />
         <source>Converted: %1</source>
         <translation>Umgewandelt: %1</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+14" />
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation>Umwandlung abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
     </message>
@@ -974,12 +1334,17 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Angehalten: „%1“ (%2 von %3)</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+27" />
         <source>Paused at %1 %</source>
-        <translation type="unfinished" />
+        <translation>Angehalten bei %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+25" />
+        <source>Converting "%1" and %n more (%2 of %3)</source>
+        <translation><numerusform>„%1“ und %n weitere werden umgewandelt (%2 von %3)</numerusform><numerusform>„%1“ und %n weitere werden umgewandelt (%2 von %3)</numerusform></translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+27" />
         <source>%1 in all</source>
         <translation>%1 insgesamt</translation>
     </message>
@@ -1302,36 +1667,38 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+282" />
+        <location filename="../host/mvconverterwindow.cpp" line="+301" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+25" />
-        <location line="+20" />
+        <location line="+19" />
+        <location line="+8" />
+        <location line="+21" />
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
     <message>
-        <location line="-19" />
+        <location line="-28" />
         <source>The folder "%1" does not exist.</source>
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="-12" />
-        <location line="+22" />
+        <location line="+31" />
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="-21" />
+        <location line="-30" />
+        <location line="+19" />
         <source>These files are in the list already:
 %1</source>
         <translation>Diese Dateien sind schon in der Liste:
 %1</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+46" />
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -1351,7 +1718,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Wählen Sie zuerst ein Profil.</translation>
     </message>
     <message>
-        <location line="+107" />
+        <location line="+108" />
         <source>Convert</source>
         <translation>Umwandeln</translation>
     </message>
@@ -1428,7 +1795,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+47" />
         <source>Add files or drop them on the list.</source>
         <translation>Dateien hinzufügen oder auf die Liste ziehen.</translation>
     </message>
@@ -1436,6 +1803,11 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+1" />
         <source>%n item(s) in the list</source>
         <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
+    </message>
+    <message>
+        <location line="+153" />
+        <source>Not added: %1: %2</source>
+        <translation>Nicht hinzugefügt: %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1621,9 +1993,17 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvLeftoverCleaner</name>
+    <message numerus="yes">
+        <location filename="../host/mvleftovercleaner.cpp" line="+84" />
+        <source>Removed %n unfinished temporary file(s) of an earlier conversion from "%1".</source>
+        <translation><numerusform>%n unfertige temporäre Datei einer früheren Umwandlung aus „%1“ entfernt.</numerusform><numerusform>%n unfertige temporäre Dateien einer früheren Umwandlung aus „%1“ entfernt.</numerusform></translation>
+    </message>
+</context>
+<context>
     <name>MvLoadBDThread</name>
     <message>
-        <location filename="../src/loading/mvloadbdthread.cpp" line="+120" />
+        <location filename="../src/loading/mvloadbdthread.cpp" line="+121" />
         <source>Succeed.</source>
         <translation type="unfinished" />
     </message>
@@ -1633,7 +2013,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+83" />
+        <location line="+85" />
         <location line="+6" />
         <location line="+132" />
         <source>User canceled.</source>
@@ -1694,7 +2074,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+179" />
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+180" />
         <source>Succeed.</source>
         <translation type="unfinished" />
     </message>
@@ -1711,7 +2091,7 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <source>Authorizing DVD...</source>
         <translation type="unfinished" />
     </message>
@@ -1733,7 +2113,7 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+117" />
+        <location line="+132" />
         <source>No valid title found.</source>
         <translation type="unfinished" />
     </message>
@@ -1748,18 +2128,19 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvLoadFilesThread</name>
     <message>
-        <location filename="../src/loading/mvloadfilesthread.cpp" line="+202" />
+        <location filename="../src/loading/mvloadfilesthread.cpp" line="+209" />
         <location line="+6" />
         <source>Unsupported file formats.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+21" />
+        <location line="-10" />
+        <location line="+31" />
         <source>File doesn't exist.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6" />
         <source>Failed to load file.</source>
         <translation type="unfinished" />
     </message>
@@ -1812,7 +2193,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished">Profil</translation>
     </message>
     <message>
-        <location line="+154" />
+        <location line="+159" />
         <source>Warning</source>
         <translation type="unfinished">Warnung</translation>
     </message>
@@ -1900,7 +2281,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaItem</name>
     <message>
-        <location filename="../src/model/mvmediaitem.cpp" line="+289" />
+        <location filename="../src/model/mvmediaitem.cpp" line="+294" />
         <source>Output profile is empty.</source>
         <translation type="unfinished" />
     </message>
@@ -2307,6 +2688,24 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
 </context>
 <context>
+    <name>MvQuickEditController</name>
+    <message>
+        <location filename="../host/mvquickeditcontroller.cpp" line="+109" />
+        <source>Quick Edit</source>
+        <translation>Schnellbearbeitung</translation>
+    </message>
+    <message>
+        <location line="+86" />
+        <source>Quick Edit...</source>
+        <translation>Schnellbearbeitung …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit the effects, trim, crop and watermark of the item in one panel</source>
+        <translation>Effekte, Schnitt, Zuschnitt und Wasserzeichen des Eintrags in einem Feld bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>MvTaskListSaver</name>
     <message>
         <location filename="../host/mvtasklistsaver.cpp" line="+208" />
@@ -2320,7 +2719,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+228" />
+        <location line="+233" />
         <location line="+13" />
         <source>Task List</source>
         <translation>Aufgabenliste</translation>
@@ -2746,6 +3145,312 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
 </context>
 <context>
+    <name>MvVideoEditor</name>
+    <message>
+        <location filename="../src/forms/mvvideoeditor.ui" line="+83" />
+        <source>Original Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Output Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+165" />
+        <location line="+14" />
+        <location line="+89" />
+        <location line="+7" />
+        <source>00:00:00</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-62" />
+        <source>Play</source>
+        <translation type="unfinished">Start</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Pause</source>
+        <translation type="unfinished">Anhalten</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Step frame</source>
+        <translation type="unfinished">Einzelbild</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Play section</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Stop</source>
+        <translation type="unfinished">Stopp</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Set start point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Set end point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Mute</source>
+        <translation type="unfinished">Stumm</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Enable sound</source>
+        <translation type="unfinished">Ton einschalten</translation>
+    </message>
+    <message>
+        <location line="+42" />
+        <source>Effect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Brightness:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Contrast:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Deinterlacing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Saturation:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Hue:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+45" />
+        <source>Volume:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+48" />
+        <source>Apply to all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Trim</source>
+        <translation type="unfinished">Schneiden</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Start Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>End Time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Select Length:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+28" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+494" />
+        <source>Crop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Keep Aspect Ratio:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+10" />
+        <location line="+150" />
+        <source>Left:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-127" />
+        <location line="+150" />
+        <source>Top:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-127" />
+        <location line="+184" />
+        <source>Width:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-161" />
+        <location line="+184" />
+        <source>Height:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-161" />
+        <source>Zoom Mode:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+27" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+2" />
+        <location line="+506" />
+        <source>Watermark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Enable watermark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+53" />
+        <source>Text:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark text font</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark text color</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+53" />
+        <source>Picture:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select watermark picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Transparency:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-774" />
+        <source>Letterbox</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Medium</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pan &amp; Scan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Full</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Original</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Crop area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+500" />
+        <location line="+1" />
+        <location line="+599" />
+        <location line="+1" />
+        <source>%1</source>
+        <translation type="unfinished">%1</translation>
+    </message>
+    <message>
+        <location line="-332" />
+        <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+96" />
+        <source>All Supported Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>JPEG Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PNG Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>BMP Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>GIF Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TIF Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TGA Images</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select Picture</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MvVideoEditorEx</name>
     <message>
         <location filename="../src/forms/mvvideoeditorex.ui" line="+59" />
@@ -2764,6 +3469,8 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+10" />
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+260" />
+        <location line="+120" />
         <source>Watermark</source>
         <translation type="unfinished" />
     </message>
@@ -2969,14 +3676,14 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+21" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+259" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+269" />
         <source>Original</source>
         <translation type="unfinished" />
     </message>
     <message>
         <location line="+7" />
         <location line="+47" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+382" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+379" />
         <location line="+48" />
         <source>Resolution:</source>
         <translation type="unfinished" />
@@ -3058,7 +3765,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished">Ton einschalten</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-498" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-495" />
         <source>Red/cyan anaglyph, monochrome</source>
         <translation type="unfinished" />
     </message>
@@ -3143,17 +3850,17 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+38" />
+        <location line="+39" />
         <source>There is no item to edit.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+295" />
+        <location line="+291" />
         <source>Left/Right Eye Size:</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+433" />
+        <location line="+429" />
         <source>Edit</source>
         <translation type="unfinished" />
     </message>
@@ -3163,7 +3870,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished" />
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+481" />
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-119" />
+        <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+102" />
         <source>All Supported Images</source>
         <translation type="unfinished" />
     </message>
@@ -3200,6 +3912,11 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location line="+2" />
         <source>Select Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The file "%1" cannot be loaded as a picture. Please choose another picture.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3295,7 +4012,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <name>MvVideoModel</name>
     <message>
         <location filename="../src/editing/mvtrimitem.cpp" line="-64" />
-        <location filename="../src/model/mvvideomodelediting.cpp" line="+420" />
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+424" />
         <location line="+3" />
         <source>Clip-%1</source>
         <translation type="unfinished" />
@@ -3372,20 +4089,20 @@ Download the latest version now?</source>
     </message>
     <message>
         <location line="+121" />
-        <location line="+182" />
+        <location line="+184" />
         <source>Processing</source>
         <translation>In Arbeit</translation>
     </message>
     <message>
-        <location line="-159" />
+        <location line="-161" />
         <location line="+19" />
-        <location line="+161" />
+        <location line="+163" />
         <source>Succeeded</source>
         <translation>Erfolgreich</translation>
     </message>
     <message>
-        <location line="-180" />
-        <location line="+165" />
+        <location line="-182" />
+        <location line="+167" />
         <location line="+10" />
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
@@ -3513,7 +4230,7 @@ Download the latest version now?</source>
 <context>
     <name>MvVideo_ColumnName_String</name>
     <message>
-        <location filename="../src/model/mvvideomodelitem.cpp" line="+12" />
+        <location filename="../src/model/mvvideomodelitem.cpp" line="+13" />
         <source>Index</source>
         <translation>Nr.</translation>
     </message>
@@ -3639,7 +4356,7 @@ Download the latest version now?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../host/main.cpp" line="+55" />
+        <location filename="../host/main.cpp" line="+56" />
         <source>Converts video and audio files.</source>
         <translation>Wandelt Video- und Audiodateien um.</translation>
     </message>

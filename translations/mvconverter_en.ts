@@ -84,13 +84,13 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+144"/>
-        <location line="+245"/>
+        <location line="+487"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-501"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -110,17 +110,27 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+36"/>
         <source>The task has no input.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
+        <source>The trim of &quot;%1&quot; starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Track %1 of &quot;%2&quot; is left out: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Writing &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+32"/>
         <source>&quot;%1&quot; has no video: its part is black.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,29 +140,29 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+78"/>
         <source>Could not read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+215"/>
         <source>Frames of &quot;%1&quot; stamped past its length (%2 s) are left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+205"/>
+        <location line="+12"/>
+        <location line="+208"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-204"/>
-        <location line="+246"/>
+        <location line="-207"/>
+        <location line="+249"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-202"/>
+        <location line="-205"/>
         <source>A time stamp in &quot;%1&quot; jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,7 +172,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>Damaged video in &quot;%1&quot; is skipped: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,7 +200,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConverter</name>
     <message>
-        <location filename="../src/outside/engine/mediaconverter.cpp" line="+151"/>
+        <location filename="../src/outside/engine/mediaconverter.cpp" line="+155"/>
         <source>The conversion was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +310,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaInputPart</name>
     <message>
-        <location filename="../src/outside/engine/mediainputpart.cpp" line="+85"/>
+        <location filename="../src/outside/engine/mediainputpart.cpp" line="+86"/>
         <source>The source &quot;%1&quot; is not a file this system can read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -316,20 +326,21 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+5"/>
-        <location line="+32"/>
-        <location line="+166"/>
+        <location line="+33"/>
+        <location line="+184"/>
+        <location line="+234"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-183"/>
+        <location line="-435"/>
         <location line="+12"/>
         <location line="+18"/>
         <source>Could not open the source &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+34"/>
         <source>Opened &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -344,7 +355,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>The trim of &quot;%1&quot; starts at %2 s, after the end of the source (%3 s).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -388,16 +399,26 @@ Changes made now last only until the program ends. Please check that the folder 
         <source>Could not seek in &quot;%1&quot;; reading from its beginning.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+219"/>
+        <source>The video of &quot;%1&quot; has no key frame to start from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Could not read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+114"/>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+127"/>
         <source>The output format &quot;%1&quot; is not known.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>No video encoder for &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -407,7 +428,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>No audio encoder for &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -422,7 +443,93 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+27"/>
+        <location line="+31"/>
+        <source>the %1 format cannot hold %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>&quot;%1&quot; has no video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the parts&apos; video is coded differently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The video is copied as it is (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The video of &quot;%1&quot; is re-encoded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+20"/>
+        <source>the profile sets options of its audio encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; has no audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the parts&apos; audio is coded differently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The audio is copied as it is (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The audio of &quot;%1&quot; is re-encoded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+79"/>
+        <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Audio track %1 (%2) is left out: the joined parts do not all have it coded alike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio track %1 (%2) is kept, encoded with %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio track %1 (%2) is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Subtitle stream %1 (%2) is left out: only text subtitles are carried.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Subtitle stream %1 (%2) is kept as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtitle stream %1 (%2) is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>No pixel format for the encoder %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -455,7 +562,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+81"/>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+82"/>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,19 +583,19 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+37"/>
-        <location line="+60"/>
+        <location line="+83"/>
         <location line="+47"/>
-        <location line="+105"/>
+        <location line="+186"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-207"/>
+        <location line="-311"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+50"/>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -523,12 +630,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+18"/>
+        <location line="+23"/>
         <source>Could not add a stream to the output: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+90"/>
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -545,12 +653,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-136"/>
         <source>Could not write to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+157"/>
         <source>Nothing could be converted into &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,12 +681,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+109"/>
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+119"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+383"/>
+        <location line="+399"/>
         <source>Could not seek in &quot;%1&quot;; reading from its beginning.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -599,7 +707,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <location line="+6"/>
         <source>Damaged audio in &quot;%1&quot; is skipped: %2</source>
         <translation type="unfinished"></translation>
@@ -609,12 +717,222 @@ Changes made now last only until the program ends. Please check that the folder 
         <source>The source &quot;%1&quot; is no longer there.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+149"/>
+        <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaPreviewer</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+114"/>
+        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+130"/>
         <source>No audio output device: the preview plays without sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaProbe</name>
+    <message>
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+185"/>
+        <location line="+105"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-85"/>
+        <source>Its streams cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No video or audio stream.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The disc title cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is a folder, not a media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is a pipe or socket, not a media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is a device, not a media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It names something that is not a local file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is a playlist, not a media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It names files without end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Loading was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reading it took too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file cannot be read: permission denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>It cannot be read as media: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Not a media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The file is truncated or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaStreamCopy</name>
+    <message>
+        <location filename="../src/outside/engine/mediastreamcopy.cpp" line="+70"/>
+        <source>it is deinterlaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its colours are changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is cropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it has a watermark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is made 3D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the output&apos;s size is %1x%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the output&apos;s frame rate is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the output&apos;s aspect is %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its volume is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the output&apos;s codec is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the output has %1 channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the output&apos;s sample rate is %1 Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the source&apos;s bit rate is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the output&apos;s bit rate (%1 kbit/s) is lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaTrackCoder</name>
+    <message>
+        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+95"/>
+        <source>No decoder for the %1 track.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+30"/>
+        <location line="+156"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-177"/>
+        <source>Could not open the %1 decoder: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Could not open the encoder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+52"/>
+        <source>The audio filters failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+8"/>
+        <location line="+45"/>
+        <source>The %1 encoder failed: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -753,25 +1071,43 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+118"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+122"/>
         <source>&quot;%1&quot; exists already and was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+424"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+96"/>
         <source>The conversion failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvConversionLane</name>
+    <message>
+        <location filename="../host/mvconversionlane.cpp" line="+151"/>
+        <source>&quot;%1&quot; has nothing to convert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The converter could not be prepared for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The conversion of &quot;%1&quot; could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+98"/>
+        <location filename="../host/mvconversionoptions.cpp" line="+157"/>
         <source>The log cannot be written to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -799,6 +1135,34 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+2"/>
         <source>Open log</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Files at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How many files convert at the same time; automatic counts the processor&apos;s cores and each file&apos;s frame size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n at once</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -879,7 +1243,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+107"/>
+        <location filename="../host/mvconversionpanel.cpp" line="+115"/>
         <source>Waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,13 +1291,12 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+55"/>
+        <location line="+114"/>
         <source>Converting &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-103"/>
         <source>Started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,12 +1316,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Converted: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -981,12 +1344,20 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Paused at %1 %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+25"/>
+        <source>Converting &quot;%1&quot; and %n more (%2 of %3)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>%1 in all</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1309,35 +1680,37 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+282"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+301"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+20"/>
+        <location line="+19"/>
+        <location line="+8"/>
+        <location line="+21"/>
         <source>Add Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-28"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-12"/>
-        <location line="+22"/>
+        <location line="+31"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-30"/>
+        <location line="+19"/>
         <source>These files are in the list already:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+46"/>
         <source>Remove All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,7 +1730,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+108"/>
         <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1434,7 +1807,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Add files or drop them on the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1445,6 +1818,11 @@ Changes made now last only until the program ends. Please check that the folder 
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+153"/>
+        <source>Not added: %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1630,9 +2008,20 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvLeftoverCleaner</name>
+    <message numerus="yes">
+        <location filename="../host/mvleftovercleaner.cpp" line="+84"/>
+        <source>Removed %n unfinished temporary file(s) of an earlier conversion from &quot;%1&quot;.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MvLoadBDThread</name>
     <message>
-        <location filename="../src/loading/mvloadbdthread.cpp" line="+120"/>
+        <location filename="../src/loading/mvloadbdthread.cpp" line="+121"/>
         <source>Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1642,7 +2031,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <location line="+6"/>
         <location line="+132"/>
         <source>User canceled.</source>
@@ -1703,7 +2092,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+179"/>
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+180"/>
         <source>Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1720,7 +2109,7 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Authorizing DVD...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1742,7 +2131,7 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+132"/>
         <source>No valid title found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1757,18 +2146,19 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvLoadFilesThread</name>
     <message>
-        <location filename="../src/loading/mvloadfilesthread.cpp" line="+202"/>
+        <location filename="../src/loading/mvloadfilesthread.cpp" line="+209"/>
         <location line="+6"/>
         <source>Unsupported file formats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="-10"/>
+        <location line="+31"/>
         <source>File doesn&apos;t exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Failed to load file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1821,7 +2211,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+159"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1909,7 +2299,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaItem</name>
     <message>
-        <location filename="../src/model/mvmediaitem.cpp" line="+289"/>
+        <location filename="../src/model/mvmediaitem.cpp" line="+294"/>
         <source>Output profile is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2316,6 +2706,24 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
 </context>
 <context>
+    <name>MvQuickEditController</name>
+    <message>
+        <location filename="../host/mvquickeditcontroller.cpp" line="+109"/>
+        <source>Quick Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>Quick Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit the effects, trim, crop and watermark of the item in one panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvTaskListSaver</name>
     <message>
         <location filename="../host/mvtasklistsaver.cpp" line="+208"/>
@@ -2329,7 +2737,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+233"/>
         <location line="+13"/>
         <source>Task List</source>
         <translation type="unfinished"></translation>
@@ -2755,6 +3163,312 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
 </context>
 <context>
+    <name>MvVideoEditor</name>
+    <message>
+        <location filename="../src/forms/mvvideoeditor.ui" line="+83"/>
+        <source>Original Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Output Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <location line="+14"/>
+        <location line="+89"/>
+        <location line="+7"/>
+        <source>00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Step frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Play section</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Set start point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Set end point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Mute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enable sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Effect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Contrast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Deinterlacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Saturation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Hue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Apply to all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Trim</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Select Length:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+494"/>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Keep Aspect Ratio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+150"/>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+150"/>
+        <source>Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-127"/>
+        <location line="+184"/>
+        <source>Width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <location line="+184"/>
+        <source>Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-161"/>
+        <source>Zoom Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+2"/>
+        <location line="+506"/>
+        <source>Watermark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Enable watermark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Text:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select watermark text font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select watermark text color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select watermark picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Transparency:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-774"/>
+        <source>Letterbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan &amp; Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+500"/>
+        <location line="+1"/>
+        <location line="+599"/>
+        <location line="+1"/>
+        <source>%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-332"/>
+        <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>All Supported Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JPEG Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BMP Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGA Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvVideoEditorEx</name>
     <message>
         <location filename="../src/forms/mvvideoeditorex.ui" line="+59"/>
@@ -2773,6 +3487,8 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+10"/>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+260"/>
+        <location line="+120"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2978,14 +3694,14 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+259"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+269"/>
         <source>Original</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+47"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+382"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+379"/>
         <location line="+48"/>
         <source>Resolution:</source>
         <translation type="unfinished"></translation>
@@ -3067,7 +3783,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-498"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-495"/>
         <source>Red/cyan anaglyph, monochrome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3152,17 +3868,17 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>There is no item to edit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+291"/>
         <source>Left/Right Eye Size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+429"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3172,7 +3888,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+481"/>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-119"/>
+        <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
         <source>All Supported Images</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3209,6 +3930,11 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location line="+2"/>
         <source>Select Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file &quot;%1&quot; cannot be loaded as a picture. Please choose another picture.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3304,7 +4030,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <name>MvVideoModel</name>
     <message>
         <location filename="../src/editing/mvtrimitem.cpp" line="-64"/>
-        <location filename="../src/model/mvvideomodelediting.cpp" line="+420"/>
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+424"/>
         <location line="+3"/>
         <source>Clip-%1</source>
         <translation type="unfinished"></translation>
@@ -3381,20 +4107,20 @@ Download the latest version now?</source>
     </message>
     <message>
         <location line="+121"/>
-        <location line="+182"/>
+        <location line="+184"/>
         <source>Processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-159"/>
+        <location line="-161"/>
         <location line="+19"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Succeeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-180"/>
-        <location line="+165"/>
+        <location line="-182"/>
+        <location line="+167"/>
         <location line="+10"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
@@ -3522,7 +4248,7 @@ Download the latest version now?</source>
 <context>
     <name>MvVideo_ColumnName_String</name>
     <message>
-        <location filename="../src/model/mvvideomodelitem.cpp" line="+12"/>
+        <location filename="../src/model/mvvideomodelitem.cpp" line="+13"/>
         <source>Index</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3648,7 +4374,7 @@ Download the latest version now?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../host/main.cpp" line="+55"/>
+        <location filename="../host/main.cpp" line="+56"/>
         <source>Converts video and audio files.</source>
         <translation type="unfinished"></translation>
     </message>
