@@ -78,6 +78,19 @@ QString fixture(const QString& name)
     std::unique_ptr<CIInput> var = ConvertFixtures::input(path);                               \
     QVERIFY2(var, qPrintable(QStringLiteral("cannot probe %1").arg(path)))
 
+// Bytes this process has read through system calls so far; -1 where the system does not say.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 QByteArray fileHash(const QString& path)
 {
     QFile file(path);
@@ -147,6 +160,7 @@ private slots:
     void previewPictures_data();
     void previewPictures();
     void pauseHoldsAndContinueResumes();
+    void pauseHoldsTheReadingToo();
     void destroyingARunningConverterStopsIt();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
@@ -910,6 +924,41 @@ void TstConverter::pauseHoldsAndContinueResumes()
     QVERIFY(!QFile::exists(target));
     QVERIFY(leftovers().isEmpty());
     QCOMPARE(fileHash(path), before);
+}
+
+// The source is read and decoded ahead of the encoder on a thread of its own: a paused task
+// must hold that reading as well, not let it run on through the file, and Stop must end it
+// while it waits with its queue full.
+void TstConverter::pauseHoldsTheReadingToo()
+{
+    FIXTURE(path, "long");
+    INPUT(input, path);
+    const qint64 sourceSize = QFileInfo(path).size();
+    const QString target = outputPath(QStringLiteral("paused_reading.mp4"));
+    const COOutput output = ConvertFixtures::output(target, "mp4", "libx264", "aac", "-preset slower");
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QVERIFY(converter.Init(QString(), false, QSize(), 1));
+    QVERIFY(converter.AddTask(&output, input.get()));
+    QVERIFY(converter.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(!run.progress.isEmpty(), 60000);
+    QVERIFY(converter.Pause());
+    QTRY_COMPARE_WITH_TIMEOUT(run.paused, 1, 30000);
+    const qint64 readAtPause = bytesReadByProcess();
+    if (readAtPause < 0)
+        QSKIP("this system does not say how much a process has read");
+    QTest::qWait(1500);
+    const qint64 readWhilePaused = bytesReadByProcess() - readAtPause;
+    // Most of the file is still ahead (the task is a second or so in): reading it all would
+    // show here.
+    QVERIFY2(readWhilePaused < sourceSize / 4,
+             qPrintable(QStringLiteral("%1 of %2 bytes read while paused").arg(readWhilePaused).arg(sourceSize)));
+
+    QVERIFY(converter.Stop());
+    QVERIFY(run.waitForStop(10000));
+    QVERIFY(run.canceled);
+    QVERIFY(!QFile::exists(target));
+    QVERIFY(leftovers().isEmpty());
 }
 
 void TstConverter::destroyingARunningConverterStopsIt()

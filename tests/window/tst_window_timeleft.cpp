@@ -26,9 +26,9 @@ namespace {
 QString slowClip()
 {
     return TestMedia::make(
-        QStringLiteral("window_slow.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=100", "-f", "lavfi", "-i",
-          "sine=frequency=440:sample_rate=44100:duration=100", "-c:v", "libx264", "-preset",
+        QStringLiteral("window_slow240.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=240", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=240", "-c:v", "libx264", "-preset",
           "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediaconverttask_p.h"
+#include "engine/mediadecodepump_p.h"
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediafiltergraph_p.h"
 #include "engine/mediainputpart_p.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr int kProgressIntervalMs = 250;
 constexpr int kPictureIntervalMs = 100;
-// Damaged frames in a row before a decoder is given up for the current packet.
-constexpr int kMaxDamagedFrames = 64;
 // A step between neighbouring frames longer than this is a broken time stamp, not a pause in
 // the picture: the rate filter would fill it with copies of one frame.
 constexpr double kMaxTimestampStepSeconds = 60.0;
@@ -395,6 +394,10 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     const bool copyVideo = m_plan->videoCopySource != nullptr;
     const bool copyAudio = m_plan->audioCopySource != nullptr;
     for (ExtraOutput& extra : m_extras) {
+        const int sourceIndex = extra.sourceIndexes[size_t(index)];
+        const AVFormatContext* main = part.mainFormat();
+        extra.source = sourceIndex >= 0 && unsigned(sourceIndex) < main->nb_streams ? main->streams[sourceIndex]
+                                                                                    : nullptr;
         if (extra.coder) {
             const double length = part.isTrimmed() ? part.length() : 0.0;
             extra.coder->setOutput(m_writer.get(), extra.outputIndex, part.videoStart(), length, m_partOffset,
@@ -408,41 +411,10 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     if (m_writer->hasAudio() && !part.audioStream())
         log(tr("\"%1\" has no audio: its part is silent.").arg(part.sourcePath()));
 
-    const auto held = [this] { if (m_reports.held) m_reports.held(); };
-    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
-    while (!videoDone || !audioDone) {
-        if (!m_control->checkpoint(held, resumed))
-            return Canceled;
-        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
-        const int result = part.read(m_packet, &kind);
-        if (result == AVERROR_EOF)
-            break;
-        if (result < 0) {
-            if (m_control->isCanceled())
-                return Canceled;
-            return fail(tr("Could not read \"%1\": %2").arg(part.sourcePath(), errorText(result)));
-        }
-        Result step = Finished;
-        if (kind == MediaInputPart::VideoStream && !videoDone) {
-            step = copyVideo ? copyPacket(part, part.videoStream(), m_writer->videoIndex(), CopyCut::Pictures, &videoDone)
-                 : decode(part, kind, m_packet, &videoDone) ? Finished
-                                                           : Failed;
-        } else if (kind == MediaInputPart::AudioStream && !audioDone) {
-            step = copyAudio ? copyPacket(part, part.audioStream(), m_writer->audioIndex(), CopyCut::Sound, &audioDone)
-                 : decode(part, kind, m_packet, &audioDone) ? Finished
-                                                           : Failed;
-        } else if (kind == MediaInputPart::OtherStream) {
-            step = writeExtra(part);
-        }
-        av_packet_unref(m_packet);
-        if (step != Finished)
-            return m_control->isCanceled() ? Canceled : step;
-    }
-
-    // What the decoders, filters and track coders still hold.
-    if ((!videoDone && !copyVideo && !decode(part, MediaInputPart::VideoStream, nullptr, &videoDone))
-        || (!audioDone && !copyAudio && !decode(part, MediaInputPart::AudioStream, nullptr, &audioDone)))
-        return m_control->isCanceled() ? Canceled : Failed;
+    const Result read = readPart(part, copyVideo, copyAudio, &videoDone, &audioDone);
+    if (read != Finished)
+        return read;
+    // What the track coders still hold.
     for (ExtraOutput& extra : m_extras) {
         QString error;
         if (extra.coder && !extra.coder->write(nullptr, &error))
@@ -464,6 +436,71 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     return filled;
 }
 
+// Reads the part: its packets are read and its frames decoded ahead on a thread of their own,
+// beside the filters and the encoders; here they are taken in reading order.
+MediaConvertJob::Result MediaConvertJob::readPart(MediaInputPart& part, bool copyVideo, bool copyAudio,
+                                                  bool* videoDone, bool* audioDone)
+{
+    MediaDecodePump pump(part, !copyVideo, !copyAudio);
+    if (*videoDone)
+        pump.leaveOut(MediaInputPart::VideoStream);
+    if (*audioDone)
+        pump.leaveOut(MediaInputPart::AudioStream);
+    pump.start();
+    const auto held = [this] { if (m_reports.held) m_reports.held(); };
+    const auto resumed = [this] { if (m_reports.resumed) m_reports.resumed(); };
+    while (!*videoDone || !*audioDone) {
+        if (!m_control->checkpoint(held, resumed))
+            return Canceled;
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        int error = 0;
+        const MediaDecodePump::Event event = pump.next(m_packet, m_decoded, &kind, &error);
+        const bool video = kind == MediaInputPart::VideoStream;
+        bool* done = video ? videoDone : audioDone;
+        bool ok = true;
+        Result step = Finished;
+        switch (event) {
+        case MediaDecodePump::Packet:
+            if (kind == MediaInputPart::VideoStream && !*videoDone)
+                step = copyPacket(part, part.videoStream(), m_writer->videoIndex(), CopyCut::Pictures, videoDone);
+            else if (kind == MediaInputPart::AudioStream && !*audioDone)
+                step = copyPacket(part, part.audioStream(), m_writer->audioIndex(), CopyCut::Sound, audioDone);
+            else if (kind == MediaInputPart::OtherStream)
+                step = writeExtra(part);
+            av_packet_unref(m_packet);
+            break;
+        case MediaDecodePump::Frame:
+            if (!*done)
+                ok = takeFrame(part, video, m_decoded, done);
+            av_frame_unref(m_decoded);
+            break;
+        case MediaDecodePump::Damage:
+            if (!*done)
+                logDamage(part, video, error);
+            break;
+        case MediaDecodePump::StreamEnd:
+            if (!*done)
+                ok = endStream(video, done);
+            break;
+        case MediaDecodePump::PartEnd:
+            return Finished;
+        case MediaDecodePump::Failure:
+            if (m_control->isCanceled())
+                return Canceled;
+            return fail(tr("Could not read \"%1\": %2").arg(part.sourcePath(), errorText(error)));
+        }
+        if (!ok)
+            step = Failed;
+        if (step != Finished)
+            return m_control->isCanceled() ? Canceled : step;
+        if (*videoDone)
+            pump.leaveOut(MediaInputPart::VideoStream);
+        if (*audioDone)
+            pump.leaveOut(MediaInputPart::AudioStream);
+    }
+    return Finished;
+}
+
 MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
 {
     const int sourceIndex = m_packet->stream_index;
@@ -474,7 +511,9 @@ MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
             QString error;
             return extra.coder->write(m_packet, &error) ? Finished : fail(error);
         }
-        const AVStream* source = part.mainFormat()->streams[sourceIndex];
+        const AVStream* source = extra.source;
+        if (!source)
+            return Finished;
         const CopyCut cut = source->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE ? CopyCut::Subtitle
                                                                                   : CopyCut::Sound;
         bool done = false;
@@ -651,67 +690,46 @@ MediaConvertJob::Result MediaConvertJob::fillAudio(const MediaInputPart& part)
     return Finished;
 }
 
-// Decodes a packet (nullptr: what the decoder still holds, then the end of the filters' input)
-// and sends its frames on through the filters to the encoder.
-bool MediaConvertJob::decode(MediaInputPart& part, MediaInputPart::StreamKind kind,
-                             const AVPacket* packet, bool* done)
+// Sends a decoded frame, its time stamp mended, through the filters to the encoder; the
+// caller unrefs it.
+bool MediaConvertJob::takeFrame(MediaInputPart& part, bool video, AVFrame* frame, bool* done)
 {
-    const bool video = kind == MediaInputPart::VideoStream;
-    AVCodecContext* decoder = video ? part.videoDecoder() : part.audioDecoder();
     MediaFilterGraph& filters = video ? *m_videoFilters : *m_audioFilters;
     int64_t& endPts = video ? m_videoEndPts : m_audioEndPts;
-    int result = avcodec_send_packet(decoder, packet);
-    if (result < 0 && result != AVERROR_EOF)
-        logDamage(part, video, result);
-    for (int damaged = 0; damaged < kMaxDamagedFrames;) {
-        result = avcodec_receive_frame(decoder, m_decoded);
-        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
-            break;
-        if (result < 0) {
-            // Damaged frames are skipped, as players do.
-            logDamage(part, video, result);
-            ++damaged;
-            continue;
+    const int64_t duration = video ? frameDuration(frame, part) : sampleDuration(frame, part);
+    frame->pts = mendTimestamp(part, video, frame->best_effort_timestamp, duration);
+    // Nothing past the part's end reaches the filters: a part yields its length at most.
+    if (isBeyondPart(part, video, frame->pts)) {
+        if (!m_overrunLogged) {
+            m_overrunLogged = true;
+            log(tr("Frames of \"%1\" stamped past its length (%2 s) are left out.")
+                    .arg(part.sourcePath())
+                    .arg(part.length(), 0, 'f', 2));
         }
-        damaged = 0;
-        const int64_t duration = video ? frameDuration(m_decoded, part) : sampleDuration(m_decoded, part);
-        m_decoded->pts = mendTimestamp(part, video, m_decoded->best_effort_timestamp, duration);
-        // Nothing past the part's end reaches the filters: a part yields its length at most.
-        if (isBeyondPart(part, video, m_decoded->pts)) {
-            if (!m_overrunLogged) {
-                m_overrunLogged = true;
-                log(tr("Frames of \"%1\" stamped past its length (%2 s) are left out.")
-                        .arg(part.sourcePath())
-                        .arg(part.length(), 0, 'f', 2));
-            }
-            av_frame_unref(m_decoded);
-            continue;
-        }
-        if (m_decoded->pts != AV_NOPTS_VALUE)
-            endPts = m_decoded->pts + duration;
-        if (!filters.isOpen() && !(video ? openVideoFilters(part, m_decoded) : openAudioFilters(part, m_decoded))) {
-            av_frame_unref(m_decoded);
-            return false;
-        }
-        result = filters.push(m_decoded);
-        av_frame_unref(m_decoded);
-        if (result < 0 && result != AVERROR_EOF) {
-            fail(video ? tr("The video filters failed: %1").arg(errorText(result))
-                       : tr("The audio filters failed: %1").arg(errorText(result)));
-            return false;
-        }
-        if (!(video ? drainVideo(done) : drainAudio(done)))
-            return false;
-        if (*done)
-            return true;
-    }
-    if (packet)
         return true;
+    }
+    if (frame->pts != AV_NOPTS_VALUE)
+        endPts = frame->pts + duration;
+    if (!filters.isOpen() && !(video ? openVideoFilters(part, frame) : openAudioFilters(part, frame)))
+        return false;
+    const int result = filters.push(frame);
+    if (result < 0 && result != AVERROR_EOF) {
+        fail(video ? tr("The video filters failed: %1").arg(errorText(result))
+                   : tr("The audio filters failed: %1").arg(errorText(result)));
+        return false;
+    }
+    return video ? drainVideo(done) : drainAudio(done);
+}
+
+// The end of a stream's frames: the filters let out what they still hold.
+bool MediaConvertJob::endStream(bool video, bool* done)
+{
+    MediaFilterGraph& filters = video ? *m_videoFilters : *m_audioFilters;
     if (!filters.isOpen()) {
         *done = true;
         return true;
     }
-    filters.close(endPts);
+    filters.close(video ? m_videoEndPts : m_audioEndPts);
     return video ? drainVideo(done) : drainAudio(done);
 }
 

@@ -32,8 +32,8 @@ class MediaOutputWriter;
 class MediaTrackCoder;
 struct AVStream;
 
-// Runs one conversion task on the calling thread: its inputs, one after the other, into one
-// output file.
+// Runs one conversion task on the calling thread (each input read and decoded on a thread of
+// its own beside it): its inputs, one after the other, into one output file.
 class MediaConvertJob
 {
     Q_DECLARE_TR_FUNCTIONS(MediaConvertJob)
@@ -81,10 +81,11 @@ private:
                       CopyCut cut, bool* done);
     Result writeExtra(const MediaInputPart& part);
     Result convertPart(MediaInputPart& part, int index);
+    Result readPart(MediaInputPart& part, bool copyVideo, bool copyAudio, bool* videoDone, bool* audioDone);
     Result fillVideo(const MediaInputPart& part);
     Result fillAudio(const MediaInputPart& part);
-    bool decode(MediaInputPart& part, MediaInputPart::StreamKind kind, const AVPacket* packet,
-                bool* done);
+    bool takeFrame(MediaInputPart& part, bool video, AVFrame* frame, bool* done);
+    bool endStream(bool video, bool* done);
     void logDamage(const MediaInputPart& part, bool video, int error);
     bool openVideoFilters(MediaInputPart& part, const AVFrame* first);
     bool openAudioFilters(MediaInputPart& part, const AVFrame* first);
@@ -113,6 +114,9 @@ private:
     struct ExtraOutput
     {
         std::vector<int> sourceIndexes;     // in each part's main file; -1: none
+        // The current part's source stream, taken before reading starts: a demuxer may grow
+        // its list of streams while it reads.
+        const AVStream* source = nullptr;
         std::unique_ptr<MediaTrackCoder> coder;
         int outputIndex = -1;
     };
