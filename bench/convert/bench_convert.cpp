@@ -4,7 +4,7 @@
 // nothing cropped), each in a process of its own so that wall time and peak memory are
 // measured the same way: interleaved rounds, median of 5 runs each. Every output is checked
 // to be the whole clip at the asked size.
-// Targets: the converter's wall time at most 1.03 times ffmpeg's and at most 0.9 times
+// Targets: the converter's wall time at most 0.8 times ffmpeg's and at most 0.9 times
 // HandBrakeCLI's; its peak memory at most ffmpeg's plus 50 MiB. Exits non-zero when a target
 // is missed.
 
@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kWallTarget = 1.03;
+constexpr double kWallTarget = 0.8;   // decoding runs beside filtering and encoding
 constexpr double kHandBrakeTarget = 0.9;
 constexpr double kMemoryMarginMiB = 50.0;
 const char* const kChildSwitch = "--engine-child";
