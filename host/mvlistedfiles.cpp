@@ -6,11 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool MvListedFiles::isListed(const MvVideoModel* model, const QString& path)
+bool MvListedFiles::isListed(const QSet<QString>& listedPaths, const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile()
-        && (model->isAddedItemByItemPath(path) || model->isAddedItemByItemPath(info.absoluteFilePath()));
+        && (listedPaths.contains(MvVideoModel::comparableItemPath(path))
+            || listedPaths.contains(MvVideoModel::comparableItemPath(info.absoluteFilePath())));
 }
 
 void MvListedFiles::collectFiles(const QString& folder, QStringList& chain, QStringList& files)
@@ -30,12 +31,14 @@ void MvListedFiles::collectFiles(const QString& folder, QStringList& chain, QStr
 QStringList MvListedFiles::withoutListed(const MvVideoModel* model, const QStringList& paths,
                                          QStringList* listed)
 {
-    if (!model)
+    const QSet<QString> listedPaths = model ? model->addedItemPaths() : QSet<QString>();
+    // Nothing listed: nothing to split, and folders are walked only by the loader.
+    if (listedPaths.isEmpty())
         return paths;
     QStringList toAdd;
     for (const QString& path : paths) {
         if (!QFileInfo(path).isDir()) {
-            if (!isListed(model, path))
+            if (!isListed(listedPaths, path))
                 toAdd.append(path);
             else if (listed)
                 listed->append(QDir::toNativeSeparators(path));
@@ -47,7 +50,7 @@ QStringList MvListedFiles::withoutListed(const MvVideoModel* model, const QStrin
         QStringList fresh;
         bool anyListed = false;
         for (const QString& file : std::as_const(files)) {
-            if (isListed(model, file)) {
+            if (isListed(listedPaths, file)) {
                 anyListed = true;
                 if (listed)
                     listed->append(QDir::toNativeSeparators(file));

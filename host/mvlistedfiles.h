@@ -1,6 +1,7 @@
 #ifndef MVLISTEDFILES_H
 #define MVLISTEDFILES_H
 
+#include <QSet>
 #include <QStringList>
 
 class MvVideoModel;
@@ -16,7 +17,7 @@ public:
                                      QStringList* listed);
 
 private:
-    static bool isListed(const MvVideoModel* model, const QString& path);
+    static bool isListed(const QSet<QString>& listedPaths, const QString& path);
     static void collectFiles(const QString& folder, QStringList& chain, QStringList& files);
 };
 

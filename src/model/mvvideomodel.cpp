@@ -395,6 +395,23 @@ bool MvVideoModel::isAddedItemByItemPath(const QString& path) const
     return itemByItemPath(m_root, path) != nullptr;
 }
 
+QSet<QString> MvVideoModel::addedItemPaths() const
+{
+    QSet<QString> paths;
+    MvItemTreeWalk::walk(m_root, [&](MvVideoModelItem* item, int) {
+        const QString path = itemInputPath(item);
+        if (!path.isEmpty())
+            paths.insert(path);
+        return MvItemTreeWalk::Descend;
+    });
+    return paths;
+}
+
+QString MvVideoModel::comparableItemPath(const QString& path)
+{
+    return comparablePath(path);
+}
+
 bool MvVideoModel::isAncestorItem(const MvVideoModelItem* ancestor,
                                   const MvVideoModelItem* item) const
 {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -115,6 +116,10 @@ public:
     bool isItemAttached(const MvVideoModelItem* item) const;
     MvVideoModelItem* itemByItemPath(MvVideoModelItem* parent, const QString& path) const;
     bool isAddedItemByItemPath(const QString& path) const;
+    // The source paths of every row, in the form isAddedItemByItemPath compares, for checking
+    // many paths against the list with one walk over it.
+    QSet<QString> addedItemPaths() const;
+    static QString comparableItemPath(const QString& path);
 
     // Check states
     void checkAll();
