@@ -869,12 +869,8 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
 
 bool MediaConvertJob::openAudioFilters(MediaInputPart& part, const AVFrame* first)
 {
-    char layout[128] = {};
-    av_channel_layout_describe(&m_plan->channelLayout, layout, sizeof(layout));
-    const QString format = QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3")
-                               .arg(QString::fromLatin1(av_get_sample_fmt_name(m_plan->sampleFormat)))
-                               .arg(m_plan->sampleRate)
-                               .arg(QString::fromLatin1(layout));
+    const QString format =
+        MediaFilterGraph::audioFormat(m_plan->sampleFormat, m_plan->sampleRate, m_plan->channelLayout);
     const bool merging = m_task.inputCount() > 1;
     const QString timing = timingFilters(false, part.audioStart(), part.length(), part.isTrimmed(), merging);
     const QString description = MediaFilterBuilder::audioDescription(part.record(), timing, format);

@@ -33,6 +33,16 @@ MediaFilterGraph::~MediaFilterGraph()
     avfilter_graph_free(&m_graph);
 }
 
+QString MediaFilterGraph::audioFormat(int sampleFormat, int sampleRate, const AVChannelLayout& layout)
+{
+    char name[128] = {};
+    av_channel_layout_describe(&layout, name, sizeof(name));
+    return QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3")
+        .arg(QString::fromLatin1(av_get_sample_fmt_name(AVSampleFormat(sampleFormat))))
+        .arg(sampleRate)
+        .arg(QString::fromLatin1(name));
+}
+
 bool MediaFilterGraph::isOpen() const
 {
     return m_graph != nullptr;

@@ -11,6 +11,7 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
+struct AVChannelLayout;
 struct AVFilterContext;
 struct AVFilterGraph;
 struct AVFrame;
@@ -35,6 +36,9 @@ public:
     bool openAudio(const QString& description, const AVFrame* first, AVRational timeBase,
                    int frameSize, QString* error);
     bool isOpen() const;
+    // The filter that turns sound into what an encoder or a device takes: sampleFormat is an
+    // AVSampleFormat.
+    static QString audioFormat(int sampleFormat, int sampleRate, const AVChannelLayout& layout);
 
     // Hands a frame over (the frame is left empty).
     int push(AVFrame* frame);

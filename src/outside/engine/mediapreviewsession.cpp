@@ -698,13 +698,9 @@ bool MediaPreviewSession::openAudioFilters(const AVFrame* frame)
 {
     AVChannelLayout layout{};
     av_channel_layout_default(&layout, m_audio->channels());
-    char layoutName[128] = {};
-    av_channel_layout_describe(&layout, layoutName, sizeof(layoutName));
+    const QString format = MediaFilterGraph::audioFormat(av_get_sample_fmt(m_audio->sampleFormatName()),
+                                                         m_audio->sampleRate(), layout);
     av_channel_layout_uninit(&layout);
-    const QString format = QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3")
-                               .arg(QString::fromLatin1(m_audio->sampleFormatName()))
-                               .arg(m_audio->sampleRate())
-                               .arg(QString::fromLatin1(layoutName));
     const QString description = MediaFilterBuilder::audioDescription(*m_edits.record, QString(), format);
     auto filters = std::make_unique<MediaFilterGraph>();
     QString error;

@@ -210,15 +210,12 @@ bool MediaTrackCoder::writeSound(const AVPacket* packet, QString* error)
 
 bool MediaTrackCoder::openFilters(const AVFrame* first, QString* error)
 {
-    char layout[128] = {};
-    av_channel_layout_describe(&m_encoder->ch_layout, layout, sizeof(layout));
     QString description = QStringLiteral("[in]");
     if (!m_timing.isEmpty())
         description += m_timing + QLatin1Char(',');
-    description += QStringLiteral("aformat=sample_fmts=%1:sample_rates=%2:channel_layouts=%3[out]")
-                       .arg(QString::fromLatin1(av_get_sample_fmt_name(m_encoder->sample_fmt)))
-                       .arg(m_encoder->sample_rate)
-                       .arg(QString::fromLatin1(layout));
+    description += MediaFilterGraph::audioFormat(m_encoder->sample_fmt, m_encoder->sample_rate,
+                                                 m_encoder->ch_layout)
+        + QStringLiteral("[out]");
     const bool variable = m_encoder->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE;
     m_filters = std::make_unique<MediaFilterGraph>();
     return m_filters->openAudio(description, first, m_source->time_base,
