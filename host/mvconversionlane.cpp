@@ -1,7 +1,6 @@
 #include "host/mvconversionlane.h"
 
 #include "preview/mvvideoconverter.h"
-#include "model/mvinputrecord.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -27,16 +26,6 @@ bool isAudioOutput(MvVideoModelItem* item, const COOutput* output)
         return true;
     const CIInputBase* input = item->inputRecord();
     return input && !input->mediaInfo.hasVideo;
-}
-
-// Whole seconds, and a task shorter than a second counts one, as the runner counts.
-int wholeSeconds(const std::vector<CIInput>& inputs)
-{
-    double seconds = 0.0;
-    for (const CIInput& input : inputs)
-        seconds += MvInputRecord::shownLength(input);
-    const int whole = int(seconds);
-    return whole == 0 && seconds > 0.0 ? 1 : whole;
 }
 
 } // namespace
@@ -142,16 +131,14 @@ bool MvConversionLane::startOnRunner(const QModelIndex& index, MvVideoModelItem*
 
 bool MvConversionLane::startOnEngine(MvVideoModelItem* item, int output, int threadCount)
 {
-    const int count = item->inputList(nullptr, 0);
-    std::vector<CIInput> inputs(std::size_t(count > 0 ? count : 0));
-    if (count > 0)
-        item->inputList(inputs.data(), count);
-    const COOutput* record = item->output(output, true);
-    if (count <= 0 || !record) {
-        failLater(tr("\"%1\" has nothing to convert.").arg(item->name()));
+    std::vector<CIInput> inputs;
+    const COOutput* record = nullptr;
+    QString reason;
+    if (!MvVideoConverter::takeItemTask(item, output, inputs, record, reason)) {
+        failLater(reason);
         return true;
     }
-    m_length = wholeSeconds(inputs);
+    m_length = MvVideoConverter::taskLength(inputs.data(), int(inputs.size()));
     MediaConverter* converter = m_factory ? m_factory() : nullptr;
     if (!converter)
         converter = new MediaConverter;
@@ -169,12 +156,9 @@ bool MvConversionLane::startOnEngine(MvVideoModelItem* item, int output, int thr
         failLater(tr("The converter could not be prepared for \"%1\".").arg(item->name()));
         return true;
     }
-    // The engine copies the records: the array may go once the task is added.
-    const bool added = count == 1 ? converter->AddTask(record, inputs.data())
-                                  : converter->AddMergeTask(record, count, inputs.data());
-    if (!added || !converter->Start()) {
+    if (!MvVideoConverter::addAndStart(converter, record, inputs, item->name(), reason)) {
         releaseConverter();
-        failLater(tr("The conversion of \"%1\" could not be started.").arg(item->name()));
+        failLater(reason);
     }
     return true;
 }

@@ -150,18 +150,18 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+12" />
-        <location line="+208" />
+        <location line="+204" />
         <source>The video filters failed: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-207" />
-        <location line="+249" />
+        <location line="-203" />
+        <location line="+245" />
         <source>The audio filters failed: %1</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-205" />
+        <location line="-201" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished" />
     </message>
@@ -191,7 +191,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+21" />
+        <location line="+17" />
         <source>Audio filters: %1</source>
         <translation type="unfinished" />
     </message>
@@ -235,7 +235,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaFilterGraph</name>
     <message>
-        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+47" />
+        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+57" />
         <location line="+49" />
         <location line="+45" />
         <source>Out of memory.</source>
@@ -712,7 +712,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+85" />
+        <location line="+81" />
         <source>The source "%1" is no longer there.</source>
         <translation type="unfinished" />
     </message>
@@ -907,12 +907,12 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+6" />
         <location line="+30" />
-        <location line="+156" />
+        <location line="+153" />
         <source>Out of memory.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="-177" />
+        <location line="-174" />
         <source>Could not open the %1 decoder: %2</source>
         <translation type="unfinished" />
     </message>
@@ -923,7 +923,7 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+52" />
-        <location line="+52" />
+        <location line="+49" />
         <source>The audio filters failed: %1</source>
         <translation type="unfinished" />
     </message>
@@ -1088,18 +1088,8 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+151" />
-        <source>"%1" has nothing to convert.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+18" />
+        <location filename="../host/mvconversionlane.cpp" line="+156" />
         <source>The converter could not be prepared for "%1".</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+8" />
-        <source>The conversion of "%1" could not be started.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3100,17 +3090,17 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+9" />
+        <location line="+30" />
         <source>"%1" has nothing to convert.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+10" />
+        <location line="-16" />
         <source>The converter could not be prepared for "%1".</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <location line="+7" />
+        <location line="+31" />
         <source>The conversion of "%1" could not be started.</source>
         <translation type="unfinished" />
     </message>

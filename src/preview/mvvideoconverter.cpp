@@ -154,17 +154,12 @@ bool MvVideoConverter::startTask(QString& reason)
         reason = tr("There is no item to convert.");
         return false;
     }
-    const int count = item->inputList(nullptr, 0);
-    std::vector<CIInput> inputs(std::size_t(count > 0 ? count : 0));
-    if (count > 0)
-        item->inputList(inputs.data(), count);
-    const COOutput* output = item->output(m_outputIndex, true);
-    if (count <= 0 || !output) {
-        reason = tr("\"%1\" has nothing to convert.").arg(item->name());
+    std::vector<CIInput> inputs;
+    const COOutput* output = nullptr;
+    if (!takeItemTask(item, m_outputIndex, inputs, output, reason))
         return false;
-    }
     m_convertStart = 0;
-    m_convertLength = taskLength(inputs.data(), count);
+    m_convertLength = taskLength(inputs.data(), int(inputs.size()));
 
     m_converter = createConverter();
     prepareViewer(inputs.front(), *output);
@@ -173,11 +168,35 @@ bool MvVideoConverter::startTask(QString& reason)
         reason = tr("The converter could not be prepared for \"%1\".").arg(item->name());
         return false;
     }
+    return addAndStart(m_converter, output, inputs, item->name(), reason);
+}
+
+bool MvVideoConverter::takeItemTask(MvVideoModelItem* item, int outputIndex,
+                                    std::vector<CIInput>& inputs, const COOutput*& output,
+                                    QString& reason)
+{
+    const int count = item->inputList(nullptr, 0);
+    inputs.assign(std::size_t(count > 0 ? count : 0), CIInput());
+    if (count > 0)
+        item->inputList(inputs.data(), count);
+    output = item->output(outputIndex, true);
+    if (count <= 0 || !output) {
+        reason = tr("\"%1\" has nothing to convert.").arg(item->name());
+        return false;
+    }
+    return true;
+}
+
+bool MvVideoConverter::addAndStart(MediaConverter* converter, const COOutput* output,
+                                   const std::vector<CIInput>& inputs, const QString& name,
+                                   QString& reason)
+{
     // The engine copies the records: the array may go once the task is added.
-    const bool added = count == 1 ? m_converter->AddTask(output, inputs.data())
-                                  : m_converter->AddMergeTask(output, count, inputs.data());
-    if (!added || !m_converter->Start()) {
-        reason = tr("The conversion of \"%1\" could not be started.").arg(item->name());
+    const int count = int(inputs.size());
+    const bool added = count == 1 ? converter->AddTask(output, inputs.data())
+                                  : converter->AddMergeTask(output, count, inputs.data());
+    if (!added || !converter->Start()) {
+        reason = tr("The conversion of \"%1\" could not be started.").arg(name);
         return false;
     }
     return true;
