@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QStyle>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -583,20 +584,23 @@ void TestBluRayLoading::cancelKeepsWhatWasBuilt()
              qPrintable(error));
     auto model = newModel();
     DialogWatch watch;
-    // The first progress line after a playlist: the label is polled, and on a busy machine it
-    // may already be past "Finished: 1 /" when the poll sees it.
-    watch.cancelWhen = QStringLiteral("Finished: ");
+    // Once the first playlist is in. The label is polled: on a busy machine the poll may see it
+    // only later, or not before the last playlist.
+    watch.cancelWhen = QStringLiteral("Finished: 1 /");
     JoScriptedMessageAnswerer answers;
     QVERIFY(load(*model, root, 1));
     QCOMPARE(answers.count(), 0);
     MvVideoModelItem* bd = model->getBDItem();
     QVERIFY(bd);
-    // What was built before Cancel stays, in disc order, each playlist whole: the one being read
-    // when Cancel came is kept only when its probe finished within the cancel's grace time. (That
-    // a cancel ends a probe in hand is shown with a held probe in the loading tests.)
-    const QStringList all{ "Playlist_1", "Playlist_2", "Playlist_3", "Playlist_4" };
+    // What was built before Cancel stays, each playlist whole: the one being read when Cancel
+    // came is kept only when its probe finished within the cancel's grace time. Playlists are
+    // read longest first; the two of 15 s may come in either order, as their clips' lengths
+    // differ by a frame or so. (That a cancel ends a probe in hand is shown with a held probe
+    // in the loading tests.)
     const QStringList kept = childNames(bd);
-    QVERIFY2(!kept.isEmpty() && kept == all.mid(0, kept.size()), qPrintable(kept.join(',')));
+    QVERIFY2(!kept.isEmpty() && kept.first() == QLatin1String("Playlist_1")
+                 && kept.size() == QSet<QString>(kept.begin(), kept.end()).size(),
+             qPrintable(kept.join(',')));
     for (int i = 0; i < bd->itemCount(); ++i)
         QVERIFY(bd->item(i)->input() && bd->item(i)->input()->mediaInfo.duration > 10.0);
 }
