@@ -23,6 +23,24 @@ QString PreviewFixtures::seekClip()
                              "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" });
 }
 
+QString PreviewFixtures::pyramidClip()
+{
+    return TestMedia::make(QStringLiteral("preview_pyramid.mp4"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=4",
+                             "-c:v", "libx264", "-preset", "veryfast", "-g", "50", "-keyint_min", "50",
+                             "-sc_threshold", "0", "-bf", "3", "-x264-params", "b-adapt=0:b-pyramid=normal",
+                             "-pix_fmt", "yuv420p" });
+}
+
+QString PreviewFixtures::hevcClip()
+{
+    return TestMedia::make(QStringLiteral("preview_hevc.mp4"),
+                           { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=4",
+                             "-c:v", "libx265", "-preset", "veryfast", "-x265-params",
+                             "keyint=50:min-keyint=50:scenecut=0:bframes=3:log-level=error",
+                             "-pix_fmt", "yuv420p" });
+}
+
 QString PreviewFixtures::matroskaClip()
 {
     return TestMedia::make(QStringLiteral("preview_clip.mkv"),

@@ -16,6 +16,10 @@ public:
     // 320x240, 25 fps, 4 s of testsrc2 in H.264 with a key frame every 2 s and B-frames, plus
     // a 440 Hz tone: seeks must decode forward from a key frame.
     static QString seekClip();
+    // 640x360, 25 fps, 4 s of testsrc2 with a key frame every 2 s and runs of B-frames that
+    // refer to each other: in H.264 and in HEVC (empty when the tool has no HEVC encoder).
+    static QString pyramidClip();
+    static QString hevcClip();
     // The same picture and sound, 2 s, in matroska: cut short, it still opens.
     static QString matroskaClip();
     // A copy of path in folder with only the first fraction of its bytes.

@@ -47,6 +47,8 @@ private slots:
     void seekLandsOnSourceFrame_data();
     void seekLandsOnSourceFrame();
     void seekNextShowsTheFollowingFrame();
+    void stepsAfterASeekShowTheSourcesFrames_data();
+    void stepsAfterASeekShowTheSourcesFrames();
     void seeksInARowLandOnSourceFrames();
     void playsInRealTimeWithRisingTimes();
     void pauseHoldsAndPlayResumes();
@@ -174,6 +176,56 @@ void TstPreviewer::seekNextShowsTheFollowingFrame()
     QImage original;
     QVERIFY(previewer->retrieveOutputOriginal(original));
     QVERIFY(PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(m_clip, 0.04)) < 4.0);
+}
+
+void TstPreviewer::stepsAfterASeekShowTheSourcesFrames_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("optional");
+    const QString h264 = PreviewFixtures::pyramidClip();
+    QVERIFY2(!h264.isEmpty(), qPrintable(TestMedia::lastError()));
+    QTest::newRow("H.264, B-frames referring to each other") << h264 << 1.32 << false;
+    QTest::newRow("H.264, into the next key-frame interval") << h264 << 2.84 << false;
+    // Not every build of the tool has an HEVC encoder.
+    QTest::newRow("HEVC") << PreviewFixtures::hevcClip() << 1.32 << true;
+}
+
+// A seek lands without decoding the pictures after its target; stepping on from there must
+// still show the source's pictures, one after the other.
+void TstPreviewer::stepsAfterASeekShowTheSourcesFrames()
+{
+    QFETCH(QString, clip);
+    QFETCH(double, seconds);
+    QFETCH(bool, optional);
+    if (clip.isEmpty() && optional)
+        QSKIP("the ffmpeg tool makes no such clip here");
+    QVERIFY(!clip.isEmpty());
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(clip);
+    QVERIFY(input);
+    auto previewer = std::make_unique<MediaPreviewer>();
+    QVERIFY(previewer->Init(true, QSize(640, 360), QSize(640, 360), QSize(640, 360), false, 0, input.get()));
+    QSignalSpy done(previewer.get(), &MediaPreviewer::seekDone);
+    QSignalSpy pictures(previewer.get(), &MediaPreviewer::gotOutputOriginal);
+    QVERIFY(previewer->SeekPosWithCookie(seconds, nullptr));
+    QVERIFY(done.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures.isEmpty(), 10000);
+    for (int step = 0; step <= 6; ++step) {
+        if (step > 0) {
+            const int before = pictures.count();
+            QVERIFY(previewer->SeekNext());
+            QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), before + 1, 10000);
+        }
+        const double at = seconds + step * 0.04;
+        QVERIFY2(qAbs(timeAt(pictures, pictures.count() - 1) - at) < 1e-3,
+                 qPrintable(QString("step %1: %2 s").arg(step).arg(timeAt(pictures, pictures.count() - 1))));
+        QImage original;
+        QVERIFY(previewer->retrieveOutputOriginal(original));
+        const double difference = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(clip, at));
+        const double toNext = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(clip, at + 0.04));
+        QVERIFY2(difference < 4.0 && difference < toNext,
+                 qPrintable(QString("step %1: %2 (next frame %3)").arg(step).arg(difference).arg(toNext)));
+    }
 }
 
 void TstPreviewer::playsInRealTimeWithRisingTimes()

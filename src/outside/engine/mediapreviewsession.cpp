@@ -1,5 +1,6 @@
 #include "engine/mediapreviewsession_p.h"
 
+#include "engine/mediadecoderfiller_p.h"
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
@@ -154,6 +155,9 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     m_position.store(m_rangeStart);
     m_clockBase = m_rangeStart;
     m_discardBefore = m_rangeStart - m_period / 2.0;
+    if (hasVideo())
+        m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
+    awaitTarget();
     return true;
 }
 
@@ -500,6 +504,8 @@ void MediaPreviewSession::decodeForwardTo(double target)
     if (m_audio)
         m_audio->clear();
     m_position.store(target);
+    if (m_queue.empty())
+        awaitTarget();
 }
 
 void MediaPreviewSession::seekDemuxerTo(double target)
@@ -524,6 +530,7 @@ void MediaPreviewSession::seekDemuxerTo(double target)
     // The picture on screen at the target: the first that starts within half a frame of it.
     m_discardBefore = target - m_period / 2.0;
     m_position.store(target);
+    awaitTarget();
 }
 
 void MediaPreviewSession::rerender()
@@ -596,16 +603,27 @@ void MediaPreviewSession::decodeVideo(const AVPacket* packet)
     // On the way from a key frame to a seek's target, pictures that nothing refers to and
     // that come before the target need not be decoded at all.
     bool skippable = false;
+    bool reachesTarget = false;
     if (packet && packet->pts != AV_NOPTS_VALUE) {
         const double time = packet->pts * av_q2d(m_part->videoStream()->time_base) - m_fileStart;
         skippable = time < m_discardBefore - m_period;
+        reachesTarget = time >= m_discardBefore;
     }
     decoder->skip_frame = skippable ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
-    int result = avcodec_send_packet(decoder, packet);
+    const int result = avcodec_send_packet(decoder, packet);
     if (result < 0 && result != AVERROR_EOF)
         logOnce(&m_damageLogged, tr("Damaged video in \"%1\" is skipped: %2").arg(m_localPath, errorText(result)));
+    receiveVideo();
+    if (m_awaitingTarget && reachesTarget)
+        ++m_targetPackets;
+    pushTargetOut();
+}
+
+void MediaPreviewSession::receiveVideo()
+{
+    AVCodecContext* decoder = m_part->videoDecoder();
     for (int damaged = 0; damaged < kMaxDamagedFrames;) {
-        result = avcodec_receive_frame(decoder, m_decoded);
+        const int result = avcodec_receive_frame(decoder, m_decoded);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             break;
         if (result < 0) {
@@ -631,6 +649,29 @@ void MediaPreviewSession::decodeVideo(const AVPacket* packet)
         av_frame_unref(m_decoded);
         if (queued.frame)
             m_queue.push_back(queued);
+    }
+    if (!m_queue.empty() || m_videoEnded)
+        m_awaitingTarget = false;
+}
+
+void MediaPreviewSession::awaitTarget()
+{
+    m_awaitingTarget = true;
+    m_targetPackets = 0;
+}
+
+// Once the packets of the awaited picture and of those it waits for in display order are in,
+// the decoder is emptied of the pictures in flight without decoding more. Should the picture
+// still be held back, the next packet tries again.
+void MediaPreviewSession::pushTargetOut()
+{
+    if (!m_awaitingTarget || !m_filler || !m_filler->isUsable()
+        || m_targetPackets <= m_part->videoDecoder()->has_b_frames)
+        return;
+    for (int i = 0; i < m_filler->pipelineLength() && m_awaitingTarget; ++i) {
+        if (!m_filler->push(m_part->videoDecoder()))
+            return;
+        receiveVideo();
     }
 }
 

@@ -24,6 +24,7 @@ struct AVFrame;
 struct AVPacket;
 
 class MediaFilterGraph;
+class MediaDecoderFiller;
 class MediaInputPart;
 class MediaPictureScaler;
 class MediaPreviewAudio;
@@ -134,6 +135,9 @@ private:
     bool readOne();
     void endOfInput();
     void decodeVideo(const AVPacket* packet);
+    void receiveVideo();
+    void awaitTarget();
+    void pushTargetOut();
     void decodeAudio(const AVPacket* packet);
     void takeAudio(AVFrame* frame, double time);
     void flushDecoders();
@@ -162,6 +166,7 @@ private:
     Reports m_reports;
     MediaConvertControl m_control;
     std::unique_ptr<MediaInputPart> m_part;
+    std::unique_ptr<MediaDecoderFiller> m_filler;
     QString m_localPath;
     double m_fileStart = 0.0;
     double m_rangeStart = 0.0;
@@ -185,6 +190,9 @@ private:
     bool m_videoEnded = false;
     bool m_audioEnded = false;
     double m_discardBefore = -1e300;
+    // A picture is awaited (the first one, a seek's): how many packets at or after it are in.
+    bool m_awaitingTarget = false;
+    int m_targetPackets = 0;
     double m_videoReached = 0.0;
     double m_audioReached = 0.0;
     double m_clockBase = 0.0;
