@@ -479,7 +479,8 @@ void TstCopy::encodesATrackTheFormatCannotHold_data()
     QTest::newRow("trimmed") << 0.5 << 1.0;
 }
 
-// The PCM track goes into mp4 as the output's AAC, with its language, for the same length.
+// The PCM track goes into mp4 as the output's AAC, with its language and the profile's sound
+// options, for the same length.
 void TstCopy::encodesATrackTheFormatCannotHold()
 {
     QFETCH(double, trimStart);
@@ -495,6 +496,7 @@ void TstCopy::encodesATrackTheFormatCannotHold()
     const QString path = m_dir.filePath(QStringLiteral("pcm_track_%1.mp4").arg(++m_outputs));
     COOutput output = ConvertFixtures::output(path, "mp4", "libx264", "aac");
     output.audioParam1 = 96;
+    copyRecordString(output.extraOptions, QByteArray("-profile:a aac_main"));
     QString log;
     QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("(pcm_s16le) is kept, encoded with aac")), qPrintable(log));
@@ -505,6 +507,8 @@ void TstCopy::encodesATrackTheFormatCannotHold()
     QCOMPARE(MediaFacts::tag(other, QStringLiteral("language")), QStringLiteral("ger"));
     QCOMPARE(other.value("channels").toInt(), 1);
     QCOMPARE(other.value("sample_rate").toString().toInt(), 22050);
+    QCOMPARE(facts.stream(QStringLiteral("audio"), 0).value("profile").toString(), QStringLiteral("Main"));
+    QCOMPARE(other.value("profile").toString(), QStringLiteral("Main"));
     const double expected = trimLength > 0.0 ? trimLength : 2.0;
     QVERIFY2(std::fabs(MediaFacts::streamDuration(other) - expected) < 0.1,
              qPrintable(QString::number(MediaFacts::streamDuration(other))));

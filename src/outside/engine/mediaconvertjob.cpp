@@ -318,9 +318,15 @@ bool MediaConvertJob::openExtraTracks(const MediaInputPart& first)
             const QSize picture = m_plan->videoEncoder ? m_plan->frameSize
                 : first.videoStream() ? QSize(first.videoStream()->codecpar->width, first.videoStream()->codecpar->height)
                                       : QSize();
+            // The profile's sound options are meant for its own sound encoder; a track made with
+            // another (the output copies its main sound) goes without them. What the encoder
+            // refuses, the main sound's log lines have said already.
+            const QList<MediaEncoderOptions::Option> options = m_plan->options && track.encoder == m_plan->audioEncoder
+                ? m_plan->options->audioOptions() : QList<MediaEncoderOptions::Option>();
+            QStringList refused;
             QString error;
             if (!extra.coder->open(m_task.output(), picture, m_plan->muxer->flags & AVFMT_GLOBALHEADER,
-                                   m_settings.threadCount, &error)) {
+                                   m_settings.threadCount, options, &refused, &error)) {
                 // One track that cannot be made costs that track, not the output.
                 log(tr("Track %1 of \"%2\" is left out: %3").arg(source->index).arg(first.sourcePath(), error));
                 continue;

@@ -85,7 +85,8 @@ MediaTrackCoder::~MediaTrackCoder()
 }
 
 bool MediaTrackCoder::open(const COOutput& output, const QSize& pictureSize, bool globalHeader,
-                           int threadCount, QString* error)
+                           int threadCount, const QList<MediaEncoderOptions::Option>& soundOptions,
+                           QStringList* refused, QString* error)
 {
     m_frame = av_frame_alloc();
     m_filtered = av_frame_alloc();
@@ -120,6 +121,7 @@ bool MediaTrackCoder::open(const COOutput& output, const QSize& pictureSize, boo
         m_encoder->time_base = AVRational{ 1, m_encoder->sample_rate };
         m_encoder->bit_rate = output.audioParam1 > 0 ? int64_t(output.audioParam1) * 1000 : 0;
         m_encoder->thread_count = std::max(0, threadCount);
+        MediaEncoderOptions::apply(m_encoder, soundOptions, refused);
     } else {
         // Text subtitles keep their styles through the ASS header the decoder makes.
         m_encoder->time_base = AVRational{ 1, 1000 };

@@ -1,6 +1,7 @@
 #ifndef MEDIATRACKCODER_P_H
 #define MEDIATRACKCODER_P_H
 
+#include "engine/mediaencoderoptions_p.h"
 #include "engine/mediarecords.h"
 
 #include <QCoreApplication>
@@ -39,10 +40,11 @@ public:
     MediaTrackCoder& operator=(const MediaTrackCoder&) = delete;
 
     // Opens the decoder and the encoder before the output's header: sound at the output's bit
-    // rate, channels and sample rate (0: the track's own), subtitles for pictures of
-    // pictureSize. globalHeader: the format wants the codec's set-up apart.
+    // rate, channels and sample rate (0: the track's own) with the given encoder options (those
+    // the encoder refuses go to refused as log lines), subtitles for pictures of pictureSize.
+    // globalHeader: the format wants the codec's set-up apart.
     bool open(const COOutput& output, const QSize& pictureSize, bool globalHeader, int threadCount,
-              QString* error);
+              const QList<MediaEncoderOptions::Option>& soundOptions, QStringList* refused, QString* error);
     const AVCodecContext* encoder() const;
 
     // Where the track goes and which part of it: [start, start + length) of the source's time
