@@ -80,6 +80,29 @@ QImage PreviewFixtures::toolFrameAt(const QString& path, double seconds)
     return QImage(picture).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage PreviewFixtures::toolFrameDecodedTo(const QString& path, double seconds)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("frame.png"));
+    QProcess tool;
+    tool.start(QStringLiteral("ffmpeg"),
+               { "-v", "error", "-i", path, "-ss", QString::number(seconds, 'f', 3), "-frames:v", "1",
+                 "-y", picture });
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QImage();
+    return QImage(picture).convertToFormat(QImage::Format_RGB32);
+}
+
+QString PreviewFixtures::transportStreamCopy(const QString& path, const QString& folder)
+{
+    const QString target = QDir(folder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".ts"));
+    QProcess tool;
+    tool.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", path, "-c", "copy", "-f", "mpegts", "-y", target });
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return target;
+}
+
 double PreviewFixtures::meanDifference(const QImage& a, const QImage& b)
 {
     if (a.isNull() || a.size() != b.size())

@@ -31,6 +31,11 @@ public:
 
     // The picture the ffmpeg tool shows at seconds, at the stored size, as RGB32.
     static QImage toolFrameAt(const QString& path, double seconds);
+    // The same, decoded from the start: exact also where the tool's seek is not (files
+    // without an index of key frames).
+    static QImage toolFrameDecodedTo(const QString& path, double seconds);
+    // A copy of path in folder as an MPEG transport stream, its streams as they are.
+    static QString transportStreamCopy(const QString& path, const QString& folder);
     // Mean absolute difference per channel (0 .. 255) of two same-sized pictures; 255 when
     // they differ in size.
     static double meanDifference(const QImage& a, const QImage& b);

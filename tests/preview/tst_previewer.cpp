@@ -68,6 +68,7 @@ private slots:
 private:
     std::unique_ptr<MediaPreviewer> ready(const CIInput& input);
     QString m_clip;
+    QTemporaryDir m_folder;
 };
 
 void TstPreviewer::initTestCase()
@@ -187,6 +188,10 @@ void TstPreviewer::stepsAfterASeekShowTheSourcesFrames_data()
     QVERIFY2(!h264.isEmpty(), qPrintable(TestMedia::lastError()));
     QTest::newRow("H.264, B-frames referring to each other") << h264 << 1.32 << false;
     QTest::newRow("H.264, into the next key-frame interval") << h264 << 2.84 << false;
+    // A transport stream has no index: a seek lands on any picture, not on a key frame.
+    const QString transport = PreviewFixtures::transportStreamCopy(h264, m_folder.path());
+    QTest::newRow("H.264 in a transport stream") << transport << 1.32 << false;
+    QTest::newRow("H.264 in a transport stream, second interval") << transport << 3.4 << false;
     // Not every build of the tool has an HEVC encoder.
     QTest::newRow("HEVC") << PreviewFixtures::hevcClip() << 1.32 << true;
 }
@@ -221,8 +226,8 @@ void TstPreviewer::stepsAfterASeekShowTheSourcesFrames()
                  qPrintable(QString("step %1: %2 s").arg(step).arg(timeAt(pictures, pictures.count() - 1))));
         QImage original;
         QVERIFY(previewer->retrieveOutputOriginal(original));
-        const double difference = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(clip, at));
-        const double toNext = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameAt(clip, at + 0.04));
+        const double difference = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameDecodedTo(clip, at));
+        const double toNext = PreviewFixtures::meanDifference(original, PreviewFixtures::toolFrameDecodedTo(clip, at + 0.04));
         QVERIFY2(difference < 4.0 && difference < toNext,
                  qPrintable(QString("step %1: %2 (next frame %3)").arg(step).arg(difference).arg(toNext)));
     }

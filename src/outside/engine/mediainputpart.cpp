@@ -503,6 +503,26 @@ bool MediaInputPart::seekTo(double seconds)
     return ok;
 }
 
+bool MediaInputPart::seekToBeginning()
+{
+    dropPending();
+    bool ok = true;
+    for (int i = 0; i < m_readerCount; ++i) {
+        Demuxer& reader = m_readers[i];
+        const double start = reader.format == m_main ? m_mainStart : startOf(reader.format);
+        const bool atFirstByte = !(reader.format->iformat->flags & AVFMT_NO_BYTE_SEEK)
+            && avformat_seek_file(reader.format, -1, 0, 0, 0, AVSEEK_FLAG_BYTE) >= 0;
+        if (!atFirstByte) {
+            const int64_t target = int64_t(start * AV_TIME_BASE);
+            if (avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
+                ok = false;
+        }
+        reader.finished = false;
+        reader.lastSeconds = start;
+    }
+    return ok;
+}
+
 double MediaInputPart::fileStart() const
 {
     return m_mainStart;

@@ -91,6 +91,9 @@ public:
     // file starts), in every file read; the caller flushes the decoders. False when a file
     // cannot seek there.
     bool seekTo(double seconds);
+    // Back to the first packet of every file read (a seek to the start of the time line may
+    // land past it where the files have no index).
+    bool seekToBeginning();
     // Where the main file's time line starts, in seconds.
     double fileStart() const;
     // Where the part starts on the time line of the file that holds stream.

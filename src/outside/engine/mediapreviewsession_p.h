@@ -2,6 +2,7 @@
 #define MEDIAPREVIEWSESSION_P_H
 
 #include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediainputpart_p.h"
 #include "engine/mediarecords.h"
 
 #include <QByteArray>
@@ -25,7 +26,6 @@ struct AVPacket;
 
 class MediaFilterGraph;
 class MediaDecoderFiller;
-class MediaInputPart;
 class MediaPictureScaler;
 class MediaPreviewAudio;
 
@@ -133,6 +133,9 @@ private:
     void finish(bool error);
 
     bool readOne();
+    void searchKeyFrameFor(double target, double seekedTo);
+    bool takesKeySearch(MediaInputPart::StreamKind kind);
+    bool searchFurtherBack();
     void endOfInput();
     void decodeVideo(const AVPacket* packet);
     void receiveVideo();
@@ -193,6 +196,16 @@ private:
     // A picture is awaited (the first one, a seek's): how many packets at or after it are in.
     bool m_awaitingTarget = false;
     int m_targetPackets = 0;
+    int m_fillerRounds = 0;
+    // After a seek: the key frame decoding starts from, at or before the target.
+    struct KeySearch
+    {
+        bool active = false;
+        double target = 0.0;
+        double seekedTo = 0.0;
+        int steps = 0;
+        int packets = 0;
+    } m_keySearch;
     double m_videoReached = 0.0;
     double m_audioReached = 0.0;
     double m_clockBase = 0.0;
