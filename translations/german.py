@@ -224,9 +224,445 @@ GERMAN['MvLeftoverCleaner'] = {
   'Removed %n unfinished temporary file(s) of an earlier conversion from "%1".': ['%n unfertige temporäre Datei einer früheren Umwandlung aus „%1“ entfernt.', '%n unfertige temporäre Dateien einer früheren Umwandlung aus „%1“ entfernt.'],
 }
 GERMAN['MvVideo_ColumnToolTip_String'] = dict(GERMAN['MvVideo_ColumnName_String'])
+# Texts many parts of the program share.
+OUT_OF_MEMORY = {'Out of memory.': 'Nicht genug Arbeitsspeicher.'}
+READ_FAILED = {'Could not read "%1": %2': '„%1“ konnte nicht gelesen werden: %2'}
+DAMAGED = {
+  'Damaged video in "%1" is skipped: %2': 'Beschädigtes Video in „%1“ wird übersprungen: %2',
+  'Damaged audio in "%1" is skipped: %2': 'Beschädigter Ton in „%1“ wird übersprungen: %2',
+}
+SEEK_FAILED = {'Could not seek in "%1"; reading from its beginning.': 'In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.'}
+AUDIO_FILTERS_FAILED = {'The audio filters failed: %1': 'Die Audiofilter sind fehlgeschlagen: %1'}
+ENCODER_FAILED = {'The %1 encoder failed: %2': 'Der Encoder %1 ist fehlgeschlagen: %2'}
+NO_PROFILE = {'Output profile is empty.': 'Das Ausgabeprofil fehlt.'}
+SAVE_QUESTION = {'You have changed some settings, do you want to save?': 'Sie haben Einstellungen geändert. Möchten Sie sie speichern?'}
+RESULT_LIST = {'Export': 'Exportieren', 'OK': 'OK', 'Save': 'Speichern', 'File Name': 'Dateiname', 'Reason': 'Grund'}
+EDIT_PLAYER = dict(PLAYER, **{
+  'Play section': 'Abschnitt abspielen', 'Set start point': 'Anfangspunkt setzen', 'Set end point': 'Endpunkt setzen',
+})
+EFFECTS = {
+  'Effect': 'Effekt', 'Brightness:': 'Helligkeit:', 'Contrast:': 'Kontrast:', 'Deinterlacing': 'Deinterlacing',
+  'Saturation:': 'Sättigung:', 'Hue:': 'Farbton:', 'Volume:': 'Lautstärke:',
+  'Crop': 'Zuschnitt', 'Keep Aspect Ratio:': 'Seitenverhältnis beibehalten:', 'Zoom Mode:': 'Zoom-Modus:',
+  'Left:': 'Links:', 'Top:': 'Oben:', 'Width:': 'Breite:', 'Height:': 'Höhe:',
+  'Watermark': 'Wasserzeichen', 'Enable watermark': 'Wasserzeichen einschalten', 'Text:': 'Text:',
+  'T': 'T', 'Select watermark text font': 'Schriftart des Wasserzeichentexts wählen',
+  'C': 'F', 'Select watermark text color': 'Farbe des Wasserzeichentexts wählen',
+  'Picture:': 'Bild:', 'Select watermark picture': 'Wasserzeichenbild wählen', 'Transparency:': 'Transparenz:',
+  'Original Preview': 'Vorschau des Originals', 'Output Preview': 'Vorschau der Ausgabe',
+  # Zoom modes and the aspect kept when cropping.
+  'Letterbox': 'Letterbox', 'Medium': 'Mittel', 'Pan & Scan': 'Pan & Scan', 'Full': 'Strecken',
+  'Original': 'Original', 'Crop area': 'Zuschnittbereich',
+  'The watermark text could not be written to the picture file "%1". The text watermark is not applied.': 'Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.',
+  'All Supported Images': 'Alle unterstützten Bilder', 'JPEG Images': 'JPEG-Bilder', 'PNG Images': 'PNG-Bilder',
+  'BMP Images': 'BMP-Bilder', 'GIF Images': 'GIF-Bilder', 'TIF Images': 'TIF-Bilder', 'TGA Images': 'TGA-Bilder',
+  'Select Picture': 'Bild wählen',
+}
+# What a file that cannot be used is, said of a named file and of "it".
+GERMAN['MediaInputGuard'] = {
+  '"%1" does not exist.': '„%1“ gibt es nicht.',
+  '"%1" is a folder, not a media file.': '„%1“ ist ein Ordner, keine Mediendatei.',
+  '"%1" is a pipe or socket, not a media file.': '„%1“ ist eine Pipe oder ein Socket, keine Mediendatei.',
+  '"%1" is a device, not a media file.': '„%1“ ist ein Gerät, keine Mediendatei.',
+  '"%1" is empty.': '„%1“ ist leer.',
+  '"%1" names something that is not a local file.': '„%1“ bezeichnet etwas, das keine lokale Datei ist.',
+  '"%1" is a playlist, not a media file.': '„%1“ ist eine Wiedergabeliste, keine Mediendatei.',
+  '"%1" names files without end.': '„%1“ verweist auf endlos viele Dateien.',
+}
+GERMAN['MediaProbe'] = dict(OUT_OF_MEMORY, **{
+  'Its streams cannot be read: %1': 'Die Datenströme können nicht gelesen werden: %1',
+  'No video or audio stream.': 'Kein Video- oder Audiodatenstrom.',
+  'The disc title cannot be read: %1': 'Der Titel der Disc kann nicht gelesen werden: %1',
+  'The file does not exist.': 'Die Datei gibt es nicht.',
+  'It is a folder, not a media file.': 'Das ist ein Ordner, keine Mediendatei.',
+  'It is a pipe or socket, not a media file.': 'Das ist eine Pipe oder ein Socket, keine Mediendatei.',
+  'It is a device, not a media file.': 'Das ist ein Gerät, keine Mediendatei.',
+  'The file is empty.': 'Die Datei ist leer.',
+  'It names something that is not a local file.': 'Das bezeichnet etwas, das keine lokale Datei ist.',
+  'It is a playlist, not a media file.': 'Das ist eine Wiedergabeliste, keine Mediendatei.',
+  'It names files without end.': 'Das verweist auf endlos viele Dateien.',
+  'Loading was cancelled.': 'Das Laden wurde abgebrochen.',
+  'Reading it took too long.': 'Das Lesen hat zu lange gedauert.',
+  'The file cannot be read: permission denied.': 'Die Datei kann nicht gelesen werden: Zugriff verweigert.',
+  'It cannot be read as media: %1': 'Das kann nicht als Medium gelesen werden: %1',
+  'Not a media file.': 'Keine Mediendatei.',
+  'The file is truncated or damaged.': 'Die Datei ist abgeschnitten oder beschädigt.',
+})
+GERMAN['CueSheetReader'] = {
+  'No sheet is named.': 'Es ist kein CUE-Sheet angegeben.',
+  'The sheet cannot be read: %1': 'Das CUE-Sheet kann nicht gelesen werden: %1',
+  'The sheet is too large to be a CUE sheet.': 'Die Datei ist zu groß für ein CUE-Sheet.',
+  'The sheet names no track.': 'Das CUE-Sheet nennt keine Spur.',
+  'The sheet cannot be parsed.': 'Das CUE-Sheet kann nicht ausgewertet werden.',
+  'The sheet names no usable track.': 'Das CUE-Sheet nennt keine verwendbare Spur.',
+}
+GERMAN['DvdInfoReader'] = {'Loading was canceled.': 'Das Laden wurde abgebrochen.'}
+GERMAN['JoSettings'] = {
+  'Settings': 'Einstellungen',
+  'The settings could not be saved to the file "%1".\nChanges made now last only until the program ends. Please check that the folder exists and that you may write to it.': 'Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden.\nÄnderungen gelten jetzt nur, bis das Programm endet. Prüfen Sie bitte, ob es den Ordner gibt und ob Sie darin schreiben dürfen.',
+}
+GERMAN['JoVideoFullScreenViewer'] = {
+  'Full Screen': 'Vollbild', 'Play': 'Start', 'Pause': 'Anhalten', 'Exit full screen': 'Vollbild beenden',
+}
+# The engine's log and error messages.
+GERMAN['MediaConvertJob'] = dict(OUT_OF_MEMORY, **READ_FAILED, **DAMAGED, **AUDIO_FILTERS_FAILED, **{
+  'Finished "%1".': '„%1“ ist fertig.',
+  'The output "%1" is not a file.': 'Die Ausgabe „%1“ ist keine Datei.',
+  'The output "%1" is a folder.': 'Die Ausgabe „%1“ ist ein Ordner.',
+  'The output "%1" is one of the sources; choose another name or folder.': 'Die Ausgabe „%1“ ist eine der Quellen; wählen Sie einen anderen Namen oder Ordner.',
+  'The task has no input.': 'Die Aufgabe hat keine Eingabe.',
+  'The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.': 'Der Schnitt von „%1“ beginnt beim Schlüsselbild bei %2 s statt bei %3 s, weil das Video kopiert wird.',
+  'Track %1 of "%2" is left out: %3': 'Spur %1 von „%2“ wird weggelassen: %3',
+  'Writing "%1" (%2).': '„%1“ wird geschrieben (%2).',
+  '"%1" has no video: its part is black.': '„%1“ hat kein Video: Sein Teil bleibt schwarz.',
+  '"%1" has no audio: its part is silent.': '„%1“ hat keinen Ton: Sein Teil bleibt stumm.',
+  'Frames of "%1" stamped past its length (%2 s) are left out.': 'Bilder von „%1“, deren Zeitstempel hinter seiner Länge (%2 s) liegen, werden weggelassen.',
+  'The video filters failed: %1': 'Die Videofilter sind fehlgeschlagen: %1',
+  'A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.': 'Ein Zeitstempel in „%1“ springt bei %3 s um %2 s vor; die Lücke wird weggelassen.',
+  '"%1" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.': '„%1“ endet bei %2 s, obwohl die Datei angibt, %3 s zu dauern: Sie ist abgeschnitten, und die Ausgabe ist kürzer als die Quelle.',
+  'The watermark picture "%1" cannot be read; no watermark is shown.': 'Das Wasserzeichenbild „%1“ kann nicht gelesen werden; es wird kein Wasserzeichen gezeigt.',
+  'Video filters: %1': 'Videofilter: %1', 'Audio filters: %1': 'Audiofilter: %1',
+})
+GERMAN['MediaConverter'] = {'The conversion was cancelled.': 'Die Umwandlung wurde abgebrochen.'}
+GERMAN['MediaEncoderOptions'] = {
+  'Extra option value "%1" without a name was ignored.': 'Der Wert „%1“ einer zusätzlichen Option ohne Namen wurde ignoriert.',
+  'Extra option "-%1" without a value was ignored.': 'Die zusätzliche Option „-%1“ ohne Wert wurde ignoriert.',
+  'Hardware encoding ("-%1 %2") is not available; the software encoder is used.': 'Hardware-Kodierung („-%1 %2“) ist nicht verfügbar; der Software-Encoder wird verwendet.',
+  'Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.': 'Die zusätzliche Option „-%1 %2“ ist weder den Encodern noch dem Muxer bekannt und wurde ignoriert.',
+  'The encoder %1 refused the option "-%2 %3": %4': 'Der Encoder %1 hat die Option „-%2 %3“ abgelehnt: %4',
+}
+GERMAN['MediaFilterGraph'] = dict(OUT_OF_MEMORY, **{
+  'Could not set up the video filters: %1': 'Die Videofilter konnten nicht eingerichtet werden: %1',
+  'Could not set up the watermark: %1': 'Das Wasserzeichen konnte nicht eingerichtet werden: %1',
+  'Could not set up the audio filters: %1': 'Die Audiofilter konnten nicht eingerichtet werden: %1',
+  'The filters "%1" could not be set up: %2': 'Die Filter „%1“ konnten nicht eingerichtet werden: %2',
+})
+GERMAN['MediaInputPart'] = dict(OUT_OF_MEMORY, **READ_FAILED, **SEEK_FAILED, **{
+  'The source "%1" is not a file this system can read.': 'Die Quelle „%1“ ist keine Datei, die dieses System lesen kann.',
+  'The source file "%1" does not exist.': 'Die Quelldatei „%1“ gibt es nicht.',
+  'Could not open the source: %1': 'Die Quelle konnte nicht geöffnet werden: %1',
+  'Could not open the source "%1": %2': 'Die Quelle „%1“ konnte nicht geöffnet werden: %2',
+  'Opened "%1" (%2).': '„%1“ geöffnet (%2).',
+  'Could not open the chosen audio input "%1".': 'Die gewählte Audioeingabe „%1“ konnte nicht geöffnet werden.',
+  '"%1" has no stream the output can take.': '„%1“ hat keinen Datenstrom, den die Ausgabe aufnehmen kann.',
+  'The trim of "%1" starts at %2 s, after the end of the source (%3 s).': 'Der Schnitt von „%1“ beginnt bei %2 s, nach dem Ende der Quelle (%3 s).',
+  'Video stream %1 not found; stream %2 is used.': 'Videodatenstrom %1 nicht gefunden; Datenstrom %2 wird verwendet.',
+  'Extra audio input %1 not found; no audio is written.': 'Zusätzliche Audioeingabe %1 nicht gefunden; es wird kein Ton geschrieben.',
+  '"%1" has no audio; no audio is written.': '„%1“ hat keinen Ton; es wird kein Ton geschrieben.',
+  'Audio from "%1".': 'Ton aus „%1“.',
+  'Audio stream %1 not found; stream %2 is used.': 'Audiodatenstrom %1 nicht gefunden; Datenstrom %2 wird verwendet.',
+  'No decoder for the %1 stream of "%2".': 'Kein Decoder für den %1-Datenstrom von „%2“.',
+  'Could not open the %1 decoder for "%2": %3': 'Der Decoder %1 für „%2“ konnte nicht geöffnet werden: %3',
+  'The video of "%1" has no key frame to start from.': 'Das Video von „%1“ hat kein Schlüsselbild, bei dem es beginnen könnte.',
+})
+# The reasons after "is re-encoded:" and "is left out:" start in lower case.
+GERMAN['MediaOutputPlan'] = {
+  'The output format "%1" is not known.': 'Das Ausgabeformat „%1“ ist unbekannt.',
+  'No video encoder for "%1".': 'Kein Video-Encoder für „%1“.',
+  '"%1" has no video; only its audio is written.': '„%1“ hat kein Video; nur der Ton wird geschrieben.',
+  'No audio encoder for "%1".': 'Kein Audio-Encoder für „%1“.',
+  '"%1" has no audio to convert.': '„%1“ hat keinen Ton zum Umwandeln.',
+  '"%1" has nothing the output can take.': '„%1“ hat nichts, was die Ausgabe aufnehmen kann.',
+  'the %1 format cannot hold %2': 'das Format %1 kann %2 nicht aufnehmen',
+  '"%1" has no video': '„%1“ hat kein Video',
+  "the parts' video is coded differently": 'das Video der Teile ist unterschiedlich kodiert',
+  'The video is copied as it is (%1).': 'Das Video wird unverändert kopiert (%1).',
+  'The video of "%1" is re-encoded: %2.': 'Das Video von „%1“ wird neu kodiert: %2.',
+  'the profile sets options of its audio encoder': 'das Profil setzt Optionen seines Audio-Encoders',
+  '"%1" has no audio': '„%1“ hat keinen Ton',
+  "the parts' audio is coded differently": 'der Ton der Teile ist unterschiedlich kodiert',
+  'The audio is copied as it is (%1).': 'Der Ton wird unverändert kopiert (%1).',
+  'The audio of "%1" is re-encoded: %2.': 'Der Ton von „%1“ wird neu kodiert: %2.',
+  'Audio track %1 (%2) is left out: the %3 format cannot hold it.': 'Audiospur %1 (%2) wird weggelassen: Das Format %3 kann sie nicht aufnehmen.',
+  'Audio track %1 (%2) is left out: the joined parts do not all have it coded alike.': 'Audiospur %1 (%2) wird weggelassen: Sie ist nicht in allen zusammengefügten Teilen gleich kodiert.',
+  'Audio track %1 (%2) is kept, encoded with %3.': 'Audiospur %1 (%2) wird behalten und mit %3 kodiert.',
+  'Audio track %1 (%2) is kept as it is.': 'Audiospur %1 (%2) wird unverändert behalten.',
+  'Subtitle stream %1 (%2) is left out: only text subtitles are carried.': 'Untertitel-Datenstrom %1 (%2) wird weggelassen: Nur Textuntertitel werden übernommen.',
+  'Subtitle stream %1 (%2) is kept as %3.': 'Untertitel-Datenstrom %1 (%2) wird als %3 behalten.',
+  'Subtitle stream %1 (%2) is kept as it is.': 'Untertitel-Datenstrom %1 (%2) wird unverändert behalten.',
+  'No pixel format for the encoder %1.': 'Kein Pixelformat für den Encoder %1.',
+  'The encoder %1 cannot take the pixel format "%2"; another is chosen.': 'Der Encoder %1 kann das Pixelformat „%2“ nicht verarbeiten; ein anderes wird gewählt.',
+  "The source's frame rate is unknown; 25 frames per second are written.": 'Die Bildrate der Quelle ist unbekannt; es werden 25 Bilder pro Sekunde geschrieben.',
+  'The encoder %1 takes %2 frames per second instead of %3.': 'Der Encoder %1 verwendet %2 Bilder pro Sekunde statt %3.',
+  'The encoder %1 takes %2 Hz instead of %3 Hz.': 'Der Encoder %1 verwendet %2 Hz statt %3 Hz.',
+  'The encoder %1 takes %2 channels instead of %3.': 'Der Encoder %1 verwendet %2 Kanäle statt %3.',
+}
+GERMAN['MediaOutputWriter'] = dict(OUT_OF_MEMORY, **ENCODER_FAILED, **{
+  'The output folder "%1" cannot be created.': 'Der Ausgabeordner „%1“ kann nicht angelegt werden.',
+  'The output name "%1" is longer than the folder allows (%2 bytes).': 'Der Ausgabename „%1“ ist länger, als der Ordner erlaubt (%2 Byte).',
+  'The output folder "%1" cannot be written: %2': 'In den Ausgabeordner „%1“ kann nicht geschrieben werden: %2',
+  'No temporary file can be made in "%1".': 'In „%1“ kann keine temporäre Datei angelegt werden.',
+  'Could not set up the output format: %1': 'Das Ausgabeformat konnte nicht eingerichtet werden: %1',
+  'Could not write "%1": %2': '„%1“ konnte nicht geschrieben werden: %2',
+  'The muxer ignored the option "-%1 %2".': 'Der Muxer hat die Option „-%1 %2“ ignoriert.',
+  'Could not start the %1 file: %2': 'Die %1-Datei konnte nicht begonnen werden: %2',
+  'Could not open the video encoder %1 (%2x%3, %4): %5': 'Der Video-Encoder %1 (%2x%3, %4) konnte nicht geöffnet werden: %5',
+  'Video: %1, %2x%3, %4, %5 frames per second, aspect %6:%7.': 'Video: %1, %2x%3, %4, %5 Bilder pro Sekunde, Seitenverhältnis %6:%7.',
+  'Could not open the audio encoder %1 (%2 Hz, %3 channels): %4': 'Der Audio-Encoder %1 (%2 Hz, %3 Kanäle) konnte nicht geöffnet werden: %4',
+  'Audio: %1, %2 Hz, %3 channels.': 'Audio: %1, %2 Hz, %3 Kanäle.',
+  'Could not add a stream to the output: %1': 'Der Ausgabe konnte kein Datenstrom hinzugefügt werden: %1',
+  'The filters made a %1x%2 picture for a %3x%4 encoder.': 'Die Filter haben ein Bild mit %1x%2 für einen Encoder mit %3x%4 erzeugt.',
+  'The filters made sound the audio encoder cannot take.': 'Die Filter haben Ton erzeugt, den der Audio-Encoder nicht verarbeiten kann.',
+  'Could not write to "%1": %2': 'In „%1“ konnte nicht geschrieben werden: %2',
+  'Nothing could be converted into "%1".': 'Nichts konnte in „%1“ umgewandelt werden.',
+  'Could not finish "%1": %2': '„%1“ konnte nicht abgeschlossen werden: %2',
+  'The output options name "%1", which is not a local file; outputs are written only to local files.': 'Die Ausgabeoptionen nennen „%1“, das keine lokale Datei ist; Ausgaben werden nur in lokale Dateien geschrieben.',
+  'Could not give the output its name "%1".': 'Die Ausgabe konnte ihren Namen „%1“ nicht erhalten.',
+})
+GERMAN['MediaPreviewSession'] = dict(OUT_OF_MEMORY, **READ_FAILED, **DAMAGED, **SEEK_FAILED, **{
+  '"%1" ends at %2 s, before its length of %3 s: it is damaged or cut short.': '„%1“ endet bei %2 s, vor seiner Länge von %3 s: Die Datei ist beschädigt oder abgeschnitten.',
+  'The source "%1" is no longer there.': 'Die Quelle „%1“ ist nicht mehr vorhanden.',
+  'The sound device does not start playing; the preview goes on without waiting for it.': 'Das Tongerät beginnt nicht mit der Wiedergabe; die Vorschau läuft weiter, ohne darauf zu warten.',
+})
+GERMAN['MediaPreviewer'] = {'No audio output device: the preview plays without sound.': 'Kein Audioausgabegerät: Die Vorschau läuft ohne Ton.'}
+GERMAN['MediaStreamCopy'] = {
+  'it is deinterlaced': 'es wird deinterlaced',
+  'its colours are changed': 'seine Farben werden geändert',
+  'it is cropped': 'es wird zugeschnitten',
+  'it has a watermark': 'es erhält ein Wasserzeichen',
+  'it is made 3D': 'es wird in 3D umgewandelt',
+  "the output's size is %1x%2": 'die Größe der Ausgabe ist %1x%2',
+  "the output's frame rate is %1": 'die Bildrate der Ausgabe ist %1',
+  "the output's aspect is %1:%2": 'das Seitenverhältnis der Ausgabe ist %1:%2',
+  'its volume is changed': 'seine Lautstärke wird geändert',
+  "the output's codec is %1": 'der Codec der Ausgabe ist %1',
+  'the output has %1 channels': 'die Ausgabe hat %1 Kanäle',
+  "the output's sample rate is %1 Hz": 'die Abtastrate der Ausgabe ist %1 Hz',
+  "the source's bit rate is not known": 'die Bitrate der Quelle ist unbekannt',
+  "the output's bit rate (%1 kbit/s) is lower": 'die Bitrate der Ausgabe (%1 kbit/s) ist niedriger',
+}
+GERMAN['MediaTrackCoder'] = dict(OUT_OF_MEMORY, **AUDIO_FILTERS_FAILED, **ENCODER_FAILED, **{
+  'No decoder for the %1 track.': 'Kein Decoder für die %1-Spur.',
+  'Could not open the %1 decoder: %2': 'Der Decoder %1 konnte nicht geöffnet werden: %2',
+  'Could not open the encoder %1: %2': 'Der Encoder %1 konnte nicht geöffnet werden: %2',
+})
+# Discs and the files loaded into the list.
+GERMAN['MvAddDVDProcessingDlg'] = {
+  'Load DVD': 'DVD laden', 'Cancel': 'Abbrechen',
+  '<span style=" font-weight:600;">Tips</span>: Please ensure the smoothness of your network and wait patiently. To reduce CPU usage this software will calculate through cloud technology. Loading time varies roughly from 30 seconds to 5 minutes according to the complexity of the calculation.': '<span style=" font-weight:600;">Tipp</span>: Bitte sorgen Sie für eine stabile Netzwerkverbindung und warten Sie geduldig. Um die CPU-Last zu senken, rechnet diese Software über Cloud-Technik. Die Ladezeit liegt je nach Aufwand der Berechnung etwa zwischen 30 Sekunden und 5 Minuten.',
+}
+GERMAN['MvConversionLane'] = {'The converter could not be prepared for "%1".': 'Die Umwandlung konnte für „%1“ nicht vorbereitet werden.'}
+GERMAN['MvConvertFileOverwriteDlg'] = {
+  'Confirm File Replace': 'Ersetzen der Datei bestätigen', 'Apply to followings': 'Für alle folgenden übernehmen',
+}
+GERMAN['MvDVDChapterItemContainer'] = {'Chapters': 'Kapitel'}
+GERMAN['MvDVDParserModeDlg'] = {
+  'Select DVD Loading Mode': 'DVD-Lademodus wählen', 'Select DVD loading mode:': 'DVD-Lademodus wählen:',
+  'DVD Navigator Mode (Recommended)': 'DVD-Navigator-Modus (empfohlen)', 'DVD Parser Mode': 'DVD-Parser-Modus',
+  'Deep Mode': 'Gründlicher Modus', 'Fast Mode': 'Schneller Modus',
+  'If it fails to load or decode the DVD, please try the other mode.': 'Wenn die DVD nicht geladen oder dekodiert werden kann, versuchen Sie bitte den anderen Modus.',
+  'Do not show this message again': 'Diese Meldung nicht mehr anzeigen',
+}
+GERMAN['MvFileCannotConvertDlg'] = dict(RESULT_LIST, **{
+  'Conversion': 'Umwandlung',
+  'Could not perform conversion for the following file(s):': 'Diese Datei(en) konnten nicht umgewandelt werden:',
+})
+GERMAN['MvFileInputFilter'] = {'Media files (%1)': 'Mediendateien (%1)', 'All files (*)': 'Alle Dateien (*)'}
+DISC_LOADING = {
+  'Succeed.': 'Erfolgreich.', 'User canceled.': 'Vom Benutzer abgebrochen.',
+  'Fail to load Blu-ray.': 'Die Blu-ray konnte nicht geladen werden.',
+  'Failed to load Blu-ray.': 'Die Blu-ray konnte nicht geladen werden.',
+  'Fail to load DVD.': 'Die DVD konnte nicht geladen werden.',
+  'Failed to load DVD.': 'Die DVD konnte nicht geladen werden.',
+  'Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your Blu-ray Drive and make sure your computer can identify it, then load again.': 'Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.\nBitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.',
+  'Can not read DVD Drive correctly, load DVD Failed.\nPlease check your DVD Drive and make sure your computer can identify it, then load again.': 'Das DVD-Laufwerk kann nicht richtig gelesen werden; das Laden der DVD ist fehlgeschlagen.\nBitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.',
+}
+GERMAN['MvLoadBDThread'] = dict(DISC_LOADING, **{
+  'This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.': 'Diese Blu-ray ist verschlüsselt und kann auf diesem Computer nicht gelesen werden: Die Schlüssel zum Entschlüsseln sind nicht verfügbar.',
+  'No valid playlist found.': 'Keine gültige Wiedergabeliste gefunden.',
+  'Loading playlist %1    ( Finished: %2 / Total: %3 )': 'Wiedergabeliste %1 wird geladen    ( Fertig: %2 / Gesamt: %3 )',
+  'Failed to load Blu-ray playlist. It may be a new Blu-ray version.': 'Die Blu-ray-Wiedergabeliste konnte nicht geladen werden. Vielleicht ist es eine neue Blu-ray-Version.',
+  'Invalid folder.': 'Ungültiger Ordner.',
+  'No valid file found.': 'Keine gültige Datei gefunden.',
+  'Loading file %1    ( Finished: %2 / Total: %3 )': 'Datei %1 wird geladen    ( Fertig: %2 / Gesamt: %3 )',
+  'Failed to load the Blu-ray file. It may be a new Blu-ray version.': 'Die Blu-ray-Datei konnte nicht geladen werden. Vielleicht ist es eine neue Blu-ray-Version.',
+})
+GERMAN['MvLoadDVDThread'] = dict(DISC_LOADING, **{
+  'Analyzing DVD ...\n\nAnalyzing DVD menu entry...   ( Current: %1 / Total: %2 )': 'DVD wird untersucht …\n\nDVD-Menüeintrag wird untersucht …   ( Aktuell: %1 / Gesamt: %2 )',
+  'Authorizing DVD...': 'DVD wird autorisiert …',
+  'Loading DVD...': 'DVD wird geladen …',
+  'Loading %1    ( Finished: %2 / Total: %3 )\n\nLoading title %4    ( Finished: %5 / Total: %6 )': '%1 wird geladen    ( Fertig: %2 / Gesamt: %3 )\n\nTitel %4 wird geladen    ( Fertig: %5 / Gesamt: %6 )',
+  'No valid title found.': 'Kein gültiger Titel gefunden.',
+})
+FILE_PROBLEMS = {
+  "File doesn't exist.": 'Die Datei gibt es nicht.',
+  'Video width or height is less than 16.': 'Breite oder Höhe des Videos ist kleiner als 16.',
+}
+GERMAN['MvLoadFilesThread'] = dict(FILE_PROBLEMS, **{
+  'Unsupported file formats.': 'Nicht unterstütztes Dateiformat.',
+  'Failed to load file.': 'Die Datei konnte nicht geladen werden.',
+  'No video and audio found.': 'Weder Video noch Ton gefunden.',
+  'No audio found.': 'Kein Ton gefunden.',
+  'No cue item added.': 'Kein Eintrag aus dem CUE-Sheet hinzugefügt.',
+})
+# Items of the list; the names of disc items become output names.
+GERMAN['MvMediaInputItem'] = dict(FILE_PROBLEMS, **{
+  'Chapter_%1_%2': 'Kapitel_%1_%2', 'Title_%1': 'Titel_%1', 'Playlist_%1': 'Wiedergabeliste_%1', 'm2ts_%1': 'm2ts_%1',
+  'Profile': 'Profil', 'Warning': 'Warnung',
+  "Your current audio output is 5.1 channels or higher, conversion can't be performed.": 'Die aktuelle Audioausgabe hat 5.1 oder mehr Kanäle; die Umwandlung kann nicht ausgeführt werden.',
+  'Load file failed.': 'Die Datei konnte nicht geladen werden.',
+  'File duration is less than 1 second.': 'Die Datei dauert weniger als 1 Sekunde.',
+  'No video and audio track found.': 'Weder Video- noch Audiospur gefunden.',
+  'No audio track found.': 'Keine Audiospur gefunden.',
+  '"%1" doesn\'t have a video stream or audio stream, so it can\'t be converted with PSP/PS3 mp4 profiles.': '„%1“ hat keinen Video- oder Audiodatenstrom und kann daher nicht mit PSP/PS3-MP4-Profilen umgewandelt werden.',
+  '"%1" doesn\'t have a video stream or audio stream, so it cann\'t be converted with PSP/PS3 mp4 profiles.': '„%1“ hat keinen Video- oder Audiodatenstrom und kann daher nicht mit PSP/PS3-MP4-Profilen umgewandelt werden.',
+  'For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio. Please click Settings and make sure the Channel is not 1 Channel.': 'Für „%1“: Der aktuelle Audiodatenstrom hat den Codec wmapro_dmo und 5.1 Kanäle; für den Ton der Ausgabe kann das Profil nicht 1 Kanal angeben. Klicken Sie bitte auf Einstellungen und stellen Sie sicher, dass nicht 1 Kanal eingestellt ist.',
+  'For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio.Please click "Settings" button and make sure the "Channels" option is not 1 Channel.': 'Für „%1“: Der aktuelle Audiodatenstrom hat den Codec wmapro_dmo und 5.1 Kanäle; für den Ton der Ausgabe kann das Profil nicht 1 Kanal angeben. Klicken Sie bitte auf die Schaltfläche „Einstellungen“ und stellen Sie sicher, dass die Option „Kanäle“ nicht auf 1 Kanal steht.',
+  'The file "%1" doesn\'t have video stream, DV Profile needs video stream exsiting, so it can\'t be converted.': 'Die Datei „%1“ hat keinen Videodatenstrom; ein DV-Profil braucht einen Videodatenstrom, daher kann sie nicht umgewandelt werden.',
+  '"%1" doesn\'t have a audio stream, so it can\'t be converted with a audio output profile.': '„%1“ hat keinen Audiodatenstrom und kann daher nicht mit einem Audioprofil umgewandelt werden.',
+  '"%1" doesn\'t have a audio stream, so it cann\'t be converted with a audio output profile.': '„%1“ hat keinen Audiodatenstrom und kann daher nicht mit einem Audioprofil umgewandelt werden.',
+  'For "%1". make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.': 'Für „%1“: Stellen Sie sicher, dass die gewählte Audiospur der Eingabe dieselbe Kanalzahl hat, wenn der Ton mit 5.1 oder mehr Kanälen ausgegeben wird.',
+  'For "%1". Make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.': 'Für „%1“: Stellen Sie sicher, dass die gewählte Audiospur der Eingabe dieselbe Kanalzahl hat, wenn der Ton mit 5.1 oder mehr Kanälen ausgegeben wird.',
+})
+GERMAN['MvMediaItem'] = dict(NO_PROFILE)
+GERMAN['MvMergedItem'] = dict(NO_PROFILE)
+GERMAN['MvMediaOutputItem'] = {
+  'Profile': 'Profil',
+  'There are items without profile specified. Please specify profile(s) for them.': 'Es gibt Einträge ohne Profil. Bitte geben Sie ihnen ein Profil.',
+  'The output path "%1" is too long.': 'Der Ausgabepfad „%1“ ist zu lang.',
+  'File "%1" exists, Would you like to replace it?': 'Die Datei „%1“ gibt es schon. Möchten Sie sie ersetzen?',
+}
+GERMAN['MvMediaOutputItemContainer'] = {'Outputs': 'Ausgaben'}
+# Profiles: their checks, their short description and their files.
+GERMAN['MvProfileItem'] = {
+  'The profile has no name.': 'Das Profil hat keinen Namen.',
+  'The file extension "%1" is not valid.': 'Die Dateiendung „%1“ ist ungültig.',
+  'The format name "%1" is not valid.': 'Der Formatname „%1“ ist ungültig.',
+  'An audio-only profile cannot have a video codec.': 'Ein reines Audioprofil kann keinen Video-Codec haben.',
+  'An audio-only profile needs an audio codec.': 'Ein reines Audioprofil braucht einen Audio-Codec.',
+  'The video codec "%1" is not valid.': 'Der Video-Codec „%1“ ist ungültig.',
+  'No encoder can make the video codec "%1".': 'Kein Encoder kann den Video-Codec „%1“ erzeugen.',
+  'The audio codec "%1" is not valid.': 'Der Audio-Codec „%1“ ist ungültig.',
+  'The frame size %1x%2 is not valid.': 'Die Bildgröße %1x%2 ist ungültig.',
+  'The frame rate %1 is not valid.': 'Die Bildrate %1 ist ungültig.',
+  'The video bit rate %1 kbit/s is not valid.': 'Die Videobitrate %1 kbit/s ist ungültig.',
+  'The display aspect %1:%2 is not valid.': 'Das Seitenverhältnis %1:%2 ist ungültig.',
+  'The audio bit rate %1 kbit/s is not valid.': 'Die Audiobitrate %1 kbit/s ist ungültig.',
+  'The channel count %1 is not valid.': 'Die Kanalzahl %1 ist ungültig.',
+  'The sample rate %1 Hz is not valid.': 'Die Abtastrate %1 Hz ist ungültig.',
+  'The 3D settings are not valid.': 'Die 3D-Einstellungen sind ungültig.',
+  'The extra options are too long.': 'Die zusätzlichen Optionen sind zu lang.',
+  'The extra options must be pairs of "-name value".': 'Die zusätzlichen Optionen müssen Paare der Form „-Name Wert“ sein.',
+  '%1 kbit/s': '%1 kbit/s', '%n channel(s)': ['%n Kanal', '%n Kanäle'], '%1 Hz': '%1 Hz',
+  'no audio': 'kein Ton', 'Audio: %1': 'Audio: %1', 'source size': 'Größe der Quelle',
+  'Video: %1; audio: %2': 'Video: %1; Audio: %2',
+}
+GERMAN['MvProfileModel'] = {
+  'Custom': 'Benutzerdefiniert',
+  'The profile file "%1" cannot be opened: %2.': 'Die Profildatei „%1“ kann nicht geöffnet werden: %2.',
+  '%1 The built-in profiles are used instead.': '%1 Stattdessen werden die eingebauten Profile verwendet.',
+  'Some profiles in "%1" were left out:\n%2': 'Einige Profile in „%1“ wurden weggelassen:\n%2',
+  'Profile "%1": too many profiles.': 'Profil „%1“: zu viele Profile.',
+  'Your profiles in "%1" could not all be read; a copy of the file was kept beside it:\n%2': 'Ihre Profile in „%1“ konnten nicht alle gelesen werden; eine Kopie der Datei wurde daneben aufbewahrt:\n%2',
+  'Your profiles could not be saved to "%1": %2': 'Ihre Profile konnten nicht in „%1“ gespeichert werden: %2',
+  'The profile cannot be added: %1': 'Das Profil kann nicht hinzugefügt werden: %1',
+  'The profile cannot be added: there are too many profiles.': 'Das Profil kann nicht hinzugefügt werden: Es gibt zu viele Profile.',
+  'Only your own profiles can be deleted.': 'Nur eigene Profile können gelöscht werden.',
+}
+GERMAN['MvProfileSetFile'] = {
+  '"%1" must be a whole number.': '„%1“ muss eine ganze Zahl sein.',
+  '"%1" must be a text.': '„%1“ muss ein Text sein.',
+  '"%1" must be true or false.': '„%1“ muss true oder false sein.',
+  'Profile %1: %2': 'Profil %1: %2', 'Profile "%1": %2': 'Profil „%1“: %2',
+  'The profile file is not valid JSON (%1 at offset %2).': 'Die Profildatei ist kein gültiges JSON (%1 bei Position %2).',
+  'The profile file does not hold a profile list.': 'Die Profildatei enthält keine Profilliste.',
+  'The profile file has no "groups" list.': 'Die Profildatei hat keine Liste „groups“.',
+  'A group without a name or without usable profiles was left out.': 'Eine Gruppe ohne Namen oder ohne verwendbare Profile wurde weggelassen.',
+  'The profile file holds no usable profile.': 'Die Profildatei enthält kein verwendbares Profil.',
+  'The profile file has no "profiles" list.': 'Die Profildatei hat keine Liste „profiles“.',
+}
+# The reasons a row of the task list is left out follow "row %1: " in lower case.
+GERMAN['MvTaskListSaver'].update({
+  'These files of the saved task list cannot be found, and their rows were left out:\n%1\n\nDo you want to keep these rows for the next start, when the files may be back?': 'Diese Dateien der gespeicherten Aufgabenliste wurden nicht gefunden, und ihre Zeilen wurden weggelassen:\n%1\n\nMöchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien dann wieder da sind?',
+  'no source or outputs': 'keine Quelle oder Ausgaben',
+  'a merged item without parts or outputs': 'ein zusammengefügter Eintrag ohne Teile oder Ausgaben',
+  'a merged part without a source': 'ein zusammengefügter Teil ohne Quelle',
+  'a trim item without a source or segments': 'ein geschnittener Eintrag ohne Quelle oder Abschnitte',
+  'the trim item cannot be made again': 'der geschnittene Eintrag kann nicht wiederhergestellt werden',
+  'a trim segment without start or length': 'ein Schnittabschnitt ohne Anfang oder Länge',
+  'a trim segment cannot be cut again (%1 s from %2 s)': 'ein Schnittabschnitt kann nicht erneut geschnitten werden (%1 s ab %2 s)',
+})
+# The trim dialog and its segments.
+GERMAN['MvTrimEditDialog'] = dict(EDIT_PLAYER, **SAVE_QUESTION, **{
+  'Clip': 'Schneiden', 'New clip': 'Neuer Abschnitt', 'Split': 'Teilen',
+  '0 Segment(s) / Total Duration 00:00:00': '0 Abschnitt(e) / Gesamtdauer 00:00:00',
+  '%1 Segment(s) / Total Duration %2': '%1 Abschnitt(e) / Gesamtdauer %2',
+  'Remove': 'Entfernen', 'Move up': 'Nach oben', 'Move down': 'Nach unten',
+  'Merge into one file': 'Zu einer Datei zusammenfügen',
+})
+GERMAN['MvTrimItem'] = dict(NO_PROFILE, **{'%1-Segment %2': '%1-Abschnitt %2'})
+GERMAN['MvTrimPieceListView'] = {'Segment %1': 'Abschnitt %1'}
+GERMAN['MvTrimPieceWidget'] = {
+  'Thumbnail': 'Vorschaubild', 'TextLabel': 'TextLabel', 'Start:': 'Anfang:', 'End:': 'Ende:', 'Duration:': 'Dauer:',
+}
+GERMAN['MvVideoConverter'] = {
+  'There is no item to convert.': 'Es gibt keinen Eintrag zum Umwandeln.',
+  '"%1" has nothing to convert.': '„%1“ hat nichts zum Umwandeln.',
+  'The converter could not be prepared for "%1".': 'Die Umwandlung konnte für „%1“ nicht vorbereitet werden.',
+  'The conversion of "%1" could not be started.': 'Die Umwandlung von „%1“ konnte nicht gestartet werden.',
+}
+# The editors.
+GERMAN['MvVideoEditDialog'] = dict(SAVE_QUESTION, **{
+  'Edit': 'Bearbeiten', 'Restore All': 'Alles zurücksetzen', 'Apply': 'Übernehmen', 'Close': 'Schließen',
+})
+GERMAN['MvVideoEditor'] = dict(EDIT_PLAYER, **EFFECTS, **{
+  'Apply to all': 'Auf alle anwenden', 'Trim': 'Schnitt', 'Start Time:': 'Anfangszeit:', 'End Time:': 'Endzeit:',
+  'Select Length:': 'Gewählte Länge:',
+})
+GERMAN['MvVideoEditorEx'] = dict(PLAYER, **EFFECTS, **{
+  '3D': '3D', 'Audio': 'Audio', 'Enable 3D Settings': '3D-Einstellungen einschalten',
+  'Anaglyph': 'Anaglyphe', 'Split Screen': 'Geteilter Bildschirm',
+  'Side by Side(Half-Width)': 'Nebeneinander (halbe Breite)', 'Side by Side(Full)': 'Nebeneinander (volle Breite)',
+  'Top and Bottom(Half-Height)': 'Übereinander (halbe Höhe)', 'Top and Bottom(Full)': 'Übereinander (volle Höhe)',
+  'Depth:': 'Tiefe:', 'Switch Left Right': 'Links und rechts tauschen',
+  'Crop Area Size:': 'Größe des Zuschnittbereichs:', 'X': 'X', 'Position of Crop Area:': 'Position des Zuschnittbereichs:',
+  'Left Margin:': 'Linker Rand:', 'Top Margin:': 'Oberer Rand:', 'Watermark Area:': 'Wasserzeichenbereich:',
+  'Info': 'Info', 'Resolution:': 'Auflösung:', 'Aspect Ratio:': 'Seitenverhältnis:', 'Channels:': 'Kanäle:',
+  'Output': 'Ausgabe', 'Left/Right Eye Size: 1920*1080': 'Größe linkes/rechtes Auge: 1920*1080',
+  'Left/Right Eye Size:': 'Größe linkes/rechtes Auge:',
+  'Apply to All': 'Auf alle anwenden', 'Restore Defaults': 'Standard wiederherstellen',
+  'Red/cyan anaglyph, monochrome': 'Rot/Cyan-Anaglyphe, einfarbig',
+  'Red/cyan anaglyph, half color': 'Rot/Cyan-Anaglyphe, halbe Farbe',
+  'Red/cyan anaglyph, full color': 'Rot/Cyan-Anaglyphe, volle Farbe',
+  'Red/cyan anaglyph, high quality Dubois': 'Rot/Cyan-Anaglyphe, hohe Qualität (Dubois)',
+  'Green/magenta anaglyph, monochrome': 'Grün/Magenta-Anaglyphe, einfarbig',
+  'Green/magenta anaglyph, half color': 'Grün/Magenta-Anaglyphe, halbe Farbe',
+  'Green/magenta anaglyph, full color': 'Grün/Magenta-Anaglyphe, volle Farbe',
+  'Amber/blue anaglyph, monochrome': 'Bernstein/Blau-Anaglyphe, einfarbig',
+  'Amber/blue anaglyph, half color': 'Bernstein/Blau-Anaglyphe, halbe Farbe',
+  'Amber/blue anaglyph, full color': 'Bernstein/Blau-Anaglyphe, volle Farbe',
+  'This item cannot be edited.': 'Dieser Eintrag kann nicht bearbeitet werden.',
+  'The source file "%1" cannot be found. It may have been moved, renamed or deleted, so the item cannot be edited.': 'Die Quelldatei „%1“ wurde nicht gefunden. Sie wurde vielleicht verschoben, umbenannt oder gelöscht, daher kann der Eintrag nicht bearbeitet werden.',
+  'There is no item to edit.': 'Es gibt keinen Eintrag zum Bearbeiten.',
+  'Edit': 'Bearbeiten',
+  'Are you sure you want to apply the settings to all items?': 'Möchten Sie die Einstellungen wirklich auf alle Einträge anwenden?',
+  'The file "%1" cannot be loaded as a picture. Please choose another picture.': 'Die Datei „%1“ kann nicht als Bild geladen werden. Bitte wählen Sie ein anderes Bild.',
+})
+GERMAN['MvVideoItemPropertyDlg'] = dict(RESULT_LIST, **{
+  'Properties': 'Eigenschaften', 'Video Information': 'Videoinformationen', 'Audio Information': 'Audioinformationen',
+  'Encoder:': 'Encoder:', 'N/A': 'k. A.', 'Resolution:': 'Auflösung:', 'Aspect Ratio:': 'Seitenverhältnis:',
+  'Frame Rate:': 'Bildrate:', 'Video Bitrate:': 'Videobitrate:', 'Sample Rate:': 'Abtastrate:',
+  'Channels:': 'Kanäle:', 'Audio Bitrate:': 'Audiobitrate:',
+})
+GERMAN['MvVideoModel'].update({
+  'Clip-%1': 'Schnitt-%1', 'Merge': 'Zusammengefügt', 'Merge(%1)': 'Zusammengefügt(%1)',
+  'Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your Blu-ray Drive and make sure your computer can identify it, then load again.': DISC_LOADING['Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your Blu-ray Drive and make sure your computer can identify it, then load again.'],
+  'Unable to connect network, load Blu-ray Failed.\nPlease check your network connection and try to load again.': 'Keine Verbindung zum Netzwerk; das Laden der Blu-ray ist fehlgeschlagen.\nBitte prüfen Sie die Netzwerkverbindung und laden Sie erneut.',
+  'There is a new version, please update the software.\nDownload the latest version now?': 'Es gibt eine neue Version; bitte aktualisieren Sie die Software.\nDie neueste Version jetzt herunterladen?',
+  'The selected profile in the group of Final Cut Pro requires FCP 6(or above version) installed, otherwise the converted files will have audio only without image. If you have installed FCP X and still appear this message, you need to install the ProAppsQTCodecs.dmg. Please download from:%1<br />Are you sure to continue converting?': 'Das gewählte Profil der Gruppe Final Cut Pro setzt ein installiertes FCP 6 (oder neuer) voraus, sonst haben die umgewandelten Dateien nur Ton und kein Bild. Wenn FCP X installiert ist und diese Meldung trotzdem erscheint, müssen Sie ProAppsQTCodecs.dmg installieren. Bitte herunterladen von:%1<br />Möchten Sie die Umwandlung wirklich fortsetzen?',
+})
+GERMAN['raichMessageBox'] = {
+  'Failed to load Blu-ray, please try the following solutions:': 'Die Blu-ray konnte nicht geladen werden. Bitte versuchen Sie diese Lösungen:',
+  '1. Blu-ray Drive can not be read correctly, please make sure the Blu-ray Drive connection and your computer can identify it correctly.': '1. Das Blu-ray-Laufwerk kann nicht richtig gelesen werden. Bitte prüfen Sie, ob das Blu-ray-Laufwerk angeschlossen ist und der Computer es richtig erkennt.',
+  '2. Blu-ray disc may be damaged, please check out.': '2. Die Blu-ray ist vielleicht beschädigt; bitte prüfen Sie sie.',
+  '3. Blu-ray movie maybe the new Blu-ray version, please contact our support team for help.': '3. Der Blu-ray-Film hat vielleicht eine neue Blu-ray-Version; bitte wenden Sie sich an unser Support-Team.',
+  'Contact Us': 'Kontakt', 'Cancel': 'Abbrechen',
+}
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
-        'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2'}
+        'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',
+        # So do times, sizes and pure placeholders.
+        '%1', '%1x%2', '00:00:00', '100%', '%', '...'}
 
 path = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'mvconverter_de.ts')
 tree = ET.parse(path)

@@ -5,32 +5,32 @@
     <message>
         <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35" />
         <source>No sheet is named.</source>
-        <translation type="unfinished" />
+        <translation>Es ist kein CUE-Sheet angegeben.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The sheet cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Das CUE-Sheet kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The sheet is too large to be a CUE sheet.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist zu groß für ein CUE-Sheet.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>The sheet names no track.</source>
-        <translation type="unfinished" />
+        <translation>Das CUE-Sheet nennt keine Spur.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>The sheet cannot be parsed.</source>
-        <translation type="unfinished" />
+        <translation>Das CUE-Sheet kann nicht ausgewertet werden.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>The sheet names no usable track.</source>
-        <translation type="unfinished" />
+        <translation>Das CUE-Sheet nennt keine verwendbare Spur.</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
         <location filename="../src/outside/engine/dvdinforeader.cpp" line="+40" />
         <location line="+9" />
         <source>Loading was canceled.</source>
-        <translation type="unfinished" />
+        <translation>Das Laden wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -47,13 +47,14 @@
     <message>
         <location filename="../src/outside/framework/josettings.cpp" line="+230" />
         <source>Settings</source>
-        <translation type="unfinished" />
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The settings could not be saved to the file "%1".
 Changes made now last only until the program ends. Please check that the folder exists and that you may write to it.</source>
-        <translation type="unfinished" />
+        <translation>Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden.
+Änderungen gelten jetzt nur, bis das Programm endet. Prüfen Sie bitte, ob es den Ordner gibt und ob Sie darin schreiben dürfen.</translation>
     </message>
 </context>
 <context>
@@ -61,22 +62,22 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/controls/jovideofullscreenviewer.ui" line="+14" />
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>Vollbild</translation>
     </message>
     <message>
         <location line="+49" />
         <source>Play</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Exit full screen</source>
-        <translation type="unfinished" />
+        <translation>Vollbild beenden</translation>
     </message>
 </context>
 <context>
@@ -86,114 +87,114 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+487" />
         <location line="+46" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-501" />
         <source>Finished "%1".</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist fertig.</translation>
     </message>
     <message>
         <location line="+34" />
         <source>The output "%1" is not a file.</source>
-        <translation type="unfinished" />
+        <translation>Die Ausgabe „%1“ ist keine Datei.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The output "%1" is a folder.</source>
-        <translation type="unfinished" />
+        <translation>Die Ausgabe „%1“ ist ein Ordner.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>The output "%1" is one of the sources; choose another name or folder.</source>
-        <translation type="unfinished" />
+        <translation>Die Ausgabe „%1“ ist eine der Quellen; wählen Sie einen anderen Namen oder Ordner.</translation>
     </message>
     <message>
         <location line="+36" />
         <source>The task has no input.</source>
-        <translation type="unfinished" />
+        <translation>Die Aufgabe hat keine Eingabe.</translation>
     </message>
     <message>
         <location line="+32" />
         <source>The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
-        <translation type="unfinished" />
+        <translation>Der Schnitt von „%1“ beginnt beim Schlüsselbild bei %2 s statt bei %3 s, weil das Video kopiert wird.</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Track %1 of "%2" is left out: %3</source>
-        <translation type="unfinished" />
+        <translation>Spur %1 von „%2“ wird weggelassen: %3</translation>
     </message>
     <message>
         <location line="+53" />
         <source>Writing "%1" (%2).</source>
-        <translation type="unfinished" />
+        <translation>„%1“ wird geschrieben (%2).</translation>
     </message>
     <message>
         <location line="+32" />
         <source>"%1" has no video: its part is black.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat kein Video: Sein Teil bleibt schwarz.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" has no audio: its part is silent.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Ton: Sein Teil bleibt stumm.</translation>
     </message>
     <message>
         <location line="+78" />
         <source>Could not read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+215" />
         <source>Frames of "%1" stamped past its length (%2 s) are left out.</source>
-        <translation type="unfinished" />
+        <translation>Bilder von „%1“, deren Zeitstempel hinter seiner Länge (%2 s) liegen, werden weggelassen.</translation>
     </message>
     <message>
         <location line="+12" />
         <location line="+204" />
         <source>The video filters failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Videofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="-203" />
         <location line="+245" />
         <source>The audio filters failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Audiofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="-201" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
-        <translation type="unfinished" />
+        <translation>Ein Zeitstempel in „%1“ springt bei %3 s um %2 s vor; die Lücke wird weggelassen.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>"%1" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ endet bei %2 s, obwohl die Datei angibt, %3 s zu dauern: Sie ist abgeschnitten, und die Ausgabe ist kürzer als die Quelle.</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Damaged video in "%1" is skipped: %2</source>
-        <translation type="unfinished" />
+        <translation>Beschädigtes Video in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Damaged audio in "%1" is skipped: %2</source>
-        <translation type="unfinished" />
+        <translation>Beschädigter Ton in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
         <location line="+31" />
         <source>The watermark picture "%1" cannot be read; no watermark is shown.</source>
-        <translation type="unfinished" />
+        <translation>Das Wasserzeichenbild „%1“ kann nicht gelesen werden; es wird kein Wasserzeichen gezeigt.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Video filters: %1</source>
-        <translation type="unfinished" />
+        <translation>Videofilter: %1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Audio filters: %1</source>
-        <translation type="unfinished" />
+        <translation>Audiofilter: %1</translation>
     </message>
 </context>
 <context>
@@ -201,7 +202,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediaconverter.cpp" line="+155" />
         <source>The conversion was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Die Umwandlung wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -209,27 +210,27 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+44" />
         <source>Extra option value "%1" without a name was ignored.</source>
-        <translation type="unfinished" />
+        <translation>Der Wert „%1“ einer zusätzlichen Option ohne Namen wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Extra option "-%1" without a value was ignored.</source>
-        <translation type="unfinished" />
+        <translation>Die zusätzliche Option „-%1“ ohne Wert wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Hardware encoding ("-%1 %2") is not available; the software encoder is used.</source>
-        <translation type="unfinished" />
+        <translation>Hardware-Kodierung („-%1 %2“) ist nicht verfügbar; der Software-Encoder wird verwendet.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.</source>
-        <translation type="unfinished" />
+        <translation>Die zusätzliche Option „-%1 %2“ ist weder den Encodern noch dem Muxer bekannt und wurde ignoriert.</translation>
     </message>
     <message>
         <location line="+45" />
         <source>The encoder %1 refused the option "-%2 %3": %4</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 hat die Option „-%2 %3“ abgelehnt: %4</translation>
     </message>
 </context>
 <context>
@@ -239,28 +240,28 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+49" />
         <location line="+45" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-73" />
         <source>Could not set up the video filters: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Videofilter konnten nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="+14" />
         <location line="+106" />
         <source>Could not set up the watermark: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Wasserzeichen konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="-67" />
         <source>Could not set up the audio filters: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Audiofilter konnten nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="+39" />
         <source>The filters "%1" could not be set up: %2</source>
-        <translation type="unfinished" />
+        <translation>Die Filter „%1“ konnten nicht eingerichtet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -268,42 +269,42 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediainputguard.cpp" line="+104" />
         <source>"%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a folder, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist ein Ordner, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a pipe or socket, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist eine Pipe oder ein Socket, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a device, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist ein Gerät, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is empty.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist leer.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" names something that is not a local file.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ bezeichnet etwas, das keine lokale Datei ist.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" is a playlist, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ist eine Wiedergabeliste, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" names files without end.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ verweist auf endlos viele Dateien.</translation>
     </message>
 </context>
 <context>
@@ -311,17 +312,17 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediainputpart.cpp" line="+86" />
         <source>The source "%1" is not a file this system can read.</source>
-        <translation type="unfinished" />
+        <translation>Die Quelle „%1“ ist keine Datei, die dieses System lesen kann.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>The source file "%1" does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Quelldatei „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Could not open the source: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Quelle konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <location line="+5" />
@@ -329,84 +330,84 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+184" />
         <location line="+234" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-435" />
         <location line="+12" />
         <location line="+18" />
         <source>Could not open the source "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Die Quelle „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+34" />
         <source>Opened "%1" (%2).</source>
-        <translation type="unfinished" />
+        <translation>„%1“ geöffnet (%2).</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Could not open the chosen audio input "%1".</source>
-        <translation type="unfinished" />
+        <translation>Die gewählte Audioeingabe „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>"%1" has no stream the output can take.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Datenstrom, den die Ausgabe aufnehmen kann.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>The trim of "%1" starts at %2 s, after the end of the source (%3 s).</source>
-        <translation type="unfinished" />
+        <translation>Der Schnitt von „%1“ beginnt bei %2 s, nach dem Ende der Quelle (%3 s).</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Video stream %1 not found; stream %2 is used.</source>
-        <translation type="unfinished" />
+        <translation>Videodatenstrom %1 nicht gefunden; Datenstrom %2 wird verwendet.</translation>
     </message>
     <message>
         <location line="+15" />
         <source>Extra audio input %1 not found; no audio is written.</source>
-        <translation type="unfinished" />
+        <translation>Zusätzliche Audioeingabe %1 nicht gefunden; es wird kein Ton geschrieben.</translation>
     </message>
     <message>
         <location line="+12" />
         <source>"%1" has no audio; no audio is written.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Ton; es wird kein Ton geschrieben.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Audio from "%1".</source>
-        <translation type="unfinished" />
+        <translation>Ton aus „%1“.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Audio stream %1 not found; stream %2 is used.</source>
-        <translation type="unfinished" />
+        <translation>Audiodatenstrom %1 nicht gefunden; Datenstrom %2 wird verwendet.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>No decoder for the %1 stream of "%2".</source>
-        <translation type="unfinished" />
+        <translation>Kein Decoder für den %1-Datenstrom von „%2“.</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Could not open the %1 decoder for "%2": %3</source>
-        <translation type="unfinished" />
+        <translation>Der Decoder %1 für „%2“ konnte nicht geöffnet werden: %3</translation>
     </message>
     <message>
         <location line="+13" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
-        <translation type="unfinished" />
+        <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
     <message>
         <location line="+219" />
         <source>The video of "%1" has no key frame to start from.</source>
-        <translation type="unfinished" />
+        <translation>Das Video von „%1“ hat kein Schlüsselbild, bei dem es beginnen könnte.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Could not read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -414,148 +415,148 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+127" />
         <source>The output format "%1" is not known.</source>
-        <translation type="unfinished" />
+        <translation>Das Ausgabeformat „%1“ ist unbekannt.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>No video encoder for "%1".</source>
-        <translation type="unfinished" />
+        <translation>Kein Video-Encoder für „%1“.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>"%1" has no video; only its audio is written.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat kein Video; nur der Ton wird geschrieben.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>No audio encoder for "%1".</source>
-        <translation type="unfinished" />
+        <translation>Kein Audio-Encoder für „%1“.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>"%1" has no audio to convert.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Ton zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>"%1" has nothing the output can take.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat nichts, was die Ausgabe aufnehmen kann.</translation>
     </message>
     <message>
         <location line="+27" />
         <location line="+31" />
         <source>the %1 format cannot hold %2</source>
-        <translation type="unfinished" />
+        <translation>das Format %1 kann %2 nicht aufnehmen</translation>
     </message>
     <message>
         <location line="-23" />
         <source>"%1" has no video</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat kein Video</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the parts' video is coded differently</source>
-        <translation type="unfinished" />
+        <translation>das Video der Teile ist unterschiedlich kodiert</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The video is copied as it is (%1).</source>
-        <translation type="unfinished" />
+        <translation>Das Video wird unverändert kopiert (%1).</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The video of "%1" is re-encoded: %2.</source>
-        <translation type="unfinished" />
+        <translation>Das Video von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
         <location line="+20" />
         <source>the profile sets options of its audio encoder</source>
-        <translation type="unfinished" />
+        <translation>das Profil setzt Optionen seines Audio-Encoders</translation>
     </message>
     <message>
         <location line="+6" />
         <source>"%1" has no audio</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Ton</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the parts' audio is coded differently</source>
-        <translation type="unfinished" />
+        <translation>der Ton der Teile ist unterschiedlich kodiert</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The audio is copied as it is (%1).</source>
-        <translation type="unfinished" />
+        <translation>Der Ton wird unverändert kopiert (%1).</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The audio of "%1" is re-encoded: %2.</source>
-        <translation type="unfinished" />
+        <translation>Der Ton von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
         <location line="+79" />
         <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
-        <translation type="unfinished" />
+        <translation>Audiospur %1 (%2) wird weggelassen: Das Format %3 kann sie nicht aufnehmen.</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Audio track %1 (%2) is left out: the joined parts do not all have it coded alike.</source>
-        <translation type="unfinished" />
+        <translation>Audiospur %1 (%2) wird weggelassen: Sie ist nicht in allen zusammengefügten Teilen gleich kodiert.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Audio track %1 (%2) is kept, encoded with %3.</source>
-        <translation type="unfinished" />
+        <translation>Audiospur %1 (%2) wird behalten und mit %3 kodiert.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Audio track %1 (%2) is kept as it is.</source>
-        <translation type="unfinished" />
+        <translation>Audiospur %1 (%2) wird unverändert behalten.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Subtitle stream %1 (%2) is left out: only text subtitles are carried.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) wird weggelassen: Nur Textuntertitel werden übernommen.</translation>
     </message>
     <message>
         <location line="+32" />
         <source>Subtitle stream %1 (%2) is kept as %3.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) wird als %3 behalten.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Subtitle stream %1 (%2) is kept as it is.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) wird unverändert behalten.</translation>
     </message>
     <message>
         <location line="+12" />
         <source>No pixel format for the encoder %1.</source>
-        <translation type="unfinished" />
+        <translation>Kein Pixelformat für den Encoder %1.</translation>
     </message>
     <message>
         <location line="+46" />
         <source>The encoder %1 cannot take the pixel format "%2"; another is chosen.</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 kann das Pixelformat „%2“ nicht verarbeiten; ein anderes wird gewählt.</translation>
     </message>
     <message>
         <location line="+20" />
         <source>The source's frame rate is unknown; 25 frames per second are written.</source>
-        <translation type="unfinished" />
+        <translation>Die Bildrate der Quelle ist unbekannt; es werden 25 Bilder pro Sekunde geschrieben.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>The encoder %1 takes %2 frames per second instead of %3.</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 verwendet %2 Bilder pro Sekunde statt %3.</translation>
     </message>
     <message>
         <location line="+17" />
         <source>The encoder %1 takes %2 Hz instead of %3 Hz.</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 verwendet %2 Hz statt %3 Hz.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>The encoder %1 takes %2 channels instead of %3.</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 verwendet %2 Kanäle statt %3.</translation>
     </message>
 </context>
 <context>
@@ -563,22 +564,22 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+82" />
         <source>The output folder "%1" cannot be created.</source>
-        <translation type="unfinished" />
+        <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>The output name "%1" is longer than the folder allows (%2 bytes).</source>
-        <translation type="unfinished" />
+        <translation>Der Ausgabename „%1“ ist länger, als der Ordner erlaubt (%2 Byte).</translation>
     </message>
     <message>
         <location line="+19" />
         <source>The output folder "%1" cannot be written: %2</source>
-        <translation type="unfinished" />
+        <translation>In den Ausgabeordner „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+4" />
         <source>No temporary file can be made in "%1".</source>
-        <translation type="unfinished" />
+        <translation>In „%1“ kann keine temporäre Datei angelegt werden.</translation>
     </message>
     <message>
         <location line="+37" />
@@ -586,95 +587,95 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+47" />
         <location line="+186" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-311" />
         <source>Could not set up the output format: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Ausgabeformat konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="+50" />
         <source>Could not write "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+11" />
         <source>The muxer ignored the option "-%1 %2".</source>
-        <translation type="unfinished" />
+        <translation>Der Muxer hat die Option „-%1 %2“ ignoriert.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Could not start the %1 file: %2</source>
-        <translation type="unfinished" />
+        <translation>Die %1-Datei konnte nicht begonnen werden: %2</translation>
     </message>
     <message>
         <location line="+35" />
         <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
-        <translation type="unfinished" />
+        <translation>Der Video-Encoder %1 (%2x%3, %4) konnte nicht geöffnet werden: %5</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Video: %1, %2x%3, %4, %5 frames per second, aspect %6:%7.</source>
-        <translation type="unfinished" />
+        <translation>Video: %1, %2x%3, %4, %5 Bilder pro Sekunde, Seitenverhältnis %6:%7.</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
-        <translation type="unfinished" />
+        <translation>Der Audio-Encoder %1 (%2 Hz, %3 Kanäle) konnte nicht geöffnet werden: %4</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Audio: %1, %2 Hz, %3 channels.</source>
-        <translation type="unfinished" />
+        <translation>Audio: %1, %2 Hz, %3 Kanäle.</translation>
     </message>
     <message>
         <location line="+18" />
         <location line="+23" />
         <source>Could not add a stream to the output: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Ausgabe konnte kein Datenstrom hinzugefügt werden: %1</translation>
     </message>
     <message>
         <location line="+90" />
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
-        <translation type="unfinished" />
+        <translation>Die Filter haben ein Bild mit %1x%2 für einen Encoder mit %3x%4 erzeugt.</translation>
     </message>
     <message>
         <location line="+21" />
         <source>The filters made sound the audio encoder cannot take.</source>
-        <translation type="unfinished" />
+        <translation>Die Filter haben Ton erzeugt, den der Audio-Encoder nicht verarbeiten kann.</translation>
     </message>
     <message>
         <location line="+27" />
         <location line="+61" />
         <location line="+8" />
         <source>The %1 encoder failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 ist fehlgeschlagen: %2</translation>
     </message>
     <message>
         <location line="-136" />
         <source>Could not write to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>In „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+157" />
         <source>Nothing could be converted into "%1".</source>
-        <translation type="unfinished" />
+        <translation>Nichts konnte in „%1“ umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Could not finish "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht abgeschlossen werden: %2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The output options name "%1", which is not a local file; outputs are written only to local files.</source>
-        <translation type="unfinished" />
+        <translation>Die Ausgabeoptionen nennen „%1“, das keine lokale Datei ist; Ausgaben werden nur in lokale Dateien geschrieben.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Could not give the output its name "%1".</source>
-        <translation type="unfinished" />
+        <translation>Die Ausgabe konnte ihren Namen „%1“ nicht erhalten.</translation>
     </message>
 </context>
 <context>
@@ -682,44 +683,44 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+119" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="+399" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
-        <translation type="unfinished" />
+        <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
     <message>
         <location line="+40" />
         <source>Could not read "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+27" />
         <source>"%1" ends at %2 s, before its length of %3 s: it is damaged or cut short.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ endet bei %2 s, vor seiner Länge von %3 s: Die Datei ist beschädigt oder abgeschnitten.</translation>
     </message>
     <message>
         <location line="+21" />
         <location line="+6" />
         <source>Damaged video in "%1" is skipped: %2</source>
-        <translation type="unfinished" />
+        <translation>Beschädigtes Video in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
         <location line="+38" />
         <location line="+6" />
         <source>Damaged audio in "%1" is skipped: %2</source>
-        <translation type="unfinished" />
+        <translation>Beschädigter Ton in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
         <location line="+81" />
         <source>The source "%1" is no longer there.</source>
-        <translation type="unfinished" />
+        <translation>Die Quelle „%1“ ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <location line="+149" />
         <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
-        <translation type="unfinished" />
+        <translation>Das Tongerät beginnt nicht mit der Wiedergabe; die Vorschau läuft weiter, ohne darauf zu warten.</translation>
     </message>
 </context>
 <context>
@@ -727,7 +728,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediapreviewer.cpp" line="+130" />
         <source>No audio output device: the preview plays without sound.</source>
-        <translation type="unfinished" />
+        <translation>Kein Audioausgabegerät: Die Vorschau läuft ohne Ton.</translation>
     </message>
 </context>
 <context>
@@ -736,92 +737,92 @@ Changes made now last only until the program ends. Please check that the folder 
         <location filename="../src/outside/engine/mediaprobe.cpp" line="+185" />
         <location line="+105" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-85" />
         <source>Its streams cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Datenströme können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+4" />
         <source>No video or audio stream.</source>
-        <translation type="unfinished" />
+        <translation>Kein Video- oder Audiodatenstrom.</translation>
     </message>
     <message>
         <location line="+46" />
         <source>The disc title cannot be read: %1</source>
-        <translation type="unfinished" />
+        <translation>Der Titel der Disc kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+12" />
         <source>The file does not exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It is a folder, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>Das ist ein Ordner, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It is a pipe or socket, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>Das ist eine Pipe oder ein Socket, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It is a device, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>Das ist ein Gerät, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The file is empty.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It names something that is not a local file.</source>
-        <translation type="unfinished" />
+        <translation>Das bezeichnet etwas, das keine lokale Datei ist.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It is a playlist, not a media file.</source>
-        <translation type="unfinished" />
+        <translation>Das ist eine Wiedergabeliste, keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>It names files without end.</source>
-        <translation type="unfinished" />
+        <translation>Das verweist auf endlos viele Dateien.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Loading was cancelled.</source>
-        <translation type="unfinished" />
+        <translation>Das Laden wurde abgebrochen.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Reading it took too long.</source>
-        <translation type="unfinished" />
+        <translation>Das Lesen hat zu lange gedauert.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The file cannot be read: permission denied.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei kann nicht gelesen werden: Zugriff verweigert.</translation>
     </message>
     <message>
         <location line="+64" />
         <source>It cannot be read as media: %1</source>
-        <translation type="unfinished" />
+        <translation>Das kann nicht als Medium gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Not a media file.</source>
-        <translation type="unfinished" />
+        <translation>Keine Mediendatei.</translation>
     </message>
     <message>
         <location line="+41" />
         <source>The file is truncated or damaged.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei ist abgeschnitten oder beschädigt.</translation>
     </message>
 </context>
 <context>
@@ -829,72 +830,72 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediastreamcopy.cpp" line="+70" />
         <source>it is deinterlaced</source>
-        <translation type="unfinished" />
+        <translation>es wird deinterlaced</translation>
     </message>
     <message>
         <location line="+3" />
         <source>its colours are changed</source>
-        <translation type="unfinished" />
+        <translation>seine Farben werden geändert</translation>
     </message>
     <message>
         <location line="+5" />
         <source>it is cropped</source>
-        <translation type="unfinished" />
+        <translation>es wird zugeschnitten</translation>
     </message>
     <message>
         <location line="+2" />
         <source>it has a watermark</source>
-        <translation type="unfinished" />
+        <translation>es erhält ein Wasserzeichen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>it is made 3D</source>
-        <translation type="unfinished" />
+        <translation>es wird in 3D umgewandelt</translation>
     </message>
     <message>
         <location line="+8" />
         <source>the output's size is %1x%2</source>
-        <translation type="unfinished" />
+        <translation>die Größe der Ausgabe ist %1x%2</translation>
     </message>
     <message>
         <location line="+5" />
         <source>the output's frame rate is %1</source>
-        <translation type="unfinished" />
+        <translation>die Bildrate der Ausgabe ist %1</translation>
     </message>
     <message>
         <location line="+12" />
         <source>the output's aspect is %1:%2</source>
-        <translation type="unfinished" />
+        <translation>das Seitenverhältnis der Ausgabe ist %1:%2</translation>
     </message>
     <message>
         <location line="+8" />
         <source>its volume is changed</source>
-        <translation type="unfinished" />
+        <translation>seine Lautstärke wird geändert</translation>
     </message>
     <message>
         <location line="+8" />
         <source>the output's codec is %1</source>
-        <translation type="unfinished" />
+        <translation>der Codec der Ausgabe ist %1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the output has %1 channels</source>
-        <translation type="unfinished" />
+        <translation>die Ausgabe hat %1 Kanäle</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the output's sample rate is %1 Hz</source>
-        <translation type="unfinished" />
+        <translation>die Abtastrate der Ausgabe ist %1 Hz</translation>
     </message>
     <message>
         <location line="+4" />
         <source>the source's bit rate is not known</source>
-        <translation type="unfinished" />
+        <translation>die Bitrate der Quelle ist unbekannt</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the output's bit rate (%1 kbit/s) is lower</source>
-        <translation type="unfinished" />
+        <translation>die Bitrate der Ausgabe (%1 kbit/s) ist niedriger</translation>
     </message>
 </context>
 <context>
@@ -902,37 +903,37 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+95" />
         <source>No decoder for the %1 track.</source>
-        <translation type="unfinished" />
+        <translation>Kein Decoder für die %1-Spur.</translation>
     </message>
     <message>
         <location line="+6" />
         <location line="+30" />
         <location line="+153" />
         <source>Out of memory.</source>
-        <translation type="unfinished" />
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="-174" />
         <source>Could not open the %1 decoder: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Decoder %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Could not open the encoder %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+52" />
         <location line="+49" />
         <source>The audio filters failed: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Audiofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
         <location line="+12" />
         <location line="+8" />
         <location line="+45" />
         <source>The %1 encoder failed: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Encoder %1 ist fehlgeschlagen: %2</translation>
     </message>
 </context>
 <context>
@@ -940,17 +941,17 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/forms/mvadddvdprocessingdlg.ui" line="+14" />
         <source>Load DVD</source>
-        <translation type="unfinished">DVD laden</translation>
+        <translation>DVD laden</translation>
     </message>
     <message>
         <location line="+69" />
         <source>&lt;span style=" font-weight:600;"&gt;Tips&lt;/span&gt;: Please ensure the smoothness of your network and wait patiently. To reduce CPU usage this software will calculate through cloud technology. Loading time varies roughly from 30 seconds to 5 minutes according to the complexity of the calculation.</source>
-        <translation type="unfinished" />
+        <translation>&lt;span style=" font-weight:600;"&gt;Tipp&lt;/span&gt;: Bitte sorgen Sie für eine stabile Netzwerkverbindung und warten Sie geduldig. Um die CPU-Last zu senken, rechnet diese Software über Cloud-Technik. Die Ladezeit liegt je nach Aufwand der Berechnung etwa zwischen 30 Sekunden und 5 Minuten.</translation>
     </message>
     <message>
         <location line="+64" />
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1091,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../host/mvconversionlane.cpp" line="+156" />
         <source>The converter could not be prepared for "%1".</source>
-        <translation type="unfinished" />
+        <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
     </message>
 </context>
 <context>
@@ -1344,12 +1345,12 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/forms/mvconvertfileoverwritedlg.ui" line="+14" />
         <source>Confirm File Replace</source>
-        <translation type="unfinished" />
+        <translation>Ersetzen der Datei bestätigen</translation>
     </message>
     <message>
         <location line="+102" />
         <source>Apply to followings</source>
-        <translation type="unfinished" />
+        <translation>Für alle folgenden übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1805,7 +1806,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/loading/mvdvdchapteritemcontainer.cpp" line="+6" />
         <source>Chapters</source>
-        <translation type="unfinished" />
+        <translation>Kapitel</translation>
     </message>
 </context>
 <context>
@@ -1867,42 +1868,42 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/forms/mvdvdparsermodedlg.ui" line="+20" />
         <source>Select DVD Loading Mode</source>
-        <translation type="unfinished" />
+        <translation>DVD-Lademodus wählen</translation>
     </message>
     <message>
         <location line="+36" />
         <source>Select DVD loading mode:</source>
-        <translation type="unfinished" />
+        <translation>DVD-Lademodus wählen:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>DVD Navigator Mode (Recommended)</source>
-        <translation type="unfinished" />
+        <translation>DVD-Navigator-Modus (empfohlen)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>DVD Parser Mode</source>
-        <translation type="unfinished" />
+        <translation>DVD-Parser-Modus</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Deep Mode</source>
-        <translation type="unfinished" />
+        <translation>Gründlicher Modus</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Fast Mode</source>
-        <translation type="unfinished" />
+        <translation>Schneller Modus</translation>
     </message>
     <message>
         <location line="+12" />
         <source>If it fails to load or decode the DVD, please try the other mode.</source>
-        <translation type="unfinished" />
+        <translation>Wenn die DVD nicht geladen oder dekodiert werden kann, versuchen Sie bitte den anderen Modus.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Do not show this message again</source>
-        <translation type="unfinished" />
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1923,37 +1924,37 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/forms/mvfilecannotconvertdlg.ui" line="+20" />
         <source>Conversion</source>
-        <translation type="unfinished">Umwandlung</translation>
+        <translation>Umwandlung</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Could not perform conversion for the following file(s):</source>
-        <translation type="unfinished" />
+        <translation>Diese Datei(en) konnten nicht umgewandelt werden:</translation>
     </message>
     <message>
         <location line="+53" />
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+7" />
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/preview/mvfilecannotconvertdlg.cpp" line="+53" />
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+24" />
         <source>File Name</source>
-        <translation type="unfinished">Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Reason</source>
-        <translation type="unfinished">Grund</translation>
+        <translation>Grund</translation>
     </message>
 </context>
 <context>
@@ -1961,12 +1962,12 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/profiles/mvfileinputfilter.cpp" line="+80" />
         <source>Media files (%1)</source>
-        <translation type="unfinished" />
+        <translation>Mediendateien (%1)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>All files (*)</source>
-        <translation type="unfinished" />
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -1995,70 +1996,71 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/loading/mvloadbdthread.cpp" line="+121" />
         <source>Succeed.</source>
-        <translation type="unfinished" />
+        <translation>Erfolgreich.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Fail to load Blu-ray.</source>
-        <translation type="unfinished" />
+        <translation>Die Blu-ray konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+85" />
         <location line="+6" />
         <location line="+132" />
         <source>User canceled.</source>
-        <translation type="unfinished" />
+        <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
         <location line="-124" />
         <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
-        <translation type="unfinished" />
+        <translation>Diese Blu-ray ist verschlüsselt und kann auf diesem Computer nicht gelesen werden: Die Schlüssel zum Entschlüsseln sind nicht verfügbar.</translation>
     </message>
     <message>
         <location line="+19" />
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
-        <translation type="unfinished" />
+        <translation>Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.
+Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+22" />
         <source>Failed to load Blu-ray.</source>
-        <translation type="unfinished">Die Blu-ray konnte nicht geladen werden.</translation>
+        <translation>Die Blu-ray konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>No valid playlist found.</source>
-        <translation type="unfinished" />
+        <translation>Keine gültige Wiedergabeliste gefunden.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Loading playlist %1    ( Finished: %2 / Total: %3 )</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabeliste %1 wird geladen    ( Fertig: %2 / Gesamt: %3 )</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Failed to load Blu-ray playlist. It may be a new Blu-ray version.</source>
-        <translation type="unfinished" />
+        <translation>Die Blu-ray-Wiedergabeliste konnte nicht geladen werden. Vielleicht ist es eine neue Blu-ray-Version.</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Invalid folder.</source>
-        <translation type="unfinished" />
+        <translation>Ungültiger Ordner.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>No valid file found.</source>
-        <translation type="unfinished" />
+        <translation>Keine gültige Datei gefunden.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Loading file %1    ( Finished: %2 / Total: %3 )</source>
-        <translation type="unfinished" />
+        <translation>Datei %1 wird geladen    ( Fertig: %2 / Gesamt: %3 )</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Failed to load the Blu-ray file. It may be a new Blu-ray version.</source>
-        <translation type="unfinished" />
+        <translation>Die Blu-ray-Datei konnte nicht geladen werden. Vielleicht ist es eine neue Blu-ray-Version.</translation>
     </message>
 </context>
 <context>
@@ -2066,53 +2068,58 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
     <message>
         <location filename="../src/loading/mvloaddvdthread.cpp" line="+180" />
         <source>Succeed.</source>
-        <translation type="unfinished" />
+        <translation>Erfolgreich.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Fail to load DVD.</source>
-        <translation type="unfinished" />
+        <translation>Die DVD konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+27" />
         <source>Analyzing DVD ...
 
 Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
-        <translation type="unfinished" />
+        <translation>DVD wird untersucht …
+
+DVD-Menüeintrag wird untersucht …   ( Aktuell: %1 / Gesamt: %2 )</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Authorizing DVD...</source>
-        <translation type="unfinished" />
+        <translation>DVD wird autorisiert …</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Loading DVD...</source>
-        <translation type="unfinished" />
+        <translation>DVD wird geladen …</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Failed to load DVD.</source>
-        <translation type="unfinished" />
+        <translation>Die DVD konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+52" />
         <source>Loading %1    ( Finished: %2 / Total: %3 )
 
 Loading title %4    ( Finished: %5 / Total: %6 )</source>
-        <translation type="unfinished" />
+        <translation>%1 wird geladen    ( Fertig: %2 / Gesamt: %3 )
+
+Titel %4 wird geladen    ( Fertig: %5 / Gesamt: %6 )</translation>
     </message>
     <message>
         <location line="+132" />
         <source>No valid title found.</source>
-        <translation type="unfinished" />
+        <translation>Kein gültiger Titel gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+35" />
         <source>Can not read DVD Drive correctly, load DVD Failed.
 Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
-        <translation type="unfinished" />
+        <translation>Das DVD-Laufwerk kann nicht richtig gelesen werden; das Laden der DVD ist fehlgeschlagen.
+Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -2121,38 +2128,38 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <location filename="../src/loading/mvloadfilesthread.cpp" line="+209" />
         <location line="+6" />
         <source>Unsupported file formats.</source>
-        <translation type="unfinished" />
+        <translation>Nicht unterstütztes Dateiformat.</translation>
     </message>
     <message>
         <location line="-10" />
         <location line="+31" />
         <source>File doesn't exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Failed to load file.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>No video and audio found.</source>
-        <translation type="unfinished" />
+        <translation>Weder Video noch Ton gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>No audio found.</source>
-        <translation type="unfinished" />
+        <translation>Kein Ton gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Video width or height is less than 16.</source>
-        <translation type="unfinished" />
+        <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
     </message>
     <message>
         <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+122" />
         <source>No cue item added.</source>
-        <translation type="unfinished" />
+        <translation>Kein Eintrag aus dem CUE-Sheet hinzugefügt.</translation>
     </message>
 </context>
 <context>
@@ -2160,112 +2167,112 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/model/mvmediainputitem.cpp" line="+73" />
         <source>Chapter_%1_%2</source>
-        <translation type="unfinished" />
+        <translation>Kapitel_%1_%2</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Title_%1</source>
-        <translation type="unfinished" />
+        <translation>Titel_%1</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Playlist_%1</source>
-        <translation type="unfinished" />
+        <translation>Wiedergabeliste_%1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>m2ts_%1</source>
-        <translation type="unfinished" />
+        <translation>m2ts_%1</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="+159" />
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Your current audio output is 5.1 channels or higher, conversion can't be performed.</source>
-        <translation type="unfinished" />
+        <translation>Die aktuelle Audioausgabe hat 5.1 oder mehr Kanäle; die Umwandlung kann nicht ausgeführt werden.</translation>
     </message>
     <message>
         <location line="+108" />
         <source>File doesn't exist.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Load file failed.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>File duration is less than 1 second.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei dauert weniger als 1 Sekunde.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>No video and audio track found.</source>
-        <translation type="unfinished" />
+        <translation>Weder Video- noch Audiospur gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>No audio track found.</source>
-        <translation type="unfinished" />
+        <translation>Keine Audiospur gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Video width or height is less than 16.</source>
-        <translation type="unfinished" />
+        <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
     </message>
     <message>
         <location line="+129" />
         <source>"%1" doesn't have a video stream or audio stream, so it can't be converted with PSP/PS3 mp4 profiles.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Video- oder Audiodatenstrom und kann daher nicht mit PSP/PS3-MP4-Profilen umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" doesn't have a video stream or audio stream, so it cann't be converted with PSP/PS3 mp4 profiles.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Video- oder Audiodatenstrom und kann daher nicht mit PSP/PS3-MP4-Profilen umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio. Please click Settings and make sure the Channel is not 1 Channel.</source>
-        <translation type="unfinished" />
+        <translation>Für „%1“: Der aktuelle Audiodatenstrom hat den Codec wmapro_dmo und 5.1 Kanäle; für den Ton der Ausgabe kann das Profil nicht 1 Kanal angeben. Klicken Sie bitte auf Einstellungen und stellen Sie sicher, dass nicht 1 Kanal eingestellt ist.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>For "%1", its current audio stream codec is wmapro_dmo and its channel is 5.1 Channels, you cannot specify 1 Channel with the profile output audio.Please click "Settings" button and make sure the "Channels" option is not 1 Channel.</source>
-        <translation type="unfinished" />
+        <translation>Für „%1“: Der aktuelle Audiodatenstrom hat den Codec wmapro_dmo und 5.1 Kanäle; für den Ton der Ausgabe kann das Profil nicht 1 Kanal angeben. Klicken Sie bitte auf die Schaltfläche „Einstellungen“ und stellen Sie sicher, dass die Option „Kanäle“ nicht auf 1 Kanal steht.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>The file "%1" doesn't have video stream, DV Profile needs video stream exsiting, so it can't be converted.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ hat keinen Videodatenstrom; ein DV-Profil braucht einen Videodatenstrom, daher kann sie nicht umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>"%1" doesn't have a audio stream, so it can't be converted with a audio output profile.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Audiodatenstrom und kann daher nicht mit einem Audioprofil umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>"%1" doesn't have a audio stream, so it cann't be converted with a audio output profile.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Audiodatenstrom und kann daher nicht mit einem Audioprofil umgewandelt werden.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>For "%1". make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.</source>
-        <translation type="unfinished" />
+        <translation>Für „%1“: Stellen Sie sicher, dass die gewählte Audiospur der Eingabe dieselbe Kanalzahl hat, wenn der Ton mit 5.1 oder mehr Kanälen ausgegeben wird.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>For "%1". Make sure your selected audio track input has the same channels when using 5.1 channels or higher audio output.</source>
-        <translation type="unfinished" />
+        <translation>Für „%1“: Stellen Sie sicher, dass die gewählte Audiospur der Eingabe dieselbe Kanalzahl hat, wenn der Ton mit 5.1 oder mehr Kanälen ausgegeben wird.</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2280,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/model/mvmediaitem.cpp" line="+294" />
         <source>Output profile is empty.</source>
-        <translation type="unfinished" />
+        <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
 </context>
 <context>
@@ -2282,22 +2289,22 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <location filename="../src/model/mvmediaoutputitem.cpp" line="+182" />
         <location line="+26" />
         <source>Profile</source>
-        <translation type="unfinished">Profil</translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <location line="-25" />
         <source>There are items without profile specified. Please specify profile(s) for them.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt Einträge ohne Profil. Bitte geben Sie ihnen ein Profil.</translation>
     </message>
     <message>
         <location line="+26" />
         <source>The output path "%1" is too long.</source>
-        <translation type="unfinished" />
+        <translation>Der Ausgabepfad „%1“ ist zu lang.</translation>
     </message>
     <message>
         <location line="+147" />
         <source>File "%1" exists, Would you like to replace it?</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ gibt es schon. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -2305,7 +2312,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/model/mvmediaoutputitemcontainer.cpp" line="+10" />
         <source>Outputs</source>
-        <translation type="unfinished" />
+        <translation>Ausgaben</translation>
     </message>
 </context>
 <context>
@@ -2313,7 +2320,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/model/mvmergeditem.cpp" line="+241" />
         <source>Output profile is empty.</source>
-        <translation type="unfinished" />
+        <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
 </context>
 <context>
@@ -2418,137 +2425,134 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+158" />
         <source>The profile has no name.</source>
-        <translation type="unfinished" />
+        <translation>Das Profil hat keinen Namen.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The file extension "%1" is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Dateiendung „%1“ ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The format name "%1" is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Der Formatname „%1“ ist ungültig.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>An audio-only profile cannot have a video codec.</source>
-        <translation type="unfinished" />
+        <translation>Ein reines Audioprofil kann keinen Video-Codec haben.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>An audio-only profile needs an audio codec.</source>
-        <translation type="unfinished" />
+        <translation>Ein reines Audioprofil braucht einen Audio-Codec.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The video codec "%1" is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Der Video-Codec „%1“ ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No encoder can make the video codec "%1".</source>
-        <translation type="unfinished" />
+        <translation>Kein Encoder kann den Video-Codec „%1“ erzeugen.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The audio codec "%1" is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Der Audio-Codec „%1“ ist ungültig.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The frame size %1x%2 is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Bildgröße %1x%2 ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The frame rate %1 is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Bildrate %1 ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The video bit rate %1 kbit/s is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Videobitrate %1 kbit/s ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The display aspect %1:%2 is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Das Seitenverhältnis %1:%2 ist ungültig.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The audio bit rate %1 kbit/s is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Audiobitrate %1 kbit/s ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The channel count %1 is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Kanalzahl %1 ist ungültig.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>The sample rate %1 Hz is not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die Abtastrate %1 Hz ist ungültig.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The 3D settings are not valid.</source>
-        <translation type="unfinished" />
+        <translation>Die 3D-Einstellungen sind ungültig.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>The extra options are too long.</source>
-        <translation type="unfinished" />
+        <translation>Die zusätzlichen Optionen sind zu lang.</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+3" />
         <source>The extra options must be pairs of "-name value".</source>
-        <translation type="unfinished" />
+        <translation>Die zusätzlichen Optionen müssen Paare der Form „-Name Wert“ sein.</translation>
     </message>
     <message>
         <location line="+11" />
         <location line="+14" />
         <source>%1 kbit/s</source>
-        <translation type="unfinished" />
+        <translation>%1 kbit/s</translation>
     </message>
     <message numerus="yes">
         <location line="-12" />
         <source>%n channel(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
+        <translation><numerusform>%n Kanal</numerusform><numerusform>%n Kanäle</numerusform></translation>
     </message>
     <message>
         <location line="+2" />
         <source>%1 Hz</source>
-        <translation type="unfinished" />
+        <translation>%1 Hz</translation>
     </message>
     <message>
         <location line="+2" />
         <source>no audio</source>
-        <translation type="unfinished" />
+        <translation>kein Ton</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Audio: %1</source>
-        <translation type="unfinished" />
+        <translation>Audio: %1</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1x%2</source>
-        <translation type="unfinished" />
+        <translation>%1x%2</translation>
     </message>
     <message>
         <location line="+0" />
         <source>source size</source>
-        <translation type="unfinished" />
+        <translation>Größe der Quelle</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Video: %1; audio: %2</source>
-        <translation type="unfinished" />
+        <translation>Video: %1; Audio: %2</translation>
     </message>
 </context>
 <context>
@@ -2556,54 +2560,56 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+16" />
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <location line="+56" />
         <source>The profile file "%1" cannot be opened: %2.</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>%1 The built-in profiles are used instead.</source>
-        <translation type="unfinished" />
+        <translation>%1 Stattdessen werden die eingebauten Profile verwendet.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Some profiles in "%1" were left out:
 %2</source>
-        <translation type="unfinished" />
+        <translation>Einige Profile in „%1“ wurden weggelassen:
+%2</translation>
     </message>
     <message>
         <location line="+93" />
         <source>Profile "%1": too many profiles.</source>
-        <translation type="unfinished" />
+        <translation>Profil „%1“: zu viele Profile.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Your profiles in "%1" could not all be read; a copy of the file was kept beside it:
 %2</source>
-        <translation type="unfinished" />
+        <translation>Ihre Profile in „%1“ konnten nicht alle gelesen werden; eine Kopie der Datei wurde daneben aufbewahrt:
+%2</translation>
     </message>
     <message>
         <location line="+30" />
         <source>Your profiles could not be saved to "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Ihre Profile konnten nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <location line="+132" />
         <source>The profile cannot be added: %1</source>
-        <translation type="unfinished" />
+        <translation>Das Profil kann nicht hinzugefügt werden: %1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>The profile cannot be added: there are too many profiles.</source>
-        <translation type="unfinished" />
+        <translation>Das Profil kann nicht hinzugefügt werden: Es gibt zu viele Profile.</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Only your own profiles can be deleted.</source>
-        <translation type="unfinished" />
+        <translation>Nur eigene Profile können gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -2611,57 +2617,57 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location filename="../src/outside/profiles/mvprofilesetfile.cpp" line="+26" />
         <source>"%1" must be a whole number.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ muss eine ganze Zahl sein.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>"%1" must be a text.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ muss ein Text sein.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>"%1" must be true or false.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ muss true oder false sein.</translation>
     </message>
     <message>
         <location line="+55" />
         <source>Profile %1: %2</source>
-        <translation type="unfinished" />
+        <translation>Profil %1: %2</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Profile "%1": %2</source>
-        <translation type="unfinished" />
+        <translation>Profil „%1“: %2</translation>
     </message>
     <message>
         <location line="+11" />
         <source>The profile file is not valid JSON (%1 at offset %2).</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei ist kein gültiges JSON (%1 bei Position %2).</translation>
     </message>
     <message>
         <location line="+7" />
         <source>The profile file does not hold a profile list.</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei enthält keine Profilliste.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>The profile file has no "groups" list.</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei hat keine Liste „groups“.</translation>
     </message>
     <message>
         <location line="+13" />
         <source>A group without a name or without usable profiles was left out.</source>
-        <translation type="unfinished" />
+        <translation>Eine Gruppe ohne Namen oder ohne verwendbare Profile wurde weggelassen.</translation>
     </message>
     <message>
         <location line="+16" />
         <source>The profile file holds no usable profile.</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei enthält kein verwendbares Profil.</translation>
     </message>
     <message>
         <location line="+15" />
         <source>The profile file has no "profiles" list.</source>
-        <translation type="unfinished" />
+        <translation>Die Profildatei hat keine Liste „profiles“.</translation>
     </message>
 </context>
 <context>
@@ -2730,7 +2736,10 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 %1
 
 Do you want to keep these rows for the next start, when the files may be back?</source>
-        <translation type="unfinished" />
+        <translation>Diese Dateien der gespeicherten Aufgabenliste wurden nicht gefunden, und ihre Zeilen wurden weggelassen:
+%1
+
+Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien dann wieder da sind?</translation>
     </message>
     <message>
         <location line="+35" />
@@ -2775,37 +2784,37 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location line="+17" />
         <source>no source or outputs</source>
-        <translation type="unfinished" />
+        <translation>keine Quelle oder Ausgaben</translation>
     </message>
     <message>
         <location line="+28" />
         <source>a merged item without parts or outputs</source>
-        <translation type="unfinished" />
+        <translation>ein zusammengefügter Eintrag ohne Teile oder Ausgaben</translation>
     </message>
     <message>
         <location line="+13" />
         <source>a merged part without a source</source>
-        <translation type="unfinished" />
+        <translation>ein zusammengefügter Teil ohne Quelle</translation>
     </message>
     <message>
         <location line="+36" />
         <source>a trim item without a source or segments</source>
-        <translation type="unfinished" />
+        <translation>ein geschnittener Eintrag ohne Quelle oder Abschnitte</translation>
     </message>
     <message>
         <location line="+22" />
         <source>the trim item cannot be made again</source>
-        <translation type="unfinished" />
+        <translation>der geschnittene Eintrag kann nicht wiederhergestellt werden</translation>
     </message>
     <message>
         <location line="+15" />
         <source>a trim segment without start or length</source>
-        <translation type="unfinished" />
+        <translation>ein Schnittabschnitt ohne Anfang oder Länge</translation>
     </message>
     <message>
         <location line="+6" />
         <source>a trim segment cannot be cut again (%1 s from %2 s)</source>
-        <translation type="unfinished" />
+        <translation>ein Schnittabschnitt kann nicht erneut geschnitten werden (%1 s ab %2 s)</translation>
     </message>
 </context>
 <context>
@@ -2847,7 +2856,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/forms/mvtrimeditdialog.ui" line="+14" />
         <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1058" />
         <source>Clip</source>
-        <translation type="unfinished" />
+        <translation>Schneiden</translation>
     </message>
     <message>
         <location line="+105" />
@@ -2855,88 +2864,88 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+81" />
         <location line="+7" />
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location line="-62" />
         <source>Play</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Step frame</source>
-        <translation type="unfinished">Einzelbild</translation>
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Play section</source>
-        <translation type="unfinished" />
+        <translation>Abschnitt abspielen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Set start point</source>
-        <translation type="unfinished" />
+        <translation>Anfangspunkt setzen</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Set end point</source>
-        <translation type="unfinished" />
+        <translation>Endpunkt setzen</translation>
     </message>
     <message>
         <location line="+20" />
         <location line="+120" />
         <source>New clip</source>
-        <translation type="unfinished" />
+        <translation>Neuer Abschnitt</translation>
     </message>
     <message>
         <location line="-113" />
         <source>Split</source>
-        <translation type="unfinished" />
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Mute</source>
-        <translation type="unfinished">Stumm</translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Enable sound</source>
-        <translation type="unfinished">Ton einschalten</translation>
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <location line="+66" />
         <source>0 Segment(s) / Total Duration 00:00:00</source>
-        <translation type="unfinished" />
+        <translation>0 Abschnitt(e) / Gesamtdauer 00:00:00</translation>
     </message>
     <message>
         <location line="+27" />
         <source>Remove</source>
-        <translation type="unfinished" />
+        <translation>Entfernen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Move up</source>
-        <translation type="unfinished" />
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Move down</source>
-        <translation type="unfinished" />
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+37" />
         <source>Merge into one file</source>
-        <translation type="unfinished" />
+        <translation>Zu einer Datei zusammenfügen</translation>
     </message>
     <message>
         <location filename="../src/editing/mvtrimeditdialog.cpp" line="-431" />
@@ -2944,17 +2953,17 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+6" />
         <location line="+1" />
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+6" />
         <source>%1 Segment(s) / Total Duration %2</source>
-        <translation type="unfinished" />
+        <translation>%1 Abschnitt(e) / Gesamtdauer %2</translation>
     </message>
     <message>
         <location line="+418" />
         <source>You have changed some settings, do you want to save?</source>
-        <translation type="unfinished" />
+        <translation>Sie haben Einstellungen geändert. Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
@@ -2962,12 +2971,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/editing/mvtrimitem.cpp" line="+239" />
         <source>Output profile is empty.</source>
-        <translation type="unfinished" />
+        <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
     <message>
         <location line="+126" />
         <source>%1-Segment %2</source>
-        <translation type="unfinished" />
+        <translation>%1-Abschnitt %2</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2985,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/editing/mvtrimpiecelistview.cpp" line="+82" />
         <location line="+6" />
         <source>Segment %1</source>
-        <translation type="unfinished" />
+        <translation>Abschnitt %1</translation>
     </message>
 </context>
 <context>
@@ -2984,34 +2993,34 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/forms/mvtrimpiecewidget.ui" line="+41" />
         <source>Thumbnail</source>
-        <translation type="unfinished" />
+        <translation>Vorschaubild</translation>
     </message>
     <message>
         <location line="+40" />
         <source>TextLabel</source>
-        <translation type="unfinished" />
+        <translation>TextLabel</translation>
     </message>
     <message>
         <location line="+23" />
         <source>Start:</source>
-        <translation type="unfinished" />
+        <translation>Anfang:</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+33" />
         <location line="+33" />
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location line="-40" />
         <source>End:</source>
-        <translation type="unfinished" />
+        <translation>Ende:</translation>
     </message>
     <message>
         <location line="+33" />
         <source>Duration:</source>
-        <translation type="unfinished" />
+        <translation>Dauer:</translation>
     </message>
 </context>
 <context>
@@ -3087,22 +3096,22 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/preview/mvvideoconverter.cpp" line="+154" />
         <source>There is no item to convert.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Eintrag zum Umwandeln.</translation>
     </message>
     <message>
         <location line="+30" />
         <source>"%1" has nothing to convert.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat nichts zum Umwandeln.</translation>
     </message>
     <message>
         <location line="-16" />
         <source>The converter could not be prepared for "%1".</source>
-        <translation type="unfinished" />
+        <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
     </message>
     <message>
         <location line="+31" />
         <source>The conversion of "%1" could not be started.</source>
-        <translation type="unfinished" />
+        <translation>Die Umwandlung von „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -3111,27 +3120,27 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/forms/mvvideoeditdialog.ui" line="+14" />
         <location filename="../src/editing/mvvideoeditdialog.cpp" line="+180" />
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+189" />
         <source>Restore All</source>
-        <translation type="unfinished" />
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/editing/mvvideoeditdialog.cpp" line="+1" />
         <source>You have changed some settings, do you want to save?</source>
-        <translation type="unfinished" />
+        <translation>Sie haben Einstellungen geändert. Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
@@ -3139,12 +3148,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/forms/mvvideoeditor.ui" line="+83" />
         <source>Original Preview</source>
-        <translation type="unfinished" />
+        <translation>Vorschau des Originals</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Output Preview</source>
-        <translation type="unfinished" />
+        <translation>Vorschau der Ausgabe</translation>
     </message>
     <message>
         <location line="+165" />
@@ -3152,239 +3161,239 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+89" />
         <location line="+7" />
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location line="-62" />
         <source>Play</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Step frame</source>
-        <translation type="unfinished">Einzelbild</translation>
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Play section</source>
-        <translation type="unfinished" />
+        <translation>Abschnitt abspielen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Set start point</source>
-        <translation type="unfinished" />
+        <translation>Anfangspunkt setzen</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Set end point</source>
-        <translation type="unfinished" />
+        <translation>Endpunkt setzen</translation>
     </message>
     <message>
         <location line="+20" />
         <source>Mute</source>
-        <translation type="unfinished">Stumm</translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Enable sound</source>
-        <translation type="unfinished">Ton einschalten</translation>
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effekt</translation>
     </message>
     <message>
         <location line="+24" />
         <source>Brightness:</source>
-        <translation type="unfinished" />
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Contrast:</source>
-        <translation type="unfinished" />
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Deinterlacing</source>
-        <translation type="unfinished" />
+        <translation>Deinterlacing</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Saturation:</source>
-        <translation type="unfinished" />
+        <translation>Sättigung:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Hue:</source>
-        <translation type="unfinished" />
+        <translation>Farbton:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Volume:</source>
-        <translation type="unfinished" />
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <location line="+48" />
         <source>Apply to all</source>
-        <translation type="unfinished" />
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Trim</source>
-        <translation type="unfinished">Schneiden</translation>
+        <translation>Schnitt</translation>
     </message>
     <message>
         <location line="+21" />
         <source>Start Time:</source>
-        <translation type="unfinished" />
+        <translation>Anfangszeit:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>End Time:</source>
-        <translation type="unfinished" />
+        <translation>Endzeit:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Select Length:</source>
-        <translation type="unfinished" />
+        <translation>Gewählte Länge:</translation>
     </message>
     <message>
         <location line="+28" />
         <location filename="../src/editing/mvvideoeditor.cpp" line="+494" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <location line="+24" />
         <source>Keep Aspect Ratio:</source>
-        <translation type="unfinished" />
+        <translation>Seitenverhältnis beibehalten:</translation>
     </message>
     <message>
         <location line="+10" />
         <location line="+150" />
         <source>Left:</source>
-        <translation type="unfinished" />
+        <translation>Links:</translation>
     </message>
     <message>
         <location line="-127" />
         <location line="+150" />
         <source>Top:</source>
-        <translation type="unfinished" />
+        <translation>Oben:</translation>
     </message>
     <message>
         <location line="-127" />
         <location line="+184" />
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Breite:</translation>
     </message>
     <message>
         <location line="-161" />
         <location line="+184" />
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Höhe:</translation>
     </message>
     <message>
         <location line="-161" />
         <source>Zoom Mode:</source>
-        <translation type="unfinished" />
+        <translation>Zoom-Modus:</translation>
     </message>
     <message>
         <location line="+27" />
         <location filename="../src/editing/mvvideoeditor.cpp" line="+2" />
         <location line="+506" />
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <location line="+24" />
         <source>Enable watermark</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichen einschalten</translation>
     </message>
     <message>
         <location line="+53" />
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Text:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark text font</source>
-        <translation type="unfinished" />
+        <translation>Schriftart des Wasserzeichentexts wählen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark text color</source>
-        <translation type="unfinished" />
+        <translation>Farbe des Wasserzeichentexts wählen</translation>
     </message>
     <message>
         <location line="+53" />
         <source>Picture:</source>
-        <translation type="unfinished" />
+        <translation>Bild:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark picture</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichenbild wählen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Transparency:</source>
-        <translation type="unfinished" />
+        <translation>Transparenz:</translation>
     </message>
     <message>
         <location filename="../src/editing/mvvideoeditor.cpp" line="-774" />
         <source>Letterbox</source>
-        <translation type="unfinished" />
+        <translation>Letterbox</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Medium</source>
-        <translation type="unfinished" />
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pan &amp; Scan</source>
-        <translation type="unfinished" />
+        <translation>Pan &amp; Scan</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Full</source>
-        <translation type="unfinished" />
+        <translation>Strecken</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Original</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Crop area</source>
-        <translation type="unfinished" />
+        <translation>Zuschnittbereich</translation>
     </message>
     <message>
         <location line="+500" />
@@ -3392,52 +3401,52 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+599" />
         <location line="+1" />
         <source>%1</source>
-        <translation type="unfinished">%1</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="-332" />
         <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
-        <translation type="unfinished" />
+        <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
     </message>
     <message>
         <location line="+96" />
         <source>All Supported Images</source>
-        <translation type="unfinished" />
+        <translation>Alle unterstützten Bilder</translation>
     </message>
     <message>
         <location line="+2" />
         <source>JPEG Images</source>
-        <translation type="unfinished" />
+        <translation>JPEG-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>PNG Images</source>
-        <translation type="unfinished" />
+        <translation>PNG-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>BMP Images</source>
-        <translation type="unfinished" />
+        <translation>BMP-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>GIF Images</source>
-        <translation type="unfinished" />
+        <translation>GIF-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TIF Images</source>
-        <translation type="unfinished" />
+        <translation>TIF-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TGA Images</source>
-        <translation type="unfinished" />
+        <translation>TGA-Bilder</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Select Picture</source>
-        <translation type="unfinished" />
+        <translation>Bild wählen</translation>
     </message>
 </context>
 <context>
@@ -3445,230 +3454,230 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/forms/mvvideoeditorex.ui" line="+59" />
         <source>3D</source>
-        <translation type="unfinished" />
+        <translation>3D</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Crop</source>
-        <translation type="unfinished" />
+        <translation>Zuschnitt</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Effect</source>
-        <translation type="unfinished" />
+        <translation>Effekt</translation>
     </message>
     <message>
         <location line="+10" />
         <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+260" />
         <location line="+120" />
         <source>Watermark</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+85" />
         <source>Enable 3D Settings</source>
-        <translation type="unfinished" />
+        <translation>3D-Einstellungen einschalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Anaglyph</source>
-        <translation type="unfinished" />
+        <translation>Anaglyphe</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Split Screen</source>
-        <translation type="unfinished" />
+        <translation>Geteilter Bildschirm</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Side by Side(Half-Width)</source>
-        <translation type="unfinished" />
+        <translation>Nebeneinander (halbe Breite)</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Side by Side(Full)</source>
-        <translation type="unfinished" />
+        <translation>Nebeneinander (volle Breite)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Top and Bottom(Half-Height)</source>
-        <translation type="unfinished" />
+        <translation>Übereinander (halbe Höhe)</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Top and Bottom(Full)</source>
-        <translation type="unfinished" />
+        <translation>Übereinander (volle Höhe)</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Depth:</source>
-        <translation type="unfinished" />
+        <translation>Tiefe:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Switch Left Right</source>
-        <translation type="unfinished" />
+        <translation>Links und rechts tauschen</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Crop Area Size:</source>
-        <translation type="unfinished" />
+        <translation>Größe des Zuschnittbereichs:</translation>
     </message>
     <message>
         <location line="+35" />
         <source>X</source>
-        <translation type="unfinished" />
+        <translation>X</translation>
     </message>
     <message>
         <location line="+38" />
         <source>Keep Aspect Ratio:</source>
-        <translation type="unfinished" />
+        <translation>Seitenverhältnis beibehalten:</translation>
     </message>
     <message>
         <location line="+23" />
         <source>Position of Crop Area:</source>
-        <translation type="unfinished" />
+        <translation>Position des Zuschnittbereichs:</translation>
     </message>
     <message>
         <location line="+44" />
         <source>Left Margin:</source>
-        <translation type="unfinished" />
+        <translation>Linker Rand:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Top Margin:</source>
-        <translation type="unfinished" />
+        <translation>Oberer Rand:</translation>
     </message>
     <message>
         <location line="+61" />
         <source>Zoom Mode:</source>
-        <translation type="unfinished" />
+        <translation>Zoom-Modus:</translation>
     </message>
     <message>
         <location line="+69" />
         <source>Brightness:</source>
-        <translation type="unfinished" />
+        <translation>Helligkeit:</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Contrast:</source>
-        <translation type="unfinished" />
+        <translation>Kontrast:</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Saturation:</source>
-        <translation type="unfinished" />
+        <translation>Sättigung:</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Hue:</source>
-        <translation type="unfinished" />
+        <translation>Farbton:</translation>
     </message>
     <message>
         <location line="+45" />
         <source>Deinterlacing</source>
-        <translation type="unfinished" />
+        <translation>Deinterlacing</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Enable watermark</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichen einschalten</translation>
     </message>
     <message>
         <location line="+25" />
         <source>Text:</source>
-        <translation type="unfinished" />
+        <translation>Text:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>T</source>
-        <translation type="unfinished" />
+        <translation>T</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark text font</source>
-        <translation type="unfinished" />
+        <translation>Schriftart des Wasserzeichentexts wählen</translation>
     </message>
     <message>
         <location line="+7" />
         <source>C</source>
-        <translation type="unfinished" />
+        <translation>F</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark text color</source>
-        <translation type="unfinished" />
+        <translation>Farbe des Wasserzeichentexts wählen</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Picture:</source>
-        <translation type="unfinished" />
+        <translation>Bild:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Select watermark picture</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichenbild wählen</translation>
     </message>
     <message>
         <location line="+10" />
         <source>Watermark Area:</source>
-        <translation type="unfinished" />
+        <translation>Wasserzeichenbereich:</translation>
     </message>
     <message>
         <location line="+28" />
         <source>Left:</source>
-        <translation type="unfinished" />
+        <translation>Links:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Top:</source>
-        <translation type="unfinished" />
+        <translation>Oben:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Width:</source>
-        <translation type="unfinished" />
+        <translation>Breite:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Height:</source>
-        <translation type="unfinished" />
+        <translation>Höhe:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Transparency:</source>
-        <translation type="unfinished" />
+        <translation>Transparenz:</translation>
     </message>
     <message>
         <location line="+92" />
         <source>Volume:</source>
-        <translation type="unfinished" />
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <location line="+38" />
         <source>%</source>
-        <translation type="unfinished" />
+        <translation>%</translation>
     </message>
     <message>
         <location line="+58" />
         <source>Info</source>
-        <translation type="unfinished" />
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+21" />
         <location filename="../src/editing/mvvideoeditorex.cpp" line="+269" />
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>Original</translation>
     </message>
     <message>
         <location line="+7" />
@@ -3676,7 +3685,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/editing/mvvideoeditorex.cpp" line="+379" />
         <location line="+48" />
         <source>Resolution:</source>
-        <translation type="unfinished" />
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <location line="-37" />
@@ -3684,7 +3693,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/editing/mvvideoeditorex.cpp" line="-47" />
         <location line="+49" />
         <source>Aspect Ratio:</source>
-        <translation type="unfinished" />
+        <translation>Seitenverhältnis:</translation>
     </message>
     <message>
         <location line="-47" />
@@ -3692,222 +3701,222 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/editing/mvvideoeditorex.cpp" line="-36" />
         <location line="+78" />
         <source>Channels:</source>
-        <translation type="unfinished" />
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <location line="-37" />
         <source>Output</source>
-        <translation type="unfinished" />
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Left/Right Eye Size: 1920*1080</source>
-        <translation type="unfinished" />
+        <translation>Größe linkes/rechtes Auge: 1920*1080</translation>
     </message>
     <message>
         <location line="+76" />
         <source>Apply to All</source>
-        <translation type="unfinished">Auf alle anwenden</translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <location line="+26" />
         <source>Restore Defaults</source>
-        <translation type="unfinished" />
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <location line="+88" />
         <source>Original Preview</source>
-        <translation type="unfinished" />
+        <translation>Vorschau des Originals</translation>
     </message>
     <message>
         <location line="+65" />
         <source>Output Preview</source>
-        <translation type="unfinished" />
+        <translation>Vorschau der Ausgabe</translation>
     </message>
     <message>
         <location line="+81" />
         <source>Play</source>
-        <translation type="unfinished">Start</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Pause</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Step frame</source>
-        <translation type="unfinished">Einzelbild</translation>
+        <translation>Einzelbild</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+23" />
         <source>Mute</source>
-        <translation type="unfinished">Stumm</translation>
+        <translation>Stumm</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Enable sound</source>
-        <translation type="unfinished">Ton einschalten</translation>
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <location filename="../src/editing/mvvideoeditorex.cpp" line="-495" />
         <source>Red/cyan anaglyph, monochrome</source>
-        <translation type="unfinished" />
+        <translation>Rot/Cyan-Anaglyphe, einfarbig</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Red/cyan anaglyph, half color</source>
-        <translation type="unfinished" />
+        <translation>Rot/Cyan-Anaglyphe, halbe Farbe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Red/cyan anaglyph, full color</source>
-        <translation type="unfinished" />
+        <translation>Rot/Cyan-Anaglyphe, volle Farbe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Red/cyan anaglyph, high quality Dubois</source>
-        <translation type="unfinished" />
+        <translation>Rot/Cyan-Anaglyphe, hohe Qualität (Dubois)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Green/magenta anaglyph, monochrome</source>
-        <translation type="unfinished" />
+        <translation>Grün/Magenta-Anaglyphe, einfarbig</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Green/magenta anaglyph, half color</source>
-        <translation type="unfinished" />
+        <translation>Grün/Magenta-Anaglyphe, halbe Farbe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Green/magenta anaglyph, full color</source>
-        <translation type="unfinished" />
+        <translation>Grün/Magenta-Anaglyphe, volle Farbe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Amber/blue anaglyph, monochrome</source>
-        <translation type="unfinished" />
+        <translation>Bernstein/Blau-Anaglyphe, einfarbig</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Amber/blue anaglyph, half color</source>
-        <translation type="unfinished" />
+        <translation>Bernstein/Blau-Anaglyphe, halbe Farbe</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Amber/blue anaglyph, full color</source>
-        <translation type="unfinished" />
+        <translation>Bernstein/Blau-Anaglyphe, volle Farbe</translation>
     </message>
     <message>
         <location line="+9" />
         <source>Letterbox</source>
-        <translation type="unfinished" />
+        <translation>Letterbox</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Medium</source>
-        <translation type="unfinished" />
+        <translation>Mittel</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Pan &amp; Scan</source>
-        <translation type="unfinished" />
+        <translation>Pan &amp; Scan</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Full</source>
-        <translation type="unfinished" />
+        <translation>Strecken</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Crop area</source>
-        <translation type="unfinished" />
+        <translation>Zuschnittbereich</translation>
     </message>
     <message>
         <location line="+87" />
         <source>This item cannot be edited.</source>
-        <translation type="unfinished" />
+        <translation>Dieser Eintrag kann nicht bearbeitet werden.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>The source file "%1" cannot be found. It may have been moved, renamed or deleted, so the item cannot be edited.</source>
-        <translation type="unfinished" />
+        <translation>Die Quelldatei „%1“ wurde nicht gefunden. Sie wurde vielleicht verschoben, umbenannt oder gelöscht, daher kann der Eintrag nicht bearbeitet werden.</translation>
     </message>
     <message>
         <location line="+39" />
         <source>There is no item to edit.</source>
-        <translation type="unfinished" />
+        <translation>Es gibt keinen Eintrag zum Bearbeiten.</translation>
     </message>
     <message>
         <location line="+291" />
         <source>Left/Right Eye Size:</source>
-        <translation type="unfinished" />
+        <translation>Größe linkes/rechtes Auge:</translation>
     </message>
     <message>
         <location line="+429" />
         <source>Edit</source>
-        <translation type="unfinished" />
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+0" />
         <source>Are you sure you want to apply the settings to all items?</source>
-        <translation type="unfinished" />
+        <translation>Möchten Sie die Einstellungen wirklich auf alle Einträge anwenden?</translation>
     </message>
     <message>
         <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-119" />
         <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
-        <translation type="unfinished" />
+        <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
     </message>
     <message>
         <location line="+102" />
         <source>All Supported Images</source>
-        <translation type="unfinished" />
+        <translation>Alle unterstützten Bilder</translation>
     </message>
     <message>
         <location line="+2" />
         <source>JPEG Images</source>
-        <translation type="unfinished" />
+        <translation>JPEG-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>PNG Images</source>
-        <translation type="unfinished" />
+        <translation>PNG-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>BMP Images</source>
-        <translation type="unfinished" />
+        <translation>BMP-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>GIF Images</source>
-        <translation type="unfinished" />
+        <translation>GIF-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TIF Images</source>
-        <translation type="unfinished" />
+        <translation>TIF-Bilder</translation>
     </message>
     <message>
         <location line="+1" />
         <source>TGA Images</source>
-        <translation type="unfinished" />
+        <translation>TGA-Bilder</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Select Picture</source>
-        <translation type="unfinished" />
+        <translation>Bild wählen</translation>
     </message>
     <message>
         <location line="+9" />
         <source>The file "%1" cannot be loaded as a picture. Please choose another picture.</source>
-        <translation type="unfinished" />
+        <translation>Die Datei „%1“ kann nicht als Bild geladen werden. Bitte wählen Sie ein anderes Bild.</translation>
     </message>
 </context>
 <context>
@@ -3915,18 +3924,18 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <message>
         <location filename="../src/forms/mvvideoitempropertydlg.ui" line="+14" />
         <source>Properties</source>
-        <translation type="unfinished" />
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <location line="+42" />
         <source>Video Information</source>
-        <translation type="unfinished" />
+        <translation>Videoinformationen</translation>
     </message>
     <message>
         <location line="+27" />
         <location line="+106" />
         <source>Encoder:</source>
-        <translation type="unfinished" />
+        <translation>Encoder:</translation>
     </message>
     <message>
         <location line="-93" />
@@ -3940,62 +3949,62 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+14" />
         <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+191" />
         <source>N/A</source>
-        <translation type="unfinished" />
+        <translation>k. A.</translation>
     </message>
     <message>
         <location line="-141" />
         <source>Resolution:</source>
-        <translation type="unfinished" />
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Aspect Ratio:</source>
-        <translation type="unfinished" />
+        <translation>Seitenverhältnis:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Frame Rate:</source>
-        <translation type="unfinished" />
+        <translation>Bildrate:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Video Bitrate:</source>
-        <translation type="unfinished" />
+        <translation>Videobitrate:</translation>
     </message>
     <message>
         <location line="+17" />
         <source>Audio Information</source>
-        <translation type="unfinished" />
+        <translation>Audioinformationen</translation>
     </message>
     <message>
         <location line="+47" />
         <source>Sample Rate:</source>
-        <translation type="unfinished" />
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Channels:</source>
-        <translation type="unfinished" />
+        <translation>Kanäle:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Audio Bitrate:</source>
-        <translation type="unfinished" />
+        <translation>Audiobitrate:</translation>
     </message>
     <message>
         <location line="+66" />
         <source>Export</source>
-        <translation type="unfinished">Exportieren</translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+10" />
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+63" />
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -4005,7 +4014,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location filename="../src/model/mvvideomodelediting.cpp" line="+424" />
         <location line="+3" />
         <source>Clip-%1</source>
-        <translation type="unfinished" />
+        <translation>Schnitt-%1</translation>
     </message>
     <message>
         <location filename="../src/loading/mvvideomodelbluray.cpp" line="+92" />
@@ -4032,7 +4041,8 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <location line="+45" />
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
-        <translation type="unfinished" />
+        <translation>Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.
+Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4047,13 +4057,15 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
         <location line="-259" />
         <source>Unable to connect network, load Blu-ray Failed.
 Please check your network connection and try to load again.</source>
-        <translation type="unfinished" />
+        <translation>Keine Verbindung zum Netzwerk; das Laden der Blu-ray ist fehlgeschlagen.
+Bitte prüfen Sie die Netzwerkverbindung und laden Sie erneut.</translation>
     </message>
     <message>
         <location line="+211" />
         <source>There is a new version, please update the software.
 Download the latest version now?</source>
-        <translation type="unfinished" />
+        <translation>Es gibt eine neue Version; bitte aktualisieren Sie die Software.
+Die neueste Version jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+27" />
@@ -4120,7 +4132,7 @@ Download the latest version now?</source>
     <message>
         <location line="+123" />
         <source>The selected profile in the group of Final Cut Pro requires FCP 6(or above version) installed, otherwise the converted files will have audio only without image. If you have installed FCP X and still appear this message, you need to install the ProAppsQTCodecs.dmg. Please download from:%1&lt;br /&gt;Are you sure to continue converting?</source>
-        <translation type="unfinished" />
+        <translation>Das gewählte Profil der Gruppe Final Cut Pro setzt ein installiertes FCP 6 (oder neuer) voraus, sonst haben die umgewandelten Dateien nur Ton und kein Bild. Wenn FCP X installiert ist und diese Meldung trotzdem erscheint, müssen Sie ProAppsQTCodecs.dmg installieren. Bitte herunterladen von:%1&lt;br /&gt;Möchten Sie die Umwandlung wirklich fortsetzen?</translation>
     </message>
     <message>
         <location line="+6" />
@@ -4136,12 +4148,12 @@ Download the latest version now?</source>
     <message>
         <location filename="../src/model/mvvideomodelediting.cpp" line="-12" />
         <source>Merge</source>
-        <translation type="unfinished" />
+        <translation>Zusammengefügt</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Merge(%1)</source>
-        <translation type="unfinished" />
+        <translation>Zusammengefügt(%1)</translation>
     </message>
 </context>
 <context>
@@ -4155,7 +4167,7 @@ Download the latest version now?</source>
         <location line="+72" />
         <location line="+10" />
         <source>00:00:00</source>
-        <translation type="unfinished" />
+        <translation>00:00:00</translation>
     </message>
     <message>
         <location line="+24" />
@@ -4214,7 +4226,7 @@ Download the latest version now?</source>
     <message>
         <location line="+8" />
         <source>100%</source>
-        <translation type="unfinished" />
+        <translation>100%</translation>
     </message>
 </context>
 <context>
@@ -4371,32 +4383,32 @@ Download the latest version now?</source>
     <message>
         <location filename="../src/forms/raichmessagebox.ui" line="+75" />
         <source>Failed to load Blu-ray, please try the following solutions:</source>
-        <translation type="unfinished" />
+        <translation>Die Blu-ray konnte nicht geladen werden. Bitte versuchen Sie diese Lösungen:</translation>
     </message>
     <message>
         <location line="+7" />
         <source>1. Blu-ray Drive can not be read correctly, please make sure the Blu-ray Drive connection and your computer can identify it correctly.</source>
-        <translation type="unfinished" />
+        <translation>1. Das Blu-ray-Laufwerk kann nicht richtig gelesen werden. Bitte prüfen Sie, ob das Blu-ray-Laufwerk angeschlossen ist und der Computer es richtig erkennt.</translation>
     </message>
     <message>
         <location line="+10" />
         <source>2. Blu-ray disc may be damaged, please check out.</source>
-        <translation type="unfinished" />
+        <translation>2. Die Blu-ray ist vielleicht beschädigt; bitte prüfen Sie sie.</translation>
     </message>
     <message>
         <location line="+7" />
         <source>3. Blu-ray movie maybe the new Blu-ray version, please contact our support team for help.</source>
-        <translation type="unfinished" />
+        <translation>3. Der Blu-ray-Film hat vielleicht eine neue Blu-ray-Version; bitte wenden Sie sich an unser Support-Team.</translation>
     </message>
     <message>
         <location line="+59" />
         <source>Contact Us</source>
-        <translation type="unfinished" />
+        <translation>Kontakt</translation>
     </message>
     <message>
         <location line="+7" />
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>
