@@ -488,35 +488,26 @@ int MediaInputPart::readFromFiles(AVPacket* packet, StreamKind* kind)
 
 bool MediaInputPart::seekTo(double seconds)
 {
-    dropPending();
-    bool ok = true;
-    for (int i = 0; i < m_readerCount; ++i) {
-        Demuxer& reader = m_readers[i];
-        const double start = (reader.format == m_main ? m_mainStart : startOf(reader.format))
-                             + std::max(0.0, seconds);
-        const int64_t target = int64_t(start * AV_TIME_BASE);
-        if (avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
-            ok = false;
-        reader.finished = false;
-        reader.lastSeconds = start;
-    }
-    return ok;
+    return seekReaders(std::max(0.0, seconds), false);
 }
 
 bool MediaInputPart::seekToBeginning()
+{
+    return seekReaders(0.0, true);
+}
+
+bool MediaInputPart::seekReaders(double seconds, bool fromFirstByte)
 {
     dropPending();
     bool ok = true;
     for (int i = 0; i < m_readerCount; ++i) {
         Demuxer& reader = m_readers[i];
-        const double start = reader.format == m_main ? m_mainStart : startOf(reader.format);
-        const bool atFirstByte = !(reader.format->iformat->flags & AVFMT_NO_BYTE_SEEK)
+        const double start = (reader.format == m_main ? m_mainStart : startOf(reader.format)) + seconds;
+        const bool atFirstByte = fromFirstByte && !(reader.format->iformat->flags & AVFMT_NO_BYTE_SEEK)
             && avformat_seek_file(reader.format, -1, 0, 0, 0, AVSEEK_FLAG_BYTE) >= 0;
-        if (!atFirstByte) {
-            const int64_t target = int64_t(start * AV_TIME_BASE);
-            if (avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
-                ok = false;
-        }
+        const int64_t target = int64_t(start * AV_TIME_BASE);
+        if (!atFirstByte && avformat_seek_file(reader.format, -1, INT64_MIN, target, target, 0) < 0)
+            ok = false;
         reader.finished = false;
         reader.lastSeconds = start;
     }

@@ -118,6 +118,7 @@ private:
     int chooseVideoStream(QStringList* log) const;
     int chooseAudioStream(QStringList* log, QString* audioPath);
     AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;
+    bool seekReaders(double seconds, bool fromFirstByte);
     void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
     double sourceDuration() const;
     static double startOf(const AVFormatContext* format);
