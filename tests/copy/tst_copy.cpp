@@ -151,6 +151,8 @@ private slots:
     void audioCopyRule();
     void keepsEveryAudioTrack_data();
     void keepsEveryAudioTrack();
+    void trimsATransportStreamBetweenKeyFrames_data();
+    void trimsATransportStreamBetweenKeyFrames();
     void encodesATrackTheFormatCannotHold_data();
     void encodesATrackTheFormatCannotHold();
     void keepsTextSubtitles_data();
@@ -469,6 +471,41 @@ void TstCopy::keepsEveryAudioTrack()
     QCOMPARE(facts.codecName(QStringLiteral("audio"), 1), QStringLiteral("aac"));
     QVERIFY2(MediaFacts::streamDuration(other) < 0.0 || std::fabs(MediaFacts::streamDuration(other) - 2.0) < 0.1,
              qPrintable(QString::number(MediaFacts::streamDuration(other))));
+}
+
+void TstCopy::trimsATransportStreamBetweenKeyFrames_data()
+{
+    QTest::addColumn<double>("trimStart");
+    QTest::newRow("within the first interval") << 1.32;
+    QTest::newRow("late in the last interval") << 4.6;
+}
+
+// A transport stream has no index of key frames: the seek to a trim's start lands on any
+// picture, and decoding must still begin at the key frame before it, so that the output has
+// every picture of the trim.
+void TstCopy::trimsATransportStreamBetweenKeyFrames()
+{
+    QFETCH(double, trimStart);
+    const QString source = TestMedia::make(QStringLiteral("copy_keys_4s.ts"),
+                                           { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6",
+                                             "-c:v", "libx264", "-preset", "veryfast", "-g", "100",
+                                             "-keyint_min", "100", "-sc_threshold", "0", "-pix_fmt", "yuv420p",
+                                             "-f", "mpegts" });
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = trimStart;
+    input->trimLength = 1.0;
+    const QString path = m_dir.filePath(QStringLiteral("trim_ts_%1.mkv").arg(++m_outputs));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "libx264", "aac");
+    QString log;
+    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), { "-v", "error", "-count_frames", "-select_streams", "v",
+                                             "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", path });
+    QVERIFY(probe.waitForFinished(30000));
+    const int frames = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().toInt();
+    QVERIFY2(qAbs(frames - 25) <= 1, qPrintable(QString::number(frames)));
 }
 
 void TstCopy::encodesATrackTheFormatCannotHold_data()

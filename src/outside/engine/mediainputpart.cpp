@@ -248,8 +248,67 @@ bool MediaInputPart::openStreams(bool wantVideo, bool wantAudio, QStringList* lo
         seekToStart(m_main, m_videoStart, log);
         if (m_extra)
             seekToStart(m_extra, m_audioStart, log);
+        if (m_videoStream)
+            startAtKeyFrameBeforeTrim();
     }
     return true;
+}
+
+// A seek in a file without an index of key frames (MPEG transport and program streams) lands on
+// any picture, and the decoder gives nothing until the next key frame: a trim starting between
+// two lost its first pictures, or all of them. Decoding starts at the key frame at or before
+// the start, searched for further back, doubling the step, when the first one found is past it.
+void MediaInputPart::startAtKeyFrameBeforeTrim()
+{
+    constexpr double kStep = 1.0;
+    constexpr int kMaxSteps = 6;
+    constexpr int kMaxVideoPackets = 1000;
+    const double base = av_q2d(m_videoStream->time_base);
+    double seekedTo = m_trimStart;
+    for (int step = 0; step <= kMaxSteps; ++step) {
+        std::deque<std::pair<AVPacket*, StreamKind>> kept;
+        bool found = false;
+        bool past = false;
+        for (int video = 0; video < kMaxVideoPackets && !found && !past;) {
+            AVPacket* packet = av_packet_alloc();
+            StreamKind kind = NoStream;
+            if (!packet || readFromFiles(packet, &kind) < 0) {
+                av_packet_free(&packet);
+                past = true;
+                break;
+            }
+            if (kind != VideoStream) {
+                kept.emplace_back(packet, kind);
+                continue;
+            }
+            ++video;
+            if (!(packet->flags & AV_PKT_FLAG_KEY)) {
+                av_packet_free(&packet);
+                continue;
+            }
+            const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+            if (stamp != AV_NOPTS_VALUE && stamp * base > m_videoStart + 1e-3 && seekedTo > 0.0) {
+                av_packet_free(&packet);
+                past = true;
+                break;
+            }
+            kept.emplace_back(packet, kind);
+            found = true;
+        }
+        if (found) {
+            for (auto& entry : kept)
+                m_pending.push_back(entry);
+            return;
+        }
+        for (auto& entry : kept)
+            av_packet_free(&entry.first);
+        if (!past || seekedTo <= 0.0)
+            break;
+        seekedTo = std::max(0.0, m_trimStart - kStep * double(1 << step));
+        seekReaders(seekedTo, seekedTo <= 0.0);
+    }
+    // No key frame to start from: decoding starts where the seek to the start lands.
+    seekReaders(m_trimStart, false);
 }
 
 int MediaInputPart::chooseVideoStream(QStringList* log) const
@@ -566,7 +625,7 @@ bool MediaInputPart::startAtVideoKeyFrame(bool moveStart, double* shift, QString
             break;
         }
         StreamKind kind = NoStream;
-        const int result = readFromFiles(packet, &kind);
+        const int result = read(packet, &kind);
         if (result < 0) {
             av_packet_free(&packet);
             *error = result == AVERROR_EOF

@@ -119,6 +119,7 @@ private:
     int chooseAudioStream(QStringList* log, QString* audioPath);
     AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;
     bool seekReaders(double seconds, bool fromFirstByte);
+    void startAtKeyFrameBeforeTrim();
     void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
     double sourceDuration() const;
     static double startOf(const AVFormatContext* format);
