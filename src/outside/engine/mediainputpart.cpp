@@ -248,23 +248,27 @@ bool MediaInputPart::openStreams(bool wantVideo, bool wantAudio, QStringList* lo
         seekToStart(m_main, m_videoStart, log);
         if (m_extra)
             seekToStart(m_extra, m_audioStart, log);
-        if (m_videoStream)
-            startAtKeyFrameBeforeTrim();
+        startAtKeyFrameBefore(m_trimStart);
     }
     return true;
 }
 
 // A seek in a file without an index of key frames (MPEG transport and program streams) lands on
-// any picture, and the decoder gives nothing until the next key frame: a trim starting between
-// two lost its first pictures, or all of them. Decoding starts at the key frame at or before
-// the start, searched for further back, doubling the step, when the first one found is past it.
-void MediaInputPart::startAtKeyFrameBeforeTrim()
+// any picture, and the decoder gives nothing until the next key frame: a trim or a seek between
+// two lost its first pictures, or all of them. The key frame found first is taken when it is at
+// or before seconds; else the search goes further back, doubling the step.
+void MediaInputPart::startAtKeyFrameBefore(double seconds)
 {
     constexpr double kStep = 1.0;
     constexpr int kMaxSteps = 6;
     constexpr int kMaxVideoPackets = 1000;
+    if (!m_videoStream)
+        return;
     const double base = av_q2d(m_videoStream->time_base);
-    double seekedTo = m_trimStart;
+    const AVRational rate = videoFrameRate();
+    const double tolerance = rate.num > 0 ? 0.5 * av_q2d(av_inv_q(rate)) : 1e-3;
+    const double latest = m_mainStart + seconds + tolerance;
+    double seekedTo = seconds;
     for (int step = 0; step <= kMaxSteps; ++step) {
         std::deque<std::pair<AVPacket*, StreamKind>> kept;
         bool found = false;
@@ -287,7 +291,7 @@ void MediaInputPart::startAtKeyFrameBeforeTrim()
                 continue;
             }
             const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-            if (stamp != AV_NOPTS_VALUE && stamp * base > m_videoStart + 1e-3 && seekedTo > 0.0) {
+            if (stamp != AV_NOPTS_VALUE && stamp * base > latest && seekedTo > 0.0) {
                 av_packet_free(&packet);
                 past = true;
                 break;
@@ -304,11 +308,11 @@ void MediaInputPart::startAtKeyFrameBeforeTrim()
             av_packet_free(&entry.first);
         if (!past || seekedTo <= 0.0)
             break;
-        seekedTo = std::max(0.0, m_trimStart - kStep * double(1 << step));
+        seekedTo = std::max(0.0, seconds - kStep * double(1 << step));
         seekReaders(seekedTo, seekedTo <= 0.0);
     }
-    // No key frame to start from: decoding starts where the seek to the start lands.
-    seekReaders(m_trimStart, false);
+    // No key frame to start from (a stream that marks none): decoding starts where the seek lands.
+    seekReaders(seconds, false);
 }
 
 int MediaInputPart::chooseVideoStream(QStringList* log) const
@@ -548,11 +552,6 @@ int MediaInputPart::readFromFiles(AVPacket* packet, StreamKind* kind)
 bool MediaInputPart::seekTo(double seconds)
 {
     return seekReaders(std::max(0.0, seconds), false);
-}
-
-bool MediaInputPart::seekToBeginning()
-{
-    return seekReaders(0.0, true);
 }
 
 bool MediaInputPart::seekReaders(double seconds, bool fromFirstByte)

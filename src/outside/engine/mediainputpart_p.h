@@ -91,9 +91,9 @@ public:
     // file starts), in every file read; the caller flushes the decoders. False when a file
     // cannot seek there.
     bool seekTo(double seconds);
-    // Back to the first packet of every file read (a seek to the start of the time line may
-    // land past it where the files have no index).
-    bool seekToBeginning();
+    // After a seek to seconds: decoding starts at the video's key frame at or before it, which
+    // in files without an index of key frames may lie further back than the seek landed.
+    void startAtKeyFrameBefore(double seconds);
     // Where the main file's time line starts, in seconds.
     double fileStart() const;
     // Where the part starts on the time line of the file that holds stream.
@@ -119,7 +119,6 @@ private:
     int chooseAudioStream(QStringList* log, QString* audioPath);
     AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;
     bool seekReaders(double seconds, bool fromFirstByte);
-    void startAtKeyFrameBeforeTrim();
     void seekToStart(AVFormatContext* format, double seconds, QStringList* log);
     double sourceDuration() const;
     static double startOf(const AVFormatContext* format);

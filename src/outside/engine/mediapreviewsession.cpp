@@ -42,13 +42,6 @@ constexpr int kMaxDroppedInRow = 12;
 // An input that ends this much before its length has been cut short.
 constexpr double kEarlyEndTolerance = 0.5;
 constexpr int kMaxDamagedFrames = 64;
-// A seek in a file without an index of key frames (MPEG transport and program streams) lands
-// on any picture. Decoding starts at the first key frame after it; when that is past the
-// target, the seek goes this much further back, doubling each time, a few times at most.
-constexpr double kKeySearchStep = 1.0;
-constexpr int kMaxKeySearchSteps = 6;
-// Video packets looked through for a key frame before the search is given up.
-constexpr int kMaxKeySearchPackets = 1000;
 // Rounds of fillers for one awaited picture; a decoder that still holds it back (it waits for
 // a key frame, say) is left to hand it out in its own time.
 constexpr int kMaxFillerRounds = 2;
@@ -168,8 +161,6 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     if (hasVideo())
         m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
     awaitTarget();
-    if (m_rangeStart > 0.0)
-        searchKeyFrameFor(m_rangeStart, m_rangeStart);
     return true;
 }
 
@@ -534,7 +525,7 @@ void MediaPreviewSession::seekDemuxerTo(double target)
         m_audio->clear();
     if (!m_part->seekTo(target))
         log(tr("Could not seek in \"%1\"; reading from its beginning.").arg(m_localPath));
-    searchKeyFrameFor(target, target);
+    m_part->startAtKeyFrameBefore(target);
     m_inputEnded = false;
     m_videoEnded = false;
     m_audioEnded = false;
@@ -573,12 +564,6 @@ bool MediaPreviewSession::readOne()
 {
     MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
     const int result = m_part->read(m_packet, &kind);
-    // The end before any key frame: the one before the target lies further back.
-    if (result == AVERROR_EOF && m_keySearch.active) {
-        if (searchFurtherBack())
-            return true;
-        m_keySearch.active = false;
-    }
     if (result < 0) {
         if (result != AVERROR_EOF && !m_control.isCanceled()) {
             log(tr("Could not read \"%1\": %2").arg(m_localPath, errorText(result)));
@@ -587,63 +572,12 @@ bool MediaPreviewSession::readOne()
         endOfInput();
         return false;
     }
-    if (m_keySearch.active && !takesKeySearch(kind)) {
-        av_packet_unref(m_packet);
-        return true;
-    }
     if (kind == MediaInputPart::VideoStream && !m_videoEnded)
         decodeVideo(m_packet);
     else if (kind == MediaInputPart::AudioStream && !m_audioEnded)
         decodeAudio(m_packet);
     av_packet_unref(m_packet);
     return true;
-}
-
-void MediaPreviewSession::searchKeyFrameFor(double target, double seekedTo)
-{
-    m_keySearch.active = hasVideo();
-    m_keySearch.target = target;
-    m_keySearch.seekedTo = seekedTo;
-    m_keySearch.steps = 0;
-    m_keySearch.packets = 0;
-}
-
-// While a key frame is searched for, the packet in m_packet: false drops it (it comes before the
-// key frame decoding starts from), true decodes it.
-bool MediaPreviewSession::takesKeySearch(MediaInputPart::StreamKind kind)
-{
-    if (kind != MediaInputPart::VideoStream)
-        return false;
-    if (!(m_packet->flags & AV_PKT_FLAG_KEY)) {
-        // A stream that marks no key frames is decoded from where a seek to the target lands.
-        if (++m_keySearch.packets >= kMaxKeySearchPackets) {
-            m_keySearch.active = false;
-            m_part->seekTo(m_keySearch.target);
-            m_inputEnded = false;
-        }
-        return false;
-    }
-    const int64_t stamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
-    const double time = stamp != AV_NOPTS_VALUE ? stamp * av_q2d(m_part->videoStream()->time_base) - m_fileStart : m_keySearch.target;
-    if (time <= m_keySearch.target + m_period / 2.0 || !searchFurtherBack()) {
-        m_keySearch.active = false;
-        return true;
-    }
-    return false;
-}
-
-// False when the search has gone back as far as it goes.
-bool MediaPreviewSession::searchFurtherBack()
-{
-    if (m_keySearch.seekedTo <= 0.0 || m_keySearch.steps >= kMaxKeySearchSteps)
-        return false;
-    const double back = kKeySearchStep * double(1 << m_keySearch.steps);
-    ++m_keySearch.steps;
-    m_keySearch.packets = 0;
-    m_keySearch.seekedTo = std::max(0.0, m_keySearch.target - back);
-    const bool sought = m_keySearch.seekedTo > 0.0 ? m_part->seekTo(m_keySearch.seekedTo) : m_part->seekToBeginning();
-    m_inputEnded = false;
-    return sought;
 }
 
 void MediaPreviewSession::endOfInput()
@@ -736,10 +670,8 @@ void MediaPreviewSession::awaitTarget()
 // still be held back, the next packet tries again.
 void MediaPreviewSession::pushTargetOut()
 {
-    if (!m_awaitingTarget || !m_filler || !m_filler->isUsable()
+    if (!m_awaitingTarget || !m_filler || !m_filler->isUsable() || m_fillerRounds >= kMaxFillerRounds
         || m_targetPackets <= m_part->videoDecoder()->has_b_frames)
-        return;
-    if (m_fillerRounds >= kMaxFillerRounds)
         return;
     ++m_fillerRounds;
     for (int i = 0; i < m_filler->pipelineLength() && m_awaitingTarget; ++i) {

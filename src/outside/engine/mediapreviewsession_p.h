@@ -2,7 +2,6 @@
 #define MEDIAPREVIEWSESSION_P_H
 
 #include "engine/mediaconvertcontrol_p.h"
-#include "engine/mediainputpart_p.h"
 #include "engine/mediarecords.h"
 
 #include <QByteArray>
@@ -25,6 +24,7 @@ struct AVFrame;
 struct AVPacket;
 
 class MediaFilterGraph;
+class MediaInputPart;
 class MediaDecoderFiller;
 class MediaPictureScaler;
 class MediaPreviewAudio;
@@ -133,9 +133,6 @@ private:
     void finish(bool error);
 
     bool readOne();
-    void searchKeyFrameFor(double target, double seekedTo);
-    bool takesKeySearch(MediaInputPart::StreamKind kind);
-    bool searchFurtherBack();
     void endOfInput();
     void decodeVideo(const AVPacket* packet);
     void receiveVideo();
@@ -197,15 +194,6 @@ private:
     bool m_awaitingTarget = false;
     int m_targetPackets = 0;
     int m_fillerRounds = 0;
-    // After a seek: the key frame decoding starts from, at or before the target.
-    struct KeySearch
-    {
-        bool active = false;
-        double target = 0.0;
-        double seekedTo = 0.0;
-        int steps = 0;
-        int packets = 0;
-    } m_keySearch;
     double m_videoReached = 0.0;
     double m_audioReached = 0.0;
     double m_clockBase = 0.0;
