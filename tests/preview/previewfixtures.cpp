@@ -32,6 +32,14 @@ QString PreviewFixtures::pyramidClip()
                              "-pix_fmt", "yuv420p" });
 }
 
+QString PreviewFixtures::pyramidTransportStream()
+{
+    const QString clip = pyramidClip();
+    if (clip.isEmpty())
+        return QString();
+    return TestMedia::make(QStringLiteral("preview_pyramid.ts"), { "-i", clip, "-c", "copy", "-f", "mpegts" });
+}
+
 QString PreviewFixtures::hevcClip()
 {
     return TestMedia::make(QStringLiteral("preview_hevc.mp4"),
@@ -69,38 +77,27 @@ std::unique_ptr<CIInput> PreviewFixtures::input(const QString& path)
 
 QImage PreviewFixtures::toolFrameAt(const QString& path, double seconds)
 {
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("frame.png"));
-    QProcess tool;
-    tool.start(QStringLiteral("ffmpeg"),
-               { "-v", "error", "-ss", QString::number(seconds, 'f', 3), "-i", path, "-frames:v", "1",
-                 "-y", picture });
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QImage();
-    return QImage(picture).convertToFormat(QImage::Format_RGB32);
+    return toolFrame(path, seconds, true);
 }
 
 QImage PreviewFixtures::toolFrameDecodedTo(const QString& path, double seconds)
 {
+    return toolFrame(path, seconds, false);
+}
+
+// Seeking before the input seeks in the file; after it, the tool decodes up to the time.
+QImage PreviewFixtures::toolFrame(const QString& path, double seconds, bool seekInFile)
+{
     QTemporaryDir folder;
     const QString picture = folder.filePath(QStringLiteral("frame.png"));
+    const QStringList seek{ "-ss", QString::number(seconds, 'f', 3) };
+    const QStringList input{ "-i", path };
     QProcess tool;
-    tool.start(QStringLiteral("ffmpeg"),
-               { "-v", "error", "-i", path, "-ss", QString::number(seconds, 'f', 3), "-frames:v", "1",
-                 "-y", picture });
+    tool.start(QStringLiteral("ffmpeg"), QStringList{ "-v", "error" } + (seekInFile ? seek + input : input + seek)
+                                             + QStringList{ "-frames:v", "1", "-y", picture });
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return QImage();
     return QImage(picture).convertToFormat(QImage::Format_RGB32);
-}
-
-QString PreviewFixtures::transportStreamCopy(const QString& path, const QString& folder)
-{
-    const QString target = QDir(folder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".ts"));
-    QProcess tool;
-    tool.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", path, "-c", "copy", "-f", "mpegts", "-y", target });
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QString();
-    return target;
 }
 
 double PreviewFixtures::meanDifference(const QImage& a, const QImage& b)

@@ -19,6 +19,8 @@ public:
     // 640x360, 25 fps, 4 s of testsrc2 with a key frame every 2 s and runs of B-frames that
     // refer to each other: in H.264 and in HEVC (empty when the tool has no HEVC encoder).
     static QString pyramidClip();
+    // The H.264 clip's streams as they are in an MPEG transport stream, which has no index.
+    static QString pyramidTransportStream();
     static QString hevcClip();
     // The same picture and sound, 2 s, in matroska: cut short, it still opens.
     static QString matroskaClip();
@@ -34,13 +36,14 @@ public:
     // The same, decoded from the start: exact also where the tool's seek is not (files
     // without an index of key frames).
     static QImage toolFrameDecodedTo(const QString& path, double seconds);
-    // A copy of path in folder as an MPEG transport stream, its streams as they are.
-    static QString transportStreamCopy(const QString& path, const QString& folder);
     // Mean absolute difference per channel (0 .. 255) of two same-sized pictures; 255 when
     // they differ in size.
     static double meanDifference(const QImage& a, const QImage& b);
     // Mean luma of a picture.
     static double meanLuma(const QImage& image, const QRect& area = QRect());
+
+private:
+    static QImage toolFrame(const QString& path, double seconds, bool seekInFile);
 };
 
 #endif // PREVIEWFIXTURES_H

@@ -68,7 +68,6 @@ private slots:
 private:
     std::unique_ptr<MediaPreviewer> ready(const CIInput& input);
     QString m_clip;
-    QTemporaryDir m_folder;
 };
 
 void TstPreviewer::initTestCase()
@@ -189,7 +188,7 @@ void TstPreviewer::stepsAfterASeekShowTheSourcesFrames_data()
     QTest::newRow("H.264, B-frames referring to each other") << h264 << 1.32 << false;
     QTest::newRow("H.264, into the next key-frame interval") << h264 << 2.84 << false;
     // A transport stream has no index: a seek lands on any picture, not on a key frame.
-    const QString transport = PreviewFixtures::transportStreamCopy(h264, m_folder.path());
+    const QString transport = PreviewFixtures::pyramidTransportStream();
     QTest::newRow("H.264 in a transport stream") << transport << 1.32 << false;
     QTest::newRow("H.264 in a transport stream, second interval") << transport << 3.4 << false;
     // Not every build of the tool has an HEVC encoder.
