@@ -323,10 +323,9 @@ bool MediaConvertJob::openExtraTracks(const MediaInputPart& first)
             // refuses, the main sound's log lines have said already.
             const QList<MediaEncoderOptions::Option> options = m_plan->options && track.encoder == m_plan->audioEncoder
                 ? m_plan->options->audioOptions() : QList<MediaEncoderOptions::Option>();
-            QStringList refused;
             QString error;
             if (!extra.coder->open(m_task.output(), picture, m_plan->muxer->flags & AVFMT_GLOBALHEADER,
-                                   m_settings.threadCount, options, &refused, &error)) {
+                                   m_settings.threadCount, options, nullptr, &error)) {
                 // One track that cannot be made costs that track, not the output.
                 log(tr("Track %1 of \"%2\" is left out: %3").arg(source->index).arg(first.sourcePath(), error));
                 continue;

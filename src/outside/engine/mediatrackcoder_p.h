@@ -41,7 +41,7 @@ public:
 
     // Opens the decoder and the encoder before the output's header: sound at the output's bit
     // rate, channels and sample rate (0: the track's own) with the given encoder options (those
-    // the encoder refuses go to refused as log lines), subtitles for pictures of pictureSize.
+    // the encoder refuses go to refused as log lines, when given), subtitles for pictures of pictureSize.
     // globalHeader: the format wants the codec's set-up apart.
     bool open(const COOutput& output, const QSize& pictureSize, bool globalHeader, int threadCount,
               const QList<MediaEncoderOptions::Option>& soundOptions, QStringList* refused, QString* error);
