@@ -87,6 +87,25 @@ void writeStreamEntry(Bytes& out, const BdmvWriter::Stream& stream)
     }
 }
 
+// Seconds on a playlist's time line as times of the play items' clips.
+QList<BdmvWriter::Mark> marksOf(const QList<double>& seconds, const QList<quint32>& inTimes,
+                                const QList<quint32>& outTimes)
+{
+    QList<BdmvWriter::Mark> marks;
+    for (double at : seconds) {
+        quint32 ticks = quint32(at * 45000.0 + 0.5);
+        for (int i = 0; i < inTimes.size(); ++i) {
+            const quint32 length = outTimes.at(i) - inTimes.at(i);
+            if (ticks < length || i + 1 == inTimes.size()) {
+                marks.append({ i, inTimes.at(i) + ticks });
+                break;
+            }
+            ticks -= length;
+        }
+    }
+    return marks;
+}
+
 } // namespace
 
 QByteArray BdmvWriter::indexBytes(int titleCount)
@@ -148,7 +167,8 @@ QByteArray BdmvWriter::movieObjectBytes(const QList<int>& playlists)
 QByteArray BdmvWriter::playlistBytes(const QList<QByteArray>& clipIds,
                                      const QList<quint32>& inTimes,
                                      const QList<quint32>& outTimes,
-                                     const QList<Stream>& streams)
+                                     const QList<Stream>& streams,
+                                     const QList<Mark>& marks)
 {
     Bytes out;
     out.text("MPLS", 4);
@@ -222,15 +242,20 @@ QByteArray BdmvWriter::playlistBytes(const QList<QByteArray>& clipIds,
     }
     out.patch32(listLengthAt, quint32(out.size() - listLengthAt - 4));
 
-    // One chapter mark at the start of every play item.
+    // Entry marks: the ones given, else one at the start of every play item.
+    QList<Mark> entries = marks;
+    if (entries.isEmpty()) {
+        for (int i = 0; i < clipIds.size(); ++i)
+            entries.append({ i, inTimes.at(i) });
+    }
     out.patch32(markPosAt, quint32(out.size()));
-    out.u32(quint32(2 + 14 * clipIds.size()));
-    out.u16(quint32(clipIds.size()));
-    for (int i = 0; i < clipIds.size(); ++i) {
+    out.u32(quint32(2 + 14 * entries.size()));
+    out.u16(quint32(entries.size()));
+    for (const Mark& mark : entries) {
         out.u8(0);
         out.u8(1);
-        out.u16(quint32(i));
-        out.u32(inTimes.at(i));
+        out.u16(quint32(mark.playItem));
+        out.u32(mark.time45);
         out.u16(0xffff);
         out.u32(0);
     }
@@ -413,7 +438,8 @@ QList<BdmvWriter::EntryPoint> BdmvWriter::entryPoints(const QByteArray& m2ts, in
 }
 
 bool BdmvWriter::writeDisc(const QString& root, const QList<Clip>& clips,
-                           const QList<Playlist>& playlists, QString* error)
+                           const QList<Playlist>& playlists, QString* error,
+                           const QHash<int, QList<double>>& marks)
 {
     const QDir dir(root);
     for (const char* sub : { "BDMV/PLAYLIST", "BDMV/CLIPINF", "BDMV/STREAM", "BDMV/BACKUP" }) {
@@ -467,7 +493,7 @@ bool BdmvWriter::writeDisc(const QString& root, const QList<Clip>& clips,
         playlistNumbers.append(playlist.number);
         const QString name = QString::fromLatin1(clipId(playlist.number));
         if (!writeFile(dir.filePath(QStringLiteral("BDMV/PLAYLIST/%1.mpls").arg(name)),
-                       playlistBytes(ids, ins, outs, streams), error))
+                       playlistBytes(ids, ins, outs, streams, marksOf(marks.value(playlist.number), ins, outs)), error))
             return false;
     }
     return writeFile(dir.filePath(QStringLiteral("BDMV/index.bdmv")),

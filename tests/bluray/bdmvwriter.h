@@ -2,6 +2,7 @@
 #define BDMVWRITER_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -34,6 +35,13 @@ public:
         QList<Stream> streams;   // empty: the first clip's streams
     };
 
+    // An entry mark on the time line of one play item's clip.
+    struct Mark
+    {
+        int playItem = 0;
+        quint32 time45 = 0;      // 45 kHz
+    };
+
     // A place a player may start reading at: a key frame of the video.
     struct EntryPoint
     {
@@ -43,14 +51,18 @@ public:
 
     // Builds root/BDMV/... False with error filled when a file cannot be written or a source
     // clip is missing.
+    // marks: a playlist's entry marks (its chapters) by its number, seconds from its start;
+    // a playlist without any has one at the start of every play item.
     static bool writeDisc(const QString& root, const QList<Clip>& clips,
-                          const QList<Playlist>& playlists, QString* error);
+                          const QList<Playlist>& playlists, QString* error,
+                          const QHash<int, QList<double>>& marks = {});
 
     static QByteArray indexBytes(int titleCount);
     static QByteArray movieObjectBytes(const QList<int>& playlists);
-    // inTime and outTime per clip, 45 kHz.
+    // inTime and outTime per clip, 45 kHz. marks empty: one at each play item's in time.
     static QByteArray playlistBytes(const QList<QByteArray>& clipIds, const QList<quint32>& inTimes,
-                                    const QList<quint32>& outTimes, const QList<Stream>& streams);
+                                    const QList<quint32>& outTimes, const QList<Stream>& streams,
+                                    const QList<Mark>& marks = {});
     static QByteArray clipInfoBytes(quint32 sourcePackets, quint32 inTime, quint32 outTime,
                                     const QList<Stream>& streams,
                                     const QList<EntryPoint>& entryPoints, int entryPid);

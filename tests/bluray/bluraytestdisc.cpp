@@ -92,6 +92,28 @@ bool BluRayTestDisc::write(const QString& root, QString* error)
     return BdmvWriter::writeDisc(root, clips, playlists, error);
 }
 
+bool BluRayTestDisc::writeMarked(const QString& root, QString* error)
+{
+    const QStringList args{ "-f", "lavfi", "-i", "testsrc2=size=160x90:rate=10:duration=6",
+                            "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=6",
+                            "-f", "lavfi", "-i", "sine=frequency=660:sample_rate=48000:duration=6",
+                            "-map", "0:v", "-map", "1:a", "-map", "2:a", "-ac:a:1", "1",
+                            "-c:v", "libx264", "-preset", "ultrafast", "-g", "10", "-pix_fmt", "yuv420p",
+                            "-c:a", "ac3", "-b:a", "64k", "-streamid", "0:0x1011", "-streamid", "1:0x1100",
+                            "-streamid", "2:0x1101", "-f", "mpegts", "-mpegts_m2ts_mode", "1" };
+    const QString source = TestMedia::make(QStringLiteral("bd_marked_clip6.m2ts"), args);
+    if (source.isEmpty()) {
+        *error = TestMedia::lastError();
+        return false;
+    }
+    const QList<BdmvWriter::Stream> streams{ { 0x1011, 0x1b, QByteArray() },
+                                             { 0x1100, 0x81, "eng" },
+                                             { 0x1101, 0x81, "fre" } };
+    const QList<BdmvWriter::Clip> clips{ { 6, source, 6.0, streams } };
+    const QList<BdmvWriter::Playlist> playlists{ { 1, { 6 }, {} } };
+    return BdmvWriter::writeDisc(root, clips, playlists, error, { { 1, { 0.0, 2.0, 4.0 } } });
+}
+
 bool BluRayTestDisc::truncateFile(const QString& path, qint64 size)
 {
     QFile file(path);

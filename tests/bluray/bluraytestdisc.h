@@ -14,6 +14,10 @@ public:
     // Writes the disc under root (which must exist). False with error filled when the clips
     // cannot be made (no ffmpeg tool) or written.
     static bool write(const QString& root, QString* error);
+    // Another disc under root: 00001.mpls plays clip 6, 6 s of video and two AC-3 tracks that
+    // only the clip information and the playlist name (eng 0x1100, fre 0x1101, the stream
+    // itself carries no language), with entry marks at 0, 2 and 4 s.
+    static bool writeMarked(const QString& root, QString* error);
 
     // Damage: the first bytes of a playlist or clip information file are overwritten or cut.
     static bool truncateFile(const QString& path, qint64 size);

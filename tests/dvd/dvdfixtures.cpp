@@ -174,6 +174,18 @@ QString DvdFixtures::twoAudioDisc()
     return author(QStringLiteral("two-audio"), xml, clips);
 }
 
+QString DvdFixtures::languagesDisc()
+{
+    const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-two-audio-6s"), QStringLiteral("ntsc"), 6.0) };
+    const QString xml = QStringLiteral(
+        "<dvdauthor>\n<vmgm />\n"
+        "<titleset><titles><video format=\"ntsc\" aspect=\"4:3\"/>"
+        "<audio lang=\"en\"/><audio lang=\"fr\"/>\n"
+        "<pgc><vob file=\"@0@\" chapters=\"0,0:02,0:04\"/></pgc>\n"
+        "</titles></titleset>\n</dvdauthor>\n");
+    return author(QStringLiteral("languages"), xml, clips);
+}
+
 QString DvdFixtures::twoCellDisc()
 {
     // Two names for the same content: the tool takes one file only once per program chain.

@@ -20,6 +20,9 @@ public:
     // PAL 720x576: one title of 4 s with two AC3 tracks, English stereo 440 Hz and German mono
     // 880 Hz.
     static QString twoAudioDisc();
+    // NTSC: one title of 6 s in chapters at 0, 2 and 4 s, with two AC3 tracks, English stereo
+    // 440 Hz and French mono 880 Hz.
+    static QString languagesDisc();
     // NTSC, one title per title set: title 1 of 60 s in six chapters of 10 s, title 2 of 20 s,
     // title 3 of 30 s, each with one AC3 stereo track: for benchmarks.
     static QString benchDisc();

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -46,7 +47,16 @@ COOutput mp4Output(const QString& path)
     return record;
 }
 
-bool convert(const CIInput& input, const COOutput& output, QString* log)
+COOutput outputIn(const QString& path, const QByteArray& format)
+{
+    COOutput record = mp4Output(path);
+    std::memset(record.formatName, 0, sizeof(record.formatName));
+    copyRecordString(record.formatName, format);
+    return record;
+}
+
+// One task of several inputs when there are more than one.
+bool convertAll(const std::vector<CIInput>& inputs, const COOutput& output, QString* log)
 {
     MediaConverter converter;
     bool stopped = false;
@@ -57,13 +67,53 @@ bool convert(const CIInput& input, const COOutput& output, QString* log)
         stopped = true;
         failed = error || canceled;
     });
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, &input)
-        || !converter.Start())
+    if (!converter.Init(QString(), false, QSize(), 0))
+        return false;
+    const bool added = inputs.size() == 1 ? converter.AddTask(&output, &inputs.front())
+                                          : converter.AddMergeTask(&output, int(inputs.size()), inputs.data());
+    if (!added || !converter.Start())
         return false;
     QDeadlineTimer deadline(120000);
     while (!stopped && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return stopped && !failed;
+}
+
+bool convert(const CIInput& input, const COOutput& output, QString* log)
+{
+    return convertAll({ input }, output, log);
+}
+
+// The item's choice of the disc's sound track with this program stream id.
+void chooseDiscTrack(CIInput* input, int discStreamId)
+{
+    for (int i = 0; i < input->mediaInfo.audioStreamCount; ++i) {
+        if (input->mediaInfo.audioStreams[i].discStreamId == discStreamId)
+            input->audioStreamId = input->mediaInfo.audioStreams[i].streamId;
+    }
+}
+
+// Where the chapters of a title start as its disc's structure gives them.
+QList<double> chapterStartsOf(const QString& root, int titleSet, int title)
+{
+    DvdInfoReader reader;
+    QList<double> starts;
+    if (!reader.loadDVD(root) || !reader.load_ifo(titleSet))
+        return starts;
+    double start = 0.0;
+    for (int part = 0; part < reader.get_title_parts_num(title); ++part) {
+        starts.append(start);
+        start += reader.get_title_part_time(title, part);
+    }
+    return starts;
+}
+
+QString chapterText(const QList<MediaFacts::Chapter>& chapters)
+{
+    QStringList text;
+    for (const MediaFacts::Chapter& chapter : chapters)
+        text << QStringLiteral("%1 %2-%3").arg(chapter.title).arg(chapter.start).arg(chapter.end);
+    return text.join(QLatin1String(", "));
 }
 
 } // namespace
@@ -99,10 +149,18 @@ private slots:
     void convertsTitleAndChapter_data();
     void convertsTitleAndChapter();
     void convertsChosenAudioTrack();
+    void keepsEverySoundTrackWithItsLanguage_data();
+    void keepsEverySoundTrackWithItsLanguage();
+    void writesTheTitlesChapters_data();
+    void writesTheTitlesChapters();
+    void trimmedTitleShiftsItsChapters();
+    void chapterItemKeepsItsOwnChapter();
+    void mergeJoinsThePartsChapters();
 
 private:
     QString m_disc;
     QString m_twoAudio;
+    QString m_languages;
     QString m_iso;
     QTemporaryDir m_out;
 };
@@ -113,6 +171,8 @@ void TstDvdEngine::initTestCase()
     QVERIFY2(!m_disc.isEmpty(), qPrintable(DvdFixtures::lastError()));
     m_twoAudio = DvdFixtures::twoAudioDisc();
     QVERIFY2(!m_twoAudio.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    m_languages = DvdFixtures::languagesDisc();
+    QVERIFY2(!m_languages.isEmpty(), qPrintable(DvdFixtures::lastError()));
     m_iso = DvdFixtures::isoImage(m_disc);
     QVERIFY2(!m_iso.isEmpty(), qPrintable(DvdFixtures::lastError()));
     QVERIFY(m_out.isValid());
@@ -462,6 +522,153 @@ void TstDvdEngine::convertsChosenAudioTrack()
     QVERIFY(facts.isValid());
     QCOMPARE(facts.stream(QStringLiteral("audio"), 0).value(QStringLiteral("channels")).toInt(), 1);
     QVERIFY(qAbs(facts.duration() - 4.0) < 0.5);
+}
+
+void TstDvdEngine::keepsEverySoundTrackWithItsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("fileName");
+    // QuickTime's own list of languages spells French the other way.
+    QTest::addColumn<QString>("french");
+    QTest::newRow("mkv") << QByteArray("matroska") << QStringLiteral("languages.mkv") << QStringLiteral("fre");
+    QTest::newRow("mp4") << QByteArray("mp4") << QStringLiteral("languages.mp4") << QStringLiteral("fre");
+    QTest::newRow("mov") << QByteArray("mov") << QStringLiteral("languages.mov") << QStringLiteral("fra");
+}
+
+// The program stream names no language: the output has them from the disc's structure, the
+// item's chosen track first.
+void TstDvdEngine::keepsEverySoundTrackWithItsLanguage()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
+    QFETCH(QString, french);
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(m_languages));
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.audioStreamCount, 2);
+    chooseDiscTrack(input.get(), 0x81);   // French, mono
+    const QString target = m_out.filePath(fileName);
+    QString log;
+    QVERIFY2(convert(*input, outputIn(target, format), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
+    const QJsonObject chosen = facts.stream(QStringLiteral("audio"), 0);
+    const QJsonObject other = facts.stream(QStringLiteral("audio"), 1);
+    QCOMPARE(MediaFacts::tag(chosen, QStringLiteral("language")), french);
+    QCOMPARE(chosen.value(QStringLiteral("channels")).toInt(), 1);
+    QCOMPARE(chosen.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt(), 1);
+    QCOMPARE(MediaFacts::tag(other, QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(other.value(QStringLiteral("channels")).toInt(), 2);
+    QCOMPARE(other.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt(), 0);
+    // Every container here takes the disc's AC-3 as it is.
+    QCOMPARE(other.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
+    const double seconds = MediaFacts::streamDuration(other);
+    QVERIFY2(seconds < 0 || qAbs(seconds - 6.0) < 0.5, qPrintable(QString::number(seconds) + QLatin1Char('\n') + log));
+}
+
+void TstDvdEngine::writesTheTitlesChapters_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("mkv") << QByteArray("matroska") << QStringLiteral("chapters.mkv");
+    QTest::newRow("mp4") << QByteArray("mp4") << QStringLiteral("chapters.mp4");
+}
+
+void TstDvdEngine::writesTheTitlesChapters()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
+    const QList<double> starts = chapterStartsOf(m_languages, 1, 0);
+    QCOMPARE(starts.size(), 3);
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(m_languages));
+    QVERIFY(input);
+    const QString target = m_out.filePath(fileName);
+    QString log;
+    QVERIFY2(convert(*input, outputIn(target, format), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    const QList<MediaFacts::Chapter> chapters = facts.chapters();
+    QVERIFY2(chapters.size() == 3, qPrintable(chapterText(chapters)));
+    const double frame = 1001.0 / 30000.0;
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(chapters.at(k).title, QStringLiteral("Chapter %1").arg(k + 1));
+        // Where the disc's programs start, which the tool put on the groups of pictures nearest
+        // 0, 2 and 4 s.
+        QVERIFY2(qAbs(chapters.at(k).start - starts.at(k)) <= frame && qAbs(starts.at(k) - 2.0 * k) < 0.3,
+                 qPrintable(chapterText(chapters)));
+    }
+    QVERIFY2(qAbs(chapters.at(2).end - 6.0) < 0.3, qPrintable(chapterText(chapters)));
+}
+
+// A cut from 1 s to 5 s: the first chapter's rest starts the output, the others move 1 s earlier.
+void TstDvdEngine::trimmedTitleShiftsItsChapters()
+{
+    const QList<double> starts = chapterStartsOf(m_languages, 1, 0);
+    QCOMPARE(starts.size(), 3);
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(m_languages));
+    QVERIFY(input);
+    input->trimStart = 1.0;
+    input->trimLength = 4.0;
+    const QString target = m_out.filePath(QStringLiteral("trimmed_chapters.mkv"));
+    QString log;
+    QVERIFY2(convert(*input, outputIn(target, "matroska"), &log), qPrintable(log));
+    const QList<MediaFacts::Chapter> chapters = MediaFacts::read(target).chapters();
+    QVERIFY2(chapters.size() == 3, qPrintable(chapterText(chapters)));
+    const double frame = 1001.0 / 30000.0;
+    QCOMPARE(chapters.at(0).title, QStringLiteral("Chapter 1"));
+    QVERIFY2(qAbs(chapters.at(0).start) <= frame, qPrintable(chapterText(chapters)));
+    for (int k = 1; k < 3; ++k) {
+        QCOMPARE(chapters.at(k).title, QStringLiteral("Chapter %1").arg(k + 1));
+        QVERIFY2(qAbs(chapters.at(k).start - (starts.at(k) - 1.0)) <= frame, qPrintable(chapterText(chapters)));
+    }
+    QVERIFY2(qAbs(chapters.at(2).end - 4.0) <= frame, qPrintable(chapterText(chapters)));
+}
+
+// A chapter converted alone is one chapter, from its start, under its number on the disc.
+void TstDvdEngine::chapterItemKeepsItsOwnChapter()
+{
+    const QList<double> starts = chapterStartsOf(m_languages, 1, 0);
+    QCOMPARE(starts.size(), 3);
+    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1:2").arg(m_languages));
+    QVERIFY(input);
+    const QString target = m_out.filePath(QStringLiteral("chapter_item.mkv"));
+    QString log;
+    QVERIFY2(convert(*input, outputIn(target, "matroska"), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    const QList<MediaFacts::Chapter> chapters = facts.chapters();
+    QVERIFY2(chapters.size() == 1, qPrintable(chapterText(chapters)));
+    QCOMPARE(chapters.at(0).title, QStringLiteral("Chapter 2"));
+    QVERIFY(qAbs(chapters.at(0).start) < 0.001);
+    QVERIFY2(qAbs(chapters.at(0).end - (starts.at(2) - starts.at(1))) <= 1001.0 / 30000.0,
+             qPrintable(chapterText(chapters)));
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
+}
+
+// The last chapter of the disc and then its whole title: the title's chapters follow the
+// first part's one.
+void TstDvdEngine::mergeJoinsThePartsChapters()
+{
+    const QList<double> starts = chapterStartsOf(m_languages, 1, 0);
+    QCOMPARE(starts.size(), 3);
+    const std::unique_ptr<CIInput> last = inputFor(QStringLiteral("udvd:%1/1:3").arg(m_languages));
+    const std::unique_ptr<CIInput> title = inputFor(QStringLiteral("udvd:%1/1").arg(m_languages));
+    QVERIFY(last && title);
+    const std::vector<CIInput> inputs{ *last, *title };
+    const QString target = m_out.filePath(QStringLiteral("merged_chapters.mkv"));
+    QString log;
+    QVERIFY2(convertAll(inputs, outputIn(target, "matroska"), &log), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    const QList<MediaFacts::Chapter> chapters = facts.chapters();
+    QVERIFY2(chapters.size() == 4, qPrintable(chapterText(chapters)));
+    const double firstLength = last->mediaInfo.duration;
+    const QStringList titles{ "Chapter 3", "Chapter 1", "Chapter 2", "Chapter 3" };
+    const QList<double> expected{ 0.0, firstLength, firstLength + starts.at(1), firstLength + starts.at(2) };
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(chapters.at(k).title, titles.at(k));
+        QVERIFY2(qAbs(chapters.at(k).start - expected.at(k)) <= 1001.0 / 30000.0, qPrintable(chapterText(chapters)));
+    }
+    // Both parts have both tracks coded alike: the merge keeps them too.
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
 }
 
 QTEST_GUILESS_MAIN(TstDvdEngine)

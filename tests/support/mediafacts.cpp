@@ -28,7 +28,7 @@ MediaFacts MediaFacts::read(const QString& path)
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(tool, { "-v", "error", "-print_format", "json", "-show_format",
-                          "-show_streams", path });
+                          "-show_streams", "-show_chapters", path });
     if (!process.waitForFinished(kToolTimeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -42,6 +42,7 @@ MediaFacts MediaFacts::read(const QString& path)
     const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
     facts.m_format = root.value(QStringLiteral("format")).toObject();
     facts.m_streams = root.value(QStringLiteral("streams")).toArray();
+    facts.m_chapters = root.value(QStringLiteral("chapters")).toArray();
     facts.m_valid = !facts.m_format.isEmpty();
     if (!facts.m_valid)
         facts.m_error = QStringLiteral("ffprobe gave no format");
@@ -131,4 +132,15 @@ double MediaFacts::streamDuration(const QJsonObject& stream)
 QString MediaFacts::tag(const QJsonObject& object, const QString& name)
 {
     return object.value(QStringLiteral("tags")).toObject().value(name).toString();
+}
+
+QList<MediaFacts::Chapter> MediaFacts::chapters() const
+{
+    QList<Chapter> chapters;
+    for (const QJsonValue& value : m_chapters) {
+        const QJsonObject object = value.toObject();
+        chapters.append({ seconds(object.value(QStringLiteral("start_time"))),
+                          seconds(object.value(QStringLiteral("end_time"))), tag(object, QStringLiteral("title")) });
+    }
+    return chapters;
 }

@@ -3,6 +3,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -34,11 +35,21 @@ public:
     static double streamDuration(const QJsonObject& stream);
     static QString tag(const QJsonObject& object, const QString& name);
 
+    struct Chapter
+    {
+        double start = 0.0;     // seconds
+        double end = 0.0;
+        QString title;
+    };
+    // In the file's order.
+    QList<Chapter> chapters() const;
+
 private:
     bool m_valid = false;
     QString m_error;
     QJsonObject m_format;
     QJsonArray m_streams;
+    QJsonArray m_chapters;
 };
 
 #endif // MEDIAFACTS_H

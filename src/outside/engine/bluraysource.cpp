@@ -23,6 +23,8 @@ constexpr int kIoBufferSize = 32 * 6144;   // whole aligned units, as the disc i
 // behave alike.
 class BluRaySource : public MediaDiscSource
 {
+    Q_DECLARE_TR_FUNCTIONS(BluRaySource)
+
 public:
     ~BluRaySource() override
     {
@@ -37,6 +39,8 @@ public:
     AVIOContext* io() override { return m_io; }
     const char* formatName() const override { return "mpegts"; }
     double durationSeconds() const override { return m_duration; }
+    std::vector<SoundTrack> soundTracks() const override { return m_tracks; }
+    std::vector<Chapter> chapters() const override { return m_chapters; }
 
     bool openPlaylist(const QString& discPath, int playlist, QString* error)
     {
@@ -50,6 +54,7 @@ public:
             return false;
         }
         m_duration = double(title->duration) / 90000.0;
+        describePlaylist(*title);
         bd_free_title_info(title);
         if (!bd_select_playlist(m_disc.get(), uint32_t(playlist))) {
             *error = QStringLiteral("The playlist %1 of the Blu-ray \"%2\" cannot be played.")
@@ -79,12 +84,32 @@ public:
         }
         BluRayClipStreams streams;
         QString ignored;
-        if (BluRayDisc::readClipStreams(m_disc.get(), clip, &streams, &ignored))
+        if (BluRayDisc::readClipStreams(m_disc.get(), clip, &streams, &ignored)) {
             m_duration = streams.durationSeconds;
+            for (const StreamInfo_s& audio : streams.audio)
+                m_tracks.push_back({ audio.streamId, QByteArray(audio.language), QString() });
+        }
         return makeIo(&BluRaySource::readFile, &BluRaySource::seekFile, error);
     }
 
 private:
+    // The first play item's stream table lists the sound every item of the playlist has; its
+    // entry marks are the chapters a player offers.
+    void describePlaylist(const BLURAY_TITLE_INFO& title)
+    {
+        if (title.clip_count > 0 && title.clips) {
+            const BLURAY_CLIP_INFO& clip = title.clips[0];
+            for (int i = 0; i < clip.audio_stream_count && clip.audio_streams; ++i) {
+                const BLURAY_STREAM_INFO& audio = clip.audio_streams[i];
+                const QByteArray language(reinterpret_cast<const char*>(audio.lang),
+                                          int(qstrnlen(reinterpret_cast<const char*>(audio.lang), 3)));
+                m_tracks.push_back({ audio.pid, language, QString() });
+            }
+        }
+        for (uint32_t i = 0; i < title.chapter_count && title.chapters; ++i)
+            m_chapters.push_back({ double(title.chapters[i].start) / 90000.0, tr("Chapter %1").arg(i + 1) });
+    }
+
     using ReadFn = int (*)(void*, uint8_t*, int);
     using SeekFn = int64_t (*)(void*, int64_t, int);
 
@@ -174,6 +199,8 @@ private:
     BD_FILE_H* m_file = nullptr;
     AVIOContext* m_io = nullptr;
     double m_duration = 0.0;
+    std::vector<SoundTrack> m_tracks;
+    std::vector<Chapter> m_chapters;
 };
 
 } // namespace

@@ -46,6 +46,49 @@ QByteArray languageOf(uint16_t code)
     return QByteArray(1, first) + QByteArray(1, second);
 }
 
+// Two-letter codes (ISO 639-1, with the older iw, in and ji that discs still carry) and their
+// three-letter forms, by two-letter code.
+struct LanguageCodes
+{
+    char two[3];
+    char three[4];
+};
+
+const LanguageCodes kLanguageCodes[] = {
+    { "aa", "aar" }, { "ab", "abk" }, { "ae", "ave" }, { "af", "afr" }, { "ak", "aka" }, { "am", "amh" },
+    { "an", "arg" }, { "ar", "ara" }, { "as", "asm" }, { "av", "ava" }, { "ay", "aym" }, { "az", "aze" },
+    { "ba", "bak" }, { "be", "bel" }, { "bg", "bul" }, { "bh", "bih" }, { "bi", "bis" }, { "bm", "bam" },
+    { "bn", "ben" }, { "bo", "tib" }, { "br", "bre" }, { "bs", "bos" }, { "ca", "cat" }, { "ce", "che" },
+    { "ch", "cha" }, { "co", "cos" }, { "cr", "cre" }, { "cs", "cze" }, { "cu", "chu" }, { "cv", "chv" },
+    { "cy", "wel" }, { "da", "dan" }, { "de", "ger" }, { "dv", "div" }, { "dz", "dzo" }, { "ee", "ewe" },
+    { "el", "gre" }, { "en", "eng" }, { "eo", "epo" }, { "es", "spa" }, { "et", "est" }, { "eu", "baq" },
+    { "fa", "per" }, { "ff", "ful" }, { "fi", "fin" }, { "fj", "fij" }, { "fo", "fao" }, { "fr", "fre" },
+    { "fy", "fry" }, { "ga", "gle" }, { "gd", "gla" }, { "gl", "glg" }, { "gn", "grn" }, { "gu", "guj" },
+    { "gv", "glv" }, { "ha", "hau" }, { "he", "heb" }, { "hi", "hin" }, { "ho", "hmo" }, { "hr", "hrv" },
+    { "ht", "hat" }, { "hu", "hun" }, { "hy", "arm" }, { "hz", "her" }, { "ia", "ina" }, { "id", "ind" },
+    { "ie", "ile" }, { "ig", "ibo" }, { "ii", "iii" }, { "ik", "ipk" }, { "in", "ind" }, { "io", "ido" },
+    { "is", "ice" }, { "it", "ita" }, { "iu", "iku" }, { "iw", "heb" }, { "ja", "jpn" }, { "ji", "yid" },
+    { "jv", "jav" }, { "ka", "geo" }, { "kg", "kon" }, { "ki", "kik" }, { "kj", "kua" }, { "kk", "kaz" },
+    { "kl", "kal" }, { "km", "khm" }, { "kn", "kan" }, { "ko", "kor" }, { "kr", "kau" }, { "ks", "kas" },
+    { "ku", "kur" }, { "kv", "kom" }, { "kw", "cor" }, { "ky", "kir" }, { "la", "lat" }, { "lb", "ltz" },
+    { "lg", "lug" }, { "li", "lim" }, { "ln", "lin" }, { "lo", "lao" }, { "lt", "lit" }, { "lu", "lub" },
+    { "lv", "lav" }, { "mg", "mlg" }, { "mh", "mah" }, { "mi", "mao" }, { "mk", "mac" }, { "ml", "mal" },
+    { "mn", "mon" }, { "mr", "mar" }, { "ms", "may" }, { "mt", "mlt" }, { "my", "bur" }, { "na", "nau" },
+    { "nb", "nob" }, { "nd", "nde" }, { "ne", "nep" }, { "ng", "ndo" }, { "nl", "dut" }, { "nn", "nno" },
+    { "no", "nor" }, { "nr", "nbl" }, { "nv", "nav" }, { "ny", "nya" }, { "oc", "oci" }, { "oj", "oji" },
+    { "om", "orm" }, { "or", "ori" }, { "os", "oss" }, { "pa", "pan" }, { "pi", "pli" }, { "pl", "pol" },
+    { "ps", "pus" }, { "pt", "por" }, { "qu", "que" }, { "rm", "roh" }, { "rn", "run" }, { "ro", "rum" },
+    { "ru", "rus" }, { "rw", "kin" }, { "sa", "san" }, { "sc", "srd" }, { "sd", "snd" }, { "se", "sme" },
+    { "sg", "sag" }, { "si", "sin" }, { "sk", "slo" }, { "sl", "slv" }, { "sm", "smo" }, { "sn", "sna" },
+    { "so", "som" }, { "sq", "alb" }, { "sr", "srp" }, { "ss", "ssw" }, { "st", "sot" }, { "su", "sun" },
+    { "sv", "swe" }, { "sw", "swa" }, { "ta", "tam" }, { "te", "tel" }, { "tg", "tgk" }, { "th", "tha" },
+    { "ti", "tir" }, { "tk", "tuk" }, { "tl", "tgl" }, { "tn", "tsn" }, { "to", "ton" }, { "tr", "tur" },
+    { "ts", "tso" }, { "tt", "tat" }, { "tw", "twi" }, { "ty", "tah" }, { "ug", "uig" }, { "uk", "ukr" },
+    { "ur", "urd" }, { "uz", "uzb" }, { "ve", "ven" }, { "vi", "vie" }, { "vo", "vol" }, { "wa", "wln" },
+    { "wo", "wol" }, { "xh", "xho" }, { "yi", "yid" }, { "yo", "yor" }, { "za", "zha" }, { "zh", "chi" },
+    { "zu", "zul" },
+};
+
 // The ids FFmpeg's program stream reader gives the streams of a DVD.
 int audioStreamId(int audioFormat, int number)
 {
@@ -166,6 +209,18 @@ bool DvdDisc::parseItemPath(const QString& path, QString* root, int* title, int*
     }
     *root = path.mid(kScheme.size(), slash - kScheme.size());
     return !root->isEmpty();
+}
+
+QByteArray DvdDisc::threeLetterLanguage(const QByteArray& twoLetters)
+{
+    const QByteArray code = twoLetters.toLower();
+    const auto found = std::lower_bound(std::begin(kLanguageCodes), std::end(kLanguageCodes), code,
+                                        [](const LanguageCodes& entry, const QByteArray& wanted) {
+                                            return qstrcmp(entry.two, wanted.constData()) < 0;
+                                        });
+    if (found == std::end(kLanguageCodes) || code != found->two)
+        return QByteArray();
+    return QByteArray(found->three);
 }
 
 bool DvdDisc::open(const QString& root, QString* error)
@@ -317,6 +372,7 @@ void DvdDisc::collectStreams(const ifo_handle_t* vts, const pgc_t* pgc, DvdTitle
         stream.sampleRate = attr.sample_frequency == 1 ? 96000 : 48000;
         if (attr.lang_type == 1)
             stream.language = languageOf(attr.lang_code);
+        stream.content = attr.code_extension;
         layout->audio.push_back(stream);
     }
     const int subpCount = std::min<int>(mat->nr_of_vts_subp_streams, 32);

@@ -31,6 +31,7 @@ struct DvdAudioStream
     int channels = 0;
     int sampleRate = 0;
     QByteArray language;    // two letters, or empty
+    int content = 0;        // what the track holds: 2 described for the blind, 3 and 4 comments
 };
 
 struct DvdSubpStream
@@ -83,6 +84,9 @@ public:
     static QString openablePath(const QString& root);
     // Splits "udvd:<root>/<title>[:<chapter>]"; chapter 0 for a whole title.
     static bool parseItemPath(const QString& path, QString* root, int* title, int* chapter);
+    // The three-letter (ISO 639-2, bibliographic) code of a disc's two-letter language code, as
+    // output containers take it; empty for a code that names no language.
+    static QByteArray threeLetterLanguage(const QByteArray& twoLetters);
 
 private:
     ifo_handle_t* titleSetIfo(int titleSet);

@@ -85,6 +85,8 @@ void shiftPack(uint8_t* pack, int64_t offset)
 // read through the library and handed to the demuxer as if they were one file.
 class DvdTitleSource : public MediaDiscSource
 {
+    Q_DECLARE_TR_FUNCTIONS(DvdTitleSource)
+
 public:
     ~DvdTitleSource() override;
 
@@ -93,8 +95,12 @@ public:
     AVIOContext* io() override { return m_io; }
     const char* formatName() const override { return "mpeg"; }
     double durationSeconds() const override { return m_seconds; }
+    std::vector<SoundTrack> soundTracks() const override { return m_tracks; }
+    std::vector<Chapter> chapters() const override { return m_chapters; }
 
 private:
+    static QString contentTitle(int content);
+    void describe(const DvdTitleLayout& layout, int chapter);
     static int readPacket(void* opaque, uint8_t* buffer, int size);
     static int64_t seek(void* opaque, int64_t offset, int whence);
     int read(uint8_t* buffer, int size);
@@ -113,6 +119,8 @@ private:
     int64_t m_totalSectors = 0;
     int64_t m_position = 0;              // in bytes
     double m_seconds = 0.0;
+    std::vector<SoundTrack> m_tracks;
+    std::vector<Chapter> m_chapters;
     AVIOContext* m_io = nullptr;
     std::vector<uint8_t> m_cache;        // m_cacheCount whole sectors from m_cacheSector on
     int64_t m_cacheSector = 0;
@@ -151,6 +159,7 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     }
     m_cells = layout.cells(chapter);
     m_seconds = chapter > 0 ? layout.chapters[size_t(chapter) - 1].seconds : layout.seconds();
+    describe(layout, chapter);
     // Sound is muxed ahead of the pictures it goes with: the end of a chapter's sound lies in
     // the next chapter's first sectors. A little of them is read too; readers stop at the
     // chapter's length.
@@ -186,6 +195,37 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     m_cache.resize(size_t(kIoBufferSize));
     findClockRestarts();
     return true;
+}
+
+QString DvdTitleSource::contentTitle(int content)
+{
+    switch (content) {
+    case 2:
+        return tr("Audio description");
+    case 3:
+        return tr("Director's commentary");
+    case 4:
+        return tr("Second director's commentary");
+    default:
+        return QString();
+    }
+}
+
+// A title's chapters start where its programs do; a chapter of its own is one chapter from 0,
+// under its number on the disc.
+void DvdTitleSource::describe(const DvdTitleLayout& layout, int chapter)
+{
+    for (const DvdAudioStream& audio : layout.audio)
+        m_tracks.push_back({ audio.streamId, DvdDisc::threeLetterLanguage(audio.language), contentTitle(audio.content) });
+    if (chapter > 0) {
+        m_chapters.push_back({ 0.0, tr("Chapter %1").arg(chapter) });
+        return;
+    }
+    double start = 0.0;
+    for (size_t k = 0; k < layout.chapters.size(); ++k) {
+        m_chapters.push_back({ start, tr("Chapter %1").arg(k + 1) });
+        start += layout.chapters[k].seconds;
+    }
 }
 
 bool DvdTitleSource::diskSector(int64_t streamSector, uint32_t* sector, uint32_t* runLeft,

@@ -179,9 +179,19 @@ MediaConvertJob::Result MediaConvertJob::run()
 
 namespace {
 
-// The first part speaks for the output: its tags, and its chapters unless parts are joined.
-MediaOutputWriter::HeaderHook sourceTagsOf(const MediaInputPart& part, bool withChapters)
+// Where a part's chapters are read from on its main file's time line.
+double chapterStartOf(const MediaInputPart& part)
 {
+    if (!part.isTrimmed())
+        return part.fileStart();
+    return part.videoStream() ? part.videoStart() : part.audioStart();
+}
+
+// The first part speaks for the output with its tags; the chapters of joined parts follow each
+// other as the parts do.
+MediaOutputWriter::HeaderHook sourceTagsOf(const std::vector<std::unique_ptr<MediaInputPart>>& parts)
+{
+    const MediaInputPart& part = *parts.front();
     const AVFormatContext* main = part.mainFormat();
     const auto indexIn = [main](const AVStream* stream) {
         if (!main || !stream || stream->index < 0 || unsigned(stream->index) >= main->nb_streams)
@@ -189,13 +199,17 @@ MediaOutputWriter::HeaderHook sourceTagsOf(const MediaInputPart& part, bool with
         // A stream of an extra file (a chosen audio file) says nothing about the main one.
         return main->streams[stream->index] == stream ? stream->index : -1;
     };
-    const double start = part.isTrimmed()
-        ? (part.videoStream() ? part.videoStart() : part.audioStart())
-        : part.fileStart();
     const double length = part.isTrimmed() ? part.length() : -1.0;
     auto tags = std::make_shared<MediaSourceTags>();
-    tags->take(main, indexIn(part.videoStream()), indexIn(part.audioStream()), start, length,
-               withChapters);
+    const bool merged = parts.size() > 1;
+    tags->take(main, indexIn(part.videoStream()), indexIn(part.audioStream()), chapterStartOf(part), length,
+               !merged);
+    double offset = 0.0;
+    for (size_t index = 0; merged && index < parts.size(); ++index) {
+        const MediaInputPart& each = *parts[index];
+        tags->addChapters(each.mainFormat(), chapterStartOf(each), each.length(), offset);
+        offset += each.length();
+    }
     return [tags](AVFormatContext* output, AVStream* video, AVStream* audio) {
         tags->apply(output, video, audio);
     };
@@ -368,7 +382,7 @@ bool MediaConvertJob::openOutput()
     m_writer = std::make_unique<MediaOutputWriter>(m_control);
     if (!openExtraTracks(*m_parts.front()))
         return false;
-    m_writer->setBeforeHeader(sourceTagsOf(*m_parts.front(), m_task.inputCount() == 1));
+    m_writer->setBeforeHeader(sourceTagsOf(m_parts));
     const bool opened = m_writer->open(m_outputPath, *m_plan, m_settings.threadCount, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);

@@ -1,9 +1,19 @@
 #include "engine/mediadiscsource_p.h"
 
+#include <cmath>
+
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
 }
+
+namespace {
+
+constexpr AVRational kChapterTimeBase{ 1, 90000 };
+
+} // namespace
 
 bool isDiscSourcePath(const QString& path)
 {
@@ -34,4 +44,53 @@ int openDiscDemuxer(MediaDiscSource& source, AVFormatContext** format, AVDiction
     (*format)->flags |= AVFMT_FLAG_CUSTOM_IO;
     // On failure the library frees the context but leaves the source's I/O context alone.
     return avformat_open_input(format, "", demuxer, options);
+}
+
+void describeDiscStreams(const MediaDiscSource& source, AVFormatContext* format)
+{
+    const std::vector<MediaDiscSource::SoundTrack> tracks = source.soundTracks();
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* stream = format->streams[i];
+        if (stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
+            continue;
+        for (const MediaDiscSource::SoundTrack& track : tracks) {
+            if (track.streamId != stream->id)
+                continue;
+            if (!track.language.isEmpty())
+                av_dict_set(&stream->metadata, "language", track.language.constData(), 0);
+            if (!track.title.isEmpty())
+                av_dict_set(&stream->metadata, "title", track.title.toUtf8().constData(), 0);
+            break;
+        }
+    }
+}
+
+void addDiscChapters(const MediaDiscSource& source, AVFormatContext* format, double start)
+{
+    if (format->nb_chapters > 0)
+        return;
+    const std::vector<MediaDiscSource::Chapter> chapters = source.chapters();
+    const double length = source.durationSeconds();
+    int count = 0;
+    for (size_t k = 0; k < chapters.size(); ++k) {
+        const double end = k + 1 < chapters.size() ? chapters[k + 1].start : length;
+        if (!(end > chapters[k].start))
+            continue;
+        auto* chapter = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+        if (!chapter)
+            break;
+        chapter->id = int64_t(k) + 1;
+        chapter->time_base = kChapterTimeBase;
+        chapter->start = std::llround((start + chapters[k].start) * kChapterTimeBase.den);
+        chapter->end = std::llround((start + end) * kChapterTimeBase.den);
+        if (!chapters[k].title.isEmpty())
+            av_dict_set(&chapter->metadata, "title", chapters[k].title.toUtf8().constData(), 0);
+        // The context frees its chapters with itself.
+        if (av_dynarray_add_nofree(&format->chapters, &count, chapter) < 0) {
+            av_dict_free(&chapter->metadata);
+            av_free(chapter);
+            break;
+        }
+        format->nb_chapters = unsigned(count);
+    }
 }

@@ -1,9 +1,12 @@
 #ifndef MEDIADISCSOURCE_P_H
 #define MEDIADISCSOURCE_P_H
 
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 struct AVDictionary;
 struct AVFormatContext;
@@ -15,7 +18,24 @@ struct AVIOContext;
 // is closed.
 class MediaDiscSource
 {
+    Q_DECLARE_TR_FUNCTIONS(MediaDiscSource)
+
 public:
+    // A sound track as the disc's structure lists it: program and transport streams carry no
+    // language of their own.
+    struct SoundTrack
+    {
+        int streamId = 0;       // the demuxer's stream id: the DVD's start code, the Blu-ray PID
+        QByteArray language;    // three letters (ISO 639-2); empty when the disc names none
+        QString title;          // empty when the disc says nothing of what the track holds
+    };
+
+    struct Chapter
+    {
+        double start = 0.0;     // seconds from the source's first picture
+        QString title;
+    };
+
     virtual ~MediaDiscSource() = default;
 
     // Owned by the source.
@@ -24,6 +44,11 @@ public:
     virtual const char* formatName() const = 0;
     // Seconds as the disc's structure gives them, which the demuxer often cannot tell; 0 unknown.
     virtual double durationSeconds() const = 0;
+    // In the disc's order.
+    virtual std::vector<SoundTrack> soundTracks() const = 0;
+    // In time order, each lasting until the next one and the last until the end; empty when
+    // the disc marks none.
+    virtual std::vector<Chapter> chapters() const = 0;
 };
 
 // True for "udvd:", "ubd:" and "ubf:" paths.
@@ -34,6 +59,12 @@ std::unique_ptr<MediaDiscSource> openDiscSource(const QString& path, QString* er
 // avformat_open_input over the source's bytes with its demuxer, into a context the caller
 // allocated (with its interrupt callback set). The source must outlive the context.
 int openDiscDemuxer(MediaDiscSource& source, AVFormatContext** format, AVDictionary** options);
+
+// What the disc says of the streams of a demuxer opened over source: the languages and titles
+// of its sound tracks, and its chapters, on the demuxer's time line whose first picture is at
+// start seconds.
+void describeDiscStreams(const MediaDiscSource& source, AVFormatContext* format);
+void addDiscChapters(const MediaDiscSource& source, AVFormatContext* format, double start);
 
 std::unique_ptr<MediaDiscSource> openDvdSource(const QString& path, QString* error);
 std::unique_ptr<MediaDiscSource> openBluRaySource(const QString& path, QString* error);

@@ -140,11 +140,15 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
     (*format)->interrupt_callback.opaque = m_control;
     int result = openDiscDemuxer(*source, format, nullptr);
     if (result >= 0) {
-        if (format == &m_main)
+        if (format == &m_main) {
             m_discSeconds = source->durationSeconds();
+            m_mainDisc = source.get();
+        }
         m_discSources.push_back(std::move(source));
         result = avformat_find_stream_info(*format, nullptr);
     }
+    if (result >= 0 && format == &m_main)
+        describeDiscStreams(*m_mainDisc, m_main);
     if (result < 0) {
         *error = tr("Could not open the source \"%1\": %2").arg(recordPath, errorText(result));
         return false;
@@ -242,6 +246,8 @@ bool MediaInputPart::openStreams(bool wantVideo, bool wantAudio, QStringList* lo
     else
         m_length = duration > 0.0 ? duration - m_trimStart : duration;
     m_mainStart = mainStart();
+    if (m_mainDisc)
+        addDiscChapters(*m_mainDisc, m_main, m_mainStart);
     m_videoStart = m_mainStart + m_trimStart;
     m_audioStart = (m_extra ? startOf(m_extra) : m_mainStart) + m_trimStart;
     if (m_trimStart > 0.0) {
@@ -422,6 +428,19 @@ double MediaInputPart::startOf(const AVFormatContext* format)
     if (!format || format->start_time == AV_NOPTS_VALUE)
         return 0.0;
     return format->start_time / double(AV_TIME_BASE);
+}
+
+int MediaInputPart::soundTrackRank(const AVStream* stream) const
+{
+    const std::vector<MediaDiscSource::SoundTrack> tracks = m_mainDisc ? m_mainDisc->soundTracks()
+                                                                        : std::vector<MediaDiscSource::SoundTrack>();
+    if (tracks.empty())
+        return stream->index;
+    for (size_t rank = 0; rank < tracks.size(); ++rank) {
+        if (tracks[rank].streamId == stream->id)
+            return int(rank);
+    }
+    return -1;
 }
 
 const AVFormatContext* MediaInputPart::mainFormat() const

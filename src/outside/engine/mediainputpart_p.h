@@ -64,6 +64,11 @@ public:
     const CIInput& record() const;
     QString sourcePath() const;
 
+    // Where a sound track of the main file stands in the list its disc gives of them: -1 when
+    // the disc lists others but not this one (a stream no player offers), its index in the
+    // file for sources that are no disc or whose disc lists none.
+    int soundTrackRank(const AVStream* stream) const;
+
     // The main file, for what it says about itself (tags, chapters); null before open().
     const AVFormatContext* mainFormat() const;
     AVStream* videoStream() const;
@@ -133,6 +138,7 @@ private:
     // Every file the demuxers below open goes through it; kept until they are closed.
     std::unique_ptr<MediaInputGuard> m_guard;
     double m_discSeconds = 0.0;           // the main source's length as its disc gives it
+    const MediaDiscSource* m_mainDisc = nullptr;  // the main source when it is a disc
     AVFormatContext* m_main = nullptr;
     AVFormatContext* m_extra = nullptr;   // the chosen extra audio input
     AVStream* m_videoStream = nullptr;

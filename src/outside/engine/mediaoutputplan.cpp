@@ -277,8 +277,9 @@ bool isTextSubtitle(AVCodecID codec)
 }
 
 
-// A part's streams beside its chosen ones, of one kind, in file order: sound tracks, or
-// subtitles (text and pictures alike).
+// A part's streams beside its chosen ones, of one kind: sound tracks in the order their disc
+// lists them (file order for files), without those the disc does not list; or subtitles (text
+// and pictures alike) in file order.
 std::vector<const AVStream*> otherStreams(const MediaInputPart& part, AVMediaType type)
 {
     std::vector<const AVStream*> streams;
@@ -287,11 +288,31 @@ std::vector<const AVStream*> otherStreams(const MediaInputPart& part, AVMediaTyp
         const AVStream* stream = main->streams[i];
         if (stream == part.videoStream() || stream == part.audioStream() || stream->codecpar->codec_type != type)
             continue;
-        if (type == AVMEDIA_TYPE_AUDIO && (stream->codecpar->ch_layout.nb_channels <= 0 || stream->codecpar->sample_rate <= 0))
+        if (type == AVMEDIA_TYPE_AUDIO && (stream->codecpar->ch_layout.nb_channels <= 0 || stream->codecpar->sample_rate <= 0
+                                           || part.soundTrackRank(stream) < 0))
             continue;
         streams.push_back(stream);
     }
+    if (type == AVMEDIA_TYPE_AUDIO) {
+        std::stable_sort(streams.begin(), streams.end(), [&part](const AVStream* a, const AVStream* b) {
+            return part.soundTrackRank(a) < part.soundTrackRank(b);
+        });
+    }
     return streams;
+}
+
+// Sound a disc holds but does not list for its title is no track a player offers.
+void logUnlistedSound(const MediaInputPart& part, QStringList* log)
+{
+    const AVFormatContext* main = part.mainFormat();
+    for (unsigned i = 0; i < main->nb_streams; ++i) {
+        const AVStream* stream = main->streams[i];
+        if (stream != part.audioStream() && stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+            && part.soundTrackRank(stream) < 0)
+            log->append(MediaOutputPlan::tr("Audio track %1 (%2) is left out: the disc does not list it.")
+                            .arg(stream->index)
+                            .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id))));
+    }
 }
 
 } // namespace
@@ -304,12 +325,13 @@ void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vecto
 {
     Q_UNUSED(output)
     const MediaInputPart& first = *parts.front();
-    // A disc title's tracks are chosen in its item; only the chosen one is converted.
-    if (!first.mainFormat() || !holdsSeveralTracks(muxer) || isDiscSourcePath(recordString(first.record().filePath)))
+    if (!first.mainFormat() || !holdsSeveralTracks(muxer))
         return;
     const bool matroska = qstrcmp(muxer->name, "matroska") == 0;
     const bool merged = parts.size() > 1;
 
+    if (audioSource)
+        logUnlistedSound(first, log);
     const std::vector<const AVStream*> sounds = otherStreams(first, AVMEDIA_TYPE_AUDIO);
     for (size_t n = 0; audioSource && n < sounds.size(); ++n) {
         const AVStream* stream = sounds[n];
@@ -343,6 +365,9 @@ void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vecto
         extraTracks.push_back(track);
     }
 
+    // A disc's sub-pictures are no further tracks: its item chooses the one shown, if any.
+    if (isDiscSourcePath(recordString(first.record().filePath)))
+        return;
     std::vector<const AVStream*> texts;
     for (const AVStream* stream : otherStreams(first, AVMEDIA_TYPE_SUBTITLE)) {
         if (isTextSubtitle(stream->codecpar->codec_id))

@@ -31,6 +31,29 @@ QString errorText(int error)
     return QString::fromUtf8(text);
 }
 
+// A QuickTime file names a language by the old Macintosh list, which spells some of them in
+// the other of the two three-letter forms, or its own way: the muxer drops any language it
+// does not find there.
+void spellLanguagesForQuickTime(AVFormatContext* format)
+{
+    static const char* const kSpellings[][2] = {
+        { "fre", "fra" }, { "rum", "ron" }, { "cze", "ces" }, { "slo", "slk" }, { "swe", "sve" },
+        { "deu", "ger" }, { "nld", "dut" }, { "ell", "gre" }, { "isl", "ice" }, { "sqi", "alb" },
+        { "hye", "arm" }, { "kat", "geo" }, { "bod", "tib" }, { "mya", "bur" }, { "msa", "may" },
+        { "zho", "chi" }, { "mkd", "mac" },
+    };
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* stream = format->streams[i];
+        const AVDictionaryEntry* language = av_dict_get(stream->metadata, "language", nullptr, 0);
+        for (const auto& spelling : kSpellings) {
+            if (language && qstrcmp(language->value, spelling[0]) == 0) {
+                av_dict_set(&stream->metadata, "language", spelling[1], 0);
+                break;
+            }
+        }
+    }
+}
+
 constexpr int kMaxTemporaryTries = 16;
 // About a second and a half of sound at the usual frame sizes: enough for the video to go on
 // while the audio encoder works, and far within what the muxer holds back for interleaving.
@@ -206,6 +229,8 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
     }
     if (m_beforeHeader)
         m_beforeHeader(m_format, m_videoStream, m_audioStream);
+    if (qstrcmp(m_format->oformat->name, "mov") == 0)
+        spellLanguagesForQuickTime(m_format);
     AVDictionary* muxerOptions = nullptr;
     for (const MediaEncoderOptions::Option& option : plan.options->muxerOptions())
         av_dict_set(&muxerOptions, option.first.constData(), option.second.constData(), 0);

@@ -74,8 +74,17 @@ void MediaSourceTags::take(const AVFormatContext* source, int videoIndex, int au
     if (const AVStream* stream = streamOf(audioIndex))
         copyStreamTags(&m_audio, stream->metadata);
 
+    if (withChapters)
+        addChapters(source, start, length, 0.0);
+}
+
+void MediaSourceTags::addChapters(const AVFormatContext* source, double start, double length,
+                                  double offset)
+{
+    if (!source)
+        return;
     const double end = length > 0.0 ? start + length : HUGE_VAL;
-    for (unsigned i = 0; withChapters && i < source->nb_chapters; ++i) {
+    for (unsigned i = 0; i < source->nb_chapters; ++i) {
         const AVChapter* chapter = source->chapters[i];
         const double from = chapter->start * av_q2d(chapter->time_base);
         const double to = chapter->end * av_q2d(chapter->time_base);
@@ -85,8 +94,8 @@ void MediaSourceTags::take(const AVFormatContext* source, int videoIndex, int au
         if (!(shownTo > shownFrom) || !std::isfinite(shownFrom))
             continue;
         Chapter kept;
-        kept.start = shownFrom - start;
-        kept.end = std::isfinite(shownTo) ? shownTo - start : kept.start;
+        kept.start = offset + shownFrom - start;
+        kept.end = std::isfinite(shownTo) ? offset + shownTo - start : kept.start;
         copyTags(&kept.metadata, chapter->metadata);
         m_chapters.push_back(kept);
     }

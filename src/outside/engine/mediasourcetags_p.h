@@ -27,9 +27,12 @@ public:
     // source: the opened main file; videoIndex and audioIndex its converted streams (-1: none,
     // or a stream of another file). The part converts [start, start + length) of the source's
     // time line (length <= 0: to its end); chapters are cut to it and start at 0, and are
-    // left out with withChapters false (a part of a merged output).
+    // left out with withChapters false (a merged output adds those of its parts instead).
     void take(const AVFormatContext* source, int videoIndex, int audioIndex, double start,
               double length, bool withChapters);
+    // The chapters of one more part, cut to it like take's, following the ones before from
+    // offset seconds in the output: the parts of a merged output, one after the other.
+    void addChapters(const AVFormatContext* source, double start, double length, double offset);
     // Before the output's header is written.
     bool apply(AVFormatContext* output, AVStream* video, AVStream* audio) const;
 
