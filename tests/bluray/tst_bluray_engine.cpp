@@ -62,6 +62,9 @@ private slots:
     void probeOfMissingPlaylistFails();
     void playlistConvertsToOneFileOfItsLength_data();
     void playlistConvertsToOneFileOfItsLength();
+    void playlistKeepsItsLanguagesAndMarks_data();
+    void playlistKeepsItsLanguagesAndMarks();
+    void streamFileKeepsItsClipsLanguages();
 
     void messageAddressKeepsOnlyWebLinks_data();
     void messageAddressKeepsOnlyWebLinks();
@@ -372,7 +375,113 @@ void TestBluRayEngine::playlistConvertsToOneFileOfItsLength()
     QVERIFY2(qAbs(facts.duration() - expected) < 0.6,
              qPrintable(QString::number(facts.duration())));
     QCOMPARE(facts.streamCount("video"), 1);
-    QCOMPARE(facts.streamCount("audio"), 1);
+    // The chosen track and the playlist's other one.
+    QCOMPARE(facts.streamCount("audio"), 2);
+}
+
+namespace {
+
+COOutput outputIn(const QString& path, const QByteArray& format)
+{
+    COOutput output;
+    std::memset(&output, 0, sizeof output);
+    copyRecordString(output.filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    copyRecordString(output.formatName, format);
+    copyRecordString(output.videoCodecName, QByteArray("libx264"));
+    copyRecordString(output.audioCodecName, QByteArray("aac"));
+    copyRecordString(output.extraOptions, QByteArray("preset=ultrafast"));
+    output.frameRate = -1;
+    return output;
+}
+
+bool convert(const CIInput& input, const COOutput& output)
+{
+    MediaConverter converter;
+    if (!converter.Init(QString(), false, QSize(), 2) || !converter.AddTask(&output, &input))
+        return false;
+    QSignalSpy stopped(&converter, &MediaConverter::convertStopped);
+    return converter.Start() && stopped.wait(120000) && !stopped.first().at(0).toBool();
+}
+
+// The item's choice of the disc's sound track with this PID.
+void chooseDiscTrack(CIInput* input, int pid)
+{
+    for (int i = 0; i < input->mediaInfo.audioStreamCount; ++i) {
+        if (input->mediaInfo.audioStreams[i].discStreamId == pid)
+            input->audioStreamId = input->mediaInfo.audioStreams[i].streamId;
+    }
+}
+
+} // namespace
+
+void TestBluRayEngine::playlistKeepsItsLanguagesAndMarks_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("mkv") << QByteArray("matroska") << QStringLiteral("marked.mkv");
+    QTest::newRow("mp4") << QByteArray("mp4") << QStringLiteral("marked.mp4");
+}
+
+// The stream names no language: the playlist's stream table does, and its entry marks are
+// the output's chapters.
+void TestBluRayEngine::playlistKeepsItsLanguagesAndMarks()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QString, fileName);
+    const QString disc = m_dir.filePath(QStringLiteral("marked-%1").arg(fileName));
+    QVERIFY(QDir().mkpath(disc));
+    QString error;
+    QVERIFY2(BluRayTestDisc::writeMarked(disc, &error), qPrintable(error));
+    const std::unique_ptr<CIInput> input = TestRecords::inputFor(QStringLiteral("ubd:%1/1").arg(disc));
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.audioStreamCount, 2);
+    chooseDiscTrack(input.get(), 0x1101);   // French, mono
+    const QString target = m_dir.filePath(fileName);
+    QVERIFY(convert(*input, outputIn(target, format)));
+
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount("audio"), 2);
+    const QJsonObject chosen = facts.stream(QStringLiteral("audio"), 0);
+    const QJsonObject other = facts.stream(QStringLiteral("audio"), 1);
+    QCOMPARE(MediaFacts::tag(chosen, QStringLiteral("language")), QStringLiteral("fre"));
+    QCOMPARE(chosen.value(QStringLiteral("channels")).toInt(), 1);
+    QCOMPARE(chosen.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt(), 1);
+    QCOMPARE(MediaFacts::tag(other, QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(other.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
+    QCOMPARE(other.value(QStringLiteral("disposition")).toObject().value(QStringLiteral("default")).toInt(), 0);
+
+    const QList<MediaFacts::Chapter> chapters = facts.chapters();
+    QStringList text;
+    for (const MediaFacts::Chapter& chapter : chapters)
+        text << QStringLiteral("%1 %2-%3").arg(chapter.title).arg(chapter.start).arg(chapter.end);
+    QVERIFY2(chapters.size() == 3, qPrintable(text.join(", ")));
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(chapters.at(k).title, QStringLiteral("Chapter %1").arg(k + 1));
+        // Within a picture of the marks at 0, 2 and 4 s.
+        QVERIFY2(qAbs(chapters.at(k).start - 2.0 * k) <= 0.1, qPrintable(text.join(", ")));
+    }
+    QVERIFY2(qAbs(chapters.at(2).end - 6.0) <= 0.1, qPrintable(text.join(", ")));
+}
+
+// A stream file alone has the languages of its clip information, and no chapters.
+void TestBluRayEngine::streamFileKeepsItsClipsLanguages()
+{
+    const QString disc = m_dir.filePath(QStringLiteral("marked-file"));
+    QVERIFY(QDir().mkpath(disc));
+    QString error;
+    QVERIFY2(BluRayTestDisc::writeMarked(disc, &error), qPrintable(error));
+    const std::unique_ptr<CIInput> input = TestRecords::inputFor(QStringLiteral("ubf:%1/6").arg(disc));
+    QVERIFY(input);
+    chooseDiscTrack(input.get(), 0x1100);
+    const QString target = m_dir.filePath(QStringLiteral("marked-file.mkv"));
+    QVERIFY(convert(*input, outputIn(target, "matroska")));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount("audio"), 2);
+    QCOMPARE(MediaFacts::tag(facts.stream(QStringLiteral("audio"), 0), QStringLiteral("language")), QStringLiteral("eng"));
+    QCOMPARE(MediaFacts::tag(facts.stream(QStringLiteral("audio"), 1), QStringLiteral("language")), QStringLiteral("fre"));
+    QVERIFY(facts.chapters().isEmpty());
 }
 
 void TestBluRayEngine::messageAddressKeepsOnlyWebLinks_data()

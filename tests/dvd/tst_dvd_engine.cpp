@@ -642,6 +642,12 @@ void TstDvdEngine::chapterItemKeepsItsOwnChapter()
     QVERIFY2(qAbs(chapters.at(0).end - (starts.at(2) - starts.at(1))) <= 1001.0 / 30000.0,
              qPrintable(chapterText(chapters)));
     QCOMPARE(facts.streamCount(QStringLiteral("audio")), 2);
+    // The sound of the chapter before, read with this one's first sectors, stays out of the
+    // copied track: it would move every stream of the output later.
+    const QJsonObject copied = facts.stream(QStringLiteral("audio"), 1);
+    QCOMPARE(copied.value(QStringLiteral("codec_name")).toString(), QStringLiteral("ac3"));
+    const double videoStart = facts.stream(QStringLiteral("video"), 0).value(QStringLiteral("start_time")).toString().toDouble();
+    QVERIFY2(videoStart < 0.1, qPrintable(QString::number(videoStart)));
 }
 
 // The last chapter of the disc and then its whole title: the title's chapters follow the

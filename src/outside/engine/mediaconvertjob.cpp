@@ -418,9 +418,11 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
         extra.source = sourceIndex >= 0 && unsigned(sourceIndex) < main->nb_streams ? main->streams[sourceIndex]
                                                                                     : nullptr;
         if (extra.coder) {
-            const double length = part.isTrimmed() ? part.length() : 0.0;
+            // A disc's further sound is cut to its title or chapter like its copied sound.
+            const bool cut = part.isTrimmed() || part.isDiscSource();
+            const double length = cut ? part.length() : 0.0;
             extra.coder->setOutput(m_writer.get(), extra.outputIndex, part.videoStart(), length, m_partOffset,
-                                   timingFilters(false, part.videoStart(), part.length(), part.isTrimmed(), false));
+                                   timingFilters(false, part.videoStart(), part.length(), cut, false));
         }
     }
     bool videoDone = !(part.videoStream() && m_writer->hasVideo());
@@ -550,7 +552,10 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
     const AVRational from = source->time_base;
     const AVRational to = m_writer->streamTimeBase(outputIndex);
     const int64_t start = std::llround(part.partStartOf(source) / av_q2d(from));
-    const bool trimmed = part.isTrimmed() && part.length() > 0.0;
+    // A disc title or chapter is what its disc says it is: the sound read around the edges of
+    // its cells belongs to its neighbours.
+    const bool discSound = cut == CopyCut::Sound && part.isDiscSource() && part.length() > 0.0;
+    const bool trimmed = (part.isTrimmed() && part.length() > 0.0) || discSound;
     const int64_t end = trimmed ? start + std::llround(part.length() / av_q2d(from)) : INT64_MAX;
     const int64_t pts = packet->pts;
     // Pictures are cut where they are decoded, so that none that is kept lacks its references.
@@ -563,7 +568,7 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
         return Finished;
     }
     // A trim from the file's start keeps what the file holds before it (an encoder's priming).
-    const bool cutsStart = trimmed && part.partStartOf(source) > part.fileStart() + 1e-6;
+    const bool cutsStart = (trimmed && part.partStartOf(source) > part.fileStart() + 1e-6) || discSound;
     if (cutsStart && pts != AV_NOPTS_VALUE) {
         switch (cut) {
         case CopyCut::Pictures:

@@ -430,6 +430,11 @@ double MediaInputPart::startOf(const AVFormatContext* format)
     return format->start_time / double(AV_TIME_BASE);
 }
 
+bool MediaInputPart::isDiscSource() const
+{
+    return m_mainDisc != nullptr;
+}
+
 int MediaInputPart::soundTrackRank(const AVStream* stream) const
 {
     const std::vector<MediaDiscSource::SoundTrack> tracks = m_mainDisc ? m_mainDisc->soundTracks()

@@ -64,6 +64,8 @@ public:
     const CIInput& record() const;
     QString sourcePath() const;
 
+    // A DVD title or chapter, a Blu-ray playlist or stream file.
+    bool isDiscSource() const;
     // Where a sound track of the main file stands in the list its disc gives of them: -1 when
     // the disc lists others but not this one (a stream no player offers), its index in the
     // file for sources that are no disc or whose disc lists none.
