@@ -437,7 +437,8 @@ void TestBluRayLoading::playlistItemConvertsToOneFileOfItsLength()
     QVERIFY2(facts.isValid(), qPrintable(facts.error()));
     QVERIFY2(qAbs(facts.duration() - 30.0) < 0.6, qPrintable(QString::number(facts.duration())));
     QCOMPARE(facts.streamCount("video"), 1);
-    QCOMPARE(facts.streamCount("audio"), 1);
+    // The item's chosen track and the playlist's other one.
+    QCOMPARE(facts.streamCount("audio"), 2);
 }
 
 void TestBluRayLoading::switchingModesReadsTheDiscOnce()
