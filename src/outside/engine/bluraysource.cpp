@@ -39,8 +39,8 @@ public:
     AVIOContext* io() override { return m_io; }
     const char* formatName() const override { return "mpegts"; }
     double durationSeconds() const override { return m_duration; }
-    std::vector<SoundTrack> soundTracks() const override { return m_tracks; }
-    std::vector<Chapter> chapters() const override { return m_chapters; }
+    const std::vector<SoundTrack>& soundTracks() const override { return m_tracks; }
+    const std::vector<Chapter>& chapters() const override { return m_chapters; }
 
     bool openPlaylist(const QString& discPath, int playlist, QString* error)
     {

@@ -95,8 +95,8 @@ public:
     AVIOContext* io() override { return m_io; }
     const char* formatName() const override { return "mpeg"; }
     double durationSeconds() const override { return m_seconds; }
-    std::vector<SoundTrack> soundTracks() const override { return m_tracks; }
-    std::vector<Chapter> chapters() const override { return m_chapters; }
+    const std::vector<SoundTrack>& soundTracks() const override { return m_tracks; }
+    const std::vector<Chapter>& chapters() const override { return m_chapters; }
 
 private:
     static QString contentTitle(int content);

@@ -48,7 +48,7 @@ int openDiscDemuxer(MediaDiscSource& source, AVFormatContext** format, AVDiction
 
 void describeDiscStreams(const MediaDiscSource& source, AVFormatContext* format)
 {
-    const std::vector<MediaDiscSource::SoundTrack> tracks = source.soundTracks();
+    const std::vector<MediaDiscSource::SoundTrack>& tracks = source.soundTracks();
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         AVStream* stream = format->streams[i];
         if (stream->codecpar->codec_type != AVMEDIA_TYPE_AUDIO)
@@ -69,7 +69,7 @@ void addDiscChapters(const MediaDiscSource& source, AVFormatContext* format, dou
 {
     if (format->nb_chapters > 0)
         return;
-    const std::vector<MediaDiscSource::Chapter> chapters = source.chapters();
+    const std::vector<MediaDiscSource::Chapter>& chapters = source.chapters();
     const double length = source.durationSeconds();
     int count = 0;
     for (size_t k = 0; k < chapters.size(); ++k) {

@@ -45,10 +45,10 @@ public:
     // Seconds as the disc's structure gives them, which the demuxer often cannot tell; 0 unknown.
     virtual double durationSeconds() const = 0;
     // In the disc's order.
-    virtual std::vector<SoundTrack> soundTracks() const = 0;
+    virtual const std::vector<SoundTrack>& soundTracks() const = 0;
     // In time order, each lasting until the next one and the last until the end; empty when
     // the disc marks none.
-    virtual std::vector<Chapter> chapters() const = 0;
+    virtual const std::vector<Chapter>& chapters() const = 0;
 };
 
 // True for "udvd:", "ubd:" and "ubf:" paths.

@@ -437,10 +437,9 @@ bool MediaInputPart::isDiscSource() const
 
 int MediaInputPart::soundTrackRank(const AVStream* stream) const
 {
-    const std::vector<MediaDiscSource::SoundTrack> tracks = m_mainDisc ? m_mainDisc->soundTracks()
-                                                                        : std::vector<MediaDiscSource::SoundTrack>();
-    if (tracks.empty())
+    if (!m_mainDisc || m_mainDisc->soundTracks().empty())
         return stream->index;
+    const std::vector<MediaDiscSource::SoundTrack>& tracks = m_mainDisc->soundTracks();
     for (size_t rank = 0; rank < tracks.size(); ++rank) {
         if (tracks[rank].streamId == stream->id)
             return int(rank);
