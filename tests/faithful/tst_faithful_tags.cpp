@@ -1,6 +1,6 @@
 // A converted file keeps the source's tags, the language and title of its sound, and its
 // chapters, wherever the output's container holds them; a trimmed part keeps the chapters
-// it covers, cut to it.
+// it covers, cut to it, and a merge has its parts' chapters one after the other.
 
 #include "convertfixtures.h"
 #include "convertrun.h"
@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,7 @@ private slots:
     void tagsAndChapters_data();
     void tagsAndChapters();
     void trimmedPartKeepsItsChapters();
+    void mergeJoinsThePartsChapters();
 
 private:
     bool convert(const CIInput& input, const COOutput& output, QString* log);
@@ -195,6 +197,38 @@ void TstFaithfulTags::trimmedPartKeepsItsChapters()
     QCOMPARE(chapters.at(1).title, QStringLiteral("Departure"));
     QVERIFY2(qAbs(chapters.at(1).start - 0.5) < 0.05 && qAbs(chapters.at(1).end - 2.0) < 0.05,
              qPrintable(QStringLiteral("%1-%2").arg(chapters.at(1).start).arg(chapters.at(1).end)));
+}
+
+// The whole source and then its middle 2 s: the second part's chapters, cut to it, follow
+// the first part's from where it ends.
+void TstFaithfulTags::mergeJoinsThePartsChapters()
+{
+    std::unique_ptr<CIInput> whole = ConvertFixtures::input(m_source);
+    std::unique_ptr<CIInput> middle = ConvertFixtures::input(m_source);
+    QVERIFY(whole && middle);
+    middle->trimStart = 1.0;
+    middle->trimLength = 2.0;
+    const std::vector<CIInput> inputs{ *whole, *middle };
+    const QString path = m_dir.filePath(QStringLiteral("merged.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "libx264", "aac");
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QVERIFY(converter.Init(QString(), false, QSize(160, 120), 0));
+    QVERIFY(converter.AddMergeTask(&output, int(inputs.size()), inputs.data()));
+    QVERIFY2(run.startAndWait() && !run.error, qPrintable(run.logText()));
+    const QList<ChapterFacts> chapters = chaptersOf(path);
+    QStringList text;
+    for (const ChapterFacts& chapter : chapters)
+        text << QStringLiteral("%1 %2-%3").arg(chapter.title).arg(chapter.start).arg(chapter.end);
+    QVERIFY2(chapters.size() == 4, qPrintable(text.join(", ")));
+    const QStringList titles{ "Arrival", "Departure", "Arrival", "Departure" };
+    const QList<double> starts{ 0.0, 1.5, 4.0, 4.5 };
+    const QList<double> ends{ 1.5, 4.0, 4.5, 6.0 };
+    for (int k = 0; k < 4; ++k) {
+        QCOMPARE(chapters.at(k).title, titles.at(k));
+        QVERIFY2(qAbs(chapters.at(k).start - starts.at(k)) < 0.05 && qAbs(chapters.at(k).end - ends.at(k)) < 0.05,
+                 qPrintable(text.join(", ")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstFaithfulTags)

@@ -2,7 +2,7 @@
 #define MEDIADISCSOURCE_P_H
 
 #include <QByteArray>
-#include <QCoreApplication>
+#include <QCoreApplication>   // the sources' tr()
 #include <QString>
 
 #include <memory>
@@ -18,8 +18,6 @@ struct AVIOContext;
 // is closed.
 class MediaDiscSource
 {
-    Q_DECLARE_TR_FUNCTIONS(MediaDiscSource)
-
 public:
     // A sound track as the disc's structure lists it: program and transport streams carry no
     // language of their own.
@@ -60,10 +58,11 @@ std::unique_ptr<MediaDiscSource> openDiscSource(const QString& path, QString* er
 // allocated (with its interrupt callback set). The source must outlive the context.
 int openDiscDemuxer(MediaDiscSource& source, AVFormatContext** format, AVDictionary** options);
 
-// What the disc says of the streams of a demuxer opened over source: the languages and titles
-// of its sound tracks, and its chapters, on the demuxer's time line whose first picture is at
-// start seconds.
+// Gives the sound streams of a demuxer opened over source the languages and titles its disc
+// lists for them.
 void describeDiscStreams(const MediaDiscSource& source, AVFormatContext* format);
+// The source's chapters as the demuxer's own, on its time line, whose first picture is at
+// start seconds; nothing when the demuxer has chapters already.
 void addDiscChapters(const MediaDiscSource& source, AVFormatContext* format, double start);
 
 std::unique_ptr<MediaDiscSource> openDvdSource(const QString& path, QString* error);
