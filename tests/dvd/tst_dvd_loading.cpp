@@ -19,6 +19,7 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 #include "framework/jodialogbase.h"
+#include "framework/jofileutils.h"
 #include "framework/joproductinfo.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -96,6 +98,8 @@ public:
                 if (cancelAtOnce)
                     QMetaObject::invokeMethod(progress->findChild<QPushButton*>(QStringLiteral("btnCancel")),
                                               "click", Qt::QueuedConnection);
+                if (whileLoading)
+                    whileLoading();
                 return false;
             }
             return false;
@@ -106,6 +110,7 @@ public:
     bool acceptMode = true;
     bool cancelAtOnce = false;
     std::function<void(MvDVDParserModeDlg*)> chooseMode;
+    std::function<void()> whileLoading;   // once the load runs, before its disc is handed over
     int modeDialogs = 0;
     int progressDialogs = 0;
     bool progressModal = false;
@@ -133,6 +138,8 @@ private slots:
     void modeDialogChoosesAndIsRemembered();
     void modeDialogCanceledChangesNothing();
     void loadsAnIsoImage();
+    void discTakenOutWhileLoading_data();
+    void discTakenOutWhileLoading();
     void keepsDiscAudioStreamsWithLanguages();
     void anotherDvdAsksAndReplaces();
     void failuresGiveTheirMessages_data();
@@ -353,12 +360,49 @@ void TstDvdLoading::loadsAnIsoImage()
     QVERIFY(model->appendDVDIfos(ifos, false, m_mp4, nullptr, false, 2));
     Item* disc = model->getDVDItem();
     QVERIFY(disc);
-    QCOMPARE(disc->name(), QFileInfo(iso).fileName());
+    // The image's volume identifier (genisoimage -V), not its file name.
+    QCOMPARE(disc->name(), QStringLiteral("FIXTURE"));
+    QCOMPARE(model->dvdInfoReader()->volumeLabel(), QStringLiteral("FIXTURE"));
     QCOMPARE(titlePaths(disc).size(), 3);
     QCOMPARE(titlePaths(disc).at(1), QStringLiteral("udvd:%1//2").arg(iso));
     MvDVDTitleItem* title = titleWithPath(disc, QStringLiteral("udvd:%1//2").arg(iso));
     QVERIFY(title && title->chapterContainer());
     QCOMPARE(title->chapterContainer()->itemCount(), 3);
+}
+
+// No drive can be had here: the mount table says that the disc folder is a drive's mount
+// point, and the disc is taken out (its mount goes) while the load runs.
+void TstDvdLoading::discTakenOutWhileLoading_data()
+{
+    QTest::addColumn<bool>("takenOut");
+    QTest::newRow("disc stays in") << false;
+    QTest::newRow("disc taken out") << true;
+}
+
+void TstDvdLoading::discTakenOutWhileLoading()
+{
+    QFETCH(bool, takenOut);
+    const QByteArray empty("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+    const QByteArray inDrive = empty + QFile::encodeName(
+        QStringLiteral("36 22 11:0 / %1 ro - udf /dev/sr0 ro\n").arg(QFileInfo(m_disc).canonicalFilePath()));
+    // The loader's thread asks too.
+    std::atomic_bool out{ false };
+    JoFileUtils::setMountTableSource([&] { return out.load() ? empty : inDrive; });
+    auto model = newModel();
+    DialogScript script;
+    if (takenOut)
+        script.whileLoading = [&out] { out.store(true); };
+    JoScriptedMessageAnswerer answers;
+    const bool loaded = model->appendDVDFolder(m_disc, false, m_mp4, nullptr, false, 1);
+    JoFileUtils::setMountTableSource({});
+    QCOMPARE(script.progressDialogs, 1);
+    QCOMPARE(loaded, !takenOut);
+    QCOMPARE(model->getDVDItem() != nullptr, !takenOut);
+    QCOMPARE(answers.count(), takenOut ? 1 : 0);
+    if (takenOut) {
+        QVERIFY2(answers.last().text.contains(QLatin1String("DVD Drive")), qPrintable(answers.last().text));
+        QVERIFY(!model->dvdInfoReader());
+    }
 }
 
 void TstDvdLoading::keepsDiscAudioStreamsWithLanguages()
