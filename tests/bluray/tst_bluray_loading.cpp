@@ -11,6 +11,7 @@
 
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvbditem.h"
+#include "loading/mvdiscpath.h"
 #include "loading/mvbdmediaitem.h"
 #include "loading/mvloadbdthread.h"
 #include "loading/raichmessagebox.h"
@@ -182,6 +183,8 @@ private slots:
     void discNamesItself();
     void discTakenOutWhileLoading_data();
     void discTakenOutWhileLoading();
+    void pathsThatAreBluRayDiscs_data();
+    void pathsThatAreBluRayDiscs();
 
     void serviceMessageIsShownAsText_data();
     void serviceMessageIsShownAsText();
@@ -797,6 +800,39 @@ void TestBluRayLoading::discTakenOutWhileLoading()
     QCOMPARE(answers.count(), takenOut ? 1 : 0);
     if (takenOut)
         QVERIFY2(answers.last().text.contains(QLatin1String("Blu-ray Drive")), qPrintable(answers.last().text));
+}
+
+void TestBluRayLoading::pathsThatAreBluRayDiscs_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("bluray");
+    QTest::newRow("folder holding BDMV") << "root" << true;
+    QTest::newRow("BDMV folder") << "BDMV" << true;
+    QTest::newRow("image") << "image" << true;
+    QTest::newRow("BDMV folder without its index") << "no index" << false;
+    QTest::newRow("stream file") << "stream" << false;
+}
+
+void TestBluRayLoading::pathsThatAreBluRayDiscs()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, bluray);
+    const QString disc = writeDisc(QStringLiteral("kind"));
+    QVERIFY(!disc.isEmpty());
+    QString path = disc;
+    if (form == QLatin1String("BDMV")) {
+        path = disc + QStringLiteral("/BDMV");
+    } else if (form == QLatin1String("image")) {
+        QString error;
+        path = BluRayTestDisc::makeImage(disc, m_dir->filePath(QStringLiteral("kind.iso")), &error);
+        if (path.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no image: ") + error));
+    } else if (form == QLatin1String("no index")) {
+        QVERIFY(QFile::remove(disc + QStringLiteral("/BDMV/index.bdmv")));
+    } else if (form == QLatin1String("stream")) {
+        path = disc + QStringLiteral("/BDMV/STREAM/00001.m2ts");
+    }
+    QCOMPARE(MvDiscPath::kindOf(path), bluray ? MvDiscPath::BluRay : MvDiscPath::Files);
 }
 
 void TestBluRayLoading::serviceMessageIsShownAsText_data()

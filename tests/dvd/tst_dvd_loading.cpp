@@ -6,6 +6,7 @@
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvdvdchapteritem.h"
 #include "loading/mvdvdchapteritemcontainer.h"
+#include "loading/mvdiscpath.h"
 #include "loading/mvdvditem.h"
 #include "loading/mvdvdparsermodedlg.h"
 #include "loading/mvdvdtitleitem.h"
@@ -140,6 +141,8 @@ private slots:
     void loadsAnIsoImage();
     void discTakenOutWhileLoading_data();
     void discTakenOutWhileLoading();
+    void pathsThatAreDvds_data();
+    void pathsThatAreDvds();
     void keepsDiscAudioStreamsWithLanguages();
     void anotherDvdAsksAndReplaces();
     void failuresGiveTheirMessages_data();
@@ -403,6 +406,58 @@ void TstDvdLoading::discTakenOutWhileLoading()
         QVERIFY2(answers.last().text.contains(QLatin1String("DVD Drive")), qPrintable(answers.last().text));
         QVERIFY(!model->dvdInfoReader());
     }
+}
+
+void TstDvdLoading::pathsThatAreDvds_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("dvd");
+    QTest::newRow("folder holding VIDEO_TS") << "root" << true;
+    QTest::newRow("VIDEO_TS folder") << "VIDEO_TS" << true;
+    QTest::newRow("VIDEO_TS folder with a slash") << "VIDEO_TS/" << true;
+    QTest::newRow("image") << "image" << true;
+    QTest::newRow("names in lower case, as discs are mounted") << "lower" << true;
+    QTest::newRow("empty VIDEO_TS folder") << "empty" << false;
+    QTest::newRow("folder without VIDEO_TS") << "none" << false;
+    QTest::newRow("image name on a file that holds no disc") << "not an image" << false;
+    QTest::newRow("title set file") << "ifo" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+void TstDvdLoading::pathsThatAreDvds()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, dvd);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    if (form == QLatin1String("root")) {
+        path = m_disc;
+    } else if (form.startsWith(QLatin1String("VIDEO_TS"))) {
+        path = m_disc + form;
+    } else if (form == QLatin1String("image")) {
+        path = DvdFixtures::isoImage(m_disc);
+        QVERIFY2(!path.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    } else if (form == QLatin1String("lower")) {
+        path = dir.filePath(QStringLiteral("mounted"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/video_ts")));
+        QVERIFY(QFile::copy(m_disc + QStringLiteral("VIDEO_TS/VIDEO_TS.IFO"),
+                            path + QStringLiteral("/video_ts/video_ts.ifo")));
+    } else if (form == QLatin1String("empty")) {
+        path = dir.filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/VIDEO_TS")));
+    } else if (form == QLatin1String("none")) {
+        path = DvdFixtures::noVideoTsFolder();
+    } else if (form == QLatin1String("not an image")) {
+        path = dir.filePath(QStringLiteral("notes.iso"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(64 * 1024, 'x')) > 0);
+    } else if (form == QLatin1String("ifo")) {
+        path = m_disc + QStringLiteral("VIDEO_TS/VTS_01_0.IFO");
+    } else {
+        path = dir.filePath(QStringLiteral("gone"));
+    }
+    QCOMPARE(MvDiscPath::kindOf(path), dvd ? MvDiscPath::Dvd : MvDiscPath::Files);
 }
 
 void TstDvdLoading::keepsDiscAudioStreamsWithLanguages()
