@@ -19,6 +19,7 @@
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmergeditem.h"
 #include "editing/mvtrimmediaitem.h"
+#include "loading/mvdiscpath.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
@@ -292,15 +293,27 @@ void MvConverterWindow::createPropertiesController()
 void MvConverterWindow::addFiles(const QStringList& paths)
 {
     QStringList files;
+    QList<QPair<QString, MvDiscPath::Kind>> discs;
     for (const QString& path : paths) {
-        if (!path.trimmed().isEmpty())
+        if (path.trimmed().isEmpty())
+            continue;
+        const MvDiscPath::Kind kind = MvDiscPath::kindOf(path);
+        if (kind == MvDiscPath::Files)
             files.append(path);
+        else
+            discs.append({ path, kind });
     }
-    if (files.isEmpty()) {
+    if (files.isEmpty() && discs.isEmpty()) {
         if (!paths.isEmpty())
             statusBar()->showMessage(tr("Only files on this computer can be added."), 5000);
         return;
     }
+    // The discs first: their loads run to the end before the files' load is scheduled, so
+    // that the two loads' dialogs never stack.
+    for (const auto& disc : std::as_const(discs))
+        loadDisc(disc.first, disc.second);
+    if (files.isEmpty())
+        return;
     // A file listed twice would only be converted twice under a numbered name; so would the
     // files of a folder added again.
     QStringList listed;
@@ -322,6 +335,11 @@ void MvConverterWindow::addFolder(const QString& path)
                                    .arg(QDir::toNativeSeparators(path)));
         return;
     }
+    const MvDiscPath::Kind kind = MvDiscPath::kindOf(path);
+    if (kind != MvDiscPath::Files) {
+        loadDisc(path, kind);
+        return;
+    }
     QStringList listed;
     const QStringList toAdd = MvListedFiles::withoutListed(m_model, { path }, &listed);
     if (!listed.isEmpty())
@@ -332,6 +350,21 @@ void MvConverterWindow::addFolder(const QString& path)
         m_model->loadFolder(path, false, profileForNewFiles(), this);
     else if (!toAdd.isEmpty())
         m_model->appendFiles(toAdd, false, profileForNewFiles(), this);
+}
+
+// A disc goes through the same load as the File menu's disc actions, with their questions.
+void MvConverterWindow::loadDisc(const QString& path, MvDiscPath::Kind kind)
+{
+    switch (kind) {
+    case MvDiscPath::Dvd:
+        m_dvdController->loadDisc(path);
+        break;
+    case MvDiscPath::BluRay:
+        m_bluRayController->loadDisc(path);
+        break;
+    case MvDiscPath::Files:
+        break;
+    }
 }
 
 void MvConverterWindow::chooseFiles()
@@ -902,7 +935,10 @@ void MvConverterWindow::connectView()
     ui->actionRemove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     view->addAction(ui->actionRemove);
 
-    connect(view, &MvVideoView::fileDropped, this, &MvConverterWindow::addFiles);
+    // Queued: a disc among the paths loads under a modal dialog, which must not run while the
+    // drag source still waits for its drop to end.
+    connect(view, &MvVideoView::fileDropped, this, &MvConverterWindow::addFiles,
+            Qt::QueuedConnection);
     connect(view, &MvVideoView::selectedItemsChanged, this, &MvConverterWindow::updateActions);
     connect(view, &MvVideoView::triggerCurItemDelete, this, &MvConverterWindow::onRowDelete);
     connect(view, &MvVideoView::triggerCurItemMoveUp, this, &MvConverterWindow::onRowMoveUp);

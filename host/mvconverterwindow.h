@@ -1,6 +1,7 @@
 #ifndef MVCONVERTERWINDOW_H
 #define MVCONVERTERWINDOW_H
 
+#include "loading/mvdiscpath.h"
 #include "profiles/mvfileinputfilter.h"
 
 #include <QList>
@@ -66,7 +67,8 @@ public:
     MvTaskListSaver* taskListSaver() const;
 
 public slots:
-    // Files and folders, loaded with the profile of the profile box.
+    // Files and folders, loaded with the profile of the profile box; each disc among them
+    // (a disc folder, a folder holding one, an image, a mounted disc) loads as a disc.
     void addFiles(const QStringList& paths);
     void addFolder(const QString& path);
     void chooseFiles();
@@ -123,6 +125,7 @@ private:
     bool isConverting() const;
     bool refuseWhileConverting();
     QModelIndex profileForNewFiles() const;
+    void loadDisc(const QString& path, MvDiscPath::Kind kind);
     bool canAddOutput(const QModelIndex& index) const;
     void prepareNewOutput(MvVideoModelItem* item);
     void removeRows(const QList<QModelIndex>& indexes);

@@ -225,6 +225,10 @@ void MvLoadBDThread::run()
         return;
     }
 
+    // The name the disc gives itself comes before its mount's label and its folder's name.
+    const QString label = m_reader->discLabel(m_discPath);
+    if (!label.isEmpty())
+        m_discName = label;
     m_discItem = new MvBDItem(m_model, nullptr);
     m_discItem->setName(m_discName);
     m_discItem->setDiscPath(QDir::toNativeSeparators(m_discPath));

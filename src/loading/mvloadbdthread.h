@@ -50,6 +50,7 @@ public:
     bool isStoppedByService() const;
 
     QString discPath() const;
+    // After a run, the name the disc gives itself when it has one.
     QString discName() const;
     BluRayInfoReader* reader() const;
 

@@ -268,7 +268,11 @@ MvDVDItem* MvLoadDVDThread::createDiscItem() const
     auto* disc = new MvDVDItem(m_model, nullptr);
     const QString withoutSlash = m_discRoot.left(m_discRoot.size() - 1);
     disc->setDiscPath(QDir::toNativeSeparators(withoutSlash));
-    QString name = JoFileUtils::getCDVolumeName(m_discRoot);
+    // The disc's own volume identifier, else the label its mount shows, else its folder's or
+    // image file's name.
+    QString name = m_reader->volumeLabel();
+    if (name.isEmpty())
+        name = JoFileUtils::getCDVolumeName(m_discRoot);
     if (name.isEmpty())
         name = withoutSlash.section(QLatin1Char('/'), -1);
     disc->setName(name);

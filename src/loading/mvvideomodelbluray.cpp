@@ -140,6 +140,8 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     connect(thread, &MvLoadBDThread::ShowReportMessage, this, &MvVideoModel::showBDReportMessage,
             Qt::BlockingQueuedConnection);
 
+    // Known now, while the disc is in: once it is taken out its mount point is a plain folder.
+    m_bdDriveDevice = JoFileUtils::opticalDeviceAt(path);
     thread->start(QThread::InheritPriority);
     dialog->exec();
     // exec() may have been answered without a loop of its own (tests): the worker can still
@@ -196,7 +198,8 @@ void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDis
         return;
     }
     // The disc left the drive before the hand-over.
-    if (JoFileUtils::isCDDriver(strDiscPath) && !JoFileUtils::isBDDiscInDriver(strDiscPath)) {
+    if (!m_bdDriveDevice.isEmpty()
+        && JoFileUtils::hasDiscLeft(strDiscPath, m_bdDriveDevice, QStringLiteral("BDMV"))) {
         delete pBDItem;
         return;
     }

@@ -114,6 +114,8 @@ bool MvVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag,
     connect(dialog, &MvAddDVDProcessingDlg::userCanceled, thread, &MvLoadDVDThread::userCanceled);
 
     m_dvdDiscLeft = false;
+    // Known now, while the disc is in: once it is taken out its mount point is a plain folder.
+    m_dvdDriveDevice = JoFileUtils::opticalDeviceAt(root);
     thread->start(QThread::InheritPriority);
     dialog->exec();
     // The dialog closes on the thread's finished(); make sure the run is over before reading it.
@@ -151,7 +153,8 @@ void MvVideoModel::onLoadDVDFinished(MvDVDItem* item, QString path)
         delete item;
         return;
     }
-    if (JoFileUtils::isCDDriver(path) && !JoFileUtils::isDVDDiscInDriver(path)) {
+    if (!m_dvdDriveDevice.isEmpty()
+        && JoFileUtils::hasDiscLeft(path, m_dvdDriveDevice, QStringLiteral("VIDEO_TS"))) {
         m_dvdDiscLeft = true;
         delete item;
         return;

@@ -350,6 +350,7 @@ private:
     int m_dvdLoadingMode = 1;
     bool m_dvdEncrypted = false;
     bool m_dvdDiscLeft = false;             // the last hand-over came from an emptied drive
+    QString m_dvdDriveDevice;               // the drive the loading disc is in; empty: no drive
     QPointer<QWidget> m_discDialogParent;
 
     // Blu-ray loading (loading/mvvideomodelbluray.cpp). The trees are QObjects: a shown tree
@@ -359,6 +360,7 @@ private:
     QPointer<MvVideoModelItem> m_bdPlaylistItem;
     QPointer<MvVideoModelItem> m_bdFileItem;
     QString m_bdDiscPath;
+    QString m_bdDriveDevice;                // the drive the loading disc is in; empty: no drive
     int m_bdLoadMode = -1;
     bool m_bdEncrypted = false;
     QPersistentModelIndex m_bdProfileIndex;

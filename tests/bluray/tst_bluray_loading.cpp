@@ -11,6 +11,7 @@
 
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvbditem.h"
+#include "loading/mvdiscpath.h"
 #include "loading/mvbdmediaitem.h"
 #include "loading/mvloadbdthread.h"
 #include "loading/raichmessagebox.h"
@@ -23,6 +24,7 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 #include "framework/jodialogbase.h"
+#include "framework/jofileutils.h"
 #include "framework/joproductinfo.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
@@ -41,6 +43,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 using Item = MvVideoModelItem;
@@ -64,6 +68,8 @@ public:
                 progressTitle = progress->windowTitle();
                 if (!cancelWhen.isEmpty())
                     watchForCancel(progress);
+                if (whileLoading)
+                    whileLoading();
                 return false;
             }
             if (qobject_cast<raichMessageBox*>(dialog)) {
@@ -82,6 +88,7 @@ public:
     int remedyBoxes = 0;
     QString remedyTitle;
     QString cancelWhen;   // cancel once the progress text holds this
+    std::function<void()> whileLoading;   // once the load runs, before its tree is handed over
 
 private:
     void watchForCancel(MvAddDVDProcessingDlg* dialog)
@@ -172,6 +179,12 @@ private slots:
     void damagedDiscGivesAMessage();
     void protectedDiscWithoutKeysSaysSo();
     void imageFileLoads();
+    void discNamesItself_data();
+    void discNamesItself();
+    void discTakenOutWhileLoading_data();
+    void discTakenOutWhileLoading();
+    void pathsThatAreBluRayDiscs_data();
+    void pathsThatAreBluRayDiscs();
 
     void serviceMessageIsShownAsText_data();
     void serviceMessageIsShownAsText();
@@ -713,10 +726,114 @@ void TestBluRayLoading::imageFileLoads()
     JoScriptedMessageAnswerer answers;
     QVERIFY(load(*model, image, 0));
     QCOMPARE(answers.count(), 0);
-    QCOMPARE(model->getBDItem()->name(), QStringLiteral("TRIP.iso"));
+    // The image's UDF volume identifier (genisoimage -V), not its file name.
+    QCOMPARE(model->getBDItem()->name(), QStringLiteral("TRIPDISC"));
     QCOMPARE(model->getBDItem()->itemCount(), 5);
     QVERIFY(model->changeLoadBDMode(1));
     QCOMPARE(childNames(model->getBDItem()), (QStringList{ "Playlist_800", "Playlist_10" }));
+}
+
+void TestBluRayLoading::discNamesItself_data()
+{
+    QTest::addColumn<QByteArray>("meta");   // BDMV/META/DL/bdmt_eng.xml; empty: none
+    QTest::addColumn<QString>("name");
+    QTest::newRow("meta data name")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                      "<disclib xmlns=\"urn:BDA:bdmv;disclib\" xmlns:di=\"urn:BDA:bdmv;discinfo\">"
+                      "<di:discinfo><di:title><di:name>Summer Trip</di:name></di:title>"
+                      "<di:language>eng</di:language></di:discinfo></disclib>\n")
+        << "Summer Trip";
+    QTest::newRow("no meta data: the folder's name") << QByteArray() << "named";
+}
+
+void TestBluRayLoading::discNamesItself()
+{
+    QFETCH(QByteArray, meta);
+    QFETCH(QString, name);
+    const QString disc = writeDisc(QStringLiteral("named"));
+    QVERIFY(!disc.isEmpty());
+    if (!meta.isEmpty()) {
+        QVERIFY(QDir().mkpath(disc + QStringLiteral("/BDMV/META/DL")));
+        QVERIFY(BluRayTestDisc::overwriteFile(disc + QStringLiteral("/BDMV/META/DL/bdmt_eng.xml"), meta));
+    }
+    auto model = newModel();
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(load(*model, disc, 1));
+    QCOMPARE(model->getBDItem()->name(), name);
+    // The rows' outputs are named after the disc too.
+    QVERIFY(model->getBDItem()->itemCount() > 0);
+    auto* playlist = qobject_cast<MvBDMediaItem*>(model->getBDItem()->item(0));
+    QVERIFY(playlist && playlist->outputItem(0));
+    QCOMPARE(playlist->outputItem(0)->baseName(), name + QStringLiteral("_Playlist_800"));
+}
+
+// No drive can be had here: the mount table says that the disc folder is a drive's mount
+// point, and the disc is taken out (its mount goes) while the load runs.
+void TestBluRayLoading::discTakenOutWhileLoading_data()
+{
+    QTest::addColumn<bool>("takenOut");
+    QTest::newRow("disc stays in") << false;
+    QTest::newRow("disc taken out") << true;
+}
+
+void TestBluRayLoading::discTakenOutWhileLoading()
+{
+    QFETCH(bool, takenOut);
+    const QString disc = writeDisc(QStringLiteral("tray"));
+    QVERIFY(!disc.isEmpty());
+    const QByteArray empty("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+    const QByteArray inDrive = empty + QFile::encodeName(
+        QStringLiteral("36 22 11:0 / %1 ro - udf /dev/sr0 ro\n").arg(QFileInfo(disc).canonicalFilePath()));
+    // The loader's thread asks too.
+    std::atomic_bool out{ false };
+    JoFileUtils::setMountTableSource([&] { return out.load() ? empty : inDrive; });
+    auto model = newModel();
+    DialogWatch watch;
+    if (takenOut)
+        watch.whileLoading = [&out] { out.store(true); };
+    JoScriptedMessageAnswerer answers;
+    const bool loaded = load(*model, disc, 1);
+    JoFileUtils::setMountTableSource({});
+    QCOMPARE(watch.progressDialogs, 1);
+    QCOMPARE(loaded, !takenOut);
+    QCOMPARE(model->getBDItem() != nullptr, !takenOut);
+    QCOMPARE(answers.count(), takenOut ? 1 : 0);
+    if (takenOut)
+        QVERIFY2(answers.last().text.contains(QLatin1String("Blu-ray Drive")), qPrintable(answers.last().text));
+}
+
+void TestBluRayLoading::pathsThatAreBluRayDiscs_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("bluray");
+    QTest::newRow("folder holding BDMV") << "root" << true;
+    QTest::newRow("BDMV folder") << "BDMV" << true;
+    QTest::newRow("image") << "image" << true;
+    QTest::newRow("BDMV folder without its index") << "no index" << false;
+    QTest::newRow("stream file") << "stream" << false;
+}
+
+void TestBluRayLoading::pathsThatAreBluRayDiscs()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, bluray);
+    const QString disc = writeDisc(QStringLiteral("kind"));
+    QVERIFY(!disc.isEmpty());
+    QString path = disc;
+    if (form == QLatin1String("BDMV")) {
+        path = disc + QStringLiteral("/BDMV");
+    } else if (form == QLatin1String("image")) {
+        QString error;
+        path = BluRayTestDisc::makeImage(disc, m_dir->filePath(QStringLiteral("kind.iso")), &error);
+        if (path.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no image: ") + error));
+    } else if (form == QLatin1String("no index")) {
+        QVERIFY(QFile::remove(disc + QStringLiteral("/BDMV/index.bdmv")));
+    } else if (form == QLatin1String("stream")) {
+        path = disc + QStringLiteral("/BDMV/STREAM/00001.m2ts");
+    }
+    QCOMPARE(MvDiscPath::kindOf(path), bluray ? MvDiscPath::BluRay : MvDiscPath::Files);
 }
 
 void TestBluRayLoading::serviceMessageIsShownAsText_data()

@@ -1,5 +1,6 @@
 // The converter window's Blu-ray actions: loading a disc folder or an image through the file
-// dialogs, and the mode choice switching the tree shown.
+// dialogs, and the mode choice switching the tree shown; and discs given where files are (the
+// command line, a drop, Add Folder) loading as discs.
 
 #include "bluraytestdisc.h"
 
@@ -7,16 +8,23 @@
 
 #include "host/mvbluraycontroller.h"
 #include "host/mvconverterwindow.h"
+#include "loading/mvaddfileresultdlg.h"
 
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
+#include "view/mvvideoview.h"
 
+#include "framework/jodialogbase.h"
 #include "framework/joscriptedmessageanswerer.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QApplication>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 class TestBluRayWindow : public QObject
@@ -29,6 +37,8 @@ private slots:
     void loadFolderThenSwitchModes();
     void chosenBdmvFolderStandsForTheDisc();
     void loadImageFile();
+    void discGivenAsAPathLoadsAsADisc_data();
+    void discGivenAsAPathLoadsAsADisc();
 
 private:
     QStringList childNames(MvVideoModel* model) const;
@@ -112,6 +122,71 @@ void TestBluRayWindow::loadImageFile()
     });
     window->bluRayController()->loadImageAction()->trigger();
     QCOMPARE(answers.count(), 0);
+    QCOMPARE(childNames(model), (QStringList{ "Playlist_800", "Playlist_10" }));
+}
+
+void TestBluRayWindow::discGivenAsAPathLoadsAsADisc_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("command line: folder holding BDMV") << "command line" << "folder";
+    QTest::newRow("command line: BDMV folder") << "command line" << "BDMV";
+    QTest::newRow("command line: image") << "command line" << "image";
+    QTest::newRow("drop: folder holding BDMV") << "drop" << "folder";
+    QTest::newRow("Add Folder: BDMV folder") << "Add Folder" << "BDMV";
+}
+
+// One disc row with its playlists, and no stream file of the disc listed on its own.
+void TestBluRayWindow::discGivenAsAPathLoadsAsADisc()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, form);
+    QString path = m_disc;
+    QString name = QStringLiteral("TRIP");
+    if (form == QLatin1String("BDMV")) {
+        path = m_disc + QStringLiteral("/BDMV");
+    } else if (form == QLatin1String("image")) {
+        QString error;
+        path = BluRayTestDisc::makeImage(m_disc, m_dir.filePath(QStringLiteral("given.iso")), &error);
+        if (path.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no image: ") + error));
+        name = QStringLiteral("TRIPDISC");   // its UDF volume identifier
+    }
+    // A disc walked as files would end in the list of what could not be added.
+    int resultDialogs = 0;
+    const JoDialogBase::ExecAnswerer previous = JoDialogBase::setExecAnswerer(
+        [&resultDialogs](JoDialogBase* dialog, int* result) {
+            if (!qobject_cast<MvAddFileResultDlg*>(dialog))
+                return false;
+            ++resultDialogs;
+            *result = QDialog::Accepted;
+            return true;
+        });
+    const auto restore = qScopeGuard([&previous] { JoDialogBase::setExecAnswerer(previous); });
+    auto window = HostFixture::openWindow();
+    MvVideoModel* model = window->videoModel();
+    JoScriptedMessageAnswerer answers;
+    if (route == QLatin1String("command line")) {
+        window->addFiles({ path });
+    } else if (route == QLatin1String("drop")) {
+        QMimeData mime;
+        mime.setUrls({ QUrl::fromLocalFile(path) });
+        QWidget* viewport = window->videoView()->viewport();
+        const QPoint centre = viewport->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+    } else {
+        window->addFolder(path);
+    }
+    // The disc's row arrives just before its modal progress dialog closes.
+    QTRY_VERIFY(model->getBDItem() && !QApplication::activeModalWidget());
+    QCOMPARE(resultDialogs, 0);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->getBDItem()->name(), name);
     QCOMPARE(childNames(model), (QStringList{ "Playlist_800", "Playlist_10" }));
 }
 

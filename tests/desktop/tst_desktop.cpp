@@ -35,6 +35,7 @@ private slots:
     void installedProgramRunsFromPrefix();
     void validators_data();
     void validators();
+    void desktopEntryOpensDiscs();
     void windowInGermanAndBack();
     void systemLanguageChosen_data();
     void systemLanguageChosen();
@@ -145,6 +146,25 @@ void TstDesktop::validators()
     QVERIFY(process.waitForFinished(60000));
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
              process.readAll().constData());
+}
+
+// A file manager offers the program for a DVD or Blu-ray disc put in the drive, and for disc
+// images, and hands it their paths.
+void TstDesktop::desktopEntryOpensDiscs()
+{
+    QFile entry(QStringLiteral(MV_DESKTOP_DIR) + QStringLiteral("/org.mvconverter.MvConverter.desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList types;
+    QString exec;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("MimeType=")))
+            types = line.mid(9).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        else if (line.startsWith(QLatin1String("Exec=")))
+            exec = line.mid(5);
+    }
+    for (const char* type : { "x-content/video-dvd", "x-content/video-bluray", "application/x-cd-image" })
+        QVERIFY2(types.contains(QLatin1String(type)), type);
+    QVERIFY2(exec.contains(QLatin1String("%F")) || exec.contains(QLatin1String("%U")), qPrintable(exec));
 }
 
 QString TstDesktop::menuTitle(MvConverterWindow* window, const char* name)

@@ -6,6 +6,7 @@
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvdvdchapteritem.h"
 #include "loading/mvdvdchapteritemcontainer.h"
+#include "loading/mvdiscpath.h"
 #include "loading/mvdvditem.h"
 #include "loading/mvdvdparsermodedlg.h"
 #include "loading/mvdvdtitleitem.h"
@@ -19,6 +20,7 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 #include "framework/jodialogbase.h"
+#include "framework/jofileutils.h"
 #include "framework/joproductinfo.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
@@ -38,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -96,6 +99,8 @@ public:
                 if (cancelAtOnce)
                     QMetaObject::invokeMethod(progress->findChild<QPushButton*>(QStringLiteral("btnCancel")),
                                               "click", Qt::QueuedConnection);
+                if (whileLoading)
+                    whileLoading();
                 return false;
             }
             return false;
@@ -106,6 +111,7 @@ public:
     bool acceptMode = true;
     bool cancelAtOnce = false;
     std::function<void(MvDVDParserModeDlg*)> chooseMode;
+    std::function<void()> whileLoading;   // once the load runs, before its disc is handed over
     int modeDialogs = 0;
     int progressDialogs = 0;
     bool progressModal = false;
@@ -133,6 +139,10 @@ private slots:
     void modeDialogChoosesAndIsRemembered();
     void modeDialogCanceledChangesNothing();
     void loadsAnIsoImage();
+    void discTakenOutWhileLoading_data();
+    void discTakenOutWhileLoading();
+    void pathsThatAreDvds_data();
+    void pathsThatAreDvds();
     void keepsDiscAudioStreamsWithLanguages();
     void anotherDvdAsksAndReplaces();
     void failuresGiveTheirMessages_data();
@@ -353,12 +363,101 @@ void TstDvdLoading::loadsAnIsoImage()
     QVERIFY(model->appendDVDIfos(ifos, false, m_mp4, nullptr, false, 2));
     Item* disc = model->getDVDItem();
     QVERIFY(disc);
-    QCOMPARE(disc->name(), QFileInfo(iso).fileName());
+    // The image's volume identifier (genisoimage -V), not its file name.
+    QCOMPARE(disc->name(), QStringLiteral("FIXTURE"));
+    QCOMPARE(model->dvdInfoReader()->volumeLabel(), QStringLiteral("FIXTURE"));
     QCOMPARE(titlePaths(disc).size(), 3);
     QCOMPARE(titlePaths(disc).at(1), QStringLiteral("udvd:%1//2").arg(iso));
     MvDVDTitleItem* title = titleWithPath(disc, QStringLiteral("udvd:%1//2").arg(iso));
     QVERIFY(title && title->chapterContainer());
     QCOMPARE(title->chapterContainer()->itemCount(), 3);
+}
+
+// No drive can be had here: the mount table says that the disc folder is a drive's mount
+// point, and the disc is taken out (its mount goes) while the load runs.
+void TstDvdLoading::discTakenOutWhileLoading_data()
+{
+    QTest::addColumn<bool>("takenOut");
+    QTest::newRow("disc stays in") << false;
+    QTest::newRow("disc taken out") << true;
+}
+
+void TstDvdLoading::discTakenOutWhileLoading()
+{
+    QFETCH(bool, takenOut);
+    const QByteArray empty("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+    const QByteArray inDrive = empty + QFile::encodeName(
+        QStringLiteral("36 22 11:0 / %1 ro - udf /dev/sr0 ro\n").arg(QFileInfo(m_disc).canonicalFilePath()));
+    // The loader's thread asks too.
+    std::atomic_bool out{ false };
+    JoFileUtils::setMountTableSource([&] { return out.load() ? empty : inDrive; });
+    auto model = newModel();
+    DialogScript script;
+    if (takenOut)
+        script.whileLoading = [&out] { out.store(true); };
+    JoScriptedMessageAnswerer answers;
+    const bool loaded = model->appendDVDFolder(m_disc, false, m_mp4, nullptr, false, 1);
+    JoFileUtils::setMountTableSource({});
+    QCOMPARE(script.progressDialogs, 1);
+    QCOMPARE(loaded, !takenOut);
+    QCOMPARE(model->getDVDItem() != nullptr, !takenOut);
+    QCOMPARE(answers.count(), takenOut ? 1 : 0);
+    if (takenOut) {
+        QVERIFY2(answers.last().text.contains(QLatin1String("DVD Drive")), qPrintable(answers.last().text));
+        QVERIFY(!model->dvdInfoReader());
+    }
+}
+
+void TstDvdLoading::pathsThatAreDvds_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("dvd");
+    QTest::newRow("folder holding VIDEO_TS") << "root" << true;
+    QTest::newRow("VIDEO_TS folder") << "VIDEO_TS" << true;
+    QTest::newRow("VIDEO_TS folder with a slash") << "VIDEO_TS/" << true;
+    QTest::newRow("image") << "image" << true;
+    QTest::newRow("names in lower case, as discs are mounted") << "lower" << true;
+    QTest::newRow("empty VIDEO_TS folder") << "empty" << false;
+    QTest::newRow("folder without VIDEO_TS") << "none" << false;
+    QTest::newRow("image name on a file that holds no disc") << "not an image" << false;
+    QTest::newRow("title set file") << "ifo" << false;
+    QTest::newRow("missing") << "missing" << false;
+}
+
+void TstDvdLoading::pathsThatAreDvds()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, dvd);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    if (form == QLatin1String("root")) {
+        path = m_disc;
+    } else if (form.startsWith(QLatin1String("VIDEO_TS"))) {
+        path = m_disc + form;
+    } else if (form == QLatin1String("image")) {
+        path = DvdFixtures::isoImage(m_disc);
+        QVERIFY2(!path.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    } else if (form == QLatin1String("lower")) {
+        path = dir.filePath(QStringLiteral("mounted"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/video_ts")));
+        QVERIFY(QFile::copy(m_disc + QStringLiteral("VIDEO_TS/VIDEO_TS.IFO"),
+                            path + QStringLiteral("/video_ts/video_ts.ifo")));
+    } else if (form == QLatin1String("empty")) {
+        path = dir.filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/VIDEO_TS")));
+    } else if (form == QLatin1String("none")) {
+        path = DvdFixtures::noVideoTsFolder();
+    } else if (form == QLatin1String("not an image")) {
+        path = dir.filePath(QStringLiteral("notes.iso"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(64 * 1024, 'x')) > 0);
+    } else if (form == QLatin1String("ifo")) {
+        path = m_disc + QStringLiteral("VIDEO_TS/VTS_01_0.IFO");
+    } else {
+        path = dir.filePath(QStringLiteral("gone"));
+    }
+    QCOMPARE(MvDiscPath::kindOf(path), dvd ? MvDiscPath::Dvd : MvDiscPath::Files);
 }
 
 void TstDvdLoading::keepsDiscAudioStreamsWithLanguages()

@@ -159,6 +159,9 @@ private slots:
     void dialogExecRunsModally();
 
     void fileUtilsNotADisc();
+    void fileUtilsReadsTheMountTable_data();
+    void fileUtilsReadsTheMountTable();
+    void fileUtilsSeesTheDiscLeave();
 
     void waitingBarAnimatesWhileShown();
 
@@ -932,6 +935,84 @@ void TstFramework::fileUtilsNotADisc()
     }
     QCOMPARE(JoFileUtils::getCDVolumeName(folder + QLatin1Char('/')), QString());
     QCOMPARE(JoFileUtils::getCDVolumeName(QString()), QString());
+}
+
+// The mount table's own text, as the kernel writes it, for a folder standing in for a drive.
+void TstFramework::fileUtilsReadsTheMountTable_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("table");   // %1 is the folder as the table writes it
+    QTest::addColumn<QString>("device");
+    const QString root = QStringLiteral("22 1 8:1 / / rw,relatime - ext4 /dev/sda1 rw\n");
+    QTest::newRow("drive") << "drive" << root + "36 22 11:0 / %1 ro,nosuid - udf /dev/sr0 ro\n"
+                           << "/dev/sr0";
+    QTest::newRow("optional fields") << "drive" << root + "36 22 11:0 / %1 ro shared:5 master:1 - udf /dev/sr1 ro"
+                                     << "/dev/sr1";
+    QTest::newRow("image mounted") << "drive" << root + "37 22 7:3 / %1 ro - iso9660 /dev/loop3 ro\n"
+                                   << "/dev/loop3";
+    QTest::newRow("space in the name") << "my disc" << root + "36 22 11:0 / %1 ro - udf /dev/sr0 ro\n"
+                                       << "/dev/sr0";
+    QTest::newRow("covered by a later mount")
+        << "drive" << root + "36 22 11:0 / %1 ro - udf /dev/sr0 ro\n40 36 0:50 / %1 rw - tmpfs tmpfs rw\n"
+        << "";
+    QTest::newRow("hard disk") << "drive" << root + "36 22 8:2 / %1 rw - ext4 /dev/sda2 rw\n" << "";
+    QTest::newRow("only a folder below mounted")
+        << "drive" << root + "36 22 11:0 / %1/VIDEO_TS ro - udf /dev/sr0 ro\n" << "";
+    QTest::newRow("not mounted") << "drive" << root << "";
+    QTest::newRow("damaged lines") << "drive" << "garbage\n36 22 %1 - udf\n\n" << "";
+}
+
+void TstFramework::fileUtilsReadsTheMountTable()
+{
+    QFETCH(QString, folderName);
+    QFETCH(QString, table);
+    QFETCH(QString, device);
+    const QString folder = QDir(m_storage).filePath(folderName);
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/VIDEO_TS")));
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    QString written = canonical;
+    written.replace(QLatin1Char(' '), QLatin1String("\\040"));
+    const QByteArray text = QFile::encodeName(QString(table).replace(QLatin1String("%1"), written));
+    JoFileUtils::setMountTableSource([text] { return text; });
+    const QString answer = JoFileUtils::opticalDeviceAt(folder + QLatin1Char('/'));
+    const bool drive = JoFileUtils::isCDDriver(folder);
+    const bool dvd = JoFileUtils::isDVDDiscInDriver(folder);
+    const bool bluray = JoFileUtils::isBDDiscInDriver(folder);
+    JoFileUtils::setMountTableSource({});
+    QCOMPARE(answer, device);
+    QCOMPARE(drive, !device.isEmpty());
+    QCOMPARE(dvd, !device.isEmpty());
+    QVERIFY(!bluray);
+}
+
+// What a load remembers of its drive tells whether the disc is still there when it ends.
+void TstFramework::fileUtilsSeesTheDiscLeave()
+{
+    const QString folder = QDir(m_storage).filePath(QStringLiteral("tray"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/video_ts")));
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    QByteArray table = QFile::encodeName(
+        QStringLiteral("36 22 11:0 / %1 ro - udf /dev/sr0 ro\n").arg(canonical));
+    JoFileUtils::setMountTableSource([&table] { return table; });
+    const QString device = JoFileUtils::opticalDeviceAt(folder);
+    const bool inAtFirst = !JoFileUtils::hasDiscLeft(folder, device, QStringLiteral("VIDEO_TS"));
+    const bool otherFolderLeft = JoFileUtils::hasDiscLeft(folder, device, QStringLiteral("BDMV"));
+    const QByteArray mounted = table;
+    table.clear();
+    const bool unmountedLeft = JoFileUtils::hasDiscLeft(folder, device, QStringLiteral("VIDEO_TS"));
+    table = QFile::encodeName(QStringLiteral("36 22 11:1 / %1 ro - udf /dev/sr1 ro\n").arg(canonical));
+    const bool otherDriveLeft = JoFileUtils::hasDiscLeft(folder, device, QStringLiteral("VIDEO_TS"));
+    table = mounted;
+    const bool backIn = !JoFileUtils::hasDiscLeft(folder, device, QStringLiteral("VIDEO_TS"));
+    JoFileUtils::setMountTableSource({});
+    QCOMPARE(device, QStringLiteral("/dev/sr0"));
+    QVERIFY(inAtFirst);
+    QVERIFY(otherFolderLeft);
+    QVERIFY(unmountedLeft);
+    QVERIFY(otherDriveLeft);
+    QVERIFY(backIn);
+    // With the machine's own table again the folder is no drive.
+    QVERIFY(!JoFileUtils::isCDDriver(folder));
 }
 
 void TstFramework::waitingBarAnimatesWhileShown()

@@ -12,6 +12,7 @@
 
 #include <libbluray/bluray.h>
 #include <libbluray/filesystem.h>
+#include <libbluray/meta_data.h>
 
 namespace {
 
@@ -300,6 +301,34 @@ bool BluRayInfoReader::canReadBDStreamFile(const QString& discPath)
         }
     }
     return false;
+}
+
+QString BluRayInfoReader::discLabel(const QString& discPath)
+{
+    if (!ensureDisc(discPath))
+        return QString();
+    // The library fills the disc information's name only once the meta data was asked for.
+    const META_DL* meta = bd_get_meta(d->disc.get());
+    if (meta && meta->di_name) {
+        const QString name = QString::fromUtf8(meta->di_name).simplified();
+        if (!name.isEmpty())
+            return name;
+    }
+    const BLURAY_DISC_INFO* info = bd_get_disc_info(d->disc.get());
+    if (!info)
+        return QString();
+    if (info->disc_name) {
+        const QString name = QString::fromUtf8(info->disc_name).simplified();
+        if (!name.isEmpty())
+            return name;
+    }
+    return info->udf_volume_id ? QString::fromUtf8(info->udf_volume_id).trimmed() : QString();
+}
+
+bool BluRayInfoReader::isBluRay(const QString& discPath)
+{
+    QString error;
+    return BluRayDisc::open(discPath, &error) != nullptr;
 }
 
 void BluRayInfoReader::setUserCanceled(bool canceled)

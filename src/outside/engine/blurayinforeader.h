@@ -68,6 +68,12 @@ public:
     bool hasBDStreamFolder(const QString& discPath);
     // Whether at least one stream file opens for reading.
     bool canReadBDStreamFile(const QString& discPath);
+    // The disc's own name: the one its BDMV/META/DL/bdmt_*.xml gives (in the player's
+    // language when it has several), else its UDF volume identifier (image files and drives
+    // read as images). Empty when it has neither.
+    QString discLabel(const QString& discPath);
+    // Whether discPath (a folder, an image file or a drive) opens as a Blu-ray disc.
+    static bool isBluRay(const QString& discPath);
 
     // Honoured between the steps of the reader's own walks; the disc stays open.
     void setUserCanceled(bool canceled);

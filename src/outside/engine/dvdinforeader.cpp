@@ -2,6 +2,10 @@
 
 #include "engine/dvddisc_p.h"
 
+#include <dvdread/dvd_reader.h>
+
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 struct DvdInfoReader::Private
@@ -198,6 +202,31 @@ void DvdInfoReader::releaseSrc()
 QString DvdInfoReader::errorString() const
 {
     return d->error;
+}
+
+QString DvdInfoReader::volumeLabel() const
+{
+    dvd_reader_t* reader = d->disc.isOpen() ? d->disc.reader() : nullptr;
+    if (!reader)
+        return QString();
+    // Both identifiers are at most 32 characters; room for the terminator and more.
+    char identifier[64] = {};
+    if (DVDUDFVolumeInfo(reader, identifier, sizeof(identifier) - 1, nullptr, 0) == 0) {
+        const QString label = QString::fromUtf8(identifier).trimmed();
+        if (!label.isEmpty())
+            return label;
+    }
+    std::fill(std::begin(identifier), std::end(identifier), '\0');
+    if (DVDISOVolumeInfo(reader, identifier, sizeof(identifier) - 1, nullptr, 0) == 0)
+        return QString::fromLatin1(identifier).trimmed();
+    return QString();
+}
+
+bool DvdInfoReader::isDvd(const QString& root)
+{
+    DvdDisc disc;
+    QString error;
+    return disc.open(root, &error);
 }
 
 QStringList DvdInfoReader::titleSetIfoPaths(const QString& root)

@@ -86,11 +86,17 @@ public:
     bool isUserCanceled() const;
     void releaseSrc();
     QString errorString() const;
+    // The volume identifier of the disc loadDVD opened: its UDF one, else its ISO 9660 one.
+    // Empty for a folder on disk, which has none, and before a load.
+    QString volumeLabel() const;
 
     // The IFO paths a disc's title sets have ("<root>VIDEO_TS/VTS_01_0.IFO", ...), read from
     // its VIDEO_TS.IFO: for images and drives, whose files cannot be listed as a folder's.
     // Empty when the disc does not read.
     static QStringList titleSetIfoPaths(const QString& root);
+    // Whether root (a folder, an image file or a drive) opens as a DVD with a readable
+    // VIDEO_TS.IFO.
+    static bool isDvd(const QString& root);
 
 signals:
     // While loadDVD walks the disc menus.
