@@ -118,11 +118,6 @@ QString MvVideoItemPropertyDlg::exportText(const QString& key) const
     return QString();
 }
 
-QList<MediaStreamDescription> MvVideoItemPropertyDlg::streams() const
-{
-    return m_streams;
-}
-
 QString MvVideoItemPropertyDlg::streamExportKey(int number, int column)
 {
     return QStringLiteral("Stream %1 %2")

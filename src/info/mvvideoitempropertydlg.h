@@ -39,8 +39,6 @@ public:
     // the stream lines (empty before init()).
     static QStringList exportKeys();
     QString exportText(const QString& key) const;
-    // The streams as listed, in their order.
-    QList<MediaStreamDescription> streams() const;
     // The file's contents as saveProperty() writes them.
     QString exportContents() const;
 

@@ -1,3 +1,5 @@
+#include "bdmvwriter.h"
+#include "bluraytestdisc.h"
 #include "dvdfixtures.h"
 
 #include "info/mvvideoitempropertydlg.h"
@@ -10,6 +12,7 @@
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/joproductinfo.h"
+#include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
 #include "profiles/mvprofilemodel.h"
 #include "support/solidthumbnailprovider.h"
@@ -187,6 +190,7 @@ private slots:
     void mp4KeepsStoredBitRates();
     void goneSourceListsTheRecordsStreams();
     void dvdTitleListsTheDiscsTracks();
+    void blurayPlaylistListsTheDiscsTracks();
     void exportHoldsEveryStream();
     void streamTableIsReadable();
     void bitRateTexts_data();
@@ -725,6 +729,46 @@ void TstInfo::dvdTitleListsTheDiscsTracks()
     QVERIFY(dialog.exportText("File Size").toLongLong() > 0);
     QCOMPARE(dialog.exportText("Stream 2 Language"), QStringLiteral("en"));
     QCOMPARE(dialog.exportText("Stream 3 Language"), QStringLiteral("de"));
+}
+
+// The playlist lists the sound tracks in another order and with other languages than the
+// stream holds them: the dialog follows the disc.
+void TstInfo::blurayPlaylistListsTheDiscsTracks()
+{
+    const QString root = m_dir->filePath(QStringLiteral("disc"));
+    QVERIFY(QDir().mkpath(root));
+    const QString clip = BluRayTestDisc::clipPath(1);
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QList<BdmvWriter::Stream> held{ { 0x1011, 0x1b, {} },
+                                          { 0x1100, 0x81, "eng" },
+                                          { 0x1101, 0x81, "ger" } };
+    const QList<BdmvWriter::Stream> listed{ { 0x1011, 0x1b, {} },
+                                            { 0x1101, 0x81, "fre" },
+                                            { 0x1100, 0x81, "ita" } };
+    QString error;
+    QVERIFY2(BdmvWriter::writeDisc(root, { { 1, clip, 15.0, held } }, { { 7, { 1 }, listed } },
+                                   &error),
+             qPrintable(error));
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(m_model->appendBD(root, false, m_profiles->indexOfProfile(kMp4), nullptr, 1, true,
+                              nullptr));
+    MvVideoModelItem* disc = m_model->getBDItem();
+    QVERIFY(disc);
+    QCOMPARE(disc->itemCount(), 1);
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(m_model->itemIndex(disc->item(0), 0)));
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].startsWith(QLatin1String("1|Video|h264|||160*90, 10 fps|")),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("2|Audio|ac3|fre||mono, 48000 Hz|64 kbps|")),
+             qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(QLatin1String("3|Audio|ac3|ita||mono, 48000 Hz|64 kbps|")),
+             qPrintable(rows[2]));
+    QVERIFY2(label(dialog, "lblContainer").startsWith(QLatin1String("MPEG-TS")),
+             qPrintable(label(dialog, "lblContainer")));
+    QCOMPARE(dialog.exportText("Stream 2 Language"), QStringLiteral("fre"));
+    QCOMPARE(dialog.exportText("Stream 3 Language"), QStringLiteral("ita"));
 }
 
 void TstInfo::exportHoldsEveryStream()
