@@ -21,6 +21,7 @@
 #include <QTreeWidgetItem>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -120,6 +121,7 @@ QString MvVideoItemPropertyDlg::exportText(const QString& key) const
 
 QString MvVideoItemPropertyDlg::streamExportKey(int number, int column)
 {
+    static_assert(std::size(kStreamExportColumns) == StreamColumnCount);
     return QStringLiteral("Stream %1 %2")
         .arg(number)
         .arg(QLatin1String(kStreamExportColumns[column]));

@@ -210,6 +210,17 @@ void TstInfo::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settings.isValid());
+    // The disc libraries keep their caches under the home folder: the test's own.
+    const QString home = m_settings.filePath(QStringLiteral("home"));
+    const QString runtime = home + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
     JoSettings::setStorageDir(m_settings.path());
     m_profiles = std::make_unique<MvProfileModel>();
     for (const char* key : { "videoWithAudio", "audioOnly", "twoAudio" })
