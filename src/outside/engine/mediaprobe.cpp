@@ -151,7 +151,7 @@ int64_t describedBitRate(const AVStream* stream, double seconds)
     if (stored > 0)
         return stored;
     const int64_t bytes = statisticsTag(stream->metadata, "NUMBER_OF_BYTES").toLongLong();
-    return bytes > 0 && seconds > 0.0 ? int64_t(bytes * 8.0 / seconds) : 0;
+    return MediaProbe::bitRateOf(double(bytes), seconds);
 }
 
 QString errorText(int error)
@@ -796,4 +796,12 @@ QList<MediaStreamDescription> MediaProbe::describeStreams() const
         streams.append(entry);
     }
     return streams;
+}
+
+int64_t MediaProbe::bitRateOf(double bytes, double seconds)
+{
+    constexpr double kHighestRate = 1e15;
+    if (!(bytes > 0.0) || !(seconds > 0.0))
+        return 0;
+    return int64_t(std::min(bytes * 8.0 / seconds, kHighestRate));
 }

@@ -54,6 +54,9 @@ public:
 
     // The local file behind a source path: "ufile:" is dropped; other schemes give empty.
     static QString localPath(const QString& path);
+    // Bits per second of bytes over seconds; 0 unless both are above 0, and never more than
+    // a rate any source can have, whatever a damaged file claims.
+    static int64_t bitRateOf(double bytes, double seconds);
 
 private:
     QImage storedThumbnail(const QSize& size);

@@ -73,7 +73,7 @@ qint64 MediaSourceSurvey::overallBitRate(const AVFormatContext* format, qint64 s
                                          double seconds)
 {
     if (size > 0 && seconds > 0.0)
-        return qint64(double(size) * 8.0 / seconds);
+        return MediaProbe::bitRateOf(double(size), seconds);
     return format->bit_rate > 0 ? qint64(format->bit_rate) : 0;
 }
 
@@ -107,7 +107,7 @@ void MediaSourceSurvey::countBitRates(MediaProbe& probe, MediaSourceDescription*
     for (MediaStreamDescription& stream : source->streams) {
         const double seconds = stream.duration > 0.0 ? stream.duration : source->duration;
         const qint64 counted = bytes.value(stream.index);
-        if (stream.bitRate <= 0 && counted > 0 && seconds > 0.0)
-            stream.bitRate = qint64(double(counted) * 8.0 / seconds);
+        if (stream.bitRate <= 0)
+            stream.bitRate = MediaProbe::bitRateOf(double(counted), seconds);
     }
 }
