@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QModelIndex>
@@ -236,7 +237,10 @@ void MvVideoItemPropertyDlg::fillAudio(const CIInput& record)
 void MvVideoItemPropertyDlg::fillSource(const CIInput& record)
 {
     const QString path = recordString(record.filePath);
+    // A disc in a drive may have to spin up first: the pointer says the window is busy.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const MediaSourceDescription source = MediaEngine::describeSource(path);
+    QGuiApplication::restoreOverrideCursor();
     m_fileSize = source.size;
     if (source.opened) {
         m_texts[Container] = source.containerName;
