@@ -3,20 +3,26 @@
 
 #include "framework/joplaintext.h"
 
+#include "model/mvinputrecord.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
+#include "engine/mediaengine.h"
 #include "engine/mediarecords.h"
 #include "framework/joresourcemgr.h"
 
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QModelIndex>
 #include <QTextStream>
+#include <QTreeWidgetItem>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -27,9 +33,21 @@ QString integerText(qint64 value)
     return QString::number(value);
 }
 
-QString kbpsText(int bitsPerSecond)
+// The export's word for a value the source has but nobody can tell; shown translated.
+const QString kUnknown = QStringLiteral("unknown");
+
+// The column texts of the export's stream lines ("Stream 1 Type", ...), by stream column.
+const char* const kStreamExportColumns[] = { "", "Type", "Codec", "Language", "Title", "Details",
+                                             "Bitrate", "Flags" };
+
+QString kindName(MediaStreamDescription::Kind kind)
 {
-    return QStringLiteral("%1 kbps").arg(bitsPerSecond / 1000);
+    switch (kind) {
+    case MediaStreamDescription::Video: return QStringLiteral("video");
+    case MediaStreamDescription::Audio: return QStringLiteral("audio");
+    case MediaStreamDescription::Subtitle: return QStringLiteral("subtitle");
+    }
+    return QString();
 }
 
 } // namespace
@@ -41,7 +59,10 @@ MvVideoItemPropertyDlg::MvVideoItemPropertyDlg(QWidget* parent)
     ui->setupUi(this);
     for (int i = 0; i < FieldCount; ++i)
         m_texts.append(QString());
-    resize(380, 405);
+    resize(720, 600);
+    // Every column as wide as its texts: nothing is cut, a long title scrolls instead.
+    ui->twStreams->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->twStreams->header()->setStretchLastSection(true);
     connect(ui->btnExport, &QPushButton::clicked, this, &MvVideoItemPropertyDlg::saveProperty);
     connect(ui->btnOK, &QPushButton::clicked, this, &QDialog::accept);
     scaleCodecLabels();
@@ -78,6 +99,8 @@ QStringList MvVideoItemPropertyDlg::exportKeys()
         QStringLiteral("Mark Transparency"), QStringLiteral("Mark W"),
         QStringLiteral("Mark X"),            QStringLiteral("Mark Y"),
         QStringLiteral("Mark File"),         QStringLiteral("Zoom"),
+        QStringLiteral("Container"),         QStringLiteral("File Size"),
+        QStringLiteral("Overall Bitrate"),
     };
     return keys;
 }
@@ -85,7 +108,24 @@ QStringList MvVideoItemPropertyDlg::exportKeys()
 QString MvVideoItemPropertyDlg::exportText(const QString& key) const
 {
     const qsizetype field = exportKeys().indexOf(key);
-    return field < 0 ? QString() : m_texts.value(field);
+    if (field >= 0)
+        return m_texts.value(field);
+    for (int i = 0; i < m_streams.size(); ++i) {
+        const QStringList texts = streamExportTexts(m_streams[i]);
+        for (int column = StreamType; column < StreamColumnCount; ++column) {
+            if (key == streamExportKey(i + 1, column))
+                return texts[column];
+        }
+    }
+    return QString();
+}
+
+QString MvVideoItemPropertyDlg::streamExportKey(int number, int column)
+{
+    static_assert(std::size(kStreamExportColumns) == StreamColumnCount);
+    return QStringLiteral("Stream %1 %2")
+        .arg(number)
+        .arg(QLatin1String(kStreamExportColumns[column]));
 }
 
 bool MvVideoItemPropertyDlg::init(const QModelIndex& index)
@@ -101,6 +141,7 @@ bool MvVideoItemPropertyDlg::init(const QModelIndex& index)
         text.clear();
     m_aspectRatio.clear();
     fillEditSettings(*record);
+    fillSource(*record);
     fillVideo(*record);
     fillAudio(*record);
     showValues();
@@ -141,7 +182,9 @@ void MvVideoItemPropertyDlg::fillVideo(const CIInput& record)
     m_texts[VideoEncoder] = recordString(media.videoCodecName);
     m_texts[Resolution] = QStringLiteral("%1*%2").arg(media.width).arg(media.height);
     m_texts[FrameRate] = frameRateText(media.frameRateNum, media.frameRateDen);
-    m_texts[VideoBitrate] = kbpsText(media.videoBitRate);
+    const int stored = media.videoBitRate;
+    m_texts[VideoBitrate] = bitRateText(
+        stored > 0 ? stored : listedBitRate(MediaStreamDescription::Video, media.videoStreamId));
     if (media.displayAspectNum != 0 && media.displayAspectDen != 0)
         m_aspectRatio =
             QStringLiteral("%1:%2").arg(media.displayAspectNum).arg(media.displayAspectDen);
@@ -183,16 +226,174 @@ void MvVideoItemPropertyDlg::fillAudio(const CIInput& record)
     m_texts[AudioEncoder] = recordString(entry->codecName);
     m_texts[SampleRate] = QStringLiteral("%1 Hz").arg(entry->sampleRate);
     m_texts[Channels] = recordString(entry->channelLayout);
-    m_texts[AudioBitrate] = kbpsText(entry->bitRate);
+    // An extra input's sound is in a file of its own, which the stream list does not read.
+    const int stored = entry->bitRate;
+    m_texts[AudioBitrate] = bitRateText(stored > 0 || record.hasExtraInputs
+            ? stored : listedBitRate(MediaStreamDescription::Audio, entry->streamId));
+}
+
+// The engine's look at the source; where it cannot read the source (gone since it was added),
+// the streams the record holds.
+void MvVideoItemPropertyDlg::fillSource(const CIInput& record)
+{
+    const QString path = recordString(record.filePath);
+    // A disc in a drive may have to spin up first: the pointer says the window is busy.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const MediaSourceDescription source = MediaEngine::describeSource(path);
+    QGuiApplication::restoreOverrideCursor();
+    m_fileSize = source.size;
+    if (source.opened) {
+        m_texts[Container] = source.containerName;
+        m_texts[FileSize] = source.size > 0 ? QString::number(source.size) : kUnknown;
+        m_texts[OverallBitrate] = bitRateText(source.bitRate);
+    }
+    m_streams = source.opened && !MvInputRecord::isDiscPath(path)
+        ? source.streams : recordStreams(record, source);
+}
+
+// A disc item's tracks as the disc lists them, in its order and with its languages, each told
+// of as the engine read it where it found the stream; the video as the engine found it. A
+// source the engine cannot read is described from the record alone.
+QList<MediaStreamDescription> MvVideoItemPropertyDlg::recordStreams(
+    const CIInput& record, const MediaSourceDescription& source)
+{
+    const AVFileMediaInfo& media = record.mediaInfo;
+    const auto found = [&source](MediaStreamDescription::Kind kind, int index) {
+        for (const MediaStreamDescription& stream : source.streams) {
+            if (stream.kind == kind && stream.index == index)
+                return stream;
+        }
+        MediaStreamDescription none;
+        none.kind = kind;
+        none.index = index;
+        return none;
+    };
+    QList<MediaStreamDescription> streams;
+    for (const MediaStreamDescription& stream : source.streams) {
+        if (stream.kind == MediaStreamDescription::Video)
+            streams.append(stream);
+    }
+    if (streams.isEmpty() && media.hasVideo) {
+        MediaStreamDescription video;
+        video.index = media.videoStreamId;
+        video.codec = recordString(media.videoCodecName);
+        video.width = media.width;
+        video.height = media.height;
+        video.frameRateNum = media.frameRateNum;
+        video.frameRateDen = media.frameRateDen;
+        video.bitRate = media.videoBitRate;
+        streams.append(video);
+    }
+    const int audioCount = qBound(0, int(media.audioStreamCount), int(AV_MAX_AUDIO_STREAMS));
+    for (int i = 0; i < audioCount; ++i) {
+        const AVAudioStreamInfo& entry = media.audioStreams[i];
+        MediaStreamDescription audio = found(MediaStreamDescription::Audio, entry.streamId);
+        if (audio.codec.isEmpty()) {
+            audio.codec = recordString(entry.codecName);
+            audio.sampleRate = entry.sampleRate;
+            audio.channels = entry.channels;
+            audio.channelLayout = recordString(entry.channelLayout);
+            audio.bitRate = entry.bitRate;
+        }
+        const QString language = recordString(entry.language);
+        if (!language.isEmpty())
+            audio.language = language;
+        streams.append(audio);
+    }
+    const int subtitleCount =
+        qBound(0, int(media.subtitleStreamCount), int(AV_MAX_SUBTITLE_STREAMS));
+    for (int i = 0; i < subtitleCount; ++i) {
+        const AVSubtitleStreamInfo& entry = media.subtitleStreams[i];
+        MediaStreamDescription subtitle = found(MediaStreamDescription::Subtitle, entry.streamId);
+        const QString language = recordString(entry.language);
+        if (!language.isEmpty())
+            subtitle.language = language;
+        streams.append(subtitle);
+    }
+    return streams;
+}
+
+// The rate the stream list has for a stream of the source; 0 when it has none.
+qint64 MvVideoItemPropertyDlg::listedBitRate(MediaStreamDescription::Kind kind, int index) const
+{
+    for (const MediaStreamDescription& stream : m_streams) {
+        if (stream.kind == kind && stream.index == index)
+            return stream.bitRate;
+    }
+    return 0;
+}
+
+// The export's texts of one stream by stream column (the number left empty).
+QStringList MvVideoItemPropertyDlg::streamExportTexts(const MediaStreamDescription& stream)
+{
+    QStringList texts;
+    for (int column = 0; column < StreamColumnCount; ++column)
+        texts.append(QString());
+    texts[StreamType] = kindName(stream.kind);
+    texts[StreamCodec] = stream.codec;
+    texts[StreamLanguage] = stream.language;
+    texts[StreamTitle] = stream.title;
+    QStringList details;
+    if (stream.kind == MediaStreamDescription::Video && stream.width > 0 && stream.height > 0)
+        details << QStringLiteral("%1*%2").arg(stream.width).arg(stream.height);
+    if (stream.kind == MediaStreamDescription::Video && !stream.isCoverPicture)
+        details << frameRateText(stream.frameRateNum, stream.frameRateDen);
+    if (stream.kind == MediaStreamDescription::Audio) {
+        details << stream.channelLayout;
+        if (stream.sampleRate > 0)
+            details << QStringLiteral("%1 Hz").arg(stream.sampleRate);
+    }
+    details.removeAll(QString());
+    texts[StreamDetails] = details.join(QLatin1String(", "));
+    // A cover picture is one picture: it has no rate.
+    texts[StreamBitrate] = stream.isCoverPicture ? QString() : bitRateText(stream.bitRate);
+    QStringList flags;
+    if (stream.isDefault)
+        flags << QStringLiteral("default");
+    if (stream.isForced)
+        flags << QStringLiteral("forced");
+    if (stream.isCoverPicture)
+        flags << QStringLiteral("cover picture");
+    texts[StreamFlags] = flags.join(QLatin1String(", "));
+    return texts;
+}
+
+// The table's texts: the export's, with its words in the dialog's language.
+QStringList MvVideoItemPropertyDlg::streamShownTexts(const MediaStreamDescription& stream) const
+{
+    QStringList texts = streamExportTexts(stream);
+    switch (stream.kind) {
+    case MediaStreamDescription::Video: texts[StreamType] = tr("Video"); break;
+    case MediaStreamDescription::Audio: texts[StreamType] = tr("Audio"); break;
+    case MediaStreamDescription::Subtitle: texts[StreamType] = tr("Subtitle"); break;
+    }
+    if (texts[StreamBitrate] == kUnknown)
+        texts[StreamBitrate] = tr("unknown");
+    QStringList flags;
+    if (stream.isDefault)
+        flags << tr("default");
+    if (stream.isForced)
+        flags << tr("forced");
+    if (stream.isCoverPicture)
+        flags << tr("cover picture");
+    texts[StreamFlags] = flags.join(QLatin1String(", "));
+    return texts;
+}
+
+// Empty is "N/A" (the source has no such thing), the export's "unknown" in the dialog's language.
+QString MvVideoItemPropertyDlg::shownText(const QString& exported) const
+{
+    if (exported.isEmpty())
+        return tr("N/A");
+    return exported == kUnknown ? tr("unknown") : exported;
 }
 
 void MvVideoItemPropertyDlg::showValues()
 {
-    const QString none = tr("N/A");
-    const auto show = [&none](QLabel* label, const QString& text) {
+    const auto show = [this](QLabel* label, const QString& text) {
         // What a file says about itself is shown as text, never as markup.
         JoPlainText::makePlain(label);
-        label->setText(text.isEmpty() ? none : text);
+        label->setText(shownText(text));
     };
     show(ui->lblVideoCodec, m_texts[VideoEncoder]);
     show(ui->lblResolution, m_texts[Resolution]);
@@ -203,6 +404,26 @@ void MvVideoItemPropertyDlg::showValues()
     show(ui->lblSampleRate, m_texts[SampleRate]);
     show(ui->lblChannels, m_texts[Channels]);
     show(ui->lblAudioBitrate, m_texts[AudioBitrate]);
+    show(ui->lblContainer, m_texts[Container]);
+    show(ui->lblOverallBitrate, m_texts[OverallBitrate]);
+    show(ui->lblFileSize, m_fileSize > 0
+             ? tr("%1 (%2 bytes)")
+                   .arg(locale().formattedDataSize(m_fileSize), locale().toString(m_fileSize))
+             : m_texts[FileSize]);
+    showStreams();
+}
+
+// Item texts are never read as markup: a title a file gives shows as it is.
+void MvVideoItemPropertyDlg::showStreams()
+{
+    ui->twStreams->clear();
+    for (int i = 0; i < m_streams.size(); ++i) {
+        QStringList texts = streamShownTexts(m_streams[i]);
+        texts[StreamNumber] = QString::number(i + 1);
+        auto* row = new QTreeWidgetItem(ui->twStreams, texts);
+        row->setTextAlignment(StreamNumber, Qt::AlignRight | Qt::AlignVCenter);
+        row->setTextAlignment(StreamBitrate, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }
 
 QString MvVideoItemPropertyDlg::numberText(double value)
@@ -221,6 +442,15 @@ QString MvVideoItemPropertyDlg::frameRateText(int numerator, int denominator)
     if (std::trunc(exact * 1000.0) == double(whole * 1000))
         return QStringLiteral("%1 fps").arg(whole);
     return QStringLiteral("%1 fps").arg(exact, 0, 'f', 3);
+}
+
+QString MvVideoItemPropertyDlg::bitRateText(qint64 bitsPerSecond)
+{
+    if (bitsPerSecond <= 0)
+        return kUnknown;
+    if (bitsPerSecond < 1000)
+        return QStringLiteral("%1 bps").arg(bitsPerSecond);
+    return QStringLiteral("%1 kbps").arg(bitsPerSecond / 1000);
 }
 
 QString MvVideoItemPropertyDlg::escapedValue(const QString& value)
@@ -243,8 +473,16 @@ QString MvVideoItemPropertyDlg::exportContents() const
 {
     const QStringList keys = exportKeys();
     QString contents;
+    const auto line = [&contents](const QString& key, const QString& value) {
+        contents += key + QLatin1Char('\t') + escapedValue(value) + QLatin1Char('\n');
+    };
     for (int i = 0; i < FieldCount; ++i)
-        contents += keys[i] + QLatin1Char('\t') + escapedValue(m_texts[i]) + QLatin1Char('\n');
+        line(keys[i], m_texts[i]);
+    for (int i = 0; i < m_streams.size(); ++i) {
+        const QStringList texts = streamExportTexts(m_streams[i]);
+        for (int column = StreamType; column < StreamColumnCount; ++column)
+            line(streamExportKey(i + 1, column), texts[column]);
+    }
     return contents;
 }
 

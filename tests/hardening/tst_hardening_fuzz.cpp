@@ -1,6 +1,7 @@
 // A mutation loop over small real media: each round damages a copy of a seed file (flipped
-// bits, overwritten or repeated blocks, cuts, inserted bytes) and hands it to the probe and,
-// for some rounds, to a conversion. Nothing may crash or hang, a failure must leave no output
+// bits, overwritten or repeated blocks, cuts, inserted bytes) and hands it to the probe, to the
+// look the properties take at every stream (read through to the end, small as the files are)
+// and, for some rounds, to a conversion. Nothing may crash or hang, a failure must leave no output
 // and no temporary file, and the damaged copy is never written.
 //
 // The normal run is short. MV_FUZZ_ROUNDS sets the rounds per seed, MV_FUZZ_SEED the first
@@ -11,6 +12,7 @@
 #include "convertrun.h"
 
 #include "engine/mediaconverter.h"
+#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "support/testmedia.h"
@@ -173,6 +175,11 @@ void TstHardeningFuzz::mutatedFilesNeitherCrashNorHang()
                                                                     thumbnail, gotThumbnail);
         if (gotThumbnail)
             QVERIFY2(thumbnail.size() == QSize(64, 48), qPrintable(where));
+
+        const MediaSourceDescription description = MediaEngine::describeSource(input);
+        QVERIFY2(description.bitRate >= 0, qPrintable(where));
+        for (const MediaStreamDescription& stream : description.streams)
+            QVERIFY2(stream.index >= 0 && stream.bitRate >= 0, qPrintable(where));
 
         if (probed && round % kConvertEvery == 0) {
             std::unique_ptr<CIInput> record = ConvertFixtures::input(input);

@@ -1,3 +1,7 @@
+#include "bdmvwriter.h"
+#include "bluraytestdisc.h"
+#include "dvdfixtures.h"
+
 #include "info/mvvideoitempropertydlg.h"
 #include "loading/mvcueitem.h"
 #include "loading/mvcuemediaitem.h"
@@ -7,6 +11,8 @@
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "framework/joproductinfo.h"
+#include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
 #include "profiles/mvprofilemodel.h"
 #include "support/solidthumbnailprovider.h"
@@ -15,14 +21,18 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <climits>
 #include <memory>
@@ -40,6 +50,79 @@ QString label(const MvVideoItemPropertyDlg& dialog, const char* name)
     const auto* found = dialog.findChild<QLabel*>(QLatin1String(name));
     return found ? found->text() : QStringLiteral("<missing>");
 }
+
+// One video, two sound tracks with languages and titles and a forced text subtitle, in
+// matroska, which stores no bit rate of its own for most of them.
+QString tracksMkv()
+{
+    const QString subtitles = TestMedia::write(QStringLiteral("props_eng.srt"),
+                                               "1\n00:00:00,000 --> 00:00:01,000\nHello\n\n");
+    if (subtitles.isEmpty())
+        return QString();
+    return TestMedia::make(
+        QStringLiteral("props_tracks.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
+          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=2",
+          "-f", "lavfi", "-i", "sine=frequency=880:sample_rate=22050:duration=2",
+          "-i", subtitles,
+          "-map", "0:v", "-map", "1:a", "-map", "2:a", "-map", "3:s",
+          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+          "-c:a:0", "aac", "-ac:a:0", "2", "-c:a:1", "libmp3lame", "-ac:a:1", "1", "-c:s", "srt",
+          "-metadata:s:a:0", "language=eng", "-metadata:s:a:0", "title=Main",
+          "-metadata:s:a:1", "language=fre", "-metadata:s:a:1", "title=Commentaire",
+          "-metadata:s:s:0", "language=eng", "-disposition:s:0", "forced" });
+}
+
+// Statistics tags as other Matroska writers leave them: a rate with the tag's language after
+// the name, and a count of bytes.
+QString taggedMkv()
+{
+    return TestMedia::make(
+        QStringLiteral("props_tagged.mkv"),
+        { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=2",
+          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=2",
+          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+          "-metadata:s:v:0", "BPS-eng=777000", "-metadata:s:a:0", "NUMBER_OF_BYTES=25000" });
+}
+
+QTreeWidget* streamTable(const MvVideoItemPropertyDlg& dialog)
+{
+    return dialog.findChild<QTreeWidget*>(QStringLiteral("twStreams"));
+}
+
+// The table's texts row by row, the columns joined by "|".
+QStringList streamRows(const MvVideoItemPropertyDlg& dialog)
+{
+    QStringList rows;
+    const QTreeWidget* table = streamTable(dialog);
+    for (int row = 0; table && row < table->topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << table->topLevelItem(row)->text(column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// A rate as the dialog writes it, in bits per second; -1 for anything else ("unknown").
+qint64 bitsPerSecond(const QString& text)
+{
+    bool ok = false;
+    qint64 value = -1;
+    if (text.endsWith(QLatin1String(" kbps")))
+        value = text.chopped(5).toLongLong(&ok) * 1000;
+    else if (text.endsWith(QLatin1String(" bps")))
+        value = text.chopped(4).toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+// The column of a row of streamRows().
+QString cell(const QString& row, int column)
+{
+    return row.section(QLatin1Char('|'), column, column);
+}
+
+constexpr int kBitrateColumn = 6;
 
 // Reads an export back: key to value, with the escapes undone.
 QMap<QString, QString> readExport(const QByteArray& bytes, QStringList* keys)
@@ -101,6 +184,18 @@ private slots:
     void languageChangeKeepsValues();
     void layout();
 
+    void mkvListsEveryStream();
+    void mkvBitRatesAreCountedNotZero();
+    void taggedBitRates();
+    void mp4KeepsStoredBitRates();
+    void goneSourceListsTheRecordsStreams();
+    void dvdTitleListsTheDiscsTracks();
+    void blurayPlaylistListsTheDiscsTracks();
+    void exportHoldsEveryStream();
+    void streamTableIsReadable();
+    void bitRateTexts_data();
+    void bitRateTexts();
+
 private:
     QModelIndex addFile(const QString& path);
 
@@ -115,10 +210,22 @@ void TstInfo::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_settings.isValid());
+    // The disc libraries keep their caches under the home folder: the test's own.
+    const QString home = m_settings.filePath(QStringLiteral("home"));
+    const QString runtime = home + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QVERIFY(QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
     JoSettings::setStorageDir(m_settings.path());
     m_profiles = std::make_unique<MvProfileModel>();
     for (const char* key : { "videoWithAudio", "audioOnly", "twoAudio" })
         QVERIFY2(!TestMedia::byKey(key).isEmpty(), qPrintable(TestMedia::lastError()));
+    QVERIFY2(!tracksMkv().isEmpty(), qPrintable(TestMedia::lastError()));
 }
 
 void TstInfo::init()
@@ -374,15 +481,24 @@ void TstInfo::exportFile()
     QCOMPARE(QString::fromUtf8(bytes), dialog.exportContents());
     QStringList keys;
     const QMap<QString, QString> values = readExport(bytes, &keys);
-    QCOMPARE(keys, MvVideoItemPropertyDlg::exportKeys());
-    QCOMPARE(keys.size(), 28);
+    // The lines every source has, then the one stream's.
+    const QStringList fixed = MvVideoItemPropertyDlg::exportKeys();
+    QCOMPARE(keys.mid(0, fixed.size()), fixed);
+    QCOMPARE(keys.mid(fixed.size()),
+             QStringList({ "Stream 1 Type", "Stream 1 Codec", "Stream 1 Language", "Stream 1 Title",
+                           "Stream 1 Details", "Stream 1 Bitrate", "Stream 1 Flags" }));
     QVERIFY(bytes.startsWith("Video Encoder\t\n"));
     QVERIFY(bytes.contains("\nSample Rate\t44100 Hz\n"));
     QVERIFY(bytes.contains("\nEffect Volume\t256\n"));
     QVERIFY(bytes.contains("\nMark File\t\n"));
-    QVERIFY(bytes.endsWith(QStringLiteral("\nZoom\t%1\n")
+    QVERIFY(bytes.contains(QStringLiteral("\nZoom\t%1\nContainer\t")
                                .arg(m_model->itemByModelIndex(index)->input()->zoomMode)
                                .toUtf8()));
+    QCOMPARE(values.value("File Size"), QString::number(QFileInfo(TestMedia::audioOnly()).size()));
+    QCOMPARE(values.value("Overall Bitrate"), QStringLiteral("1411 kbps"));
+    QCOMPARE(values.value("Stream 1 Type"), QStringLiteral("audio"));
+    QCOMPARE(values.value("Stream 1 Details"), QStringLiteral("stereo, 44100 Hz"));
+    QVERIFY(bytes.endsWith("\nStream 1 Bitrate\t1411 kbps\nStream 1 Flags\t\n"));
     QCOMPARE(values.value("In File"), TestMedia::audioOnly());
 
     // An existing file is replaced.
@@ -415,7 +531,8 @@ void TstInfo::exportReadsBackTheSame()
 
     QStringList keys;
     const QMap<QString, QString> values = readExport(TestExport::readAll(target), &keys);
-    QCOMPARE(keys, MvVideoItemPropertyDlg::exportKeys());
+    const QStringList fixed = MvVideoItemPropertyDlg::exportKeys();
+    QCOMPARE(keys.mid(0, fixed.size()), fixed);
     for (const QString& key : std::as_const(keys))
         QCOMPARE(values.value(key), dialog.exportText(key));
     QCOMPARE(values.value("In File"), odd);
@@ -453,10 +570,11 @@ void TstInfo::layout()
 {
     MvVideoItemPropertyDlg dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Properties"));
-    QCOMPARE(dialog.size(), QSize(380, 405));
+    QCOMPARE(dialog.size(), QSize(720, 600));
     QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("joDialogExClient")));
     QVERIFY(dialog.findChild<QFrame*>(QStringLiteral("frmButtonBoxBackGround")));
-    for (const char* name : { "groupBox", "groupBox_2", "frmProperty" })
+    for (const char* name : { "groupBox", "groupBox_2", "frmProperty", "groupBoxContainer",
+                              "groupBoxStreams", "twStreams" })
         QVERIFY2(dialog.findChild<QWidget*>(QLatin1String(name)), name);
     const int width = dialog.findChild<QLabel*>(QStringLiteral("lblVideoCodec"))->minimumWidth();
     QVERIFY(width >= 150);
@@ -469,6 +587,289 @@ void TstInfo::layout()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     dialog.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
     QCOMPARE(accepted.count(), 1);
+}
+
+void TstInfo::mkvListsEveryStream()
+{
+    const QString path = tracksMkv();
+    const QModelIndex index = addFile(path);
+    QVERIFY(index.isValid());
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 4);
+    // Number, type, codec, language, title, details, (bit rate,) flags.
+    QVERIFY2(rows[0].startsWith(QLatin1String("1|Video|h264|||160*120, 25 fps|")), qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("2|Audio|aac|eng|Main|stereo, 48000 Hz|")),
+             qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(QLatin1String("3|Audio|mp3|fre|Commentaire|mono, 22050 Hz|")),
+             qPrintable(rows[2]));
+    QVERIFY2(rows[3].startsWith(QLatin1String("4|Subtitle|subrip|eng|||")), qPrintable(rows[3]));
+    QVERIFY2(rows[3].endsWith(QLatin1String("forced")), qPrintable(rows[3]));
+    QVERIFY2(!rows[2].endsWith(QLatin1String("forced")), qPrintable(rows[2]));
+
+    QCOMPARE(label(dialog, "lblContainer"), QStringLiteral("Matroska / WebM"));
+    const qint64 size = QFileInfo(path).size();
+    QCOMPARE(dialog.exportText("File Size"), QString::number(size));
+    QVERIFY2(label(dialog, "lblFileSize").contains(dialog.locale().toString(size)),
+             qPrintable(label(dialog, "lblFileSize")));
+    // The conversion's own choices stay as they were: the first sound track.
+    QCOMPARE(label(dialog, "lblAudioCodec"), QStringLiteral("aac"));
+}
+
+// Matroska stores no rate for most tracks: a small file's are counted from its packets, and
+// what all streams take together stays within the file's own rate.
+void TstInfo::mkvBitRatesAreCountedNotZero()
+{
+    const QString path = tracksMkv();
+    const QModelIndex index = addFile(path);
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    const CIInput* record = m_model->itemByModelIndex(index)->input();
+    QCOMPARE(int(record->mediaInfo.videoBitRate), 0);
+
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 4);
+    qint64 sum = 0;
+    for (const QString& row : rows) {
+        const qint64 rate = bitsPerSecond(cell(row, kBitrateColumn));
+        QVERIFY2(rate > 0, qPrintable(row));
+        sum += rate;
+    }
+    const qint64 overall = bitsPerSecond(label(dialog, "lblOverallBitrate"));
+    const AVFileMediaInfo& media = record->mediaInfo;
+    QCOMPARE(overall / 1000, qint64(QFileInfo(path).size() * 8 / media.duration) / 1000);
+    QVERIFY2(sum <= overall, qPrintable(QStringLiteral("%1 > %2").arg(sum).arg(overall)));
+    // The mp3 track's rate is stored in its frames and shown as stored.
+    QCOMPARE(cell(rows[2], kBitrateColumn), QStringLiteral("32 kbps"));
+    // The video and sound the conversion takes show the same rates as their rows.
+    QCOMPARE(label(dialog, "lblVideoBitrate"), cell(rows[0], kBitrateColumn));
+    QCOMPARE(label(dialog, "lblAudioBitrate"), cell(rows[1], kBitrateColumn));
+    QCOMPARE(dialog.exportText("Video Bitrate"), cell(rows[0], kBitrateColumn));
+}
+
+void TstInfo::taggedBitRates()
+{
+    const QString path = taggedMkv();
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QModelIndex index = addFile(path);
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(cell(rows[0], kBitrateColumn), QStringLiteral("777 kbps"));
+    QCOMPARE(label(dialog, "lblVideoBitrate"), QStringLiteral("777 kbps"));
+    // 25000 bytes over the track's tagged length of about two seconds.
+    const qint64 audio = bitsPerSecond(cell(rows[1], kBitrateColumn));
+    QVERIFY2(audio >= 25000 * 8 / 2.1 - 1000 && audio <= 25000 * 8 / 1.9, qPrintable(rows[1]));
+}
+
+void TstInfo::mp4KeepsStoredBitRates()
+{
+    const QModelIndex index = addFile(TestMedia::videoWithAudio());
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    const AVFileMediaInfo& media = m_model->itemByModelIndex(index)->input()->mediaInfo;
+    QVERIFY(media.videoBitRate > 0);
+    QVERIFY(media.audioStreams[0].bitRate > 0);
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(cell(rows[0], kBitrateColumn),
+             MvVideoItemPropertyDlg::bitRateText(media.videoBitRate));
+    QCOMPARE(cell(rows[1], kBitrateColumn),
+             MvVideoItemPropertyDlg::bitRateText(media.audioStreams[0].bitRate));
+    QCOMPARE(label(dialog, "lblVideoBitrate"), cell(rows[0], kBitrateColumn));
+    QVERIFY2(label(dialog, "lblContainer").startsWith(QLatin1String("QuickTime / MOV (")),
+             qPrintable(label(dialog, "lblContainer")));
+}
+
+// A source removed since it was added is described from what its record holds, and what the
+// record does not know reads "unknown", not "0 kbps".
+void TstInfo::goneSourceListsTheRecordsStreams()
+{
+    const QString path = m_dir->filePath(QStringLiteral("gone.mkv"));
+    QVERIFY(QFile::copy(tracksMkv(), path));
+    const QModelIndex index = addFile(path);
+    QVERIFY(index.isValid());
+    QVERIFY(QFile::remove(path));
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    QCOMPARE(streamRows(dialog),
+             QStringList({ "1|Video|h264|||160*120, 25 fps|unknown|",
+                           "2|Audio|aac|eng||stereo, 48000 Hz|unknown|",
+                           "3|Audio|mp3|fre||mono, 22050 Hz|32 kbps|",
+                           "4|Subtitle||eng|||unknown|" }));
+    QCOMPARE(label(dialog, "lblVideoBitrate"), QStringLiteral("unknown"));
+    QCOMPARE(label(dialog, "lblContainer"), QStringLiteral("N/A"));
+    QCOMPARE(label(dialog, "lblFileSize"), QStringLiteral("N/A"));
+    QCOMPARE(dialog.exportText("Video Bitrate"), QStringLiteral("unknown"));
+    QCOMPARE(dialog.exportText("Stream 4 Language"), QStringLiteral("eng"));
+}
+
+// A DVD title's program stream names no languages: the tracks come as the disc lists them.
+void TstInfo::dvdTitleListsTheDiscsTracks()
+{
+    const QString root = DvdFixtures::twoAudioDisc();
+    QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    JoProductInfo::instance()->setExtendParam(QStringLiteral("isShowTitleThumbnail"),
+                                              QStringLiteral("0"));
+    JoProductInfo::instance()->setExtendParam(QStringLiteral("isShowChapterThumbnail"),
+                                              QStringLiteral("0"));
+    JoProductInfo::instance()->setExtendParam(QStringLiteral("DVDLoadingModeType"),
+                                              QStringLiteral("1"));
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/useRegisterLoadingMode"), 0);
+    QVERIFY(m_model->appendDVDFolder(root, false, m_profiles->indexOfProfile(kMp4), nullptr,
+                                     false, 1));
+    MvVideoModelItem* disc = m_model->getDVDItem();
+    QVERIFY(disc);
+    QCOMPARE(disc->itemCount(), 1);
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(m_model->itemIndex(disc->item(0), 0)));
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].startsWith(QLatin1String("1|Video|mpeg2video|||720*576, 25 fps|")),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("2|Audio|ac3|en||stereo, 48000 Hz|")),
+             qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(QLatin1String("3|Audio|ac3|de||mono, 48000 Hz|")),
+             qPrintable(rows[2]));
+    for (const QString& row : rows)
+        QVERIFY2(bitsPerSecond(cell(row, kBitrateColumn)) > 0, qPrintable(row));
+    QVERIFY2(label(dialog, "lblContainer").startsWith(QLatin1String("MPEG-PS")),
+             qPrintable(label(dialog, "lblContainer")));
+    QVERIFY(dialog.exportText("File Size").toLongLong() > 0);
+    QCOMPARE(dialog.exportText("Stream 2 Language"), QStringLiteral("en"));
+    QCOMPARE(dialog.exportText("Stream 3 Language"), QStringLiteral("de"));
+}
+
+// The playlist lists the sound tracks in another order and with other languages than the
+// stream holds them: the dialog follows the disc.
+void TstInfo::blurayPlaylistListsTheDiscsTracks()
+{
+    const QString root = m_dir->filePath(QStringLiteral("disc"));
+    QVERIFY(QDir().mkpath(root));
+    const QString clip = BluRayTestDisc::clipPath(1);
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QList<BdmvWriter::Stream> held{ { 0x1011, 0x1b, {} },
+                                          { 0x1100, 0x81, "eng" },
+                                          { 0x1101, 0x81, "ger" } };
+    const QList<BdmvWriter::Stream> listed{ { 0x1011, 0x1b, {} },
+                                            { 0x1101, 0x81, "fre" },
+                                            { 0x1100, 0x81, "ita" } };
+    QString error;
+    QVERIFY2(BdmvWriter::writeDisc(root, { { 1, clip, 15.0, held } }, { { 7, { 1 }, listed } },
+                                   &error),
+             qPrintable(error));
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(m_model->appendBD(root, false, m_profiles->indexOfProfile(kMp4), nullptr, 1, true,
+                              nullptr));
+    MvVideoModelItem* disc = m_model->getBDItem();
+    QVERIFY(disc);
+    QCOMPARE(disc->itemCount(), 1);
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(m_model->itemIndex(disc->item(0), 0)));
+    const QStringList rows = streamRows(dialog);
+    QCOMPARE(rows.size(), 3);
+    QVERIFY2(rows[0].startsWith(QLatin1String("1|Video|h264|||160*90, 10 fps|")),
+             qPrintable(rows[0]));
+    QVERIFY2(rows[1].startsWith(QLatin1String("2|Audio|ac3|fre||mono, 48000 Hz|64 kbps|")),
+             qPrintable(rows[1]));
+    QVERIFY2(rows[2].startsWith(QLatin1String("3|Audio|ac3|ita||mono, 48000 Hz|64 kbps|")),
+             qPrintable(rows[2]));
+    QVERIFY2(label(dialog, "lblContainer").startsWith(QLatin1String("MPEG-TS")),
+             qPrintable(label(dialog, "lblContainer")));
+    QCOMPARE(dialog.exportText("Stream 2 Language"), QStringLiteral("fre"));
+    QCOMPARE(dialog.exportText("Stream 3 Language"), QStringLiteral("ita"));
+}
+
+void TstInfo::exportHoldsEveryStream()
+{
+    const QModelIndex index = addFile(tracksMkv());
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    const QString target = m_dir->filePath("tracks.txt");
+    QString title;
+    TestExport::answerSaveDialog(target, &title, nullptr);
+    dialog.findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+
+    QStringList keys;
+    const QMap<QString, QString> values = readExport(TestExport::readAll(target), &keys);
+    const QStringList fixed = MvVideoItemPropertyDlg::exportKeys();
+    QCOMPARE(keys.mid(0, fixed.size()), fixed);
+    QStringList streamKeys;
+    for (int number = 1; number <= 4; ++number) {
+        for (const char* column : { "Type", "Codec", "Language", "Title", "Details", "Bitrate",
+                                    "Flags" })
+            streamKeys << QStringLiteral("Stream %1 %2").arg(number).arg(QLatin1String(column));
+    }
+    QCOMPARE(keys.mid(fixed.size()), streamKeys);
+    for (const QString& key : std::as_const(keys))
+        QCOMPARE(values.value(key), dialog.exportText(key));
+    // The same texts as the table, in the export's own words.
+    const QStringList rows = streamRows(dialog);
+    for (int number = 1; number <= 4; ++number) {
+        const QString row = rows[number - 1];
+        const QString prefix = QStringLiteral("Stream %1 ").arg(number);
+        QCOMPARE(values.value(prefix + "Codec"), cell(row, 2));
+        QCOMPARE(values.value(prefix + "Language"), cell(row, 3));
+        QCOMPARE(values.value(prefix + "Title"), cell(row, 4));
+        QCOMPARE(values.value(prefix + "Details"), cell(row, 5));
+        QCOMPARE(values.value(prefix + "Bitrate"), cell(row, kBitrateColumn));
+        QVERIFY(bitsPerSecond(values.value(prefix + "Bitrate")) > 0);
+    }
+    QCOMPARE(values.value("Stream 1 Type"), QStringLiteral("video"));
+    QCOMPARE(values.value("Stream 3 Type"), QStringLiteral("audio"));
+    QCOMPARE(values.value("Stream 4 Type"), QStringLiteral("subtitle"));
+    QCOMPARE(values.value("Stream 3 Title"), QStringLiteral("Commentaire"));
+    QVERIFY(values.value("Stream 4 Flags").contains(QLatin1String("forced")));
+    QCOMPARE(values.value("Container"), QStringLiteral("Matroska / WebM"));
+    QVERIFY(bitsPerSecond(values.value("Overall Bitrate")) > 0);
+}
+
+// Shown at its size, every column of the stream table is as wide as its header and its texts,
+// and all of them fit beside each other.
+void TstInfo::streamTableIsReadable()
+{
+    const QModelIndex index = addFile(tracksMkv());
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeWidget* table = streamTable(dialog);
+    QVERIFY(table);
+    QCOMPARE(table->topLevelItemCount(), 4);
+    const QHeaderView* header = table->header();
+    const QAbstractItemView* view = table;   // where the width a column's texts need is public
+    for (int column = 0; column < table->columnCount(); ++column) {
+        const QString name = table->headerItem()->text(column);
+        QVERIFY2(header->sectionSize(column) >= view->sizeHintForColumn(column), qPrintable(name));
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(name));
+    }
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    // A group's value is never cut: the longest, the file size, fits its label.
+    const auto* size = dialog.findChild<QLabel*>(QStringLiteral("lblFileSize"));
+    QVERIFY(size->width() >= size->sizeHint().width());
+}
+
+void TstInfo::bitRateTexts_data()
+{
+    QTest::addColumn<qint64>("bitsPerSecond");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << qint64(0) << "unknown";
+    QTest::newRow("negative") << qint64(-5) << "unknown";
+    QTest::newRow("a subtitle's few bits") << qint64(87) << "87 bps";
+    QTest::newRow("just below a kilobit") << qint64(999) << "999 bps";
+    QTest::newRow("one kilobit") << qint64(1000) << "1 kbps";
+    QTest::newRow("cut, not rounded") << qint64(1999) << "1 kbps";
+    QTest::newRow("beyond 32 bits") << qint64(5000000000LL) << "5000000 kbps";
+}
+
+void TstInfo::bitRateTexts()
+{
+    QFETCH(qint64, bitsPerSecond);
+    QFETCH(QString, text);
+    QCOMPARE(MvVideoItemPropertyDlg::bitRateText(bitsPerSecond), text);
 }
 
 QTEST_MAIN(TstInfo)

@@ -1,6 +1,7 @@
 #include "engine/mediaengine.h"
 
 #include "engine/ffmpegglobal_p.h"
+#include "engine/mediasourcesurvey_p.h"
 #include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
@@ -105,4 +106,9 @@ int MediaEngine::removeLeftoverOutputs(const QString& folder)
     if (folder.isEmpty())
         return 0;
     return MediaTemporaryOutput::removeLeftovers(folder);
+}
+
+MediaSourceDescription MediaEngine::describeSource(const QString& path)
+{
+    return MediaSourceSurvey::describe(path);
 }

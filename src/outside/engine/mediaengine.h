@@ -2,6 +2,7 @@
 #define MEDIAENGINE_H
 
 #include "engine/mediaengineglobal.h"
+#include "engine/mediasourcedescription.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +25,12 @@ public:
     // (".<output name>.<process id>-<8 hex digits>.part" whose process is gone); those of
     // conversions still running, in this process or another, are kept. The number removed.
     static int removeLeftoverOutputs(const QString& folder);
+    // Every video, audio and subtitle stream of the source at path (an input record's path
+    // with its scheme, a disc item's too), the container's name, the size and the bit rates.
+    // A rate the container does not store is counted from the packets when the source is
+    // small enough to read through in a moment, else left 0. Reads the source on the calling
+    // thread; opened is false, with the reason where the engine can tell, when it does not read.
+    static MediaSourceDescription describeSource(const QString& path);
 
 private:
     explicit MediaEngine(QObject* parent = nullptr);

@@ -92,12 +92,25 @@ QByteArray layoutText(const AVChannelLayout& layout)
     return written > 0 ? QByteArray(text) : QByteArray();
 }
 
+// A Matroska writer's statistics tag: its plain name, or with the tag's language after a dash
+// ("BPS-eng") as the demuxer names tags that carry one.
+QByteArray statisticsTag(const AVDictionary* metadata, const char* name)
+{
+    const QByteArray plain = tagValue(metadata, name);
+    if (!plain.isEmpty())
+        return plain;
+    const QByteArray prefix = QByteArray(name) + '-';
+    const AVDictionaryEntry* entry =
+        av_dict_get(metadata, prefix.constData(), nullptr, AV_DICT_IGNORE_SUFFIX);
+    return entry ? QByteArray(entry->value) : QByteArray();
+}
+
 // Matroska writers may keep the rate as a statistics tag instead.
 int64_t streamBitRate(const AVStream* stream)
 {
     if (stream->codecpar->bit_rate > 0)
         return stream->codecpar->bit_rate;
-    return tagValue(stream->metadata, "BPS").toLongLong();
+    return statisticsTag(stream->metadata, "BPS").toLongLong();
 }
 
 int64_t audioBitRate(const AVStream* stream)
@@ -107,6 +120,38 @@ int64_t audioBitRate(const AVStream* stream)
     const AVCodecParameters* par = stream->codecpar;
     const int bits = av_get_bits_per_sample(par->codec_id);
     return int64_t(bits) * par->sample_rate * par->ch_layout.nb_channels;
+}
+
+// "HH:MM:SS.nnnnnnnnn", as Matroska writers tag a track's length; 0 when it is not that.
+double tagSeconds(const QByteArray& text)
+{
+    const QList<QByteArray> parts = text.split(':');
+    if (parts.size() != 3)
+        return 0.0;
+    bool hoursOk = false;
+    bool minutesOk = false;
+    bool secondsOk = false;
+    const double seconds = parts[0].toInt(&hoursOk) * 3600.0 + parts[1].toInt(&minutesOk) * 60.0
+        + parts[2].toDouble(&secondsOk);
+    return hoursOk && minutesOk && secondsOk && seconds > 0.0 ? seconds : 0.0;
+}
+
+double streamSeconds(const AVStream* stream)
+{
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        return stream->duration * av_q2d(stream->time_base);
+    return tagSeconds(statisticsTag(stream->metadata, "DURATION"));
+}
+
+// The stored rate, else the rate of the bytes a statistics tag counts over the stream's length.
+int64_t describedBitRate(const AVStream* stream, double seconds)
+{
+    const int64_t stored = stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO
+        ? audioBitRate(stream) : streamBitRate(stream);
+    if (stored > 0)
+        return stored;
+    const int64_t bytes = statisticsTag(stream->metadata, "NUMBER_OF_BYTES").toLongLong();
+    return MediaProbe::bitRateOf(double(bytes), seconds);
 }
 
 QString errorText(int error)
@@ -120,6 +165,16 @@ bool isInterlaced(AVFieldOrder order)
 {
     return order == AV_FIELD_TT || order == AV_FIELD_BB || order == AV_FIELD_TB
         || order == AV_FIELD_BT;
+}
+
+AVRational frameRate(const AVStream* stream)
+{
+    AVRational rate = stream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream->r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = AVRational{ 0, 1 };  // unknown, but never a zero denominator
+    return rate;
 }
 
 bool isDark(const QImage& image, const QRect& area)
@@ -479,11 +534,7 @@ void MediaProbe::describeVideo(AVFileMediaInfo* info) const
     info->displayAspectNum = darNum;
     info->displayAspectDen = darDen;
 
-    AVRational rate = stream->avg_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0)
-        rate = stream->r_frame_rate;
-    if (rate.num <= 0 || rate.den <= 0)
-        rate = AVRational{ 0, 1 };  // unknown, but never a zero denominator
+    const AVRational rate = frameRate(stream);
     info->frameRateNum = rate.num;
     info->frameRateDen = rate.den;
 
@@ -694,4 +745,63 @@ QImage MediaProbe::storedThumbnail(const QSize& size)
         }
     }
     return drawn ? image : QImage();
+}
+
+AVFormatContext* MediaProbe::formatContext() const
+{
+    return m_format;
+}
+
+QList<MediaStreamDescription> MediaProbe::describeStreams() const
+{
+    QList<MediaStreamDescription> streams;
+    if (!m_format)
+        return streams;
+    const double sourceSeconds = durationSeconds();
+    for (unsigned i = 0; i < m_format->nb_streams; ++i) {
+        const AVStream* stream = m_format->streams[i];
+        const AVCodecParameters* par = stream->codecpar;
+        MediaStreamDescription entry;
+        if (par->codec_type == AVMEDIA_TYPE_VIDEO)
+            entry.kind = MediaStreamDescription::Video;
+        else if (par->codec_type == AVMEDIA_TYPE_AUDIO)
+            entry.kind = MediaStreamDescription::Audio;
+        else if (par->codec_type == AVMEDIA_TYPE_SUBTITLE)
+            entry.kind = MediaStreamDescription::Subtitle;
+        else
+            continue;   // data and attachments are no tracks of their own
+        entry.index = int(i);
+        entry.codec = QString::fromUtf8(codecName(par->codec_id));
+        entry.language = QString::fromUtf8(tagValue(stream->metadata, "language"));
+        entry.title = QString::fromUtf8(tagValue(stream->metadata, "title"));
+        if (entry.kind == MediaStreamDescription::Video) {
+            const QSize shown = MediaRotation::shownSize(QSize(par->width, par->height),
+                                                         MediaRotation::clockwiseTurn(stream));
+            entry.width = shown.width();
+            entry.height = shown.height();
+            const AVRational rate = frameRate(stream);
+            entry.frameRateNum = rate.num;
+            entry.frameRateDen = rate.den;
+        } else if (entry.kind == MediaStreamDescription::Audio) {
+            entry.sampleRate = par->sample_rate;
+            entry.channels = par->ch_layout.nb_channels;
+            entry.channelLayout = QString::fromUtf8(layoutText(par->ch_layout));
+        }
+        entry.duration = streamSeconds(stream);
+        entry.bitRate =
+            describedBitRate(stream, entry.duration > 0.0 ? entry.duration : sourceSeconds);
+        entry.isDefault = (stream->disposition & AV_DISPOSITION_DEFAULT) != 0;
+        entry.isForced = (stream->disposition & AV_DISPOSITION_FORCED) != 0;
+        entry.isCoverPicture = (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0;
+        streams.append(entry);
+    }
+    return streams;
+}
+
+int64_t MediaProbe::bitRateOf(double bytes, double seconds)
+{
+    constexpr double kHighestRate = 1e15;
+    if (!(bytes > 0.0) || !(seconds > 0.0))
+        return 0;
+    return int64_t(std::min(bytes * 8.0 / seconds, kHighestRate));
 }

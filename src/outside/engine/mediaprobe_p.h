@@ -1,8 +1,11 @@
 #ifndef MEDIAPROBE_P_H
 #define MEDIAPROBE_P_H
 
+#include "engine/mediastreamdescription.h"
+
 #include <QCoreApplication>
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -37,21 +40,30 @@ public:
     // libraries' own words. Empty after success, and for sources that are not local files.
     QString failureReason() const;
     void describe(AVFileMediaInfo* info) const;
+    // Every video, audio and subtitle stream in the container's order, as the source tells
+    // of it; a bit rate only where it is stored or the stream's bytes are tagged.
+    QList<MediaStreamDescription> describeStreams() const;
+    // The opened demuxer, for a further look at the source; null before open() succeeds.
+    AVFormatContext* formatContext() const;
+    double durationSeconds() const;
+    // Reads give up (and report failure) once microseconds more have passed.
+    void startDeadline(int64_t microseconds);
     // A picture from a little into the file, fitted into size with its display aspect kept
     // and centred on black; null without video or when no frame decodes.
     QImage thumbnail(const QSize& size);
 
     // The local file behind a source path: "ufile:" is dropped; other schemes give empty.
     static QString localPath(const QString& path);
+    // Bits per second of bytes over seconds; 0 unless both are above 0, and never more than
+    // a rate any source can have, whatever a damaged file claims.
+    static int64_t bitRateOf(double bytes, double seconds);
 
 private:
     QImage storedThumbnail(const QSize& size);
     static int interruptCallback(void* opaque);
-    void startDeadline(int64_t microseconds);
     bool deadlinePassed() const;
 
     int findVideoStream() const;
-    double durationSeconds() const;
     void describeVideo(AVFileMediaInfo* info) const;
     void describeAudio(AVFileMediaInfo* info) const;
     void describeSubtitles(AVFileMediaInfo* info) const;
