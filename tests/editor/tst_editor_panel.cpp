@@ -71,6 +71,8 @@ private slots:
     void applyToAllReachesEveryOtherItem();
     void applyToAllQuestionEscapesToNo();
     void applyToAllAnsweredNoChangesNothing();
+    void applyToAllKeepsTheEditedWatermark_data();
+    void applyToAllKeepsTheEditedWatermark();
     void outputAspectWithoutDisplayAspect_data();
     void outputAspectWithoutDisplayAspect();
     void threeDTypeLabels_data();
@@ -389,6 +391,49 @@ void TstEditorPanel::applyToAllAnsweredNoChangesNothing()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(field(first->input()->effect.contrast), 0.0);
     QCOMPARE(field(second->input()->effect.contrast), 0.0);
+}
+
+void TstEditorPanel::applyToAllKeepsTheEditedWatermark_data()
+{
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("720x576") << QSize(720, 576) << 13 << 29;
+    QTest::newRow("1280x720") << QSize(1280, 720) << 491 << 13;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 123 << 39;
+}
+
+// The edited item takes the watermark it shows: after Apply to All nothing is left to apply.
+void TstEditorPanel::applyToAllKeepsTheEditedWatermark()
+{
+    QFETCH(QSize, output);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    COOutput* target = item->output(0, false);
+    QVERIFY(target);
+    target->width = output.width();
+    target->height = output.height();
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* text = child<QLineEdit>(&panel, "edtWatermarkText");
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Mark"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", left));
+    QVERIFY(setSpin(&panel, "spinWatermarkTop", top));
+    QCOMPARE(field(panel.workingInput()->waterMark.left), left);
+    QVERIFY(panel.isSettingModified());
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(field(item->input()->waterMark.left), left);
+    QCOMPARE(field(item->input()->waterMark.top), top);
+    QVERIFY(!panel.isSettingModified());
 }
 
 void TstEditorPanel::outputAspectWithoutDisplayAspect_data()
