@@ -83,6 +83,7 @@ private slots:
     void mergedItemWithoutPartsCannotBeEdited();
     void unmergedTrimItemCannotBeEdited();
     void mergedItemEditsFirstPartWithVideo();
+    void childChooserOffersOnlyTheParts();
     void vanishedSourceDisablesControls();
     void previewSoundOffKeepsOutputVolume();
     void decodeSizeRoundsDown();
@@ -638,6 +639,33 @@ void TstEditorPanel::mergedItemEditsFirstPartWithVideo()
     QCOMPARE(field(panel.workingInput()->mediaInfo.hasVideo), 0);
     QCOMPARE(field(panel.workingInput()->video3D.output3DType), 3);
     QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
+}
+
+// A merged item with two outputs shows an "Outputs" row below its parts; there is nothing to
+// edit in it, so the chooser never offers it.
+void TstEditorPanel::childChooserOffersOnlyTheParts()
+{
+    EditorModel model;
+    MvVideoItem* first = model.addFile(flatClip(), kMp4);
+    MvVideoItem* second = model.addFile(flatClip(), kMp4);
+    QVERIFY(first && second);
+    QVERIFY(model.model()->appendMergedItem({ model.indexOf(first), model.indexOf(second) }));
+    auto* merged = dynamic_cast<MvMergedItem*>(
+        model.model()->rootItem()->item(model.model()->rowCount() - 1));
+    QVERIFY(merged);
+    QVERIFY(merged->addOutputItem());
+    QCOMPARE(merged->outputCount(false), 2);
+    QCOMPARE(merged->itemCount(), 3);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(merged));
+    auto* children = child<QComboBox>(&panel, "cmbChildItem");
+    QCOMPARE(children->count(), 2);
+    for (int entry = 0; entry < children->count(); ++entry) {
+        children->setCurrentIndex(entry);
+        QCOMPARE(panel.childIndex(), entry);
+        QVERIFY2(panel.loadError().isEmpty(), qPrintable(panel.loadError()));
+        QVERIFY(panel.isEditPageEnabled(MvVideoEditorEx::EditPage_3D));
+    }
 }
 
 void TstEditorPanel::vanishedSourceDisablesControls()
