@@ -66,6 +66,9 @@ public:
     bool applyWatermark(const CIInput* record, const MvWatermarkHelper* helper, int width,
                         int height);
     bool apply3DFromProfile(const QModelIndex& profileIndex, const MvProfileItem* profile);
+    // What a row says of its 3D setting under a profile that copies the video: that the video
+    // is re-encoded for it. Empty under any other profile, or without 3D.
+    QString copyProfile3DNote(const QModelIndex& profileIndex) const;
     // Becomes an independent copy of another item's source: record, helpers, name, thumbnails
     // and stream maps. False when the source has no record or helpers of its own.
     bool copyFrom(MvVideoModelItem* source);

@@ -216,7 +216,23 @@ bool MvMediaItem::setSubtitleTrack(int streamId)
     return m_inputItem ? m_inputItem->setSubtitleTrack(streamId) : false;
 }
 
+// The row's tool tips (its name and its profile) also say when a copy profile re-encodes the
+// video for the item's 3D setting.
 QVariant MvMediaItem::data(const QString& key, int role)
+{
+    const QVariant value = columnData(key, role);
+    if (role != Qt::ToolTipRole || !m_inputItem
+        || (key != QLatin1String(mvvideo_column_name)
+            && key != QLatin1String(mvvideo_column_profile)))
+        return value;
+    const QString note = m_inputItem->copyProfile3DNote(profileIndex());
+    if (note.isEmpty())
+        return value;
+    const QString tip = value.toString();
+    return tip.isEmpty() ? note : tip + QLatin1Char('\n') + note;
+}
+
+QVariant MvMediaItem::columnData(const QString& key, int role)
 {
     if (key == QLatin1String(mvvideo_column_name)) {
         if (role == Qt::CheckStateRole)

@@ -97,6 +97,7 @@ private slots:
     void applyWatermarkForOutputSize();
     void apply3DFromProfile_data();
     void apply3DFromProfile();
+    void copyProfileKeeps3DAndSaysSo();
 
     // Streams
     void setAudioTrack();
@@ -806,6 +807,44 @@ void TstItemsMedia::apply3DFromProfile()
     QCOMPARE(video3D.depth, on ? depth : 0);
     QCOMPARE(video3D.switchLeftRight, expectedSwitch);
     QVERIFY(!item.inputItem()->apply3DFromProfile(QModelIndex(), nullptr));
+}
+
+// A copy profile has no 3D of its own: switching to it keeps the row's 3D setting, and the
+// row's tool tips say that the video is re-encoded for it.
+void TstItemsMedia::copyProfileKeeps3DAndSaysSo()
+{
+    const QString path = TestMedia::videoWithAudio();
+    QVERIFY(!path.isEmpty());
+    MvVideoModel* model = newModel();
+    auto* item = new MvVideoItem(model);
+    QString message;
+    QVERIFY(item->loadFromFile(path, message, false,
+                               ItemsFixtures::profileIndex(*m_profiles, kMp4Profile)));
+    model->rootItem()->insertChildItem(item, -1);
+    item->input()->flags |= CI_FLAG_3D;
+    item->input()->video3D.output3DType = 13;
+    item->input()->video3D.depth = 7;
+    auto tip = [&](const char* key) {
+        return model->data(model->index(0, model->keyColumn(key)), Qt::ToolTipRole).toString();
+    };
+    const QString said = QStringLiteral("re-encoded for the 3D setting");
+    QVERIFY(!tip(Item::mvvideo_column_profile).contains(said));
+
+    const QModelIndex copy =
+        ItemsFixtures::profileIndex(*m_profiles, QStringLiteral("Keep original (copy streams) (MP4)"));
+    QVERIFY(copy.isValid());
+    QVERIFY2(item->setProfileIndex(copy, nullptr, false, true, message), qPrintable(message));
+    QVERIFY(item->input()->flags & CI_FLAG_3D);
+    QCOMPARE(item->input()->video3D.output3DType, 13);
+    QCOMPARE(item->input()->video3D.depth, 7);
+    QVERIFY2(tip(Item::mvvideo_column_profile).contains(said), qPrintable(tip(Item::mvvideo_column_profile)));
+    QVERIFY(tip(Item::mvvideo_column_name).startsWith(path));
+    QVERIFY(tip(Item::mvvideo_column_name).contains(said));
+
+    // Without 3D the copy profile copies, and the tool tips say nothing of it.
+    item->input()->flags &= ~CI_FLAG_3D;
+    QVERIFY(!tip(Item::mvvideo_column_profile).contains(said));
+    QCOMPARE(tip(Item::mvvideo_column_name), path);
 }
 
 // ---- Streams ------------------------------------------------------------------------------
