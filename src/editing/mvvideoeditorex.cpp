@@ -154,6 +154,8 @@ void MvVideoEditorEx::connectControls()
             &MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged);
     connect(ui->frmOrgVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
             &MvVideoEditorEx::onOrgVideoFocusRectChanged);
+    connect(ui->btnCropDetect, &QPushButton::clicked, this,
+            &MvVideoEditorEx::onBtnCropDetectClicked);
 
     connect(ui->sliderBrightness, &QSlider::valueChanged, this,
             &MvVideoEditorEx::onSliderBrightnessChanged);

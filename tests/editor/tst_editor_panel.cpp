@@ -89,6 +89,8 @@ private slots:
     void decodeSizeRoundsDown();
     void languageChangeKeepsChoicesAndLabels();
     void cropStaysInsideTheFrame();
+    void detectFindsThePictureInsideTheBorders();
+    void detectOnABlackSourceSaysWhy();
     void arrowKeysMoveTheCropArea();
     void textWatermarkIsRenderedAndSized();
 
@@ -761,6 +763,62 @@ void TstEditorPanel::languageChangeKeepsChoicesAndLabels()
              QStringLiteral("Left/Right Eye Size: 320*240"));
     QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(),
              QStringLiteral("00:00:00/00:00:02"));
+}
+
+// Detect puts the crop around the picture inside the black borders; like any crop change it
+// reaches the item only when applied.
+void TstEditorPanel::detectFindsThePictureInsideTheBorders()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(borderedClip(), kMp4);
+    QVERIFY2(item, qPrintable(TestMedia::lastError()));
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    auto* detect = child<QPushButton>(&panel, "btnCropDetect");
+    QVERIFY(detect && detect->isVisibleTo(&panel));
+    QCOMPARE(detect->text(), QStringLiteral("Detect"));
+    QSignalSpy changed(&panel, &MvVideoEditorEx::editSettingChanged);
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(clickButton(&panel, "btnCropDetect"));
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(changed.count() > 0);
+    const CICrop crop = panel.workingInput()->crop;
+    QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height), QRect(40, 30, 240, 180));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropLeft")->value(), 40);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropTop")->value(), 30);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->value(), 240);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropHeight")->value(), 180);
+    QCOMPARE(child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer")->focusRect(),
+             QRect(40, 30, 240, 180));
+    QVERIFY(!child<QCheckBox>(&panel, "chkKeepAspectRatio")->isChecked());
+    // Not applied yet: the item keeps its whole frame.
+    QCOMPARE(field(item->input()->crop.width), 320);
+    QVERIFY(panel.isSettingModified());
+    QVERIFY(panel.applySettings());
+    const CICrop applied = item->input()->crop;
+    QCOMPARE(QRect(applied.left, applied.top, applied.width, applied.height), QRect(40, 30, 240, 180));
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::detectOnABlackSourceSaysWhy()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(blackClip(), kMp4);
+    QVERIFY2(item, qPrintable(TestMedia::lastError()));
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(clickButton(&panel, "btnCropDetect"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Detect"));
+    QVERIFY2(answers.last().text.contains(QLatin1String("is black")), qPrintable(answers.last().text));
+    QCOMPARE(field(panel.workingInput()->crop.width), 320);
+    QVERIFY(!panel.isSettingModified());
 }
 
 void TstEditorPanel::cropStaysInsideTheFrame()

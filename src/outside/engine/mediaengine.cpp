@@ -1,6 +1,7 @@
 #include "engine/mediaengine.h"
 
 #include "engine/ffmpegglobal_p.h"
+#include "engine/mediacropdetector_p.h"
 #include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
@@ -105,4 +106,14 @@ int MediaEngine::removeLeftoverOutputs(const QString& folder)
     if (folder.isEmpty())
         return 0;
     return MediaTemporaryOutput::removeLeftovers(folder);
+}
+
+QRect MediaEngine::detectPictureArea(const CIInput& input, QString* error)
+{
+    ffmpegGlobalInit();
+    QString reason;
+    const QRect area = MediaCropDetector::pictureArea(input, &reason);
+    if (error)
+        *error = reason;
+    return area;
 }

@@ -4,7 +4,10 @@
 #include "engine/mediaengineglobal.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+struct CIInput;
 
 // What the machine offers the engine: hardware encoders and the encoders behind codec names.
 class MEDIAENGINE_EXPORT MediaEngine : public QObject
@@ -24,6 +27,11 @@ public:
     // (".<output name>.<process id>-<8 hex digits>.part" whose process is gone); those of
     // conversions still running, in this process or another, are kept. The number removed.
     static int removeLeftoverOutputs(const QString& folder);
+    // The part of the source's (upright) frame that holds its picture, as a crop rectangle of
+    // the record: the black borders found over a few pictures spread over the whole source.
+    // Reads a handful of pictures, so it is quick enough to wait for. Empty, with the reason in
+    // error, when the source cannot be read, has no video, or shows nothing but black.
+    static QRect detectPictureArea(const CIInput& input, QString* error);
 
 private:
     explicit MediaEngine(QObject* parent = nullptr);

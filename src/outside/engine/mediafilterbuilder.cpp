@@ -102,20 +102,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
                                              const QString& timing)
 {
     MediaFilterBuilder::Source source = stored;
-    QString turn;
-    switch (stored.turn) {
-    case 90:
-        turn = QStringLiteral("transpose=clock");
-        break;
-    case 180:
-        turn = QStringLiteral("hflip,vflip");
-        break;
-    case 270:
-        turn = QStringLiteral("transpose=cclock");
-        break;
-    default:
-        break;
-    }
+    const QString turn = turnFilters(stored.turn);
     if (stored.turn == 90 || stored.turn == 270) {
         source.size = stored.size.transposed();
         source.sarNum = stored.sarDen;
@@ -290,6 +277,20 @@ QString MediaFilterBuilder::stereoFilters(const CIInput& input, const QString& b
     default:
         return views + first + second
             + QStringLiteral("hstack,stereo3d=in=sbsl:out=") + stereoLayout(type);
+    }
+}
+
+QString MediaFilterBuilder::turnFilters(int turn)
+{
+    switch (turn) {
+    case 90:
+        return QStringLiteral("transpose=clock");
+    case 180:
+        return QStringLiteral("hflip,vflip");
+    case 270:
+        return QStringLiteral("transpose=cclock");
+    default:
+        return QString();
     }
 }
 

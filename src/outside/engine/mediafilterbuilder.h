@@ -64,6 +64,8 @@ public:
     static QString videoDescription(const CIInput& input, const Source& source,
                                     const Target& target,
                                     const QString& timing = QString());
+    // The filters that turn a picture upright (Source::turn); empty for none.
+    static QString turnFilters(int turn);
     // The output volume (256 = 100 %), then the caller's format filter.
     static QString audioDescription(const CIInput& input, const QString& timing,
                                     const QString& format);
