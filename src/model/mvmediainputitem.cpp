@@ -461,6 +461,18 @@ QString MvMediaInputItem::copyProfile3DNote(const QModelIndex& profileIndex) con
     return tr("The profile copies the streams, but the video is re-encoded for the 3D setting.");
 }
 
+QVariant MvMediaInputItem::noted3DToolTip(const QString& key, const QVariant& tip,
+                                          const QModelIndex& profileIndex) const
+{
+    if (key != QLatin1String(mvvideo_column_name) && key != QLatin1String(mvvideo_column_profile))
+        return tip;
+    const QString note = copyProfile3DNote(profileIndex);
+    if (note.isEmpty())
+        return tip;
+    const QString text = tip.toString();
+    return text.isEmpty() ? note : text + QLatin1Char('\n') + note;
+}
+
 // The copy shares nothing that one side could change under the other: the record's watermark
 // file points at this item's own bytes, and the text image is a file of its own.
 bool MvMediaInputItem::copyFrom(MvVideoModelItem* source)

@@ -221,15 +221,9 @@ bool MvMediaItem::setSubtitleTrack(int streamId)
 QVariant MvMediaItem::data(const QString& key, int role)
 {
     const QVariant value = columnData(key, role);
-    if (role != Qt::ToolTipRole || !m_inputItem
-        || (key != QLatin1String(mvvideo_column_name)
-            && key != QLatin1String(mvvideo_column_profile)))
+    if (role != Qt::ToolTipRole || !m_inputItem)
         return value;
-    const QString note = m_inputItem->copyProfile3DNote(profileIndex());
-    if (note.isEmpty())
-        return value;
-    const QString tip = value.toString();
-    return tip.isEmpty() ? note : tip + QLatin1Char('\n') + note;
+    return m_inputItem->noted3DToolTip(key, value, profileIndex());
 }
 
 QVariant MvMediaItem::columnData(const QString& key, int role)
