@@ -704,7 +704,8 @@ void TstEngine::detectionWithoutPictureSaysWhy()
     QFETCH(QString, reason);
     QString path;
     if (fixture == QLatin1String("black"))
-        path = borderedClip(QStringLiteral("borders_black.mp4"), QStringLiteral("color=c=black:s=320x240:r=25:d=2[v]"));
+        path = borderedClip(QStringLiteral("borders_black.mp4"),
+                            QStringLiteral("color=c=black:s=320x240:r=25:d=2[v]"));
     else if (fixture == QLatin1String("gone"))
         path = TestMedia::videoOnly();
     else

@@ -89,12 +89,14 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
         return QRect();
     }
     const QString turn = MediaFilterBuilder::turnFilters(MediaRotation::clockwiseTurn(part.videoStream()));
-    const QString description = QStringLiteral("[in]") + (turn.isEmpty() ? QString() : turn + QLatin1Char(','))
-        + QLatin1String(kCropDetect) + QStringLiteral("[out]");
+    const QString upright = turn.isEmpty() ? QString() : turn + QLatin1Char(',');
+    const QString description =
+        QStringLiteral("[in]") + upright + QLatin1String(kCropDetect) + QStringLiteral("[out]");
     MediaFilterGraph graph;
     const double start = part.videoStart() - part.fileStart();
     const double length = std::isfinite(part.length()) ? std::max(0.0, part.length()) : 0.0;
     QRect found;
+    int looked = 0;
     for (int i = 0; i < kPictures; ++i) {
         const double target = start + length * (i + 0.5) / kPictures;
         if (part.seekTo(target)) {
@@ -109,10 +111,15 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
             return QRect();
         if (graph.push(picture.get()) < 0)
             continue;
+        ++looked;
         while (graph.pull(filtered.get()) >= 0) {
             found |= reportedArea(filtered.get());
             av_frame_unref(filtered.get());
         }
+    }
+    if (looked == 0) {
+        *error = tr("No picture of \"%1\" could be decoded.").arg(part.sourcePath());
+        return QRect();
     }
     if (found.isEmpty()) {
         *error = tr("Every picture of \"%1\" looked at is black: there is no picture to find "
