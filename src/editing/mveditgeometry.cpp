@@ -71,6 +71,15 @@ bool MvEditGeometry::cropPullBack(CropField field, int value, CICrop crop, const
     return false;
 }
 
+CICrop MvEditGeometry::cropOfArea(const QRect& area, const QSize& source, const QSize& minimum)
+{
+    const int width = qBound(qMin(minimum.width(), source.width()), area.width(), source.width());
+    const int height = qBound(qMin(minimum.height(), source.height()), area.height(), source.height());
+    const int left = qBound(0, area.left() - (width - area.width()) / 2, source.width() - width);
+    const int top = qBound(0, area.top() - (height - area.height()) / 2, source.height() - height);
+    return CICrop{ left, top, width, height };
+}
+
 void MvEditGeometry::applyKeepAspectRatio(JoVideoOperationViewer* viewer,
                                           const MvCropHelper& helper, const QSize& source,
                                           CICrop crop, bool init)

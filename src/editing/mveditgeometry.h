@@ -35,6 +35,9 @@ public:
     // to the viewer as it is.
     static bool cropPullBack(CropField field, int value, CICrop crop, const QSize& source,
                              const QSize& minimum, int* pulledBack);
+    // A picture area the engine found, as a crop the page allows: at least minimum large
+    // (grown about its centre) and inside the source frame.
+    static CICrop cropOfArea(const QRect& area, const QSize& source, const QSize& minimum);
     // Tells the source viewer which proportions to hold for the helper's mode (0 the source's,
     // 1 the crop area's own, 2 16:9 and 3 4:3 as shown); init leaves the rectangle as it is.
     static void applyKeepAspectRatio(JoVideoOperationViewer* viewer, const MvCropHelper& helper,

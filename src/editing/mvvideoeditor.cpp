@@ -9,10 +9,12 @@
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
+#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QEvent>
@@ -189,6 +191,7 @@ void MvVideoEditor::connectControls()
             &MvVideoEditor::onAspectRatioModeCurrentIndexChanged);
     connect(ui->wdgOrgVideo, &JoVideoOperationViewer::focusRectChanged, this,
             &MvVideoEditor::onOrgVideoFocusRectChanged);
+    connect(ui->btnCropDetect, &QPushButton::clicked, this, &MvVideoEditor::onCropDetectClicked);
     connect(ui->wdgOutVideo, &JoVideoOperationViewer::focusRectChanged, this,
             &MvVideoEditor::onOutVideoFocusRectChanged);
 
@@ -966,6 +969,29 @@ void MvVideoEditor::on_cropReset()
     }
     ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
     on_cropChanged();
+}
+
+// The black borders around the picture, found by the engine, become the working crop: written
+// to the item with the other edits, or dropped with them.
+void MvVideoEditor::onCropDetectClicked()
+{
+    if (!recordHasVideo())
+        return;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QRect area = MediaEngine::detectPictureArea(*m_input, &error);
+    QApplication::restoreOverrideCursor();
+    if (area.isEmpty()) {
+        JoMessageBox::information(this, tr("Detect"),
+                                  tr("The black borders could not be found. %1").arg(error));
+        return;
+    }
+    // Borders seldom keep the frame's proportions: the area is taken as found.
+    ui->chkKeepAspectRatio->setChecked(false);
+    const CICrop crop = MvEditGeometry::cropOfArea(area, sourceFrame(), kMinimumCrop);
+    const QRect shown(crop.left, crop.top, crop.width, crop.height);
+    ui->wdgOrgVideo->onFocusRectChanged(shown);
+    onOrgVideoFocusRectChanged(shown);
 }
 
 // ---- Watermark page -------------------------------------------------------------------------

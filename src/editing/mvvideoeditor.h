@@ -103,6 +103,7 @@ public slots:
     void on_cropHeightChanged(int nVal);
     void on_cropChanged();
     void on_cropReset();
+    void onCropDetectClicked();
     void onKeepAspectRatioStateChanged(int nState);
     void onAspectRatioModeCurrentIndexChanged(int nIndex);
     void onProcKeepAspectRatio(bool bInit);

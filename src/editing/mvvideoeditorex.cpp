@@ -154,6 +154,8 @@ void MvVideoEditorEx::connectControls()
             &MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged);
     connect(ui->frmOrgVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
             &MvVideoEditorEx::onOrgVideoFocusRectChanged);
+    connect(ui->btnCropDetect, &QPushButton::clicked, this,
+            &MvVideoEditorEx::onBtnCropDetectClicked);
 
     connect(ui->sliderBrightness, &QSlider::valueChanged, this,
             &MvVideoEditorEx::onSliderBrightnessChanged);
@@ -421,11 +423,15 @@ bool MvVideoEditorEx::setEditItem(Item* item)
         m_guardChildList = true;
         for (int row = 0; row < item->itemCount(); ++row) {
             Item* child = item->item(row);
-            const QString name = child ? child->name() : QString();
-            ui->cmbChildItem->addItem(name);
-            ui->cmbChildItem->setItemData(row, name, Qt::ToolTipRole);
+            // Only the parts: the "Outputs" row of an item with several outputs has no
+            // picture of its own to edit.
+            if (!child || !child->input())
+                continue;
+            const QString name = child->name();
+            ui->cmbChildItem->addItem(name, row);
+            ui->cmbChildItem->setItemData(ui->cmbChildItem->count() - 1, name, Qt::ToolTipRole);
         }
-        ui->cmbChildItem->setCurrentIndex(m_childIndex);
+        ui->cmbChildItem->setCurrentIndex(ui->cmbChildItem->findData(m_childIndex));
         m_guardChildList = false;
     }
     refreshControls(!ok);
@@ -759,13 +765,17 @@ void MvVideoEditorEx::retranslateLabels()
 
 void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
 {
-    if (m_guardChildList || !m_hasChildren || nIndex == m_childIndex)
+    if (m_guardChildList || !m_hasChildren || nIndex < 0)
+        return;
+    // The chooser lists the editable children only; each entry knows its child's row.
+    const int row = ui->cmbChildItem->itemData(nIndex).toInt();
+    if (row == m_childIndex)
         return;
     const Settings3D shown = read3DControls();
     if (m_previewer)
         m_previewer->Stop();
     uninitMvPreview();
-    m_childIndex = nIndex;
+    m_childIndex = row;
     const bool ok = loadEditRecords();
     m_input->video3D.output3DType = shown.type;
     m_input->video3D.depth = shown.depth;

@@ -164,6 +164,7 @@ protected slots:
     void onOrgVideoFocusRectChanged(QRect rcCrop);
     void onCropSettingChanged();
     void onCropSettingReset();
+    void onBtnCropDetectClicked();
 
     // Effect page
     void onSliderHueChanged(int value);

@@ -7,10 +7,12 @@
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvwatermarkcontrols.h"
 
+#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFileDialog>
@@ -145,6 +147,29 @@ void MvVideoEditorEx::onCropSettingChanged()
 {
     sendCropAndZoom();
     emit editSettingChanged();
+}
+
+// The black borders around the picture, found by the engine, become the working crop: applied
+// or dropped with the page's other changes.
+void MvVideoEditorEx::onBtnCropDetectClicked()
+{
+    if (!m_inputLoaded)
+        return;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QRect area = MediaEngine::detectPictureArea(*m_input, &error);
+    QApplication::restoreOverrideCursor();
+    if (area.isEmpty()) {
+        JoMessageBox::information(this, tr("Detect"),
+                                  tr("The black borders could not be found. %1").arg(error));
+        return;
+    }
+    // Borders seldom keep the frame's proportions: the area is taken as found.
+    m_cropHelper.keepAspectRatio = false;
+    m_input->crop = MvEditGeometry::cropOfArea(area, sourceFrame(*m_input), kMinimumCrop);
+    refreshCropControls();
+    onProcKeepAspectRatio(false);
+    onCropSettingChanged();
 }
 
 void MvVideoEditorEx::onCropSettingReset()

@@ -21,11 +21,13 @@ void terminate(char (&field)[N])
     field[N - 1] = '\0';
 }
 
+// Rounded, not truncated: a place stored as a fraction of this very extent comes back to its
+// own pixel (13 / 720 * 720 is a hair below 13).
 int scaledExtent(int extent, double fraction)
 {
     if (!std::isfinite(fraction))
         fraction = 0.0;
-    return int(extent * qBound(0.0, fraction, 1.0));
+    return int(std::lround(extent * qBound(0.0, fraction, 1.0)));
 }
 
 } // namespace
@@ -156,8 +158,11 @@ void MvInputRecord::placeWatermark(CIInputBase& record, const MvWatermarkHelper&
     }
     record.waterMark.left = scaledExtent(width, helper.relativeLeft);
     record.waterMark.top = scaledExtent(height, helper.relativeTop);
-    record.waterMark.width = scaledExtent(width, helper.relativeWidth);
-    record.waterMark.height = scaledExtent(height, helper.relativeHeight);
+    // Each extent is rounded on its own; the rectangle still ends inside the output.
+    record.waterMark.width = qMin(scaledExtent(width, helper.relativeWidth),
+                                  qMax(0, width - record.waterMark.left));
+    record.waterMark.height = qMin(scaledExtent(height, helper.relativeHeight),
+                                   qMax(0, height - record.waterMark.top));
 }
 
 double MvInputRecord::shownLength(const CIInputBase& record)

@@ -432,6 +432,10 @@ bool MvMediaInputItem::apply3DFromProfile(const QModelIndex& profileIndex,
         profile = profileAt(profileIndex);
     if (!profile)
         return false;
+    // A copy profile has no 3D of its own to start with: the item keeps its setting, and the
+    // conversion re-encodes the video for it.
+    if (profile->copiesVideo())
+        return true;
     AVVideo3D& video3D = base().video3D;
     if (profile->default3DType() < 1) {
         base().flags &= ~CI_FLAG_3D;
@@ -445,6 +449,28 @@ bool MvMediaInputItem::apply3DFromProfile(const QModelIndex& profileIndex,
     video3D.depth = profile->default3DDepth();
     video3D.switchLeftRight = profile->default3DSwitch() != 0 ? 1 : 0;
     return true;
+}
+
+QString MvMediaInputItem::copyProfile3DNote(const QModelIndex& profileIndex) const
+{
+    const MvProfileItem* profile = profileAt(profileIndex);
+    const CIInputBase& record = base();
+    const int type = record.video3D.output3DType;
+    if (!profile || !profile->copiesVideo() || !(record.flags & CI_FLAG_3D) || type == 0)
+        return QString();
+    return tr("The profile copies the streams, but the video is re-encoded for the 3D setting.");
+}
+
+QVariant MvMediaInputItem::noted3DToolTip(const QString& key, const QVariant& tip,
+                                          const QModelIndex& profileIndex) const
+{
+    if (key != QLatin1String(mvvideo_column_name) && key != QLatin1String(mvvideo_column_profile))
+        return tip;
+    const QString note = copyProfile3DNote(profileIndex);
+    if (note.isEmpty())
+        return tip;
+    const QString text = tip.toString();
+    return text.isEmpty() ? note : text + QLatin1Char('\n') + note;
 }
 
 // The copy shares nothing that one side could change under the other: the record's watermark

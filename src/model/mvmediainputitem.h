@@ -66,6 +66,13 @@ public:
     bool applyWatermark(const CIInput* record, const MvWatermarkHelper* helper, int width,
                         int height);
     bool apply3DFromProfile(const QModelIndex& profileIndex, const MvProfileItem* profile);
+    // What a row says of its 3D setting under a profile that copies the video: that the video
+    // is re-encoded for it. Empty under any other profile, or without 3D.
+    QString copyProfile3DNote(const QModelIndex& profileIndex) const;
+    // A row's tool tip with that note after it, for the columns that carry it (the name and
+    // the profile); the tool tip as it is otherwise.
+    QVariant noted3DToolTip(const QString& key, const QVariant& tip,
+                            const QModelIndex& profileIndex) const;
     // Becomes an independent copy of another item's source: record, helpers, name, thumbnails
     // and stream maps. False when the source has no record or helpers of its own.
     bool copyFrom(MvVideoModelItem* source);

@@ -216,7 +216,17 @@ bool MvMediaItem::setSubtitleTrack(int streamId)
     return m_inputItem ? m_inputItem->setSubtitleTrack(streamId) : false;
 }
 
+// The row's tool tips (its name and its profile) also say when a copy profile re-encodes the
+// video for the item's 3D setting.
 QVariant MvMediaItem::data(const QString& key, int role)
+{
+    const QVariant value = columnData(key, role);
+    if (role != Qt::ToolTipRole || !m_inputItem)
+        return value;
+    return m_inputItem->noted3DToolTip(key, value, profileIndex());
+}
+
+QVariant MvMediaItem::columnData(const QString& key, int role)
 {
     if (key == QLatin1String(mvvideo_column_name)) {
         if (role == Qt::CheckStateRole)

@@ -76,6 +76,8 @@ public:
     MvMediaOutputItem* addOutputItem();
 
 private:
+    QVariant columnData(const QString& key, int role);
+
     MvMediaInputItem* m_inputItem;
     MvOutputsHolder m_outputs;
 };

@@ -163,7 +163,16 @@ int MvMergedItem::getKeepOriginalFrameRateValue()
                            : 0;
 }
 
+// The row's tool tips also say when a copy profile re-encodes the video for the 3D setting
+// of the part that leads the pictures.
 QVariant MvMergedItem::data(const QString& key, int role)
+{
+    const QVariant value = columnData(key, role);
+    const MvMediaInputItem* lead = role == Qt::ToolTipRole ? firstVideoPart() : nullptr;
+    return lead ? lead->noted3DToolTip(key, value, profileIndex()) : value;
+}
+
+QVariant MvMergedItem::columnData(const QString& key, int role)
 {
     if (key == QLatin1String(mvvideo_column_name))
         return nameColumnData(role);

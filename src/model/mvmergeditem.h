@@ -77,6 +77,7 @@ public:
     MvMediaInputItem* firstVideoPart(int* row = nullptr) const;
 
 private:
+    QVariant columnData(const QString& key, int role);
     int partRow(const MvVideoModelItem* item) const;
     double partsDuration() const;
     double partsLength() const;

@@ -1,7 +1,8 @@
 // Files of one batch converting at the same time in the window, with the real engine: each
 // row keeps its own result and the list's order, a failure or a skip touches only its own
 // row, pause holds and cancel ends every file that converts, outputs named alike stay apart,
-// and a file that came out shorter than its source says so on its row.
+// and a file that came out shorter than its source, or a copied trim that starts at an earlier
+// key frame, says so on its row.
 
 #include "hostfixture.h"
 #include "windowfixture.h"
@@ -11,7 +12,11 @@
 #include "host/mvconverterwindow.h"
 
 #include "framework/joscriptedmessageanswerer.h"
+#include "engine/mediarecords.h"
 #include "framework/josettings.h"
+#include "model/mvvideomodel.h"
+#include "model/mvvideomodelitem.h"
+#include "profiles/mvprofilemodel.h"
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
@@ -93,6 +98,7 @@ private slots:
     void sameNamesStayApart();
     void shortOutputIsDoneWithANote_data();
     void shortOutputIsDoneWithANote();
+    void copiedTrimSaysWhereItStarts();
 
 private:
     struct Source
@@ -500,6 +506,45 @@ void TstBatch::shortOutputIsDoneWithANote()
     QVERIFY(!w->conversionController()->taskNote(2).isEmpty());
     const double length = durationOf(QDir(outputFolder()).filePath("cut.mp4"));
     QVERIFY2(length > 0.5 && length < 3.5, qPrintable(QString::number(length)));
+}
+
+// A copied trim starts at the key frame before its start: the output holds more than asked
+// for, and the file's row says where it starts.
+void TstBatch::copiedTrimSaysWhereItStarts()
+{
+    const QString source = TestMedia::make(
+        QStringLiteral("batch_gop_4s.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=4", "-c:v", "libx264", "-preset",
+          "ultrafast", "-g", "25", "-keyint_min", "25", "-sc_threshold", "0", "-pix_fmt",
+          "yuv420p", "-c:a", "aac", "-shortest" });
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    auto window = windowWith({ { source, "gop.mp4" } }, 1);
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QModelIndex copy =
+        w->profileModel()->indexOfProfile(QStringLiteral("Keep original (copy streams) (MP4)"));
+    QVERIFY(copy.isValid());
+    QVERIFY(HostFixture::pickProfile(w->profileBox(), copy));
+    QTRY_VERIFY(button(w, "btnApplyToAll")->isEnabled());
+    QTest::mouseClick(button(w, "btnApplyToAll"), Qt::LeftButton);
+    MvVideoModelItem* item = w->videoModel()->itemByModelIndex(w->videoModel()->index(0, 0));
+    QVERIFY(item && item->input());
+    QCOMPARE(item->profileIndex(), copy);
+    item->input()->trimStart = 1.4;
+    item->input()->trimLength = 1.6;
+    JoScriptedMessageAnswerer answerer;
+    QVERIFY(startBatch(w));
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("1 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Done"));
+    const QString said = QStringLiteral("starts at the key frame at 1.000 s instead of 1.400 s");
+    QVERIFY2(rowToolTip(w, 0).contains(said), qPrintable(rowToolTip(w, 0)));
+    QTreeWidgetItem* row = batchList(w)->topLevelItem(0);
+    QVERIFY(row->toolTip(0).contains(said));
+    QVERIFY(!row->icon(1).isNull());
+    QVERIFY(w->conversionController()->taskNote(1).contains(said));
 }
 
 QTEST_MAIN(TstBatch)

@@ -143,6 +143,8 @@ private slots:
     void effects();
     void watermark_data();
     void watermark();
+    void editsLeaveTheBarsBlack_data();
+    void editsLeaveTheBarsBlack();
     void stereo3D_data();
     void stereo3D();
     void volume_data();
@@ -548,6 +550,68 @@ void TstConverter::watermark()
     // The rectangle's edges are where it says.
     QVERIFY2(near(DecodedMedia::meanColor(frame, QRect(194, 60, 3, 3)), QColor(128, 128, 128), 30), "left of it");
     QVERIFY2(near(DecodedMedia::meanColor(frame, QRect(230, 104, 3, 3)), QColor(128, 128, 128), 30), "below it");
+}
+
+// The left half of the four colours (red over blue, 160x240) letterboxed into 320x240: bars
+// of 80 pixels either side. Each edit changes the picture; the bars stay black.
+void TstConverter::editsLeaveTheBarsBlack_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QRect>("bar");
+    QTest::addColumn<QRect>("picture");
+    QTest::addColumn<double>("pictureLuma");
+
+    // The red picture's luma is about 76 before any edit.
+    QTest::newRow("brightness") << "brightness" << QRect(10, 100, 40, 40) << QRect(130, 40, 60, 40) << 96.0;
+    QTest::newRow("contrast") << "contrast" << QRect(270, 100, 40, 40) << QRect(130, 40, 60, 40) << 96.0;
+    QTest::newRow("watermark over the whole view") << "watermark" << QRect(10, 100, 40, 40)
+                                                   << QRect(130, 40, 60, 40) << 200.0;
+    // The right view's picture moves right by the depth inside its own frame, not into the bar.
+    QTest::newRow("3D side by side") << "3D" << QRect(561, 40, 6, 40) << QRect(450, 40, 60, 40) << 50.0;
+}
+
+void TstConverter::editsLeaveTheBarsBlack()
+{
+    QFETCH(QString, edit);
+    QFETCH(QRect, bar);
+    QFETCH(QRect, picture);
+    QFETCH(double, pictureLuma);
+
+    FIXTURE(path, "quadrants");
+    INPUT(input, path);
+    input->crop = CICrop{ 0, 0, 160, 240 };
+    input->zoomMode = 1;
+    const QString mark = ConvertFixtures::solidPicture(m_dir.path(), QColor(255, 255, 255), QSize(8, 8));
+    QVERIFY(!mark.isEmpty());
+    const QByteArray markName = mark.toUtf8();
+    if (edit == QLatin1String("brightness")) {
+        input->effect.brightness = 60;
+    } else if (edit == QLatin1String("contrast")) {
+        input->effect.contrast = -60;
+    } else if (edit == QLatin1String("watermark")) {
+        input->waterMark.file = markName.constData();
+        input->waterMark.left = 0;
+        input->waterMark.top = 0;
+        input->waterMark.width = 320;
+        input->waterMark.height = 240;
+        input->waterMark.transparency = 0;
+    } else {
+        input->flags |= CI_FLAG_3D;
+        input->video3D.output3DType = 1;
+        input->video3D.depth = 10;
+    }
+    const QString target = outputPath(QStringLiteral("bars_%1.mp4").arg(++m_outputs));
+    COOutput output = ConvertFixtures::output(target, "mp4", "libx264", "aac", "-crf 10");
+    output.width = 320;
+    output.height = 240;
+    QVERIFY(convert(output, { input.get() }));
+
+    const QImage frame = DecodedMedia::frameAt(target, 1.0);
+    QVERIFY2(!frame.isNull(), qPrintable(DecodedMedia::lastError()));
+    const QColor barColor = DecodedMedia::meanColor(frame, bar);
+    QVERIFY2(near(barColor, QColor(0, 0, 0), 16), qPrintable(QStringLiteral("bar ") + colorText(barColor)));
+    const double luma = DecodedMedia::mean(frame, picture, 3);
+    QVERIFY2(luma > pictureLuma, qPrintable(QStringLiteral("picture luma %1").arg(luma)));
 }
 
 // From a 2D source of four colours (320x240), with a depth of 10 pixels.

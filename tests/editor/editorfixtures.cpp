@@ -72,6 +72,22 @@ namespace EditorFixtures {
 const QString kMp4 = QStringLiteral("MP4 Video (H.264 + AAC)");
 const QString kWav = QStringLiteral("WAV Audio (PCM)");
 
+QString borderedClip()
+{
+    return TestMedia::make(
+        QStringLiteral("editor_bordered.mp4"),
+        { "-f", "lavfi", "-i", "color=c=0xa06040:s=240x180:r=25:d=2,pad=320:240:40:30:black",
+          "-c:v", "libx264", "-preset", "veryfast", "-qp", "0", "-pix_fmt", "yuv420p" });
+}
+
+QString blackClip()
+{
+    return TestMedia::make(
+        QStringLiteral("editor_black.mp4"),
+        { "-f", "lavfi", "-i", "color=c=black:s=320x240:r=25:d=2", "-c:v", "libx264", "-preset",
+          "veryfast", "-qp", "0", "-pix_fmt", "yuv420p" });
+}
+
 QString flatClip(int seconds)
 {
     const QString name = seconds == 2 ? QStringLiteral("editor_flat.mp4")

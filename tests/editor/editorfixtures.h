@@ -44,6 +44,11 @@ QString flatClip(int seconds = 2);
 // 320x240, 2 s (or seconds), every other line white and black (a picture that combs like interlaced video),
 // encoded losslessly in matroska.
 QString combClip(int seconds = 2);
+// 320x240, 2 s: the flat colour in a 240x180 picture at (40, 30) with black borders around it
+// (losslessly coded, so that the borders end exactly there).
+QString borderedClip();
+// 320x240, 2 s of black and nothing else.
+QString blackClip();
 // 2 s of 440 Hz (the tone source's own level, halved), wav.
 QString toneAudio();
 

@@ -46,9 +46,9 @@ T* child(QWidget* root, const char* name)
 // Two items of a model in a dialog opened on the first, shown and loaded.
 struct DialogOnTwoItems
 {
-    explicit DialogOnTwoItems(const QString& second = QString())
+    explicit DialogOnTwoItems(const QString& second = QString(), const QString& firstPath = QString())
     {
-        first = model.addFile(flatClip(), kMp4);
+        first = model.addFile(firstPath.isEmpty() ? flatClip() : firstPath, kMp4);
         this->second = model.addFile(second.isEmpty() ? flatClip() : second, kMp4);
         dialog.resize(900, 700);
     }
@@ -106,6 +106,8 @@ private slots:
     void closeAnsweredYesApplies();
     void windowCloseAnsweredCancelStays();
     void applyFollowsModification();
+    void detectedCropIsKeptOnlyWhenApplied_data();
+    void detectedCropIsKeptOnlyWhenApplied();
     void restoreAllGivesNeutralValues();
     void autoPreview_data();
     void autoPreview();
@@ -366,6 +368,32 @@ void TstEditorDialog::applyFollowsModification()
     JoScriptedMessageAnswerer answers;
     fixture.pick(fixture.second);
     QCOMPARE(answers.count(), 0);
+}
+
+void TstEditorDialog::detectedCropIsKeptOnlyWhenApplied_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("Apply") << true;
+    QTest::newRow("Close without saving") << false;
+}
+
+void TstEditorDialog::detectedCropIsKeptOnlyWhenApplied()
+{
+    QFETCH(bool, apply);
+    DialogOnTwoItems fixture(QString(), borderedClip());
+    QVERIFY(fixture.open(MvVideoEditorEx::EditPage_Crop));
+    QVERIFY(clickButton(fixture.dialog.editor(), "btnCropDetect"));
+    QVERIFY(child<QPushButton>(&fixture.dialog, "btnApply")->isEnabled());
+    if (apply) {
+        QVERIFY(clickButton(&fixture.dialog, "btnApply"));
+    } else {
+        JoScriptedMessageAnswerer answers{ QDialogButtonBox::No };
+        QVERIFY(clickButton(&fixture.dialog, "btnClose"));
+        QCOMPARE(answers.count(), 1);
+    }
+    const CICrop crop = fixture.first->input()->crop;
+    QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height),
+             apply ? QRect(40, 30, 240, 180) : QRect(0, 0, 320, 240));
 }
 
 void TstEditorDialog::restoreAllGivesNeutralValues()

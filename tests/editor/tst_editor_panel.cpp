@@ -71,6 +71,8 @@ private slots:
     void applyToAllReachesEveryOtherItem();
     void applyToAllQuestionEscapesToNo();
     void applyToAllAnsweredNoChangesNothing();
+    void applyToAllKeepsTheEditedWatermark_data();
+    void applyToAllKeepsTheEditedWatermark();
     void outputAspectWithoutDisplayAspect_data();
     void outputAspectWithoutDisplayAspect();
     void threeDTypeLabels_data();
@@ -81,11 +83,14 @@ private slots:
     void mergedItemWithoutPartsCannotBeEdited();
     void unmergedTrimItemCannotBeEdited();
     void mergedItemEditsFirstPartWithVideo();
+    void childChooserOffersOnlyTheParts();
     void vanishedSourceDisablesControls();
     void previewSoundOffKeepsOutputVolume();
     void decodeSizeRoundsDown();
     void languageChangeKeepsChoicesAndLabels();
     void cropStaysInsideTheFrame();
+    void detectFindsThePictureInsideTheBorders();
+    void detectOnABlackSourceSaysWhy();
     void arrowKeysMoveTheCropArea();
     void textWatermarkIsRenderedAndSized();
 
@@ -391,6 +396,49 @@ void TstEditorPanel::applyToAllAnsweredNoChangesNothing()
     QCOMPARE(field(second->input()->effect.contrast), 0.0);
 }
 
+void TstEditorPanel::applyToAllKeepsTheEditedWatermark_data()
+{
+    QTest::addColumn<QSize>("output");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("720x576") << QSize(720, 576) << 13 << 29;
+    QTest::newRow("1280x720") << QSize(1280, 720) << 491 << 13;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 123 << 39;
+}
+
+// The edited item takes the watermark it shows: after Apply to All nothing is left to apply.
+void TstEditorPanel::applyToAllKeepsTheEditedWatermark()
+{
+    QFETCH(QSize, output);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    EditorModel model;
+    MvVideoItem* item = model.addFile(flatClip(), kMp4);
+    QVERIFY(item);
+    COOutput* target = item->output(0, false);
+    QVERIFY(target);
+    target->width = output.width();
+    target->height = output.height();
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* text = child<QLineEdit>(&panel, "edtWatermarkText");
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Mark"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", left));
+    QVERIFY(setSpin(&panel, "spinWatermarkTop", top));
+    QCOMPARE(field(panel.workingInput()->waterMark.left), left);
+    QVERIFY(panel.isSettingModified());
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(field(item->input()->waterMark.left), left);
+    QCOMPARE(field(item->input()->waterMark.top), top);
+    QVERIFY(!panel.isSettingModified());
+}
+
 void TstEditorPanel::outputAspectWithoutDisplayAspect_data()
 {
     QTest::addColumn<int>("width");
@@ -595,6 +643,33 @@ void TstEditorPanel::mergedItemEditsFirstPartWithVideo()
     QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
 }
 
+// A merged item with two outputs shows an "Outputs" row below its parts; there is nothing to
+// edit in it, so the chooser never offers it.
+void TstEditorPanel::childChooserOffersOnlyTheParts()
+{
+    EditorModel model;
+    MvVideoItem* first = model.addFile(flatClip(), kMp4);
+    MvVideoItem* second = model.addFile(flatClip(), kMp4);
+    QVERIFY(first && second);
+    QVERIFY(model.model()->appendMergedItem({ model.indexOf(first), model.indexOf(second) }));
+    auto* merged = dynamic_cast<MvMergedItem*>(
+        model.model()->rootItem()->item(model.model()->rowCount() - 1));
+    QVERIFY(merged);
+    QVERIFY(merged->addOutputItem());
+    QCOMPARE(merged->outputCount(false), 2);
+    QCOMPARE(merged->itemCount(), 3);
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(merged));
+    auto* children = child<QComboBox>(&panel, "cmbChildItem");
+    QCOMPARE(children->count(), 2);
+    for (int entry = 0; entry < children->count(); ++entry) {
+        children->setCurrentIndex(entry);
+        QCOMPARE(panel.childIndex(), entry);
+        QVERIFY2(panel.loadError().isEmpty(), qPrintable(panel.loadError()));
+        QVERIFY(panel.isEditPageEnabled(MvVideoEditorEx::EditPage_3D));
+    }
+}
+
 void TstEditorPanel::vanishedSourceDisablesControls()
 {
     QTemporaryDir folder;
@@ -688,6 +763,62 @@ void TstEditorPanel::languageChangeKeepsChoicesAndLabels()
              QStringLiteral("Left/Right Eye Size: 320*240"));
     QCOMPARE(child<QLabel>(&panel, "labelPlayPosition")->text(),
              QStringLiteral("00:00:00/00:00:02"));
+}
+
+// Detect puts the crop around the picture inside the black borders; like any crop change it
+// reaches the item only when applied.
+void TstEditorPanel::detectFindsThePictureInsideTheBorders()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(borderedClip(), kMp4);
+    QVERIFY2(item, qPrintable(TestMedia::lastError()));
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    auto* detect = child<QPushButton>(&panel, "btnCropDetect");
+    QVERIFY(detect && detect->isVisibleTo(&panel));
+    QCOMPARE(detect->text(), QStringLiteral("Detect"));
+    QSignalSpy changed(&panel, &MvVideoEditorEx::editSettingChanged);
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(clickButton(&panel, "btnCropDetect"));
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(changed.count() > 0);
+    const CICrop crop = panel.workingInput()->crop;
+    QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height), QRect(40, 30, 240, 180));
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropLeft")->value(), 40);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropTop")->value(), 30);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->value(), 240);
+    QCOMPARE(child<QSpinBox>(&panel, "spinCropHeight")->value(), 180);
+    QCOMPARE(child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer")->focusRect(),
+             QRect(40, 30, 240, 180));
+    QVERIFY(!child<QCheckBox>(&panel, "chkKeepAspectRatio")->isChecked());
+    // Not applied yet: the item keeps its whole frame.
+    QCOMPARE(field(item->input()->crop.width), 320);
+    QVERIFY(panel.isSettingModified());
+    QVERIFY(panel.applySettings());
+    const CICrop applied = item->input()->crop;
+    QCOMPARE(QRect(applied.left, applied.top, applied.width, applied.height), QRect(40, 30, 240, 180));
+    QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::detectOnABlackSourceSaysWhy()
+{
+    EditorModel model;
+    MvVideoItem* item = model.addFile(blackClip(), kMp4);
+    QVERIFY2(item, qPrintable(TestMedia::lastError()));
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    JoScriptedMessageAnswerer answers;
+    QVERIFY(clickButton(&panel, "btnCropDetect"));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.last().title, QStringLiteral("Detect"));
+    QVERIFY2(answers.last().text.contains(QLatin1String("is black")), qPrintable(answers.last().text));
+    QCOMPARE(field(panel.workingInput()->crop.width), 320);
+    QVERIFY(!panel.isSettingModified());
 }
 
 void TstEditorPanel::cropStaysInsideTheFrame()

@@ -190,13 +190,19 @@ void TstEditorPreview::seekingOnlyOnUserActions()
     QVERIFY(shown.load());
     QVERIFY(shown.playAndPause());
     auto* bar = child<JoPlaySeekingBar>(&shown.panel, "playSeekingBar");
-    QSignalSpy progress(shown.panel.previewer(), &MediaPreviewer::progressChanged);
-    // A position the panel sets itself does not seek.
-    bar->setValue(1);
-    QCOMPARE(shown.panel.previewer()->mvPreviewState(), PreviewState_Paused);
-    // A user's step does, once.
+    MediaPreviewer* previewer = shown.panel.previewer();
+    QSignalSpy seeks(previewer, &MediaPreviewer::seekRequested);
+    // Positions the panel shows by itself do not seek: one it sets, one the previewer reports.
+    bar->setValue(3);
+    emit previewer->progressChanged(2);
+    QCOMPARE(bar->value(), 2);
+    QCOMPARE(seeks.count(), 0);
+    QCOMPARE(previewer->mvPreviewState(), PreviewState_Paused);
+    // A user's step does, once, to where the bar went.
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() || bar->value() >= 1, kWaitMs);
+    QCOMPARE(seeks.count(), 1);
+    QCOMPARE(seeks.first().first().toDouble(), double(bar->value()));
+    QCOMPARE(bar->value(), 3);
     shown.panel.releasePreview();
     QVERIFY(!shown.panel.previewer());
 }

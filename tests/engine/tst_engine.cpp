@@ -8,6 +8,7 @@
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "support/testmedia.h"
+#include "support/testrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,10 @@ private slots:
     void thumbnailSkipsBlackOpening();
     void noThumbnailWithoutPicture_data();
     void noThumbnailWithoutPicture();
+    void detectsThePictureInsideBlackBorders_data();
+    void detectsThePictureInsideBlackBorders();
+    void detectionWithoutPictureSaysWhy_data();
+    void detectionWithoutPictureSaysWhy();
 
     void concurrentProbesAgree();
     void backendCanBeReplaced();
@@ -619,6 +624,104 @@ void TstEngine::thumbnailSkipsBlackOpening()
     QVERIFY(result.ok);
     QVERIFY(result.gotThumbnail);
     QVERIFY(brightness(result.thumbnail, QRect(0, 0, 160, 120)) > 40);
+}
+
+namespace {
+
+// Lossless H.264 of the given filter graph's picture (320x240), 2 s, a key frame a second.
+QString borderedClip(const QString& name, const QString& graph)
+{
+    return TestMedia::make(name, { "-filter_complex", graph, "-map", "[v]", "-c:v", "libx264",
+                                   "-preset", "ultrafast", "-qp", "0", "-pix_fmt", "yuv420p",
+                                   "-g", "25" });
+}
+
+} // namespace
+
+void TstEngine::detectsThePictureInsideBlackBorders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("graph");
+    QTest::addColumn<bool>("turned");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("letterbox and pillar bars")
+        << "borders_box.mp4"
+        << "color=c=0x6080a0:s=240x180:r=25:d=2,pad=320:240:40:30:black[v]" << false
+        << QRect(40, 30, 240, 180);
+    // The first second narrow, the second wide: the pictures looked at are spread over the
+    // whole source, and the rectangle holds what any of them shows.
+    QTest::newRow("borders that change")
+        << "borders_change.mp4"
+        << "color=c=0x6080a0:s=160x120:r=25:d=1,pad=320:240:80:60:black[a];"
+           "color=c=0xa08060:s=240x120:r=25:d=1,pad=320:240:40:60:black[b];[a][b]concat=n=2:v=1[v]"
+        << false << QRect(40, 60, 240, 120);
+    QTest::newRow("no borders") << "borders_none.mp4" << "testsrc2=s=320x240:r=25:d=2[v]"
+                                << false << QRect(0, 0, 320, 240);
+    // Stored on its side with a quarter turn to show it upright: the rectangle is of the
+    // upright picture, as the crop is.
+    QTest::newRow("turned a quarter")
+        << "borders_box.mp4"
+        << "color=c=0x6080a0:s=240x180:r=25:d=2,pad=320:240:40:30:black[v]" << true
+        << QRect(30, 40, 180, 240);
+}
+
+void TstEngine::detectsThePictureInsideBlackBorders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, graph);
+    QFETCH(bool, turned);
+    QFETCH(QRect, expected);
+    QString path = borderedClip(name, graph);
+    if (turned && !path.isEmpty())
+        path = TestMedia::make(QStringLiteral("borders_turned.mp4"),
+                               { "-i", path, "-c", "copy", "-metadata:s:v:0", "rotate=90" });
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = TestRecords::inputForFile(path);
+    QVERIFY(input);
+    // A trim does not narrow where the pictures are looked at.
+    input->trimStart = 0.2;
+    input->trimLength = 0.5;
+    QString error;
+    const QRect area = MediaEngine::detectPictureArea(*input, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(area, expected);
+    QVERIFY(QRect(0, 0, input->mediaInfo.width, input->mediaInfo.height).contains(area));
+}
+
+void TstEngine::detectionWithoutPictureSaysWhy_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("all black") << "black" << "is black";
+    QTest::newRow("audio only") << "audio only" << "has no picture";
+    QTest::newRow("gone") << "gone" << "does not exist";
+}
+
+void TstEngine::detectionWithoutPictureSaysWhy()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, reason);
+    QString path;
+    if (fixture == QLatin1String("black"))
+        path = borderedClip(QStringLiteral("borders_black.mp4"),
+                            QStringLiteral("color=c=black:s=320x240:r=25:d=2[v]"));
+    else if (fixture == QLatin1String("gone"))
+        path = TestMedia::videoOnly();
+    else
+        path = fixtureNamed(fixture)();
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = TestRecords::inputForFile(path);
+    QVERIFY(input);
+    QTemporaryDir dir;
+    if (fixture == QLatin1String("gone")) {
+        const QByteArray missing = ("ufile:" + dir.filePath(QStringLiteral("moved away.mp4"))).toUtf8();
+        std::memset(input->filePath, 0, sizeof(input->filePath));
+        std::memcpy(input->filePath, missing.constData(), size_t(missing.size()));
+    }
+    QString error;
+    QVERIFY(MediaEngine::detectPictureArea(*input, &error).isEmpty());
+    QVERIFY2(error.contains(reason), qPrintable(error));
 }
 
 void TstEngine::noThumbnailWithoutPicture_data()

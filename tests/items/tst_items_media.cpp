@@ -4,6 +4,7 @@
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvmergeditem.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
@@ -97,6 +98,8 @@ private slots:
     void applyWatermarkForOutputSize();
     void apply3DFromProfile_data();
     void apply3DFromProfile();
+    void copyProfileKeeps3DAndSaysSo();
+    void copyProfileKeeps3DOfAMergedRow();
 
     // Streams
     void setAudioTrack();
@@ -806,6 +809,77 @@ void TstItemsMedia::apply3DFromProfile()
     QCOMPARE(video3D.depth, on ? depth : 0);
     QCOMPARE(video3D.switchLeftRight, expectedSwitch);
     QVERIFY(!item.inputItem()->apply3DFromProfile(QModelIndex(), nullptr));
+}
+
+// A copy profile has no 3D of its own: switching to it keeps the row's 3D setting, and the
+// row's tool tips say that the video is re-encoded for it.
+void TstItemsMedia::copyProfileKeeps3DAndSaysSo()
+{
+    const QString path = TestMedia::videoWithAudio();
+    QVERIFY(!path.isEmpty());
+    MvVideoModel* model = newModel();
+    auto* item = new MvVideoItem(model);
+    QString message;
+    QVERIFY(item->loadFromFile(path, message, false,
+                               ItemsFixtures::profileIndex(*m_profiles, kMp4Profile)));
+    model->rootItem()->insertChildItem(item, -1);
+    item->input()->flags |= CI_FLAG_3D;
+    item->input()->video3D.output3DType = 13;
+    item->input()->video3D.depth = 7;
+    auto tip = [&](const char* key) {
+        return model->data(model->index(0, model->keyColumn(key)), Qt::ToolTipRole).toString();
+    };
+    const QString said = QStringLiteral("re-encoded for the 3D setting");
+    QVERIFY(!tip(Item::mvvideo_column_profile).contains(said));
+
+    const QModelIndex copy =
+        ItemsFixtures::profileIndex(*m_profiles, QStringLiteral("Keep original (copy streams) (MP4)"));
+    QVERIFY(copy.isValid());
+    QVERIFY2(item->setProfileIndex(copy, nullptr, false, true, message), qPrintable(message));
+    QVERIFY(item->input()->flags & CI_FLAG_3D);
+    QCOMPARE(item->input()->video3D.output3DType, 13);
+    QCOMPARE(item->input()->video3D.depth, 7);
+    QVERIFY2(tip(Item::mvvideo_column_profile).contains(said), qPrintable(tip(Item::mvvideo_column_profile)));
+    QVERIFY(tip(Item::mvvideo_column_name).startsWith(path));
+    QVERIFY(tip(Item::mvvideo_column_name).contains(said));
+
+    // Without 3D the copy profile copies, and the tool tips say nothing of it.
+    item->input()->flags &= ~CI_FLAG_3D;
+    QVERIFY(!tip(Item::mvvideo_column_profile).contains(said));
+    QCOMPARE(tip(Item::mvvideo_column_name), path);
+}
+
+// The merged row keeps its parts' 3D under a copy profile and says so, from the part whose
+// pictures lead.
+void TstItemsMedia::copyProfileKeeps3DOfAMergedRow()
+{
+    const QString path = TestMedia::videoWithAudio();
+    QVERIFY(!path.isEmpty());
+    MvVideoModel* model = newModel();
+    const QModelIndex mp4 = ItemsFixtures::profileIndex(*m_profiles, kMp4Profile);
+    QString message;
+    for (int n = 0; n < 2; ++n) {
+        auto* item = new MvVideoItem(model);
+        QVERIFY(item->loadFromFile(path, message, false, mp4));
+        model->rootItem()->insertChildItem(item, -1);
+    }
+    QVERIFY(model->appendMergedItem({ model->index(0, 0), model->index(1, 0) }));
+    auto* merged = qobject_cast<MvMergedItem*>(model->rootItem()->item(model->rowCount() - 1));
+    QVERIFY(merged);
+    CIInput* lead = merged->part(0)->input();
+    lead->flags |= CI_FLAG_3D;
+    lead->video3D.output3DType = 1;
+    lead->video3D.depth = 5;
+    const QModelIndex copy =
+        ItemsFixtures::profileIndex(*m_profiles, QStringLiteral("Keep original (copy streams) (MP4)"));
+    QVERIFY2(merged->setProfileIndex(copy, nullptr, false, true, message), qPrintable(message));
+    QVERIFY(lead->flags & CI_FLAG_3D);
+    QCOMPARE(lead->video3D.output3DType, 1);
+    const int row = model->rowCount() - 1;
+    const QString tip =
+        model->data(model->index(row, model->keyColumn(Item::mvvideo_column_profile)), Qt::ToolTipRole)
+            .toString();
+    QVERIFY2(tip.contains(QLatin1String("re-encoded for the 3D setting")), qPrintable(tip));
 }
 
 // ---- Streams ------------------------------------------------------------------------------

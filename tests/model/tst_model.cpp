@@ -226,6 +226,8 @@ private slots:
     void shownLength();
     void placeWatermark_data();
     void placeWatermark();
+    void placeWatermarkKeepsEveryPixel_data();
+    void placeWatermarkKeepsEveryPixel();
 
     // Side records
     void helperDefaults();
@@ -1588,8 +1590,8 @@ void TstModel::placeWatermark_data()
 
     QTest::newRow("whole output") << 1280 << 720 << QList<double>{0, 0, 1, 1}
                                   << QRect(0, 0, 1280, 720);
-    QTest::newRow("truncated") << 101 << 51 << QList<double>{0.5, 0.5, 0.25, 0.999}
-                               << QRect(50, 25, 25, 50);
+    QTest::newRow("rounded, ending inside the output") << 101 << 51 << QList<double>{0.5, 0.5, 0.25, 0.999}
+                               << QRect(51, 26, 25, 25);
     QTest::newRow("no output size uses source") << 0 << 720 << QList<double>{0.5, 0.5, 0.5, 0.5}
                                                 << QRect(320, 180, 320, 180);
     QTest::newRow("fractions outside the frame") << 200 << 100
@@ -1616,6 +1618,41 @@ void TstModel::placeWatermark()
     const AVWaterMark& mark = record->waterMark;
     QCOMPARE(QRect(mark.left, mark.top, mark.width, mark.height), expected);
     QCOMPARE(mark.transparency, 50);
+}
+
+void TstModel::placeWatermarkKeepsEveryPixel_data()
+{
+    QTest::addColumn<QSize>("output");
+    QTest::newRow("720x576") << QSize(720, 576);
+    QTest::newRow("1280x720") << QSize(1280, 720);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// A rectangle stored as fractions of an output, as the editors store it, and placed again on
+// that output is where it was, for every left.
+void TstModel::placeWatermarkKeepsEveryPixel()
+{
+    QFETCH(QSize, output);
+    auto record = std::make_unique<CIInput>();
+    MvInputRecord::fillFromProbe(*record, QStringLiteral("/m/a.mp4"), fixtureMediaInfo());
+    const double w = output.width();
+    const double h = output.height();
+    for (int left = 0; left < output.width(); ++left) {
+        const QRect placed(left, left % (output.height() - 97), output.width() - left, 1 + left % 97);
+        MvWatermarkHelper helper;
+        helper.relativeLeft = placed.left() / w;
+        helper.relativeTop = placed.top() / h;
+        helper.relativeWidth = placed.width() / w;
+        helper.relativeHeight = placed.height() / h;
+        MvInputRecord::placeWatermark(*record, helper, output.width(), output.height());
+        const AVWaterMark& mark = record->waterMark;
+        const QRect again(mark.left, mark.top, mark.width, mark.height);
+        if (again != placed)
+            QFAIL(qPrintable(QStringLiteral("(%1, %2) %3x%4 came back as (%5, %6) %7x%8")
+                                 .arg(placed.left()).arg(placed.top()).arg(placed.width())
+                                 .arg(placed.height()).arg(again.left()).arg(again.top())
+                                 .arg(again.width()).arg(again.height())));
+    }
 }
 
 // ---- Side records -------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
+#include "support/testmedia.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -132,6 +133,7 @@ private slots:
     void settingReachesItsRecordOnlyOnApply_data();
     void settingReachesItsRecordOnlyOnApply();
     void textPictureOfItemUntouchedUntilApply();
+    void detectedCropReachesItsRecordOnlyOnApply();
     void audioItemThenVideoItem();
     void noAudioStreamThenAudio();
     void timeEditorsPullBack_data();
@@ -202,6 +204,8 @@ void TstOldEditorPanel::formShowsItsControls_data()
     QTest::newRow("keep aspect") << "chkKeepAspectRatio" << "QCheckBox" << "Keep Aspect Ratio:" << "";
     QTest::newRow("zoom") << "label_9" << "QLabel" << "Zoom Mode:" << "";
     QTest::newRow("crop width") << "label_12" << "QLabel" << "Width:" << "";
+    QTest::newRow("detect crop") << "btnCropDetect" << "QPushButton" << "Detect"
+                                 << "Finds the black borders around the picture and sets the crop area inside them";
     QTest::newRow("enable watermark") << "chkWatermarkEnable" << "QCheckBox" << "Enable watermark" << "";
     QTest::newRow("font") << "btnWatermarkTextFont" << "QToolButton" << "T"
                           << "Select watermark text font";
@@ -307,6 +311,30 @@ void TstOldEditorPanel::settingReachesItsRecordOnlyOnApply()
 
     QVERIFY(shown.apply(item));
     QCOMPARE(itemField(item, field), expected);
+    QVERIFY(!shown.panel.isParamsChanged());
+}
+
+// Detect puts the crop around the picture inside the black borders, as a working change.
+void TstOldEditorPanel::detectedCropReachesItsRecordOnlyOnApply()
+{
+    OldEditorPanel shown;
+    MvVideoItem* item = shown.load(borderedClip(), kMp4, MvVideoEditor::Tab_Crop);
+    QVERIFY2(item, qPrintable(TestMedia::lastError()));
+    const QByteArray before = recordBytes(item);
+    QVERIFY(clickButton(&shown.panel, "btnCropDetect"));
+    QCOMPARE(child<QSpinBox>(&shown.panel, "spinCropLeft")->value(), 40);
+    QCOMPARE(child<QSpinBox>(&shown.panel, "spinCropTop")->value(), 30);
+    QCOMPARE(child<QSpinBox>(&shown.panel, "spinCropWidth")->value(), 240);
+    QCOMPARE(child<QSpinBox>(&shown.panel, "spinCropHeight")->value(), 180);
+    QCOMPARE(child<JoVideoOperationViewer>(&shown.panel, "wdgOrgVideo")->focusRect(),
+             QRect(40, 30, 240, 180));
+    QCOMPARE(recordBytes(item), before);
+    QVERIFY(shown.panel.isParamsChanged());
+
+    QVERIFY(shown.apply(item));
+    const CICrop crop = item->input()->crop;
+    QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height), QRect(40, 30, 240, 180));
+    QVERIFY(!item->mvCropHelper()->keepAspectRatio);
     QVERIFY(!shown.panel.isParamsChanged());
 }
 

@@ -307,11 +307,15 @@ bool MediaConvertJob::startAtKeyFrames()
             return false;
         }
         if (part->isTrimmed() && std::fabs(shift) > 0.0005) {
+            // The output holds more than the person asked for: the file's row says so too.
             const double keyFrame = part->videoStart() - part->fileStart();
-            log(tr("The trim of \"%1\" starts at the key frame at %2 s instead of %3 s, because its video is copied.")
+            const QString note = tr("The trim of \"%1\" starts at the key frame at %2 s instead of %3 s, because its video is copied.")
                     .arg(part->sourcePath())
                     .arg(keyFrame, 0, 'f', 3)
-                    .arg(keyFrame + shift, 0, 'f', 3));
+                    .arg(keyFrame + shift, 0, 'f', 3);
+            log(note);
+            if (m_reports.note)
+                m_reports.note(note);
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/ffmpegglobal_p.h"
 #include "engine/mediasourcesurvey_p.h"
+#include "engine/mediacropdetector_p.h"
 #include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
@@ -111,4 +112,14 @@ int MediaEngine::removeLeftoverOutputs(const QString& folder)
 MediaSourceDescription MediaEngine::describeSource(const QString& path)
 {
     return MediaSourceSurvey::describe(path);
+}
+
+QRect MediaEngine::detectPictureArea(const CIInput& input, QString* error)
+{
+    ffmpegGlobalInit();
+    QString reason;
+    const QRect area = MediaCropDetector::pictureArea(input, &reason);
+    if (error)
+        *error = reason;
+    return area;
 }

@@ -5,7 +5,10 @@
 #include "engine/mediasourcedescription.h"
 
 #include <QObject>
+#include <QRect>
 #include <QString>
+
+struct CIInput;
 
 // What the machine offers the engine: hardware encoders and the encoders behind codec names.
 class MEDIAENGINE_EXPORT MediaEngine : public QObject
@@ -31,6 +34,11 @@ public:
     // small enough to read through in a moment, else left 0. Reads the source on the calling
     // thread; opened is false, with the reason where the engine can tell, when it does not read.
     static MediaSourceDescription describeSource(const QString& path);
+    // The part of the source's (upright) frame that holds its picture, as a crop rectangle of
+    // the record: the black borders found over a few pictures spread over the whole source.
+    // Reads a handful of pictures, so it is quick enough to wait for. Empty, with the reason in
+    // error, when the source cannot be read, has no video, or shows nothing but black.
+    static QRect detectPictureArea(const CIInput& input, QString* error);
 
 private:
     explicit MediaEngine(QObject* parent = nullptr);

@@ -102,20 +102,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
                                              const QString& timing)
 {
     MediaFilterBuilder::Source source = stored;
-    QString turn;
-    switch (stored.turn) {
-    case 90:
-        turn = QStringLiteral("transpose=clock");
-        break;
-    case 180:
-        turn = QStringLiteral("hflip,vflip");
-        break;
-    case 270:
-        turn = QStringLiteral("transpose=cclock");
-        break;
-    default:
-        break;
-    }
+    const QString turn = turnFilters(stored.turn);
     if (stored.turn == 90 || stored.turn == 270) {
         source.size = stored.size.transposed();
         source.sarNum = stored.sarDen;
@@ -132,12 +119,16 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     append(line, empty, turn);
     if (target.rateNum > 0 && target.rateDen > 0)
         append(line, empty, QStringLiteral("fps=%1/%2").arg(target.rateNum).arg(target.rateDen));
-    append(line, empty, zoomFilters(input, source, view, av_q2d(sar)));
+    const Zoom zoom = zoomFilters(input, source, view, av_q2d(sar));
+    append(line, empty, zoom.picture);
+    // The effects, the watermark and the 3D views change the picture only: the bars around it
+    // come after them, and stay black.
     append(line, empty, effectFilters(input));
     if (target.watermark && hasWatermark(input)) {
+        // The watermark's place is in the view; the picture starts at the bars' offset in it.
         const QString overlay = QStringLiteral("[wm]overlay=x=%1:y=%2:eof_action=repeat:format=auto")
-                                    .arg(input.waterMark.left)
-                                    .arg(input.waterMark.top);
+                                    .arg(input.waterMark.left - zoom.offset.x())
+                                    .arg(input.waterMark.top - zoom.offset.y());
         if (!empty)
             line += QStringLiteral("[mvpic];[mvpic]");
         line += overlay;
@@ -147,8 +138,10 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     if ((input.flags & CI_FLAG_3D) && !stereoLayout(input.video3D.output3DType).isEmpty()) {
         if (!empty)
             line += QLatin1Char(',');
-        line += stereoFilters(input);
+        line += stereoFilters(input, zoom.bars);
         empty = false;
+    } else {
+        append(line, empty, zoom.bars);
     }
     append(line, empty, QStringLiteral("setsar=%1/%2").arg(sar.num).arg(sar.den));
     if (!target.pixelFormat.isEmpty())
@@ -156,9 +149,11 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     return line + QStringLiteral("[out]");
 }
 
-QString MediaFilterBuilder::zoomFilters(const CIInput& input, const MediaFilterBuilder::Source& source,
-                                        const QSize& view, double viewSar)
+MediaFilterBuilder::Zoom MediaFilterBuilder::zoomFilters(const CIInput& input,
+                                                         const MediaFilterBuilder::Source& source,
+                                                         const QSize& view, double viewSar)
 {
+    Zoom zoom;
     QRect keep = cropRect(input, source.size);
     const double sar = sourceSar(source);
     const double W = view.width();
@@ -187,7 +182,8 @@ QString MediaFilterBuilder::zoomFilters(const CIInput& input, const MediaFilterB
     }
     if (mode == Zoom_Full || mode == Zoom_PanScan) {
         filters << QStringLiteral("scale=%1:%2").arg(view.width()).arg(view.height());
-        return filters.join(QLatin1Char(','));
+        zoom.picture = filters.join(QLatin1Char(','));
+        return zoom;
     }
 
     // Letterbox: the whole picture inside the view; fill: the view covered by the picture.
@@ -216,14 +212,16 @@ QString MediaFilterBuilder::zoomFilters(const CIInput& input, const MediaFilterB
     }
     const int shownWidth = std::min(scaledWidth, view.width());
     const int shownHeight = std::min(scaledHeight, view.height());
+    zoom.picture = filters.join(QLatin1Char(','));
     if (shownWidth < view.width() || shownHeight < view.height()) {
-        filters << QStringLiteral("pad=%1:%2:%3:%4:black")
-                       .arg(view.width())
-                       .arg(view.height())
-                       .arg((view.width() - shownWidth) / 2)
-                       .arg((view.height() - shownHeight) / 2);
+        zoom.offset = QPoint((view.width() - shownWidth) / 2, (view.height() - shownHeight) / 2);
+        zoom.bars = QStringLiteral("pad=%1:%2:%3:%4:black")
+                        .arg(view.width())
+                        .arg(view.height())
+                        .arg(zoom.offset.x())
+                        .arg(zoom.offset.y());
     }
-    return filters.join(QLatin1Char(','));
+    return zoom;
 }
 
 QString MediaFilterBuilder::effectFilters(const CIInput& input)
@@ -247,16 +245,21 @@ QString MediaFilterBuilder::effectFilters(const CIInput& input)
     return filters.join(QLatin1Char(','));
 }
 
-QString MediaFilterBuilder::stereoFilters(const CIInput& input)
+QString MediaFilterBuilder::stereoFilters(const CIInput& input, const QString& bars)
 {
     const int type = input.video3D.output3DType;
     const int depth = std::clamp(input.video3D.depth, 0, kMaxDepth);
     const int shift = (depth + 1) / 2 * 2;
-    QString views = QStringLiteral("split[mvleft][mvright];[mvright]");
+    // The picture moves inside its own frame; each view then gets the bars.
+    QString views = QStringLiteral("split[mvpicture][mvright];[mvpicture]");
+    views += bars.isEmpty() ? QStringLiteral("null") : bars;
+    views += QStringLiteral("[mvleft];[mvright]");
+    QStringList moved;
     if (shift > 0)
-        views += QStringLiteral("pad=iw+%1:ih:%1:0,crop=iw-%1:ih:0:0").arg(shift);
-    else
-        views += QStringLiteral("null");
+        moved << QStringLiteral("pad=iw+%1:ih:%1:0,crop=iw-%1:ih:0:0").arg(shift);
+    if (!bars.isEmpty())
+        moved << bars;
+    views += moved.isEmpty() ? QStringLiteral("null") : moved.join(QLatin1Char(','));
     views += QStringLiteral("[mvshifted];");
     const bool switched = input.video3D.switchLeftRight != 0;
     const QString first = switched ? QStringLiteral("[mvshifted]") : QStringLiteral("[mvleft]");
@@ -274,6 +277,20 @@ QString MediaFilterBuilder::stereoFilters(const CIInput& input)
     default:
         return views + first + second
             + QStringLiteral("hstack,stereo3d=in=sbsl:out=") + stereoLayout(type);
+    }
+}
+
+QString MediaFilterBuilder::turnFilters(int turn)
+{
+    switch (turn) {
+    case 90:
+        return QStringLiteral("transpose=clock");
+    case 180:
+        return QStringLiteral("hflip,vflip");
+    case 270:
+        return QStringLiteral("transpose=cclock");
+    default:
+        return QString();
     }
 }
 

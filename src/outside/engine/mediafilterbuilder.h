@@ -4,6 +4,7 @@
 #include "engine/mediaengineglobal.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -14,8 +15,10 @@ struct CIInput;
 // while editing is what the conversion writes.
 //
 // A video description reads the input labelled "in" (and "wm") and writes "out"; in order:
-// the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom into the view,
-// the effects, the watermark, the 3D layout, the pixel aspect and the pixel format.
+// the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom of the picture,
+// the effects, the watermark, the 3D layout, the bars that fill the view around the picture
+// (added to each 3D view before the layout), the pixel aspect and the pixel format. The effects,
+// the watermark and the 3D views so change the picture only; the bars stay black.
 //
 // Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
 //   brightness b: eq brightness b / 200 (a shift of up to half the range either way)
@@ -61,6 +64,8 @@ public:
     static QString videoDescription(const CIInput& input, const Source& source,
                                     const Target& target,
                                     const QString& timing = QString());
+    // The filters that turn a picture upright (Source::turn); empty for none.
+    static QString turnFilters(int turn);
     // The output volume (256 = 100 %), then the caller's format filter.
     static QString audioDescription(const CIInput& input, const QString& timing,
                                     const QString& format);
@@ -81,10 +86,20 @@ public:
     static QString stereoLayout(int output3DType);
 
 private:
-    static QString zoomFilters(const CIInput& input, const Source& source,
-                               const QSize& view, double viewSar);
+    // The zoom in two steps: the picture's own filters (crop, scale, the overflow cut), then
+    // the bars that fill the view around it, the picture's top left at offset in the view.
+    struct Zoom
+    {
+        QString picture;
+        QString bars;
+        QPoint offset;
+    };
+
+    static Zoom zoomFilters(const CIInput& input, const Source& source, const QSize& view,
+                            double viewSar);
     static QString effectFilters(const CIInput& input);
-    static QString stereoFilters(const CIInput& input);
+    // The 3D views of the picture, each with the bars, laid out.
+    static QString stereoFilters(const CIInput& input, const QString& bars);
 };
 
 #endif // MEDIAFILTERBUILDER_H

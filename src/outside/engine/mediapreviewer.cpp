@@ -260,6 +260,7 @@ bool MediaPreviewer::SeekPos(int seconds)
 {
     if (!m_session)
         return false;
+    emit seekRequested(seconds);
     m_session->seek(seconds, nullptr, false);
     return true;
 }
@@ -268,6 +269,7 @@ bool MediaPreviewer::SeekPosWithCookie(double seconds, void* cookie)
 {
     if (!m_session)
         return false;
+    emit seekRequested(seconds);
     m_session->seek(seconds, cookie, true);
     return true;
 }

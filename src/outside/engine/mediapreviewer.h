@@ -109,6 +109,8 @@ signals:
     void previewStopped(bool error);
     void progressChanged(int seconds);
     void seekDone(void* cookie);
+    // Each seek asked of the previewer, as it is asked.
+    void seekRequested(double seconds);
     void gotOutputLog(const QString& log);
 
 private:

@@ -93,6 +93,7 @@ void MvProfileItem::setDefault3DSwitch(int switchLeftRight) { m_3DSwitch = switc
 
 QString MvProfileItem::videoCodec() const { return m_videoCodec; }
 void MvProfileItem::setVideoCodec(const QString& codec) { m_videoCodec = codec; }
+bool MvProfileItem::copiesVideo() const { return m_videoCodec.trimmed() == QLatin1String("copy"); }
 int MvProfileItem::width() const { return m_width; }
 void MvProfileItem::setWidth(int width) { m_width = width; }
 int MvProfileItem::height() const { return m_height; }

@@ -52,6 +52,8 @@ public:
 
     QString videoCodec() const;
     void setVideoCodec(const QString& codec);
+    // The video is copied as it is ("copy"), unless an edit needs new pictures.
+    bool copiesVideo() const;
     int width() const;
     void setWidth(int width);
     int height() const;

@@ -1,0 +1,35 @@
+#ifndef MEDIACROPDETECTOR_P_H
+#define MEDIACROPDETECTOR_P_H
+
+#include <QCoreApplication>
+#include <QRect>
+#include <QString>
+
+struct AVFrame;
+struct AVPacket;
+struct CIInput;
+class MediaInputPart;
+
+// Finds the black borders around a source's picture (letterbox bars, pillar bars, a frame
+// left by a capture) over a few pictures spread over the whole source, with the media
+// libraries' cropdetect filter: what any of those pictures shows lies inside the rectangle.
+class MediaCropDetector
+{
+    Q_DECLARE_TR_FUNCTIONS(MediaCropDetector)
+
+public:
+    // The part of the upright frame that holds the picture, in the record's crop coordinates;
+    // empty, with the reason in error, when there is no video or every picture is black.
+    static QRect pictureArea(const CIInput& input, QString* error);
+
+private:
+    // Decodes from where the part was sought to the first picture at or after seconds (or a
+    // little short of it, so that a long run between key frames stays quick). False when no
+    // picture decodes.
+    static bool decodePictureAt(MediaInputPart& part, double seconds, AVPacket* packet,
+                                AVFrame* picture);
+    // The rectangle cropdetect reports on a filtered frame; empty when it reports none.
+    static QRect reportedArea(const AVFrame* frame);
+};
+
+#endif // MEDIACROPDETECTOR_P_H
