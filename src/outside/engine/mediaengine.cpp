@@ -1,8 +1,8 @@
 #include "engine/mediaengine.h"
 
 #include "engine/ffmpegglobal_p.h"
-#include "engine/mediasourcesurvey_p.h"
 #include "engine/mediacropdetector_p.h"
+#include "engine/mediasourcesurvey_p.h"
 #include "engine/mediatemporaryoutput_p.h"
 
 #include <QDir>
