@@ -1,8 +1,8 @@
 #include "host/mvdvdcontroller.h"
 
+#include "loading/mvloaddvdthread.h"
 #include "model/mvvideomodel.h"
 
-#include "engine/dvdinforeader.h"
 #include "framework/jofileutils.h"
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
@@ -130,22 +130,9 @@ QString MvDVDController::choosePath(bool image)
     return path;
 }
 
-// A folder's IFO files are listed as the model lists them; an image's, and a disc mounted
-// with lower-case names, come from the disc's own title table.
 QStringList MvDVDController::ifoFilesOf(const QString& root) const
 {
-    const QString withoutSlash = root.left(root.size() - 1);
-    if (QFileInfo(withoutSlash).isDir()) {
-        const QStringList entries = QDir(root + QStringLiteral("VIDEO_TS"))
-                                        .entryList({ QStringLiteral("*.IFO") }, QDir::Files);
-        if (!entries.isEmpty()) {
-            QStringList files;
-            for (const QString& entry : entries)
-                files << root + QStringLiteral("VIDEO_TS/") + entry;
-            return files;
-        }
-    }
-    return DvdInfoReader::titleSetIfoPaths(root);
+    return MvLoadDVDThread::titleSetFiles(root);
 }
 
 bool MvDVDController::loadDisc(const QString& path)

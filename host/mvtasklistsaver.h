@@ -11,16 +11,20 @@
 #include <QTimer>
 
 class MvMediaInputItem;
+class MvMediaItem;
 class MvMediaOutputItem;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvVideoModelItemContainer;
 class MvWatermarkHelper;
 class QWidget;
 struct CIInput;
 
-// Keeps the task list across sessions: files, merged and trim items with their outputs,
-// profiles, edits and check states go into a versioned JSON file, written atomically shortly
-// after every change, so that a killed program loses at most the last moments of work.
+// Keeps the task list across sessions: files, merged and trim items, DVD titles and chapters,
+// Blu-ray playlists and stream files and CUE tracks with their outputs, profiles, edits and
+// check states go into a versioned JSON file, written atomically shortly after every change, so
+// that a killed program loses at most the last moments of work. Discs and sheets are read again
+// at start through the model's quiet loaders, and the saved rows' state goes on the rows read.
 class MvTaskListSaver : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public:
         QStringList missingSources;
         // The saved rows of those sources, as they were in the file.
         QJsonArray missingRows;
+        // Rows that cannot be read, each with its number and why; the other rows still come
+        // back, and the file as it was is kept aside.
+        QStringList damagedRows;
         QStringList skippedKinds;
         QString keptAsidePath;
         QString error;
@@ -75,6 +82,8 @@ private slots:
 private:
     QJsonObject rowToJson(MvVideoModelItem* item, QStringList* skipped) const;
     QJsonObject mediaToJson(MvVideoModelItem* item) const;
+    QJsonObject discToJson(MvVideoModelItem* disc) const;
+    QJsonArray discRowsToJson(MvVideoModelItem* parent) const;
     QJsonArray outputsToJson(const QList<MvMediaOutputItem*>& outputs) const;
     QJsonObject inputToJson(MvVideoModelItem* item) const;
     QString profileName(MvMediaOutputItem* output) const;
@@ -83,8 +92,7 @@ private:
     void removeUnusedTextImages(const QJsonObject& document) const;
     void applyWatermark(const QJsonObject& saved, CIInput* record, MvWatermarkHelper* watermark) const;
 
-    bool rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
-                      QList<QJsonObject>* builtRows, RestoreResult* result, QString* error);
+    void restoreRow(const QJsonObject& row, RestoreResult* result, QString* error);
     void applyTrimState(MvVideoModelItem* item, const QJsonObject& row) const;
     MvVideoModelItem* mediaFromJson(const QJsonObject& row, RestoreResult* result,
                                     QString* error);
@@ -92,10 +100,15 @@ private:
                                      QString* error);
     MvVideoModelItem* trimFromJson(const QJsonObject& row, RestoreResult* result,
                                    QString* error);
+    bool discFromJson(const QJsonObject& row, RestoreResult* result, QString* error);
+    void shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
+                       const QString& disc, RestoreResult* result) const;
+    void applyMediaState(MvMediaItem* item, const QJsonObject& saved) const;
     void applyInput(MvVideoModelItem* item, const QJsonObject& input) const;
     void applyOutputs(const QList<MvMediaOutputItem*>& outputs, const QJsonArray& saved) const;
     QModelIndex profileIndex(const QString& name) const;
-    QString keepAside(const QString& why);
+    // Moved aside, or with copy a copy kept aside while the file goes on being written.
+    QString keepAside(const QString& why, bool copy = false);
 
     QPointer<MvVideoModel> m_model;
     QString m_filePath;
