@@ -249,6 +249,10 @@ void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDis
         delete pBDItem;
         return;
     }
+    if (nMode == 1)
+        pBDItem->sortByDuration();
+    else
+        pBDItem->sortByNumber();
     if (m_discShaper) {
         m_discShaper(pBDItem);
         if (pBDItem->itemCount() == 0) {
@@ -277,10 +281,6 @@ void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDis
     pBDItem->setParentItem(m_root);
     pBDItem->setThumbnail(imgThumbBDImage());
     pBDItem->setDecorationThumbnail(imgThumbBDImageSmall());
-    if (nMode == 1)
-        pBDItem->sortByDuration();
-    else
-        pBDItem->sortByNumber();
     m_root->insertChildItem(pBDItem, row);
 }
 
