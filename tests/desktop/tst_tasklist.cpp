@@ -20,6 +20,7 @@
 #include "model/mvvideomodelitem.h"
 #include "model/mvwatermarkhelper.h"
 
+#include "framework/jodialogbase.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
@@ -420,13 +421,25 @@ void TstTaskList::discRowsComeBackAsTheyWere()
     QCOMPARE(rows.at(2).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("bluray"));
     QCOMPARE(rows.at(3).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("cue"));
 
+    // The person would be asked for the DVD's loading mode now, and would pick another one.
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), true);
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), 1);
+    QStringList dialogs;
+    const JoDialogBase::ExecAnswerer previous =
+        JoDialogBase::setExecAnswerer([&dialogs](JoDialogBase* dialog, int*) {
+            dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
+            return false;
+        });
     JoScriptedMessageAnswerer answerer;
     auto window = openWindow();
     const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    JoDialogBase::setExecAnswerer(previous);
     QCOMPARE(answerer.count(), 0);
+    QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(", ")));
     QVERIFY(!result.damaged);
     QVERIFY2(result.missingSources.isEmpty(), qPrintable(result.missingSources.join(", ")));
     QCOMPARE(result.restoredRows, 4);
+    QCOMPARE(window->videoModel()->dvdLoadingMode(), 2);
     MvVideoModel* model = window->videoModel();
     QCOMPARE(model->rowCount(), 4);
     const QJsonArray restored = window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray();
