@@ -59,7 +59,10 @@ public:
     void setSaveDelay(int milliseconds);
 
     // Reads the saved list into the model, says why when it cannot, then writes the list after
-    // every change. A damaged or unknown file is moved aside, never overwritten.
+    // every change. A damaged or unknown file is moved aside, never overwritten; a row that
+    // cannot be read is left out, the other rows come back and a copy of the file is kept
+    // aside. Discs and sheets are read again without any dialog (see MvVideoModel's quiet
+    // loaders); one that is not there is listed like a missing file.
     RestoreResult restore();
     // restore(), with the problems told to the person through message boxes over parent.
     RestoreResult restoreAndFollow(QWidget* parent);

@@ -181,7 +181,6 @@ bool MvVideoModel::loadBDQuietly(const QString& discPath, int mode,
         *error = tr("Another Blu-ray is in the list already.");
         return false;
     }
-    m_discDialogParent = nullptr;
     m_bdProfileIndex = profileIndex;
     MvVideoModelItem* nextFocus = nullptr;
     clearBDModel(nextFocus);

@@ -134,7 +134,6 @@ bool MvVideoModel::loadDVDQuietly(const QString& discPath, int mode,
         *error = tr("Another DVD is in the list already.");
         return false;
     }
-    m_discDialogParent = nullptr;
     m_dvdLoadingMode = mode;
     m_discShaper = shape;
     MvLoadDVDThread* thread = makeDVDLoad(root, mode, ifoFiles, false, profileIndex);
