@@ -231,12 +231,30 @@ bool removeRow(MvVideoModel* model, MvVideoModelItem* item)
     return item && model->removeIndex(model->itemIndex(item, 0), nextFocus);
 }
 
-bool addDvdRow(MvConverterWindow* window, QString* error)
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// A copy of the test DVD of its own, so that a test can take it away.
+bool addDvdRow(MvConverterWindow* window, const QString& folder, QString* path, QString* error)
 {
     MvVideoModel* model = window->videoModel();
-    const QString disc = DvdFixtures::mainDisc();
-    if (disc.isEmpty())
+    const QString original = DvdFixtures::mainDisc();
+    if (original.isEmpty())
         return fail(error, DvdFixtures::lastError());
+    *path = QDir(folder).filePath(QStringLiteral("dvd"));
+    if (!copyFolder(original, *path))
+        return fail(error, QStringLiteral("the DVD cannot be copied"));
+    const QString disc = *path + QLatin1Char('/');
     JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
     JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), 2);
     if (!window->dvdController()->loadDisc(disc) || !model->getDVDItem())
@@ -304,7 +322,7 @@ QString addBluRayRow(MvConverterWindow* window, const QString& folder, QString* 
     return root;
 }
 
-bool addCueRow(MvConverterWindow* window, const QString& folder, QString* error)
+bool addCueRow(MvConverterWindow* window, const QString& folder, QString* path, QString* error)
 {
     MvVideoModel* model = window->videoModel();
     const QString audio = CueFixtures::copyTo(CueFixtures::threeTones(), folder,
@@ -313,6 +331,7 @@ bool addCueRow(MvConverterWindow* window, const QString& folder, QString* error)
                                                  CueFixtures::threeToneSheet(QStringLiteral("album.flac")));
     if (audio.isEmpty() || sheet.isEmpty())
         return fail(error, QStringLiteral("the sheet cannot be made"));
+    *path = sheet;
     const int before = model->rowCount();
     window->addFiles({ sheet });
     if (!QTest::qWaitFor([model, before] {
@@ -332,13 +351,11 @@ bool addCueRow(MvConverterWindow* window, const QString& folder, QString* error)
 
 } // namespace
 
-QString TaskListFixture::addDiscRows(MvConverterWindow* window, const QString& folder,
-                                     QString* error)
+bool TaskListFixture::addDiscRows(MvConverterWindow* window, const QString& folder,
+                                  DiscRows* made, QString* error)
 {
-    if (!addDvdRow(window, error))
-        return QString();
-    const QString bluray = addBluRayRow(window, folder, error);
-    if (bluray.isEmpty() || !addCueRow(window, folder, error))
-        return QString();
-    return bluray;
+    if (!QDir().mkpath(folder) || !addDvdRow(window, folder, &made->dvd, error))
+        return false;
+    made->bluray = addBluRayRow(window, folder, error);
+    return !made->bluray.isEmpty() && addCueRow(window, folder, &made->sheet, error);
 }

@@ -17,12 +17,20 @@ public:
     // Builds the ten rows in the window through the model, as the window's actions do.
     static bool buildTenRows(MvConverterWindow* window, const QStringList& clips, QString* error);
 
-    // Three rows more, loaded and edited through the window as a person does: the test DVD
-    // (titles 4 and 2, title 2 edited, trimmed, with a second output and chapters of its own
-    // state), the test Blu-ray written into folder (its two playlists, the long one with the
-    // second audio track) and a three-track CUE sheet over FLAC in folder without its middle
-    // track. Answers the Blu-ray folder.
-    static QString addDiscRows(MvConverterWindow* window, const QString& folder, QString* error);
+    // Where the disc rows come from, each in the folder given.
+    struct DiscRows
+    {
+        QString dvd;
+        QString bluray;
+        QString sheet;
+    };
+    // Three rows more, loaded and edited through the window as a person does: a copy of the
+    // test DVD (titles 4 and 2, title 2 edited, trimmed, with a second output and chapters of
+    // their own state), the test Blu-ray (its two playlists, the long one with the second
+    // audio track) and a three-track CUE sheet over FLAC without its middle track, all made in
+    // folder.
+    static bool addDiscRows(MvConverterWindow* window, const QString& folder, DiscRows* made,
+                            QString* error);
 };
 
 #endif // TASKLISTFIXTURE_H

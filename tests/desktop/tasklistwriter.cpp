@@ -34,7 +34,8 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << error << '\n';
         return 1;
     }
-    if (discs && TaskListFixture::addDiscRows(&window, args.at(2), &error).isEmpty()) {
+    TaskListFixture::DiscRows made;
+    if (discs && !TaskListFixture::addDiscRows(&window, args.at(2), &made, &error)) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }

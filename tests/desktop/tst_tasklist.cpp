@@ -59,6 +59,7 @@ private slots:
     void oldFormatFileReads();
     void goneSourcesLeftOutAndNamed_data();
     void goneSourcesLeftOutAndNamed();
+    void missingDiscNamedOtherRowsBack_data();
     void missingDiscNamedOtherRowsBack();
     void closingWindowWritesNoEmptyList();
 
@@ -67,8 +68,10 @@ private:
     static QJsonObject readFile(const QString& path);
     QString listPath() const;
     QStringList clips(const QString& name);
-    // A clip and the disc rows in a window, the list written; the Blu-ray folder in bluray.
-    QJsonArray writeDiscList(QString* bluray);
+    // A clip and the disc rows in a window, the list written as the window wrote it.
+    QJsonArray writeDiscList(TaskListFixture::DiscRows* made);
+    // Counts the dialogs run while it lives (progress, questions of a load, results).
+    struct DialogCounter;
     void writeListFile(const QByteArray& content) const;
     static QJsonObject rowOfKind(const QJsonArray& rows, const QString& kind);
 
@@ -368,7 +371,22 @@ void TstTaskList::oldFormatFileReads()
     QCOMPARE(again.value(QLatin1String("input")).toObject().value(QLatin1String("brightness")).toDouble(), 7.0);
 }
 
-QJsonArray TstTaskList::writeDiscList(QString* bluray)
+struct TstTaskList::DialogCounter
+{
+    DialogCounter()
+        : previous(JoDialogBase::setExecAnswerer([this](JoDialogBase* dialog, int*) {
+            names.append(QString::fromLatin1(dialog->metaObject()->className()));
+            return false;
+        }))
+    {
+    }
+    ~DialogCounter() { JoDialogBase::setExecAnswerer(previous); }
+
+    QStringList names;
+    JoDialogBase::ExecAnswerer previous;
+};
+
+QJsonArray TstTaskList::writeDiscList(TaskListFixture::DiscRows* made)
 {
     const QStringList media = clips(QStringLiteral("media"));
     auto window = openWindow();
@@ -378,8 +396,8 @@ QJsonArray TstTaskList::writeDiscList(QString* bluray)
     if (!QTest::qWaitFor([&window] { return window->videoModel()->rowCount() == 1; }, 60000))
         return {};
     QString error;
-    *bluray = TaskListFixture::addDiscRows(window.get(), m_dir->filePath(QStringLiteral("discs")), &error);
-    if (bluray->isEmpty()) {
+    if (!TaskListFixture::addDiscRows(window.get(), m_dir->filePath(QStringLiteral("discs")), made,
+                                      &error)) {
         qWarning("%s", qPrintable(error));
         return {};
     }
@@ -414,8 +432,8 @@ QJsonObject TstTaskList::rowOfKind(const QJsonArray& rows, const QString& kind)
 // its edits, outputs and check state.
 void TstTaskList::discRowsComeBackAsTheyWere()
 {
-    QString bluray;
-    const QJsonArray rows = writeDiscList(&bluray);
+    TaskListFixture::DiscRows made;
+    const QJsonArray rows = writeDiscList(&made);
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows.at(1).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("dvd"));
     QCOMPARE(rows.at(2).toObject().value(QLatin1String("kind")).toString(), QStringLiteral("bluray"));
@@ -424,18 +442,13 @@ void TstTaskList::discRowsComeBackAsTheyWere()
     // The person would be asked for the DVD's loading mode now, and would pick another one.
     JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), true);
     JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), 1);
-    QStringList dialogs;
-    const JoDialogBase::ExecAnswerer previous =
-        JoDialogBase::setExecAnswerer([&dialogs](JoDialogBase* dialog, int*) {
-            dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
-            return false;
-        });
+    auto dialogs = std::make_unique<DialogCounter>();
     JoScriptedMessageAnswerer answerer;
     auto window = openWindow();
     const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
-    JoDialogBase::setExecAnswerer(previous);
     QCOMPARE(answerer.count(), 0);
-    QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(", ")));
+    QVERIFY2(dialogs->names.isEmpty(), qPrintable(dialogs->names.join(", ")));
+    dialogs.reset();
     QVERIFY(!result.damaged);
     QVERIFY2(result.missingSources.isEmpty(), qPrintable(result.missingSources.join(", ")));
     QCOMPARE(result.restoredRows, 4);
@@ -474,7 +487,7 @@ void TstTaskList::discRowsComeBackAsTheyWere()
     QCOMPARE(model->bdLoadMode(), 1);
     QCOMPARE(bd->itemCount(), 2);
     auto* shorter = qobject_cast<MvMediaItem*>(bd->item(0));
-    QCOMPARE(shorter->inputItem()->sourcePath(), QStringLiteral("ubd:%1/10").arg(bluray));
+    QCOMPARE(shorter->inputItem()->sourcePath(), QStringLiteral("ubd:%1/10").arg(made.bluray));
     QCOMPARE(shorter->outputItem(0)->baseName(), QStringLiteral("short playlist"));
     const CIInput* longer = bd->item(1)->input();
     int chosen = -1;
@@ -494,41 +507,58 @@ void TstTaskList::discRowsComeBackAsTheyWere()
     QCOMPARE(int(cue->item(0)->input()->effect.volume), 300);
 }
 
-// A disc folder that is gone is named like a missing file, its row waits for a later start,
-// and the other rows come back meanwhile.
+void TstTaskList::missingDiscNamedOtherRowsBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("DVD folder") << QStringLiteral("dvd");
+    QTest::newRow("Blu-ray folder") << QStringLiteral("bluray");
+    QTest::newRow("CUE sheet") << QStringLiteral("cue");
+}
+
+// A disc folder or sheet that is gone is named like a missing file, without a dialog of its
+// load, its row waits for a later start, and the other rows come back meanwhile.
 void TstTaskList::missingDiscNamedOtherRowsBack()
 {
-    QString bluray;
-    const QJsonArray rows = writeDiscList(&bluray);
+    QFETCH(QString, kind);
+    TaskListFixture::DiscRows made;
+    const QJsonArray rows = writeDiscList(&made);
     QCOMPARE(rows.size(), 4);
-    const QString aside = bluray + QStringLiteral(".away");
-    QVERIFY(QFile::rename(bluray, aside));
+    const QString gone = kind == QLatin1String("dvd")      ? made.dvd
+                         : kind == QLatin1String("bluray") ? made.bluray
+                                                           : made.sheet;
+    const QString aside = gone + QStringLiteral(".away");
+    QVERIFY(QFile::rename(gone, aside));
     {
+        DialogCounter dialogs;
         JoScriptedMessageAnswerer answerer{ QDialogButtonBox::Yes };
         auto window = openWindow();
         const MvTaskListSaver::RestoreResult result =
             window->taskListSaver()->restoreAndFollow(window.get());
         QVERIFY(!result.damaged);
-        QCOMPARE(result.missingSources, QStringList{ bluray });
+        QCOMPARE(result.missingSources, QStringList{ gone });
         QCOMPARE(result.restoredRows, 3);
         QCOMPARE(window->videoModel()->rowCount(), 3);
-        QVERIFY(!window->videoModel()->getBDItem());
+        QVERIFY(rowOfKind(window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray(), kind)
+                == rowOfKind(rows, kind));
+        QVERIFY2(dialogs.names.isEmpty(), qPrintable(dialogs.names.join(", ")));
+        // Only the question whether to keep the row.
         QCOMPARE(answerer.count(), 1);
         QCOMPARE(answerer.last().kind, JoMessageBoxRequest::Question);
-        QVERIFY(answerer.last().text.contains(QDir::toNativeSeparators(bluray)));
+        QVERIFY(answerer.last().text.contains(QDir::toNativeSeparators(gone)));
         QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 4);
         window->close();
     }
 
-    QVERIFY(QFile::rename(aside, bluray));
+    QVERIFY(QFile::rename(aside, gone));
     JoScriptedMessageAnswerer answerer;
     auto window = openWindow();
     window->taskListSaver()->restoreAndFollow(window.get());
     QCOMPARE(answerer.count(), 0);
     QCOMPARE(window->videoModel()->rowCount(), 4);
     const QJsonArray restored = window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray();
-    QCOMPARE(rowOfKind(restored, QStringLiteral("bluray")), rowOfKind(rows, QStringLiteral("bluray")));
-    QCOMPARE(rowOfKind(restored, QStringLiteral("dvd")), rowOfKind(rows, QStringLiteral("dvd")));
+    for (const QString& each : { QStringLiteral("media"), QStringLiteral("dvd"), QStringLiteral("bluray"),
+                                 QStringLiteral("cue") })
+        QCOMPARE(rowOfKind(restored, each), rowOfKind(rows, each));
 }
 
 void TstTaskList::goneSourcesLeftOutAndNamed_data()
