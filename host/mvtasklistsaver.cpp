@@ -3,6 +3,7 @@
 #include "loading/mvcueitem.h"
 #include "loading/mvcuemediaitem.h"
 #include "loading/mvdiscitem.h"
+#include "loading/mvdiscrows.h"
 #include "loading/mvdvdchapteritemcontainer.h"
 #include "loading/mvdvdtitleitem.h"
 
@@ -706,17 +707,8 @@ namespace {
 QString savedIdentity(const QJsonObject& entry)
 {
     if (entry.contains(QLatin1String("track")))
-        return QStringLiteral("track %1").arg(intNumber(entry, "track", 0));
+        return MvDiscRows::trackIdentity(intNumber(entry, "track", 0));
     return entry.value(QLatin1String("source")).toString();
-}
-
-// A title, chapter, playlist or stream file by its source path; a sheet's track by its number.
-QString rebuiltIdentity(MvVideoModelItem* item)
-{
-    if (auto* track = qobject_cast<MvCUEMediaItem*>(item))
-        return QStringLiteral("track %1").arg(track->trackNumber());
-    auto* media = qobject_cast<MvMediaItem*>(item);
-    return media && media->inputItem() ? media->inputItem()->sourcePath() : QString();
 }
 
 } // namespace
@@ -724,38 +716,25 @@ QString rebuiltIdentity(MvVideoModelItem* item)
 void MvTaskListSaver::shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
                                     const QString& disc, RestoreResult* result) const
 {
-    QHash<QString, Item*> rebuilt;
-    for (int n = 0; n < parent->itemCount(); ++n)
-        rebuilt.insert(rebuiltIdentity(parent->item(n)), parent->item(n));
-    QList<Item*> order;
-    for (const QJsonValue& value : saved) {
-        const QJsonObject entry = value.toObject();
-        const QString identity = savedIdentity(entry);
-        Item* child = rebuilt.take(identity);
+    QStringList identities;
+    for (const QJsonValue& value : saved)
+        identities.append(savedIdentity(value.toObject()));
+    QStringList notFound;
+    const QList<Item*> kept = MvDiscRows::keepOnly(parent, identities, &notFound);
+    // The disc or sheet has changed since: what is gone from it is named, not kept.
+    for (const QString& identity : std::as_const(notFound))
+        result->missingSources.append(QStringLiteral("%1 (%2)").arg(disc, identity));
+    for (Item* child : kept) {
+        const QJsonObject entry = saved.at(identities.indexOf(MvDiscRows::identity(child))).toObject();
         auto* media = qobject_cast<MvMediaItem*>(child);
-        if (!media) {
-            // The disc or sheet has changed since: what is gone from it is named, not kept.
-            result->missingSources.append(QStringLiteral("%1 (%2)").arg(disc, identity));
+        if (!media)
             continue;
-        }
-        order.append(child);
         applyMediaState(media, entry);
         auto* title = qobject_cast<MvDVDTitleItem*>(child);
-        if (title && title->chapterContainer() && entry.value(QLatin1String("chapters")).isArray())
-            shapeDiscRows(title->chapterContainer(), entry.value(QLatin1String("chapters")).toArray(),
-                          disc, result);
+        const QJsonValue chapters = entry.value(QLatin1String("chapters"));
+        if (title && title->chapterContainer() && chapters.isArray())
+            shapeDiscRows(title->chapterContainer(), chapters.toArray(), disc, result);
     }
-    QList<Item*> unsaved;
-    for (int n = 0; n < parent->itemCount(); ++n) {
-        if (!order.contains(parent->item(n)))
-            unsaved.append(parent->item(n));
-    }
-    for (Item* child : std::as_const(unsaved)) {
-        parent->removeItem(child);
-        delete child;
-    }
-    for (int n = 0; n < order.size(); ++n)
-        parent->setItemIndex(order.at(n), n);
     parent->updateCheckStateFromChildren();
 }
 
