@@ -2,8 +2,10 @@
 // next window, also when the program was killed, discs and sheets read again; a damaged file is
 // kept aside, a damaged row costs no other row, sources that are gone are left out and named.
 
+#include "bluraytestdisc.h"
 #include "tasklistfixture.h"
 
+#include "host/mvbluraycontroller.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvtasklistsaver.h"
 
@@ -50,6 +52,7 @@ private slots:
 
     void tenRowsComeBackRowForRow();
     void discRowsComeBackAsTheyWere();
+    void blurayStreamFilesComeBack();
     void listSurvivesKill_data();
     void listSurvivesKill();
     void damagedFileKeptAside_data();
@@ -513,6 +516,49 @@ void TstTaskList::missingDiscNamedOtherRowsBack_data()
     QTest::newRow("DVD folder") << QStringLiteral("dvd");
     QTest::newRow("Blu-ray folder") << QStringLiteral("bluray");
     QTest::newRow("CUE sheet") << QStringLiteral("cue");
+}
+
+// A Blu-ray read one row per stream file comes back so, with the stream files kept.
+void TstTaskList::blurayStreamFilesComeBack()
+{
+    const QString root = m_dir->filePath(QStringLiteral("bluray"));
+    QString error;
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY2(BluRayTestDisc::write(root, &error), qPrintable(error));
+    QJsonArray rows;
+    {
+        auto window = openWindow();
+        MvTaskListSaver* saver = window->taskListSaver();
+        saver->restoreAndFollow(window.get());
+        window->bluRayController()->setMode(0);
+        QVERIFY(window->bluRayController()->loadDisc(root));
+        MvVideoModel* model = window->videoModel();
+        MvVideoModelItem* bd = model->getBDItem();
+        QVERIFY(bd);
+        QCOMPARE(bd->itemCount(), 5);
+        MvVideoModelItem* nextFocus = nullptr;
+        QVERIFY(model->removeIndex(model->itemIndex(bd->item(4), 0), nextFocus));
+        model->uncheckIndex(model->itemIndex(bd->item(2), 0));
+        QVERIFY(saver->saveNow());
+        rows = readFile(listPath()).value(QLatin1String("rows")).toArray();
+    }
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).toObject().value(QLatin1String("mode")).toInt(), 0);
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(result.restoredRows, 1);
+    MvVideoModel* model = window->videoModel();
+    QCOMPARE(model->bdLoadMode(), 0);
+    MvVideoModelItem* bd = model->getBDItem();
+    QVERIFY(bd);
+    QCOMPARE(bd->itemCount(), 4);
+    QCOMPARE(qobject_cast<MvMediaItem*>(bd->item(3))->inputItem()->sourcePath(),
+             QStringLiteral("ubf:%1/4").arg(root));
+    QCOMPARE(bd->item(2)->checkState(), Qt::Unchecked);
+    QCOMPARE(window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray(), rows);
 }
 
 // A disc folder or sheet that is gone is named like a missing file, without a dialog of its
