@@ -592,12 +592,15 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
     const QJsonArray saved = rows.toArray();
     for (int n = 0; n < saved.size(); ++n) {
         QString rowError;
+        QStringList damagedEntries;
         if (saved.at(n).isObject())
-            restoreRow(saved.at(n).toObject(), &result, &rowError);
+            restoreRow(saved.at(n).toObject(), &result, &rowError, &damagedEntries);
         else
             rowError = tr("not an object");
         if (!rowError.isEmpty())
-            result.damagedRows.append(tr("row %1: %2").arg(n + 1).arg(rowError));
+            damagedEntries.prepend(rowError);
+        for (const QString& why : std::as_const(damagedEntries))
+            result.damagedRows.append(tr("row %1: %2").arg(n + 1).arg(why));
     }
     m_restoring = false;
     // The rows that cannot be read stay in a copy of the file, which the next save replaces.
@@ -606,12 +609,13 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
     return result;
 }
 
-void MvTaskListSaver::restoreRow(const QJsonObject& row, RestoreResult* result, QString* error)
+void MvTaskListSaver::restoreRow(const QJsonObject& row, RestoreResult* result, QString* error,
+                                 QStringList* damagedEntries)
 {
     const QString kind = row.value(QLatin1String("kind")).toString();
     if (kind == QLatin1String("dvd") || kind == QLatin1String("bluray")
         || kind == QLatin1String("cue")) {
-        if (discFromJson(row, result, error))
+        if (discFromJson(row, result, error, damagedEntries))
             ++result->restoredRows;
         return;
     }
@@ -644,25 +648,23 @@ void MvTaskListSaver::restoreRow(const QJsonObject& row, RestoreResult* result, 
 // loading mode it was read with then. Only its saved rows stay, in their saved order, with
 // their saved state. False with an empty error: the disc or sheet is not there (or no longer
 // reads), and the row waits like a missing file's.
-bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result, QString* error)
+bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result, QString* error,
+                                   QStringList* damagedEntries)
 {
     const QString kind = row.value(QLatin1String("kind")).toString();
     const bool cue = kind == QLatin1String("cue");
     const QString where = row.value(QLatin1String(cue ? "sheet" : "disc")).toString();
-    const QJsonArray items = row.value(QLatin1String("items")).toArray();
-    if (where.isEmpty() || items.isEmpty()) {
-        *error = cue ? tr("a CUE sheet without a path or tracks")
-                     : tr("a disc without a path or rows");
+    if (where.isEmpty()) {
+        *error = cue ? tr("a CUE sheet without a path") : tr("a disc without a path");
         return false;
     }
-    for (const QJsonValue& value : items) {
-        const QJsonObject entry = value.toObject();
-        const bool named = cue ? intNumber(entry, "track", 0) > 0
-                               : !entry.value(QLatin1String("source")).toString().isEmpty();
-        if (!named || !entry.value(QLatin1String("outputs")).isArray()) {
-            *error = tr("a row of \"%1\" without a source or outputs").arg(where);
-            return false;
-        }
+    const QJsonArray items = readableEntries(row.value(QLatin1String("items")).toArray(), cue,
+                                             where, damagedEntries);
+    if (items.isEmpty()) {
+        // Entries that cannot be read were named already.
+        if (damagedEntries->isEmpty())
+            *error = tr("\"%1\" without any row").arg(QDir::toNativeSeparators(where));
+        return false;
     }
     const QModelIndex profile = profileIndex(items.at(0)
                                                  .toObject()
@@ -700,6 +702,32 @@ bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result
         result->missingRows.append(row);
     }
     return loaded;
+}
+
+// The entries of a disc row that name their title, chapter, playlist, stream file or track and
+// have outputs; the others are named in damagedEntries and left out.
+QJsonArray MvTaskListSaver::readableEntries(const QJsonArray& entries, bool tracks,
+                                            const QString& where,
+                                            QStringList* damagedEntries) const
+{
+    QJsonArray readable;
+    for (int n = 0; n < entries.size(); ++n) {
+        QJsonObject entry = entries.at(n).toObject();
+        const bool named = tracks ? intNumber(entry, "track", 0) > 0
+                                  : !entry.value(QLatin1String("source")).toString().isEmpty();
+        if (!named || !entry.value(QLatin1String("outputs")).isArray()) {
+            damagedEntries->append(tr("entry %1 of \"%2\" names no source or has no outputs")
+                                       .arg(n + 1)
+                                       .arg(QDir::toNativeSeparators(where)));
+            continue;
+        }
+        const QJsonValue chapters = entry.value(QLatin1String("chapters"));
+        if (chapters.isArray())
+            entry.insert(QLatin1String("chapters"),
+                         readableEntries(chapters.toArray(), false, where, damagedEntries));
+        readable.append(entry);
+    }
+    return readable;
 }
 
 namespace {

@@ -95,7 +95,10 @@ private:
     void removeUnusedTextImages(const QJsonObject& document) const;
     void applyWatermark(const QJsonObject& saved, CIInput* record, MvWatermarkHelper* watermark) const;
 
-    void restoreRow(const QJsonObject& row, RestoreResult* result, QString* error);
+    // error: the row cannot be read at all; damagedEntries: titles, chapters, playlists or
+    // tracks of a disc row that cannot be read, left out while the others come back.
+    void restoreRow(const QJsonObject& row, RestoreResult* result, QString* error,
+                    QStringList* damagedEntries);
     void applyTrimState(MvVideoModelItem* item, const QJsonObject& row) const;
     MvVideoModelItem* mediaFromJson(const QJsonObject& row, RestoreResult* result,
                                     QString* error);
@@ -103,7 +106,10 @@ private:
                                      QString* error);
     MvVideoModelItem* trimFromJson(const QJsonObject& row, RestoreResult* result,
                                    QString* error);
-    bool discFromJson(const QJsonObject& row, RestoreResult* result, QString* error);
+    bool discFromJson(const QJsonObject& row, RestoreResult* result, QString* error,
+                      QStringList* damagedEntries);
+    QJsonArray readableEntries(const QJsonArray& entries, bool tracks, const QString& where,
+                               QStringList* damagedEntries) const;
     void shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
                        const QString& disc, RestoreResult* result) const;
     void applyMediaState(MvMediaItem* item, const QJsonObject& saved) const;

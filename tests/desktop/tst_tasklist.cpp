@@ -3,6 +3,7 @@
 // kept aside, a damaged row costs no other row, sources that are gone are left out and named.
 
 #include "bluraytestdisc.h"
+#include "dvdfixtures.h"
 #include "tasklistfixture.h"
 
 #include "host/mvbluraycontroller.h"
@@ -59,6 +60,7 @@ private slots:
     void damagedFileKeptAside();
     void damagedRowCostsNoOtherRow_data();
     void damagedRowCostsNoOtherRow();
+    void damagedDiscEntryCostsNoOtherTitle();
     void oldFormatFileReads();
     void goneSourcesLeftOutAndNamed_data();
     void goneSourcesLeftOutAndNamed();
@@ -334,6 +336,53 @@ void TstTaskList::damagedRowCostsNoOtherRow()
     QFile aside(result.keptAsidePath);
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), content);
+}
+
+// Within a disc row too: a damaged title or chapter entry is left out, and named, while the
+// disc's other titles and chapters come back.
+void TstTaskList::damagedDiscEntryCostsNoOtherTitle()
+{
+    const QString disc = DvdFixtures::mainDisc();
+    QVERIFY2(!disc.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    const auto entry = [](const QString& source, int checked) {
+        return QJsonObject{ { "source", source }, { "checked", checked }, { "outputs", QJsonArray() } };
+    };
+    QJsonObject title2 = entry(QStringLiteral("udvd:%1/2").arg(disc), 1);
+    title2.insert(QLatin1String("chapters"),
+                  QJsonArray{ entry(QStringLiteral("udvd:%1/2:1").arg(disc), 0), QJsonValue(7),
+                              entry(QStringLiteral("udvd:%1/2:3").arg(disc), 2) });
+    const QJsonObject row{ { "kind", "dvd" }, { "disc", disc.left(disc.size() - 1) }, { "mode", 2 },
+                           { "items", QJsonArray{ QJsonObject{ { "outputs", QJsonArray() } }, title2,
+                                                  entry(QStringLiteral("udvd:%1/4").arg(disc), 2) } } };
+    const QByteArray content = QJsonDocument(QJsonObject{ { "format", "mvconverter-tasklist" },
+                                                          { "version", 2 }, { "rows", QJsonArray{ row } } })
+                                   .toJson();
+    writeListFile(content);
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(result.restoredRows, 1);
+    QCOMPARE(result.damagedRows.size(), 2);
+    QVERIFY2(result.damagedRows.at(0).contains(QLatin1String("entry 1")), qPrintable(result.damagedRows.at(0)));
+    QVERIFY2(result.damagedRows.at(1).contains(QLatin1String("entry 2")), qPrintable(result.damagedRows.at(1)));
+    QVERIFY(result.missingSources.isEmpty());
+    QCOMPARE(answerer.count(), 1);
+    QFile aside(result.keptAsidePath);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), content);
+
+    MvVideoModelItem* dvd = window->videoModel()->getDVDItem();
+    QVERIFY(dvd);
+    QCOMPARE(dvd->itemCount(), 2);
+    auto* title = qobject_cast<MvDVDTitleItem*>(dvd->item(0));
+    QVERIFY(title && title->chapterContainer());
+    QCOMPARE(title->chapterContainer()->itemCount(), 2);
+    QCOMPARE(title->chapterContainer()->item(0)->checkState(), Qt::Unchecked);
+    QCOMPARE(title->chapterContainer()->item(1)->checkState(), Qt::Checked);
+    QCOMPARE(title->checkState(), Qt::PartiallyChecked);
+    QVERIFY(dvd->item(1)->input() && qobject_cast<MvMediaItem*>(dvd->item(1))->inputItem()->sourcePath()
+                                        == QStringLiteral("udvd:%1/4").arg(disc));
 }
 
 // A list written before discs were kept reads as it is, and is written anew in today's format.
