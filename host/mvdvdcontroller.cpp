@@ -130,17 +130,12 @@ QString MvDVDController::choosePath(bool image)
     return path;
 }
 
-QStringList MvDVDController::ifoFilesOf(const QString& root) const
-{
-    return MvLoadDVDThread::titleSetFiles(root);
-}
-
 bool MvDVDController::loadDisc(const QString& path)
 {
     if (m_changeGate && !m_changeGate())
         return false;
     const QString root = discRootFor(path);
-    const QStringList ifoFiles = ifoFilesOf(root);
+    const QStringList ifoFiles = MvLoadDVDThread::titleSetFiles(root);
     if (ifoFiles.isEmpty()) {
         JoMessageBox::information(m_window, tr("Load DVD"),
                                   tr("\"%1\" holds no DVD: there is no readable VIDEO_TS folder in it.")
