@@ -470,9 +470,11 @@ void TstCueLoading::quietLoadBuildsTheSameTree()
     auto model = newModel();
     QStringList dialogs;
     const JoDialogBase::ExecAnswerer previous =
-        JoDialogBase::setExecAnswerer([&dialogs](JoDialogBase* dialog, int*) {
+        JoDialogBase::setExecAnswerer([&dialogs](JoDialogBase* dialog, int* result) {
+            // Answered at once: a dialog that should not come fails the test, it does not wait.
             dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
-            return false;
+            *result = QDialog::Rejected;
+            return true;
         });
     QString error;
     std::unique_ptr<MvCUEItem> quiet(model->loadCUESheetQuietly(sheet, wav, &error));

@@ -8,6 +8,7 @@
 
 #include "host/mvbluraycontroller.h"
 #include "host/mvconverterwindow.h"
+#include "host/mvdvdcontroller.h"
 #include "host/mvtasklistsaver.h"
 
 #include "loading/mvcueitem.h"
@@ -54,6 +55,7 @@ private slots:
     void tenRowsComeBackRowForRow();
     void discRowsComeBackAsTheyWere();
     void blurayStreamFilesComeBack();
+    void dvdImageComesBack();
     void listSurvivesKill_data();
     void listSurvivesKill();
     void damagedFileKeptAside_data();
@@ -425,10 +427,13 @@ void TstTaskList::oldFormatFileReads()
 
 struct TstTaskList::DialogCounter
 {
+    // Each dialog is answered at once, so that one that should not have come fails the test
+    // instead of waiting for a person.
     DialogCounter()
-        : previous(JoDialogBase::setExecAnswerer([this](JoDialogBase* dialog, int*) {
+        : previous(JoDialogBase::setExecAnswerer([this](JoDialogBase* dialog, int* result) {
             names.append(QString::fromLatin1(dialog->metaObject()->className()));
-            return false;
+            *result = QDialog::Rejected;
+            return true;
         }))
     {
     }
@@ -607,6 +612,39 @@ void TstTaskList::blurayStreamFilesComeBack()
     QCOMPARE(qobject_cast<MvMediaItem*>(bd->item(3))->inputItem()->sourcePath(),
              QStringLiteral("ubf:%1/4").arg(root));
     QCOMPARE(bd->item(2)->checkState(), Qt::Unchecked);
+    QCOMPARE(window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray(), rows);
+}
+
+// A DVD image is read again from the image file.
+void TstTaskList::dvdImageComesBack()
+{
+    const QString iso = DvdFixtures::isoImage(DvdFixtures::mainDisc());
+    QVERIFY2(!iso.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
+    QJsonArray rows;
+    {
+        auto window = openWindow();
+        MvTaskListSaver* saver = window->taskListSaver();
+        saver->restoreAndFollow(window.get());
+        QVERIFY(window->dvdController()->loadDisc(iso));
+        MvVideoModelItem* dvd = window->videoModel()->getDVDItem();
+        QVERIFY(dvd);
+        QCOMPARE(dvd->itemCount(), 3);
+        window->videoModel()->uncheckIndex(window->videoModel()->itemIndex(dvd->item(2), 0));
+        QVERIFY(saver->saveNow());
+        rows = readFile(listPath()).value(QLatin1String("rows")).toArray();
+    }
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).toObject().value(QLatin1String("disc")).toString(), iso);
+
+    DialogCounter dialogs;
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(answerer.count(), 0);
+    QVERIFY2(dialogs.names.isEmpty(), qPrintable(dialogs.names.join(", ")));
+    QCOMPARE(result.restoredRows, 1);
+    QVERIFY(window->videoModel()->dvdInfoReader());
     QCOMPARE(window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray(), rows);
 }
 
