@@ -56,6 +56,7 @@ private slots:
     void discRowsComeBackAsTheyWere();
     void blurayStreamFilesComeBack();
     void dvdImageComesBack();
+    void secondDvdWaitsWithoutAQuestion();
     void listSurvivesKill_data();
     void listSurvivesKill();
     void damagedFileKeptAside_data();
@@ -646,6 +647,39 @@ void TstTaskList::dvdImageComesBack()
     QCOMPARE(result.restoredRows, 1);
     QVERIFY(window->videoModel()->dvdInfoReader());
     QCOMPARE(window->taskListSaver()->toJson().value(QLatin1String("rows")).toArray(), rows);
+}
+
+// The list holds one DVD: a second DVD row (one kept while its disc was away, say) is not
+// loaded over the first with the question a person's load asks; it is named and waits.
+void TstTaskList::secondDvdWaitsWithoutAQuestion()
+{
+    const QString first = DvdFixtures::mainDisc();
+    const QString second = DvdFixtures::twoAudioDisc();
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    const auto dvdRow = [](const QString& root) {
+        const QJsonObject title{ { "source", QStringLiteral("udvd:%1/1").arg(root) }, { "checked", 2 },
+                                 { "outputs", QJsonArray() } };
+        return QJsonObject{ { "kind", "dvd" }, { "disc", root.left(root.size() - 1) }, { "mode", 2 },
+                            { "items", QJsonArray{ title } } };
+    };
+    writeListFile(QJsonDocument(QJsonObject{ { "format", "mvconverter-tasklist" }, { "version", 2 },
+                                             { "rows", QJsonArray{ dvdRow(first), dvdRow(second) } } })
+                      .toJson());
+
+    DialogCounter dialogs;
+    JoScriptedMessageAnswerer answerer{ QDialogButtonBox::Yes };
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QVERIFY2(dialogs.names.isEmpty(), qPrintable(dialogs.names.join(", ")));
+    QCOMPARE(result.restoredRows, 1);
+    QCOMPARE(result.missingSources, QStringList{ second.left(second.size() - 1) });
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().kind, JoMessageBoxRequest::Question);
+    MvVideoModelItem* dvd = window->videoModel()->getDVDItem();
+    QVERIFY(dvd);
+    QCOMPARE(qobject_cast<MvMediaItem*>(dvd->item(0))->inputItem()->sourcePath(),
+             QStringLiteral("udvd:%1/1").arg(first));
+    QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 2);
 }
 
 // A disc folder or sheet that is gone is named like a missing file, without a dialog of its
