@@ -1,8 +1,8 @@
 #include "host/mvdvdcontroller.h"
 
+#include "loading/mvloaddvdthread.h"
 #include "model/mvvideomodel.h"
 
-#include "engine/dvdinforeader.h"
 #include "framework/jofileutils.h"
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
@@ -130,30 +130,12 @@ QString MvDVDController::choosePath(bool image)
     return path;
 }
 
-// A folder's IFO files are listed as the model lists them; an image's, and a disc mounted
-// with lower-case names, come from the disc's own title table.
-QStringList MvDVDController::ifoFilesOf(const QString& root) const
-{
-    const QString withoutSlash = root.left(root.size() - 1);
-    if (QFileInfo(withoutSlash).isDir()) {
-        const QStringList entries = QDir(root + QStringLiteral("VIDEO_TS"))
-                                        .entryList({ QStringLiteral("*.IFO") }, QDir::Files);
-        if (!entries.isEmpty()) {
-            QStringList files;
-            for (const QString& entry : entries)
-                files << root + QStringLiteral("VIDEO_TS/") + entry;
-            return files;
-        }
-    }
-    return DvdInfoReader::titleSetIfoPaths(root);
-}
-
 bool MvDVDController::loadDisc(const QString& path)
 {
     if (m_changeGate && !m_changeGate())
         return false;
     const QString root = discRootFor(path);
-    const QStringList ifoFiles = ifoFilesOf(root);
+    const QStringList ifoFiles = MvLoadDVDThread::titleSetFiles(root);
     if (ifoFiles.isEmpty()) {
         JoMessageBox::information(m_window, tr("Load DVD"),
                                   tr("\"%1\" holds no DVD: there is no readable VIDEO_TS folder in it.")

@@ -59,7 +59,6 @@ private:
     void fillDrivesMenu();
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString choosePath(bool image);
-    QStringList ifoFilesOf(const QString& root) const;
 
     MvVideoModel* m_model;
     QWidget* m_window;

@@ -1,5 +1,12 @@
 #include "host/mvtasklistsaver.h"
 
+#include "loading/mvcueitem.h"
+#include "loading/mvcuemediaitem.h"
+#include "loading/mvdiscitem.h"
+#include "loading/mvdiscrows.h"
+#include "loading/mvdvdchapteritemcontainer.h"
+#include "loading/mvdvdtitleitem.h"
+
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "model/mvcrophelper.h"
@@ -36,7 +43,8 @@
 using Item = MvVideoModelItem;
 
 const char* const MvTaskListSaver::formatName = "mvconverter-tasklist";
-const int MvTaskListSaver::formatVersion = 1;
+// 2: rows of DVDs, Blu-ray discs and CUE sheets. A file of version 1 reads as it is.
+const int MvTaskListSaver::formatVersion = 2;
 
 namespace {
 
@@ -312,11 +320,59 @@ QJsonObject MvTaskListSaver::rowToJson(MvVideoModelItem* item, QStringList* skip
         row.insert(QLatin1String("outputs"), outputsToJson(outputs));
         break;
     }
+    case Item::Type_DVDItem:
+    case Item::Type_BDItem:
+    case Item::Type_CUEItem:
+        row = discToJson(item);
+        break;
     default:
         skipped->append(kindName(item->itemType()));
         return {};
     }
     return row;
+}
+
+// A disc or sheet is kept as where it is and how it was read, with the rows the person kept
+// of it: its titles (with their chapters), playlists, stream files or tracks.
+QJsonObject MvTaskListSaver::discToJson(MvVideoModelItem* disc) const
+{
+    QJsonObject row;
+    switch (disc->itemType()) {
+    case Item::Type_DVDItem:
+        row.insert(QLatin1String("kind"), QLatin1String("dvd"));
+        row.insert(QLatin1String("disc"), static_cast<MvDiscItem*>(disc)->discPath());
+        row.insert(QLatin1String("mode"), m_model->dvdLoadingMode());
+        break;
+    case Item::Type_BDItem:
+        row.insert(QLatin1String("kind"), QLatin1String("bluray"));
+        row.insert(QLatin1String("disc"), static_cast<MvDiscItem*>(disc)->discPath());
+        row.insert(QLatin1String("mode"), m_model->bdLoadMode() == 1 ? 1 : 0);
+        break;
+    default:
+        row.insert(QLatin1String("kind"), QLatin1String("cue"));
+        row.insert(QLatin1String("sheet"), static_cast<MvCUEItem*>(disc)->sheetPath());
+        break;
+    }
+    row.insert(QLatin1String("items"), discRowsToJson(disc));
+    return row;
+}
+
+QJsonArray MvTaskListSaver::discRowsToJson(MvVideoModelItem* parent) const
+{
+    QJsonArray rows;
+    for (int n = 0; n < parent->itemCount(); ++n) {
+        MvVideoModelItem* child = parent->item(n);
+        QJsonObject entry = mediaToJson(child);
+        if (entry.isEmpty())
+            continue;
+        if (auto* track = qobject_cast<MvCUEMediaItem*>(child))
+            entry.insert(QLatin1String("track"), track->trackNumber());
+        auto* title = qobject_cast<MvDVDTitleItem*>(child);
+        if (title && title->chapterContainer())
+            entry.insert(QLatin1String("chapters"), discRowsToJson(title->chapterContainer()));
+        rows.append(entry);
+    }
+    return rows;
 }
 
 QJsonObject MvTaskListSaver::mediaToJson(MvVideoModelItem* item) const
@@ -461,16 +517,30 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restoreAndFollow(QWidget* parent
                 : tr("The saved task list cannot be read (%1). It was kept as \"%2\" and the "
                      "list starts empty.")
                       .arg(result.error, QDir::toNativeSeparators(result.keptAsidePath)));
-    } else if (!result.missingSources.isEmpty()) {
+    }
+    if (!result.damagedRows.isEmpty()) {
+        JoMessageBox::critical(
+            parent, tr("Task List"),
+            result.keptAsidePath.isEmpty()
+                ? tr("Some rows of the saved task list \"%1\" cannot be read and were left "
+                     "out:\n%2\n\nThe file is left as it is.")
+                      .arg(QDir::toNativeSeparators(m_filePath),
+                           result.damagedRows.join(QLatin1Char('\n')))
+                : tr("Some rows of the saved task list cannot be read and were left out:\n%1"
+                     "\n\nThe list as it was is kept as \"%2\".")
+                      .arg(result.damagedRows.join(QLatin1Char('\n')),
+                           QDir::toNativeSeparators(result.keptAsidePath)));
+    }
+    if (!result.damaged && !result.missingSources.isEmpty()) {
         QStringList shown;
         for (const QString& path : result.missingSources)
             shown.append(QDir::toNativeSeparators(path));
         // A drive that is not mounted yet looks the same as a deleted file: the person decides.
         const auto answer = JoMessageBox::question(
             parent, tr("Task List"),
-            tr("These files of the saved task list cannot be found, and their rows were left "
-               "out:\n%1\n\nDo you want to keep these rows for the next start, when the files "
-               "may be back?")
+            tr("These files, discs or sheets of the saved task list cannot be found or read, "
+               "and their rows were left out:\n%1\n\nDo you want to keep these rows for the "
+               "next start, when they may be back?")
                 .arg(shown.join(QLatin1Char('\n'))),
             QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes,
             QDialogButtonBox::Yes);
@@ -479,7 +549,7 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restoreAndFollow(QWidget* parent
     if (!m_blocked)
         startFollowing();
     // Rows left out or moved aside change what the file holds: write the list as it is now.
-    if (result.damaged || !result.missingSources.isEmpty())
+    if (result.damaged || !result.missingSources.isEmpty() || !result.damagedRows.isEmpty())
         scheduleSave();
     return result;
 }
@@ -517,68 +587,194 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
     if (!rows.isArray() || rows.toArray().size() > kMaxRows)
         return damaged(tr("no list of rows"));
 
-    QList<Item*> built;
-    QList<QJsonObject> builtRows;
-    QString error;
+    // Row by row, each in the list as soon as it is made: a disc joins the list as it is read.
     m_restoring = true;
-    const bool read = rowsFromJson(rows.toArray(), &built, &builtRows, &result, &error);
-    if (!read) {
-        qDeleteAll(built);
-        m_restoring = false;
-        result.missingSources.clear();
-        result.missingRows = QJsonArray();
-        return damaged(error);
-    }
-    for (int n = 0; n < built.size(); ++n) {
-        Item* item = built.at(n);
-        bool inserted = false;
-        if (item->itemType() == Item::Type_TrimItem) {
-            inserted = m_model->appendTrimItem(item);
-            if (inserted)
-                applyTrimState(item, builtRows.at(n));
-        } else {
-            inserted = m_model->rootItem()->insertChildItems(QList<Item*>{item}, -1);
-        }
-        if (inserted)
-            ++result.restoredRows;
+    const QJsonArray saved = rows.toArray();
+    for (int n = 0; n < saved.size(); ++n) {
+        QString rowError;
+        QStringList damagedEntries;
+        if (saved.at(n).isObject())
+            restoreRow(saved.at(n).toObject(), &result, &rowError, &damagedEntries);
         else
-            delete item;
+            rowError = tr("not an object");
+        if (!rowError.isEmpty())
+            damagedEntries.prepend(rowError);
+        for (const QString& why : std::as_const(damagedEntries))
+            result.damagedRows.append(tr("row %1: %2").arg(n + 1).arg(why));
     }
     m_restoring = false;
+    // The rows that cannot be read stay in a copy of the file, which the next save replaces.
+    if (!result.damagedRows.isEmpty())
+        result.keptAsidePath = keepAside(result.damagedRows.join(QLatin1String("; ")), true);
     return result;
 }
 
-bool MvTaskListSaver::rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
-                                   QList<QJsonObject>* builtRows, RestoreResult* result,
-                                   QString* error)
+void MvTaskListSaver::restoreRow(const QJsonObject& row, RestoreResult* result, QString* error,
+                                 QStringList* damagedEntries)
 {
-    for (int n = 0; n < rows.size(); ++n) {
-        if (!rows.at(n).isObject()) {
-            *error = tr("row %1 is not an object").arg(n + 1);
-            return false;
-        }
-        const QJsonObject row = rows.at(n).toObject();
-        const QString kind = row.value(QLatin1String("kind")).toString();
-        Item* item = nullptr;
-        QString rowError;
-        if (kind == QLatin1String("media"))
-            item = mediaFromJson(row, result, &rowError);
-        else if (kind == QLatin1String("merged"))
-            item = mergedFromJson(row, result, &rowError);
-        else if (kind == QLatin1String("trim"))
-            item = trimFromJson(row, result, &rowError);
-        else
-            rowError = tr("a row of an unknown kind (\"%1\")").arg(kind.left(40));
-        if (!rowError.isEmpty()) {
-            *error = tr("row %1: %2").arg(n + 1).arg(rowError);
-            return false;
-        }
-        if (item) {
-            built->append(item);
-            builtRows->append(row);
-        }
+    const QString kind = row.value(QLatin1String("kind")).toString();
+    if (kind == QLatin1String("dvd") || kind == QLatin1String("bluray")
+        || kind == QLatin1String("cue")) {
+        if (discFromJson(row, result, error, damagedEntries))
+            ++result->restoredRows;
+        return;
     }
-    return true;
+    Item* item = nullptr;
+    if (kind == QLatin1String("media"))
+        item = mediaFromJson(row, result, error);
+    else if (kind == QLatin1String("merged"))
+        item = mergedFromJson(row, result, error);
+    else if (kind == QLatin1String("trim"))
+        item = trimFromJson(row, result, error);
+    else
+        *error = tr("a row of an unknown kind (\"%1\")").arg(kind.left(40));
+    if (!item)
+        return;
+    bool inserted = false;
+    if (item->itemType() == Item::Type_TrimItem) {
+        inserted = m_model->appendTrimItem(item);
+        if (inserted)
+            applyTrimState(item, row);
+    } else {
+        inserted = m_model->rootItem()->insertChildItems(QList<Item*>{ item }, -1);
+    }
+    if (inserted)
+        ++result->restoredRows;
+    else
+        delete item;
+}
+
+// The disc or sheet is read again as the window reads it, without its dialogs: a disc with the
+// loading mode it was read with then. Only its saved rows stay, in their saved order, with
+// their saved state. False with an empty error: the disc or sheet is not there (or no longer
+// reads), and the row waits like a missing file's.
+bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result, QString* error,
+                                   QStringList* damagedEntries)
+{
+    const QString kind = row.value(QLatin1String("kind")).toString();
+    const bool cue = kind == QLatin1String("cue");
+    const QString where = row.value(QLatin1String(cue ? "sheet" : "disc")).toString();
+    if (where.isEmpty()) {
+        *error = cue ? tr("a CUE sheet without a path") : tr("a disc without a path");
+        return false;
+    }
+    const QJsonArray items = readableEntries(row.value(QLatin1String("items")).toArray(), cue,
+                                             where, damagedEntries);
+    if (items.isEmpty()) {
+        // Entries that cannot be read were named already.
+        if (damagedEntries->isEmpty())
+            *error = tr("\"%1\" without any row").arg(QDir::toNativeSeparators(where));
+        return false;
+    }
+    const QModelIndex profile = profileIndex(items.at(0)
+                                                 .toObject()
+                                                 .value(QLatin1String("outputs"))
+                                                 .toArray()
+                                                 .at(0)
+                                                 .toObject()
+                                                 .value(QLatin1String("profile"))
+                                                 .toString());
+    const int mode = intNumber(row, "mode", 1);
+    QString why;
+    bool loaded = false;
+    if (cue) {
+        if (MvCUEItem* sheet = m_model->loadCUESheetQuietly(where, profile, &why)) {
+            shapeDiscRows(sheet, items, where, result);
+            loaded = sheet->itemCount() > 0
+                     && m_model->rootItem()->insertChildItems(QList<Item*>{ sheet }, -1);
+            if (!loaded) {
+                delete sheet;
+                why = tr("none of its saved tracks is in it any more");
+            }
+        }
+    } else {
+        const auto shape = [this, &items, &where, result](MvDiscItem* disc) {
+            shapeDiscRows(disc, items, where, result);
+        };
+        loaded = kind == QLatin1String("dvd")
+                     ? m_model->loadDVDQuietly(where, mode, profile, shape, &why)
+                     : m_model->loadBDQuietly(where, mode == 1 ? 1 : 0, profile, shape, &why);
+    }
+    if (!loaded) {
+        qInfo("MvTaskListSaver: \"%s\" is not read again: %s",
+              qUtf8Printable(QDir::toNativeSeparators(where)), qUtf8Printable(why));
+        result->missingSources.append(where);
+        result->missingRows.append(row);
+    }
+    return loaded;
+}
+
+// The entries of a disc row that name their title, chapter, playlist, stream file or track and
+// have outputs; the others are named in damagedEntries and left out.
+QJsonArray MvTaskListSaver::readableEntries(const QJsonArray& entries, bool tracks,
+                                            const QString& where,
+                                            QStringList* damagedEntries) const
+{
+    QJsonArray readable;
+    for (int n = 0; n < entries.size(); ++n) {
+        QJsonObject entry = entries.at(n).toObject();
+        const bool named = tracks ? intNumber(entry, "track", 0) > 0
+                                  : !entry.value(QLatin1String("source")).toString().isEmpty();
+        if (!named || !entry.value(QLatin1String("outputs")).isArray()) {
+            damagedEntries->append(tr("entry %1 of \"%2\" names no source or has no outputs")
+                                       .arg(n + 1)
+                                       .arg(QDir::toNativeSeparators(where)));
+            continue;
+        }
+        const QJsonValue chapters = entry.value(QLatin1String("chapters"));
+        if (chapters.isArray())
+            entry.insert(QLatin1String("chapters"),
+                         readableEntries(chapters.toArray(), false, where, damagedEntries));
+        readable.append(entry);
+    }
+    return readable;
+}
+
+namespace {
+
+QString savedIdentity(const QJsonObject& entry)
+{
+    if (entry.contains(QLatin1String("track")))
+        return MvDiscRows::trackIdentity(intNumber(entry, "track", 0));
+    return entry.value(QLatin1String("source")).toString();
+}
+
+} // namespace
+
+void MvTaskListSaver::shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
+                                    const QString& disc, RestoreResult* result) const
+{
+    QStringList identities;
+    for (const QJsonValue& value : saved)
+        identities.append(savedIdentity(value.toObject()));
+    QStringList notFound;
+    const QList<Item*> kept = MvDiscRows::keepOnly(parent, identities, &notFound);
+    // The disc or sheet has changed since: what is gone from it is named, not kept.
+    for (const QString& identity : std::as_const(notFound))
+        result->missingSources.append(QStringLiteral("%1 (%2)").arg(disc, identity));
+    for (Item* child : kept) {
+        const QJsonObject entry = saved.at(identities.indexOf(MvDiscRows::identity(child))).toObject();
+        auto* media = qobject_cast<MvMediaItem*>(child);
+        if (!media)
+            continue;
+        applyMediaState(media, entry);
+        auto* title = qobject_cast<MvDVDTitleItem*>(child);
+        const QJsonValue chapters = entry.value(QLatin1String("chapters"));
+        if (title && title->chapterContainer() && chapters.isArray())
+            shapeDiscRows(title->chapterContainer(), chapters.toArray(), disc, result);
+    }
+    parent->updateCheckStateFromChildren();
+}
+
+// The state a person gives a row of the list: edits, outputs and check state.
+void MvTaskListSaver::applyMediaState(MvMediaItem* item, const QJsonObject& saved) const
+{
+    applyInput(item, saved.value(QLatin1String("input")).toObject());
+    const QJsonArray outputs = saved.value(QLatin1String("outputs")).toArray();
+    for (int n = item->outputCount(false); n < outputs.size(); ++n)
+        item->addOutputItem();
+    item->setCheckState(checkStateOf(saved));
+    applyOutputs(mediaOutputs(item), outputs);
 }
 
 // Null with an empty error: the source is gone, and the row is left out.
@@ -601,11 +797,7 @@ MvVideoModelItem* MvTaskListSaver::mediaFromJson(const QJsonObject& row, Restore
         return nullptr;
     }
     item->setParentItem(m_model->rootItem());
-    applyInput(item.get(), row.value(QLatin1String("input")).toObject());
-    for (int n = 1; n < outputs.size(); ++n)
-        item->addOutputItem();
-    item->setCheckState(checkStateOf(row));
-    applyOutputs(mediaOutputs(item.get()), outputs);
+    applyMediaState(item.get(), row);
     return item.release();
 }
 
@@ -881,14 +1073,15 @@ QModelIndex MvTaskListSaver::profileIndex(const QString& name) const
 
 // The damaged file goes aside under a name of its own, so that nothing written later
 // replaces it and the person can still look at it.
-QString MvTaskListSaver::keepAside(const QString& why)
+QString MvTaskListSaver::keepAside(const QString& why, bool copy)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFile::exists(aside); ++n)
         aside = m_filePath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(m_filePath, aside)) {
-        qWarning("MvTaskListSaver: \"%s\" cannot be moved aside; it is left as it is",
+    const bool kept = copy ? QFile::copy(m_filePath, aside) : QFile::rename(m_filePath, aside);
+    if (!kept) {
+        qWarning("MvTaskListSaver: \"%s\" cannot be kept aside; it is left as it is",
                  qUtf8Printable(QDir::toNativeSeparators(m_filePath)));
         // Nothing must overwrite it now.
         m_blocked = true;

@@ -11,16 +11,20 @@
 #include <QTimer>
 
 class MvMediaInputItem;
+class MvMediaItem;
 class MvMediaOutputItem;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvVideoModelItemContainer;
 class MvWatermarkHelper;
 class QWidget;
 struct CIInput;
 
-// Keeps the task list across sessions: files, merged and trim items with their outputs,
-// profiles, edits and check states go into a versioned JSON file, written atomically shortly
-// after every change, so that a killed program loses at most the last moments of work.
+// Keeps the task list across sessions: files, merged and trim items, DVD titles and chapters,
+// Blu-ray playlists and stream files and CUE tracks with their outputs, profiles, edits and
+// check states go into a versioned JSON file, written atomically shortly after every change, so
+// that a killed program loses at most the last moments of work. Discs and sheets are read again
+// at start through the model's quiet loaders, and the saved rows' state goes on the rows read.
 class MvTaskListSaver : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public:
         QStringList missingSources;
         // The saved rows of those sources, as they were in the file.
         QJsonArray missingRows;
+        // Rows that cannot be read, each with its number and why; the other rows still come
+        // back, and the file as it was is kept aside.
+        QStringList damagedRows;
         QStringList skippedKinds;
         QString keptAsidePath;
         QString error;
@@ -52,7 +59,10 @@ public:
     void setSaveDelay(int milliseconds);
 
     // Reads the saved list into the model, says why when it cannot, then writes the list after
-    // every change. A damaged or unknown file is moved aside, never overwritten.
+    // every change. A damaged or unknown file is moved aside, never overwritten; a row that
+    // cannot be read is left out, the other rows come back and a copy of the file is kept
+    // aside. Discs and sheets are read again without any dialog (see MvVideoModel's quiet
+    // loaders); one that is not there is listed like a missing file.
     RestoreResult restore();
     // restore(), with the problems told to the person through message boxes over parent.
     RestoreResult restoreAndFollow(QWidget* parent);
@@ -75,6 +85,8 @@ private slots:
 private:
     QJsonObject rowToJson(MvVideoModelItem* item, QStringList* skipped) const;
     QJsonObject mediaToJson(MvVideoModelItem* item) const;
+    QJsonObject discToJson(MvVideoModelItem* disc) const;
+    QJsonArray discRowsToJson(MvVideoModelItem* parent) const;
     QJsonArray outputsToJson(const QList<MvMediaOutputItem*>& outputs) const;
     QJsonObject inputToJson(MvVideoModelItem* item) const;
     QString profileName(MvMediaOutputItem* output) const;
@@ -83,8 +95,10 @@ private:
     void removeUnusedTextImages(const QJsonObject& document) const;
     void applyWatermark(const QJsonObject& saved, CIInput* record, MvWatermarkHelper* watermark) const;
 
-    bool rowsFromJson(const QJsonArray& rows, QList<MvVideoModelItem*>* built,
-                      QList<QJsonObject>* builtRows, RestoreResult* result, QString* error);
+    // error: the row cannot be read at all; damagedEntries: titles, chapters, playlists or
+    // tracks of a disc row that cannot be read, left out while the others come back.
+    void restoreRow(const QJsonObject& row, RestoreResult* result, QString* error,
+                    QStringList* damagedEntries);
     void applyTrimState(MvVideoModelItem* item, const QJsonObject& row) const;
     MvVideoModelItem* mediaFromJson(const QJsonObject& row, RestoreResult* result,
                                     QString* error);
@@ -92,10 +106,18 @@ private:
                                      QString* error);
     MvVideoModelItem* trimFromJson(const QJsonObject& row, RestoreResult* result,
                                    QString* error);
+    bool discFromJson(const QJsonObject& row, RestoreResult* result, QString* error,
+                      QStringList* damagedEntries);
+    QJsonArray readableEntries(const QJsonArray& entries, bool tracks, const QString& where,
+                               QStringList* damagedEntries) const;
+    void shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
+                       const QString& disc, RestoreResult* result) const;
+    void applyMediaState(MvMediaItem* item, const QJsonObject& saved) const;
     void applyInput(MvVideoModelItem* item, const QJsonObject& input) const;
     void applyOutputs(const QList<MvMediaOutputItem*>& outputs, const QJsonArray& saved) const;
     QModelIndex profileIndex(const QString& name) const;
-    QString keepAside(const QString& why);
+    // Moved aside, or with copy a copy kept aside while the file goes on being written.
+    QString keepAside(const QString& why, bool copy = false);
 
     QPointer<MvVideoModel> m_model;
     QString m_filePath;

@@ -43,3 +43,13 @@ Qt::ItemFlags MvCUEItem::flags(const QString& key)
         return Qt::NoItemFlags;
     return Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate;
 }
+
+QString MvCUEItem::sheetPath() const
+{
+    return m_sheetPath;
+}
+
+void MvCUEItem::setSheetPath(const QString& path)
+{
+    m_sheetPath = path;
+}

@@ -48,3 +48,13 @@ void MvCUEMediaItem::initMediaItem(const QString& performer, const QString& file
         first->setProfileWithName(profileIndex, baseName);
     input->apply3DFromProfile(profileIndex, nullptr);
 }
+
+int MvCUEMediaItem::trackNumber() const
+{
+    return m_trackNumber;
+}
+
+void MvCUEMediaItem::setTrackNumber(int number)
+{
+    m_trackNumber = number;
+}

@@ -30,6 +30,14 @@ public:
     void initMediaItem(const QString& performer, const QString& filePath,
                        const QModelIndex& profileIndex, AVFileMediaInfo* mediaInfo,
                        QImage thumbnail, bool thumbnailValid);
+
+    // The track's number in its sheet, from 1; the audio file and offset alone do not tell
+    // two tracks of one file apart once the sheet has changed.
+    int trackNumber() const;
+    void setTrackNumber(int number);
+
+private:
+    int m_trackNumber = 0;
 };
 
 #endif // MVCUEMEDIAITEM_H

@@ -169,6 +169,22 @@ void MvLoadDVDThread::setLoadParams(const QString& discRoot, int mode, const QSt
     m_profileIndex = profileIndex;
 }
 
+QStringList MvLoadDVDThread::titleSetFiles(const QString& discRoot)
+{
+    const QString withoutSlash = discRoot.left(discRoot.size() - 1);
+    if (QFileInfo(withoutSlash).isDir()) {
+        const QStringList entries = QDir(discRoot + QStringLiteral("VIDEO_TS"))
+                                        .entryList({ QStringLiteral("*.IFO") }, QDir::Files);
+        if (!entries.isEmpty()) {
+            QStringList files;
+            for (const QString& entry : entries)
+                files << discRoot + QStringLiteral("VIDEO_TS/") + entry;
+            return files;
+        }
+    }
+    return DvdInfoReader::titleSetIfoPaths(discRoot);
+}
+
 bool MvLoadDVDThread::isSucceeded() const
 {
     return m_succeeded;

@@ -36,6 +36,11 @@ public:
                        DvdInfoReader* reader, MvVideoModel* model, bool flag,
                        QModelIndex profileIndex);
 
+    // The title sets of the disc at discRoot (ends with "/"): a folder's IFO files as the folder
+    // lists them; an image's, and a disc mounted with lower-case names, from the disc's own
+    // title table. Empty when there is no DVD there.
+    static QStringList titleSetFiles(const QString& discRoot);
+
     bool isSucceeded() const;
     QString errorString() const;
     bool isItemLoaded() const;

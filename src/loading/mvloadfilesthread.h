@@ -70,6 +70,12 @@ public:
     // named like it (album.cue, album.flac); empty when there is none.
     static QString cueTrackFilePath(const QString& cuePath, const QString& trackFile);
 
+    // Builds the sheet's item tree for one profile: true with item set, false with item null
+    // and the reason in error. Runs on the thread it is called on too (a sheet read back at
+    // start), with the items then on that thread.
+    bool loadCUEFile(const QString& cuePath, QString& error, bool audioRequired,
+                     QModelIndex profileIndex, MvCUEItem*& item);
+
 signals:
     void startLoadSingleFile(QString strFilePath);
     void loadFileResult(QString strFilePath, bool bLoadResult, QString strError,
@@ -78,11 +84,6 @@ signals:
 
 protected:
     void run() override;
-
-    // Builds the sheet's item tree for one profile: true with item set, false with item null
-    // and the reason in error.
-    bool loadCUEFile(const QString& cuePath, QString& error, bool audioRequired,
-                     QModelIndex profileIndex, MvCUEItem*& item);
 
 private:
     struct Prepared;

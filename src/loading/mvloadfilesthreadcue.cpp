@@ -73,6 +73,7 @@ bool MvLoadFilesThread::loadCUEFile(const QString& cuePath, QString& error, bool
     const CueSheetReader reader(cuePath);
     auto sheet = std::make_unique<MvCUEItem>(m_model);
     sheet->setName(QFileInfo(cuePath).fileName());
+    sheet->setSheetPath(cuePath);
 
     QHash<QString, TrackFileProbe> probes;
     for (int i = 0; i < reader.getTrackNumber() && !isCancelled(); ++i) {
@@ -112,6 +113,7 @@ bool MvLoadFilesThread::loadCUEFile(const QString& cuePath, QString& error, bool
         auto* track = new MvCUEMediaItem(m_model);
         track->initMediaItem(reader.getTitlePerformer(i, 0), path, profileIndex, &description,
                              probe->thumbnail, probe->gotThumbnail);
+        track->setTrackNumber(i + 1);
         if (CIInputBase* record = track->inputRecord())
             record->trimOffset = start;
         sheet->appendItem(track);

@@ -21,7 +21,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -99,7 +101,6 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     }
     m_discDialogParent = parent;
     m_bdProfileIndex = profileIndex;
-    const QString volumeLabel = JoFileUtils::getCDVolumeName(path);
     BluRayInfoReader::setLimitInfoMsgUrl(
         JoProductInfo::instance()->extendParam(QStringLiteral("BDLimitInfoMsgUrl")));
 
@@ -119,20 +120,8 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     dialog->show();
     QCoreApplication::processEvents();
 
-    // The tree of this mode is read again from scratch.
-    QPointer<MvVideoModelItem>& kept = mode == 1 ? m_bdPlaylistItem : m_bdFileItem;
-    if (MvVideoModelItem* old = kept.data()) {
-        kept.clear();
-        m_root->takeChildItem(old);
-        delete old;
-    }
-
-    auto* thread = new MvLoadBDThread();
-    thread->setClientParams(newLoad, machineId);
-    thread->setLoadParams(volumeLabel, path, mode, this, flag, profileIndex);
-
+    MvLoadBDThread* thread = makeBDLoad(path, flag, profileIndex, mode, newLoad, machineId);
     m_bdLoadParent = parent;
-    connect(thread, &MvLoadBDThread::LoadBDFinish, this, &MvVideoModel::onLoadBDFinished);
     connect(thread, &QThread::finished, dialog, &QDialog::accept);
     connect(thread, &MvLoadBDThread::BDParserInfo, dialog,
             &MvAddDVDProcessingDlg::setAddDVDProcessingInfo);
@@ -140,8 +129,6 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     connect(thread, &MvLoadBDThread::ShowReportMessage, this, &MvVideoModel::showBDReportMessage,
             Qt::BlockingQueuedConnection);
 
-    // Known now, while the disc is in: once it is taken out its mount point is a plain folder.
-    m_bdDriveDevice = JoFileUtils::opticalDeviceAt(path);
     thread->start(QThread::InheritPriority);
     dialog->exec();
     // exec() may have been answered without a loop of its own (tests): the worker can still
@@ -153,15 +140,8 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_bdLoadParent = nullptr;
 
-    bool result = thread->isSucceeded();
-    QString message = result ? QString() : thread->errorString();
-    // A run that ended well but whose tree was dropped (the disc left the drive) took nothing in.
-    if (result && !thread->isStoppedByService() && !bdItemOfMode(mode)) {
-        result = false;
-        message = tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check "
-                     "your Blu-ray Drive and make sure your computer can identify it, then load "
-                     "again.");
-    }
+    const QString message = bdLoadFailure(thread, mode);
+    const bool result = message.isEmpty();
     if (!result) {
         if (!thread->isReportNeeded()) {
             JoMessageBox::information(parent, tr("Load Blu-ray"), message, QDialogButtonBox::Ok,
@@ -189,6 +169,74 @@ bool MvVideoModel::appendBD(const QString& path, bool flag, const QModelIndex& p
     return result;
 }
 
+bool MvVideoModel::loadBDQuietly(const QString& discPath, int mode,
+                                 const QModelIndex& profileIndex, const DiscShaper& shape,
+                                 QString* error)
+{
+    if (!QFileInfo::exists(discPath)) {
+        *error = tr("There is no Blu-ray at \"%1\".").arg(QDir::toNativeSeparators(discPath));
+        return false;
+    }
+    if (hasBDItem()) {
+        *error = tr("Another Blu-ray is in the list already.");
+        return false;
+    }
+    m_bdProfileIndex = profileIndex;
+    MvVideoModelItem* nextFocus = nullptr;
+    clearBDModel(nextFocus);
+    BluRayInfoReader::initBDCache(true);
+    // A load like the person's own, except that the disc service's answers raise no prompt:
+    // nothing is connected to its reports.
+    MvLoadBDThread* thread = makeBDLoad(discPath, false, profileIndex, mode, true, nullptr);
+    m_discShaper = shape;
+    waitForDiscThread(thread);
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_discShaper = nullptr;
+    QString failure = bdLoadFailure(thread, mode);
+    if (failure.isEmpty() && thread->isStoppedByService())
+        failure = tr("Failed to load Blu-ray.");
+    m_bdEncrypted = thread->isDiscEncrypted();
+    thread->deleteLater();
+    if (!failure.isEmpty()) {
+        *error = failure;
+        return false;
+    }
+    return true;
+}
+
+MvLoadBDThread* MvVideoModel::makeBDLoad(const QString& path, bool flag,
+                                         const QModelIndex& profileIndex, int mode,
+                                         bool newLoad, const char* machineId)
+{
+    // The tree of this mode is read again from scratch.
+    QPointer<MvVideoModelItem>& kept = mode == 1 ? m_bdPlaylistItem : m_bdFileItem;
+    if (MvVideoModelItem* old = kept.data()) {
+        kept.clear();
+        m_root->takeChildItem(old);
+        delete old;
+    }
+    auto* thread = new MvLoadBDThread();
+    thread->setClientParams(newLoad, machineId);
+    thread->setLoadParams(JoFileUtils::getCDVolumeName(path), path, mode, this, flag,
+                          profileIndex);
+    connect(thread, &MvLoadBDThread::LoadBDFinish, this, &MvVideoModel::onLoadBDFinished);
+    // Known now, while the disc is in: once it is taken out its mount point is a plain folder.
+    m_bdDriveDevice = JoFileUtils::opticalDeviceAt(path);
+    return thread;
+}
+
+QString MvVideoModel::bdLoadFailure(MvLoadBDThread* thread, int mode)
+{
+    if (!thread->isSucceeded())
+        return thread->errorString();
+    // A run that ended well but whose tree was dropped (the disc left the drive) took nothing in.
+    if (!thread->isStoppedByService() && !bdItemOfMode(mode))
+        return tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check "
+                  "your Blu-ray Drive and make sure your computer can identify it, then load "
+                  "again.");
+    return QString();
+}
+
 void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDiscPath)
 {
     if (!pBDItem)
@@ -202,6 +250,17 @@ void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDis
         && JoFileUtils::hasDiscLeft(strDiscPath, m_bdDriveDevice, QStringLiteral("BDMV"))) {
         delete pBDItem;
         return;
+    }
+    if (nMode == 1)
+        pBDItem->sortByDuration();
+    else
+        pBDItem->sortByNumber();
+    if (m_discShaper) {
+        m_discShaper(pBDItem);
+        if (pBDItem->itemCount() == 0) {
+            delete pBDItem;
+            return;
+        }
     }
     m_bdLoadMode = nMode;
     m_bdDiscPath = strDiscPath;
@@ -224,10 +283,6 @@ void MvVideoModel::onLoadBDFinished(int nMode, MvBDItem* pBDItem, QString strDis
     pBDItem->setParentItem(m_root);
     pBDItem->setThumbnail(imgThumbBDImage());
     pBDItem->setDecorationThumbnail(imgThumbBDImageSmall());
-    if (nMode == 1)
-        pBDItem->sortByDuration();
-    else
-        pBDItem->sortByNumber();
     m_root->insertChildItem(pBDItem, row);
 }
 

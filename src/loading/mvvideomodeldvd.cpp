@@ -19,7 +19,9 @@
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 
 namespace {
 
@@ -93,6 +95,66 @@ bool MvVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag,
         m_dvdLoadingMode = mode;
     }
 
+    MvLoadDVDThread* thread = makeDVDLoad(root, mode, ifoFiles, flag, profileIndex);
+    // Made anew for every load and gone with it: nothing of one load reaches the next.
+    auto* dialog = new MvAddDVDProcessingDlg(m_discDialogParent);
+    dialog->adjustSize();
+    dialog->setModal(true);
+    dialog->show();
+    connect(thread, &QThread::finished, dialog, &QDialog::accept);
+    connect(thread, &MvLoadDVDThread::dvdParserInfo, dialog, &MvAddDVDProcessingDlg::setAddDVDProcessingInfo);
+    connect(dialog, &MvAddDVDProcessingDlg::userCanceled, thread, &MvLoadDVDThread::userCanceled);
+    thread->start(QThread::InheritPriority);
+    dialog->exec();
+    // The dialog closes on the thread's finished(); make sure the run is over before reading it.
+    thread->wait();
+    delete dialog;
+
+    const QString failure = finishDVDLoad(thread);
+    if (!failure.isEmpty())
+        JoMessageBox::information(m_discDialogParent, tr("Load DVD Failed"), failure,
+                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
+                                  QDialogButtonBox::Cancel);
+    return failure.isEmpty();
+}
+
+bool MvVideoModel::loadDVDQuietly(const QString& discPath, int mode,
+                                  const QModelIndex& profileIndex, const DiscShaper& shape,
+                                  QString* error)
+{
+    QString root = QDir::fromNativeSeparators(discPath);
+    if (!root.endsWith(QLatin1Char('/')))
+        root += QLatin1Char('/');
+    const QStringList ifoFiles = MvLoadDVDThread::titleSetFiles(root);
+    if (ifoFiles.isEmpty()) {
+        *error = tr("There is no readable DVD at \"%1\".").arg(QDir::toNativeSeparators(discPath));
+        return false;
+    }
+    if (hasDVDItem()) {
+        *error = tr("Another DVD is in the list already.");
+        return false;
+    }
+    m_dvdLoadingMode = mode;
+    m_discShaper = shape;
+    MvLoadDVDThread* thread = makeDVDLoad(root, mode, ifoFiles, false, profileIndex);
+    waitForDiscThread(thread);
+    const QString failure = finishDVDLoad(thread);
+    m_discShaper = nullptr;
+    if (!failure.isEmpty()) {
+        *error = failure;
+        return false;
+    }
+    if (!getDVDItem()) {
+        *error = tr("None of the saved titles is on the disc any more.");
+        return false;
+    }
+    return true;
+}
+
+MvLoadDVDThread* MvVideoModel::makeDVDLoad(const QString& root, int mode,
+                                            const QStringList& ifoFiles, bool flag,
+                                            const QModelIndex& profileIndex)
+{
     m_dvdEncrypted = false;
     MvVideoModelItem* nextFocus = nullptr;
     removeDVDItem(nextFocus);
@@ -100,49 +162,43 @@ bool MvVideoModel::appendDVDIfos(const QStringList& ifoFiles, bool flag,
     // A child of the model, so that the model's end takes it along.
     m_dvdReader = new DvdInfoReader(this);
 
-    // Made anew for every load and gone with it: nothing of one load reaches the next.
-    auto* dialog = new MvAddDVDProcessingDlg(m_discDialogParent);
-    dialog->adjustSize();
-    dialog->setModal(true);
-    dialog->show();
-
     auto* thread = new MvLoadDVDThread(this);
     thread->setLoadParams(root, mode, ifoFiles, m_dvdReader, this, flag, profileIndex);
     connect(thread, &MvLoadDVDThread::loadDVDItem, this, &MvVideoModel::onLoadDVDFinished);
-    connect(thread, &QThread::finished, dialog, &QDialog::accept);
-    connect(thread, &MvLoadDVDThread::dvdParserInfo, dialog, &MvAddDVDProcessingDlg::setAddDVDProcessingInfo);
-    connect(dialog, &MvAddDVDProcessingDlg::userCanceled, thread, &MvLoadDVDThread::userCanceled);
-
     m_dvdDiscLeft = false;
     // Known now, while the disc is in: once it is taken out its mount point is a plain folder.
     m_dvdDriveDevice = JoFileUtils::opticalDeviceAt(root);
-    thread->start(QThread::InheritPriority);
-    dialog->exec();
-    // The dialog closes on the thread's finished(); make sure the run is over before reading it.
-    thread->wait();
-    delete dialog;
+    return thread;
+}
 
-    bool result = true;
-    if (!thread->isSucceeded()) {
-        JoMessageBox::information(m_discDialogParent, tr("Load DVD Failed"), thread->errorString(),
-                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
-                                  QDialogButtonBox::Cancel);
-        result = false;
-    } else if (m_dvdDiscLeft) {
-        // The disc left the drive while it was read: the tree was dropped, and the user is told.
-        JoMessageBox::information(m_discDialogParent, tr("Load DVD Failed"), drivePromptText(),
-                                  QDialogButtonBox::Ok, QDialogButtonBox::NoButton,
-                                  QDialogButtonBox::Cancel);
-        result = false;
-    }
-    if (!thread->isItemLoaded() || m_dvdDiscLeft)
+QString MvVideoModel::finishDVDLoad(MvLoadDVDThread* thread)
+{
+    thread->wait();
+    // The hand-over was queued before the thread ended.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    QString failure;
+    if (!thread->isSucceeded())
+        failure = thread->errorString();
+    else if (m_dvdDiscLeft)
+        // The disc left the drive while it was read: the tree was dropped.
+        failure = drivePromptText();
+    if (!thread->isItemLoaded() || m_dvdDiscLeft || !getDVDItem())
         releaseDVDReader();
     else
         m_dvdReader->setUserCanceled(false);   // previews and conversions read through it next
     if (thread->hasEncryptedTitle())
         m_dvdEncrypted = true;
     thread->deleteLater();
-    return result;
+    return failure;
+}
+
+void MvVideoModel::waitForDiscThread(QThread* thread)
+{
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start(QThread::InheritPriority);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    thread->wait();
 }
 
 void MvVideoModel::onLoadDVDFinished(MvDVDItem* item, QString path)
@@ -165,6 +221,13 @@ void MvVideoModel::onLoadDVDFinished(MvDVDItem* item, QString path)
         item->sortByDuration();
     else if (m_dvdLoadingMode == 2)
         item->sortByNumber();
+    if (m_discShaper) {
+        m_discShaper(item);
+        if (item->itemCount() == 0) {
+            delete item;
+            return;
+        }
+    }
     m_root->insertChildItem(item, -1);
 }
 
@@ -234,6 +297,11 @@ bool MvVideoModel::isAnyDVDEncryption()
             return true;
     }
     return false;
+}
+
+int MvVideoModel::dvdLoadingMode() const
+{
+    return m_dvdLoadingMode;
 }
 
 DvdInfoReader* MvVideoModel::dvdInfoReader() const

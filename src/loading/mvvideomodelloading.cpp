@@ -290,6 +290,29 @@ void MvVideoModel::onLoadedCUEFile(MvCUEItem* pCUEItem, QString)
     m_addFileProcessingDlg->setValue(m_loadRequest->succeeded + m_loadRequest->failed);
 }
 
+MvCUEItem* MvVideoModel::loadCUESheetQuietly(const QString& path, const QModelIndex& profileIndex,
+                                              QString* error)
+{
+    if (!QFileInfo(path).isFile()) {
+        *error = tr("File doesn't exist.");
+        return nullptr;
+    }
+    loadDefaultThumbnails();
+    MvLoadFilesThread loader;
+    loader.setLoadParams({ path }, false, kLoadThumbnailSize, m_fileInputFilter, this,
+                         { profileIndex });
+    MvCUEItem* sheet = nullptr;
+    QString reason;
+    if (!loader.loadCUEFile(path, reason, false, profileIndex, sheet) || !sheet) {
+        *error = reason;
+        return nullptr;
+    }
+    sheet->setParentItem(m_root);
+    sheet->setThumbnail(imgThumbCueImage());
+    sheet->setDecorationThumbnail(imgThumbCueImageSmall());
+    return sheet;
+}
+
 void MvVideoModel::onUserCancelAddFileProcess()
 {
     if (m_loadFilesThread)

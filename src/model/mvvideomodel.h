@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class MvVideoModelItem;
@@ -31,7 +32,11 @@ class MvVideoItem;
 class MvCUEItem;
 class MvDVDItem;
 class MvBDItem;
+class MvDiscItem;
+class MvLoadDVDThread;
+class MvLoadBDThread;
 class DvdInfoReader;
+class QThread;
 class QWidget;
 
 Q_MOC_INCLUDE("model/mvvideoitem.h")
@@ -211,6 +216,23 @@ public:
     bool isAnyDVDEncryption();
     // The reader of the loaded DVD; null when none is loaded.
     DvdInfoReader* dvdInfoReader() const;
+    // The loading mode the DVD in the list was read with.
+    int dvdLoadingMode() const;
+
+    // The disc and sheet loads of a list read back at start: the same readers and loaders as
+    // above, but without a question, a mode or progress dialog, the disc service's prompts or
+    // a message: the reason of a failure goes to error. shape is given the new disc tree before
+    // it joins the list, to drop, order and edit its rows; a tree it empties is not taken in.
+    // A disc of a kind already in the list is not loaded.
+    using DiscShaper = std::function<void(MvDiscItem* disc)>;
+    bool loadDVDQuietly(const QString& discPath, int mode, const QModelIndex& profileIndex,
+                        const DiscShaper& shape, QString* error);
+    bool loadBDQuietly(const QString& discPath, int mode, const QModelIndex& profileIndex,
+                       const DiscShaper& shape, QString* error);
+    // The sheet's tree as adding the sheet builds it, not yet in the list; null with the
+    // reason in error (loading/mvvideomodelloading.cpp).
+    MvCUEItem* loadCUESheetQuietly(const QString& path, const QModelIndex& profileIndex,
+                                   QString* error);
 
     // Blu-ray loading (loading/mvvideomodelbluray.cpp): one disc at a time, read in playlist
     // mode (1) or file mode (any other value); the tree of each mode is kept once read, so
@@ -343,6 +365,11 @@ private:
     MvLoadFilesThread* m_loadFilesThread = nullptr;
 
     // DVD loading (loading/mvvideomodeldvd.cpp)
+    // The load's thread, not started, that hands its tree to onLoadDVDFinished; finishDVDLoad,
+    // once the thread is over, gives the failure's message (empty after a success).
+    MvLoadDVDThread* makeDVDLoad(const QString& root, int mode, const QStringList& ifoFiles,
+                                  bool flag, const QModelIndex& profileIndex);
+    QString finishDVDLoad(MvLoadDVDThread* thread);
     void releaseDVDReader();
     // Called after removals: a reader no DVD-sourced item needs any more goes.
     void releaseDVDReaderIfUnused();
@@ -357,6 +384,16 @@ private:
     // that the user removes is deleted by the removal, and its pointer goes null.
     // The held-aside tree, and with shownToo the shown one, are deleted; the mode becomes -1.
     void releaseBDItems(bool shownToo);
+    // The load's thread, not started, that hands its tree to onLoadBDFinished.
+    MvLoadBDThread* makeBDLoad(const QString& path, bool flag, const QModelIndex& profileIndex,
+                                int mode, bool newLoad, const char* machineId);
+    // The failure's message of a load that ended (empty after a success).
+    QString bdLoadFailure(MvLoadBDThread* thread, int mode);
+    // Starts a disc thread and lets its hand-overs arrive, without a dialog and without taking
+    // the person's input, until the thread is over.
+    static void waitForDiscThread(QThread* thread);
+    // Set only during a quiet disc load: the caller's shaping of the tree it reads.
+    DiscShaper m_discShaper;
     QPointer<MvVideoModelItem> m_bdPlaylistItem;
     QPointer<MvVideoModelItem> m_bdFileItem;
     QString m_bdDiscPath;

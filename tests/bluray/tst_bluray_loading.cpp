@@ -13,6 +13,7 @@
 #include "loading/mvbditem.h"
 #include "loading/mvdiscpath.h"
 #include "loading/mvbdmediaitem.h"
+#include "loading/mvdiscitem.h"
 #include "loading/mvloadbdthread.h"
 #include "loading/raichmessagebox.h"
 #include "model/mvmediainputitem.h"
@@ -185,6 +186,8 @@ private slots:
     void discTakenOutWhileLoading();
     void pathsThatAreBluRayDiscs_data();
     void pathsThatAreBluRayDiscs();
+    void quietLoadAsksNothing_data();
+    void quietLoadAsksNothing();
 
     void serviceMessageIsShownAsText_data();
     void serviceMessageIsShownAsText();
@@ -834,6 +837,70 @@ void TestBluRayLoading::pathsThatAreBluRayDiscs()
         path = disc + QStringLiteral("/BDMV/STREAM/00001.m2ts");
     }
     QCOMPARE(MvDiscPath::kindOf(path), bluray ? MvDiscPath::BluRay : MvDiscPath::Files);
+}
+
+void TestBluRayLoading::quietLoadAsksNothing_data()
+{
+    QTest::addColumn<QString>("disc");   // "written", "empty folder" or "nothing"
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("loadedBefore");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("playlists") << "written" << 1 << false << QString();
+    QTest::newRow("stream files") << "written" << 0 << false << QString();
+    QTest::newRow("a folder without a disc") << "empty folder" << 1 << false
+                                              << QString("Can not read Blu-ray Drive correctly");
+    QTest::newRow("nothing there") << "nothing" << 1 << false << QString("There is no Blu-ray at");
+    QTest::newRow("a Blu-ray in the list") << "written" << 1 << true
+                                           << QString("Another Blu-ray is in the list already.");
+}
+
+// The load of a list read back at start: no question, progress dialog, remedies box or
+// message, whatever happens; the tree is shaped before it joins the list.
+void TestBluRayLoading::quietLoadAsksNothing()
+{
+    QFETCH(QString, disc);
+    QFETCH(int, mode);
+    QFETCH(bool, loadedBefore);
+    QFETCH(QString, message);
+    QString path = m_dir->filePath(QStringLiteral("absent"));
+    if (disc == QLatin1String("written"))
+        path = writeDisc(QStringLiteral("QUIET"));
+    else if (disc == QLatin1String("empty folder"))
+        QVERIFY(QDir().mkpath(path = m_dir->filePath(QStringLiteral("EMPTY"))));
+    QVERIFY(!path.isEmpty());
+    auto model = newModel();
+    if (loadedBefore) {
+        const QString other = writeDisc(QStringLiteral("OTHER"));
+        DialogWatch watch;
+        QVERIFY(load(*model, other, 1));
+    }
+    MvVideoModelItem* before = model->getBDItem();
+
+    DialogWatch watch;
+    JoScriptedMessageAnswerer answers;
+    int shaped = 0;
+    bool attachedWhenShaped = true;
+    QString error;
+    const bool loaded = model->loadBDQuietly(
+        QDir::toNativeSeparators(path), mode, m_profile,
+        [&](MvDiscItem* tree) {
+            ++shaped;
+            attachedWhenShaped = model->isItemAttached(tree);
+        },
+        &error);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(watch.progressDialogs + watch.remedyBoxes, 0);
+    QCOMPARE(loaded, message.isEmpty());
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    if (loaded) {
+        QCOMPARE(shaped, 1);
+        QVERIFY(!attachedWhenShaped);
+        QVERIFY(model->getBDItem());
+        QCOMPARE(model->bdLoadMode(), mode);
+        QCOMPARE(model->getBDItem()->itemCount(), mode == 1 ? 2 : 5);
+    } else {
+        QCOMPARE(model->getBDItem(), before);
+    }
 }
 
 void TestBluRayLoading::serviceMessageIsShownAsText_data()

@@ -89,6 +89,7 @@ private slots:
     void trackFilePaths_data();
     void trackFilePaths();
     void convertedTrackHoldsOnlyItsAudio();
+    void quietLoadBuildsTheSameTree();
 
 private:
     std::unique_ptr<CueModel> newModel();
@@ -447,6 +448,59 @@ void TstCueLoading::convertedTrackHoldsOnlyItsAudio()
         QVERIFY(own > 1e-3);
         QVERIFY2(before < own / 1000.0, qPrintable(QString::number(before / own)));
         QVERIFY2(after < own / 1000.0, qPrintable(QString::number(after / own)));
+    }
+}
+
+
+// The sheet of a list read back at start: the tree adding the sheet builds, with each track's
+// number and the sheet's path, made without a dialog and not yet in the list.
+void TstCueLoading::quietLoadBuildsTheSameTree()
+{
+    const QString audio = CueFixtures::copyTo(m_tones, m_dir->path(), "album.flac");
+    const QString sheet = CueFixtures::writeFile(m_dir->path(), "album.cue",
+                                                 CueFixtures::threeToneSheet("album.flac"));
+    QVERIFY(!audio.isEmpty() && !sheet.isEmpty());
+    const QModelIndex wav = m_profiles->indexOfProfile(kWav);
+    auto added = newModel();
+    QVERIFY(load(*added, { sheet }, { wav }));
+    MvCUEItem* reference = sheetAt(*added, 0);
+    QVERIFY(reference);
+    QCOMPARE(reference->sheetPath(), sheet);
+
+    auto model = newModel();
+    QStringList dialogs;
+    const JoDialogBase::ExecAnswerer previous =
+        JoDialogBase::setExecAnswerer([&dialogs](JoDialogBase* dialog, int* result) {
+            // Answered at once: a dialog that should not come fails the test, it does not wait.
+            dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
+            *result = QDialog::Rejected;
+            return true;
+        });
+    QString error;
+    std::unique_ptr<MvCUEItem> quiet(model->loadCUESheetQuietly(sheet, wav, &error));
+    const std::unique_ptr<MvCUEItem> missing(
+        model->loadCUESheetQuietly(m_dir->filePath("gone.cue"), wav, &error));
+    JoDialogBase::setExecAnswerer(previous);
+    QVERIFY2(dialogs.isEmpty(), qPrintable(dialogs.join(", ")));
+    QVERIFY(!missing);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(quiet);
+    QVERIFY(!model->isItemAttached(quiet.get()));
+    QCOMPARE(model->rootItem()->itemCount(), 0);
+    QCOMPARE(m_filesAppended, 1);   // the added one's only
+    QCOMPARE(quiet->sheetPath(), sheet);
+    QCOMPARE(quiet->name(), reference->name());
+    QCOMPARE(quiet->itemCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        MvCUEMediaItem* track = trackAt(quiet.get(), row);
+        MvCUEMediaItem* same = trackAt(reference, row);
+        QVERIFY(track && same);
+        QCOMPARE(track->trackNumber(), row + 1);
+        QCOMPARE(same->trackNumber(), row + 1);
+        QCOMPARE(track->name(), same->name());
+        QCOMPARE(track->outputItem(0)->baseName(), same->outputItem(0)->baseName());
+        QCOMPARE(double(track->input()->trimOffset), double(same->input()->trimOffset));
+        QCOMPARE(double(track->input()->mediaInfo.duration), double(same->input()->mediaInfo.duration));
     }
 }
 

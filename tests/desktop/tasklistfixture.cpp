@@ -1,10 +1,21 @@
 #include "tasklistfixture.h"
 
+#include "host/mvbluraycontroller.h"
 #include "host/mvconverterwindow.h"
+#include "host/mvdvdcontroller.h"
+
+#include "bluraytestdisc.h"
+#include "cuefixtures.h"
+#include "dvdfixtures.h"
+
+#include "loading/mvcueitem.h"
+#include "loading/mvdvdchapteritemcontainer.h"
+#include "loading/mvdvdtitleitem.h"
 
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "model/mvcrophelper.h"
+#include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvvideomodel.h"
@@ -15,6 +26,7 @@
 #include "profiles/mvprofilemodel.h"
 
 #include "engine/mediarecords.h"
+#include "framework/josettings.h"
 #include "support/testmedia.h"
 
 #include <QApplication>
@@ -186,4 +198,164 @@ bool TaskListFixture::buildTenRows(MvConverterWindow* window, const QStringList&
     if (model->rowCount() != 10)
         return fail(error, QStringLiteral("%1 rows instead of ten").arg(model->rowCount()));
     return true;
+}
+
+namespace {
+
+MvVideoModelItem* childWithSource(MvVideoModelItem* parent, const QString& source)
+{
+    for (int n = 0; parent && n < parent->itemCount(); ++n) {
+        auto* media = qobject_cast<MvMediaItem*>(parent->item(n));
+        if (media && media->inputItem() && media->inputItem()->sourcePath() == source)
+            return media;
+    }
+    return nullptr;
+}
+
+void editItem(MvVideoModel* model, MvVideoModelItem* item, double brightness, int volume,
+              int cropLeft)
+{
+    CIInput edited = *item->input();
+    edited.flags = CI_FLAG_EFFECT | CI_FLAG_CROP;
+    edited.effect.brightness = brightness;
+    edited.effect.volume = volume;
+    edited.crop = { cropLeft, 2, 320, 200 };
+    MvCropHelper crop;
+    item->updateInputData(&edited, &crop, nullptr);
+    model->notifyIndexEditDataChanged(model->itemIndex(item, 0));
+}
+
+bool removeRow(MvVideoModel* model, MvVideoModelItem* item)
+{
+    MvVideoModelItem* nextFocus = nullptr;
+    return item && model->removeIndex(model->itemIndex(item, 0), nextFocus);
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QFileInfoList entries = QDir(from).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir() ? !copyFolder(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+// A copy of the test DVD of its own, so that a test can take it away.
+bool addDvdRow(MvConverterWindow* window, const QString& folder, QString* path, QString* error)
+{
+    MvVideoModel* model = window->videoModel();
+    const QString original = DvdFixtures::mainDisc();
+    if (original.isEmpty())
+        return fail(error, DvdFixtures::lastError());
+    *path = QDir(folder).filePath(QStringLiteral("dvd"));
+    if (!copyFolder(original, *path))
+        return fail(error, QStringLiteral("the DVD cannot be copied"));
+    const QString disc = *path + QLatin1Char('/');
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
+    JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/DVDLoadingMode"), 2);
+    if (!window->dvdController()->loadDisc(disc) || !model->getDVDItem())
+        return fail(error, QStringLiteral("the DVD did not load"));
+    MvVideoModelItem* dvd = model->getDVDItem();
+    auto* title2 = qobject_cast<MvDVDTitleItem*>(
+        childWithSource(dvd, QStringLiteral("udvd:%1/2").arg(disc)));
+    MvVideoModelItem* title4 = childWithSource(dvd, QStringLiteral("udvd:%1/4").arg(disc));
+    if (!title2 || !title4 || !title2->chapterContainer()
+        || title2->chapterContainer()->itemCount() != 3)
+        return fail(error, QStringLiteral("the DVD's titles are not as expected"));
+    if (!removeRow(model, childWithSource(dvd, QStringLiteral("udvd:%1/1").arg(disc))))
+        return fail(error, QStringLiteral("title 1 cannot be removed"));
+    model->moveTop(model->itemIndex(title4, 0));
+
+    editItem(model, title2, 21.0, 200, 4);
+    title2->input()->trimStart = 1.5;
+    title2->input()->trimLength = 6.0;
+    model->notifyIndexEditDataChanged(model->itemIndex(title2, 0));
+    if (!model->addItemOutput(model->itemIndex(title2, 0)) || title2->outputCount(false) != 2)
+        return fail(error, QStringLiteral("no second output on title 2"));
+    const QModelIndex mp3 = model->profileModel()->indexOfProfile(QStringLiteral("MP3 Audio"));
+    title2->outputItem(1)->setProfileWithName(mp3, QStringLiteral("title 2 sound"));
+
+    MvDVDChapterItemContainer* chapters = title2->chapterContainer();
+    model->uncheckIndex(model->itemIndex(chapters->item(1), 0));
+    editItem(model, chapters->item(2), -8.0, 96, 0);
+    return true;
+}
+
+QString addBluRayRow(MvConverterWindow* window, const QString& folder, QString* error)
+{
+    MvVideoModel* model = window->videoModel();
+    const QString root = QDir(folder).filePath(QStringLiteral("bluray"));
+    if (!QDir().mkpath(root) || !BluRayTestDisc::write(root, error))
+        return QString();
+    window->bluRayController()->setMode(1);
+    if (!window->bluRayController()->loadDisc(root) || !model->getBDItem()) {
+        fail(error, QStringLiteral("the Blu-ray did not load"));
+        return QString();
+    }
+    MvVideoModelItem* bd = model->getBDItem();
+    MvVideoModelItem* longer = childWithSource(bd, QStringLiteral("ubd:%1/800").arg(root));
+    auto* shorter = qobject_cast<MvMediaItem*>(
+        childWithSource(bd, QStringLiteral("ubd:%1/10").arg(root)));
+    if (!longer || !shorter) {
+        fail(error, QStringLiteral("the Blu-ray's playlists are not as expected"));
+        return QString();
+    }
+    // The German track of the long playlist.
+    const AVFileMediaInfo& info = longer->input()->mediaInfo;
+    int german = -1;
+    for (int n = 0; n < info.audioStreamCount && n < AV_MAX_AUDIO_STREAMS; ++n) {
+        if (info.audioStreams[n].discStreamId == 0x1101)
+            german = info.audioStreams[n].streamId;
+    }
+    if (german < 0 || !longer->setAudioTrack(german)) {
+        fail(error, QStringLiteral("the second audio track cannot be chosen"));
+        return QString();
+    }
+    model->notifyIndexEditDataChanged(model->itemIndex(longer, 0));
+    model->moveTop(model->itemIndex(shorter, 0));
+    shorter->outputItem(0)->setData(QLatin1String(MvVideoModelItem::mvvideo_column_output),
+                                    QStringLiteral("short playlist"), Qt::EditRole);
+    return root;
+}
+
+bool addCueRow(MvConverterWindow* window, const QString& folder, QString* path, QString* error)
+{
+    MvVideoModel* model = window->videoModel();
+    const QString audio = CueFixtures::copyTo(CueFixtures::threeTones(), folder,
+                                              QStringLiteral("album.flac"));
+    const QString sheet = CueFixtures::writeFile(folder, QStringLiteral("album.cue"),
+                                                 CueFixtures::threeToneSheet(QStringLiteral("album.flac")));
+    if (audio.isEmpty() || sheet.isEmpty())
+        return fail(error, QStringLiteral("the sheet cannot be made"));
+    *path = sheet;
+    const int before = model->rowCount();
+    window->addFiles({ sheet });
+    if (!QTest::qWaitFor([model, before] {
+            return model->rowCount() == before + 1 && !QApplication::activeModalWidget();
+        }, 60000))
+        return fail(error, QStringLiteral("the sheet did not load"));
+    MvVideoModelItem* cue = model->itemByModelIndex(model->index(before, 0));
+    if (!cue || cue->itemType() != MvVideoModelItem::Type_CUEItem || cue->itemCount() != 3)
+        return fail(error, QStringLiteral("the sheet's tracks are not as expected"));
+    MvVideoModelItem* last = cue->item(2);
+    if (!removeRow(model, cue->item(1)))
+        return fail(error, QStringLiteral("the middle track cannot be removed"));
+    editItem(model, cue->item(0), 0.0, 300, 0);
+    model->uncheckIndex(model->itemIndex(last, 0));
+    return true;
+}
+
+} // namespace
+
+bool TaskListFixture::addDiscRows(MvConverterWindow* window, const QString& folder,
+                                  DiscRows* made, QString* error)
+{
+    if (!QDir().mkpath(folder) || !addDvdRow(window, folder, &made->dvd, error))
+        return false;
+    made->bluray = addBluRayRow(window, folder, error);
+    return !made->bluray.isEmpty() && addCueRow(window, folder, &made->sheet, error);
 }

@@ -1,5 +1,6 @@
-// Builds the ten-row task list in a real window that keeps its list the way the program does,
-// says "ready" once the list is on disk, and then waits to be killed.
+// Builds the ten-row task list (with "discs", the rows of a DVD, a Blu-ray and a sheet after
+// them) in a real window that keeps its list the way the program does, says "ready" once the
+// list is on disk, and then waits to be killed.
 
 #include "tasklistfixture.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: tasklistwriter <settings folder> <media folder>\n";
+    const bool discs = args.size() == 4 && args.at(3) == QLatin1String("discs");
+    if (args.size() != 3 && !discs) {
+        QTextStream(stderr) << "usage: tasklistwriter <settings folder> <media folder> [discs]\n";
         return 2;
     }
     JoSettings::setStorageDir(args.at(1));
@@ -29,6 +31,11 @@ int main(int argc, char* argv[])
     saver->restoreAndFollow(&window);
     QString error;
     if (!TaskListFixture::buildTenRows(&window, TaskListFixture::copyClips(args.at(2)), &error)) {
+        QTextStream(stderr) << error << '\n';
+        return 1;
+    }
+    TaskListFixture::DiscRows made;
+    if (discs && !TaskListFixture::addDiscRows(&window, args.at(2), &made, &error)) {
         QTextStream(stderr) << error << '\n';
         return 1;
     }

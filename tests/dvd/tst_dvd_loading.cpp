@@ -5,6 +5,7 @@
 
 #include "loading/mvadddvdprocessingdlg.h"
 #include "loading/mvdvdchapteritem.h"
+#include "loading/mvdiscitem.h"
 #include "loading/mvdvdchapteritemcontainer.h"
 #include "loading/mvdiscpath.h"
 #include "loading/mvdvditem.h"
@@ -148,6 +149,8 @@ private slots:
     void failuresGiveTheirMessages_data();
     void failuresGiveTheirMessages();
     void ifoListOutsideADiscFails();
+    void quietLoadAsksNothing_data();
+    void quietLoadAsksNothing();
     void damagedTitleSetIsSkipped_data();
     void damagedTitleSetIsSkipped();
     void cancelKeepsWhatWasBuilt();
@@ -507,6 +510,68 @@ void TstDvdLoading::anotherDvdAsksAndReplaces()
     QCOMPARE(model->rootItem()->itemCount(), 1);
     QCOMPARE(model->getDVDItem()->itemCount(), 1);
     QCOMPARE(pathOf(model->getDVDItem()->item(0)), QStringLiteral("udvd:%1/1").arg(DvdFixtures::twoAudioDisc()));
+}
+
+void TstDvdLoading::quietLoadAsksNothing_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("loadedBefore");
+    QTest::addColumn<bool>("emptied");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("disc read") << DvdFixtures::mainDisc() << false << false << QString();
+    QTest::newRow("titles unreadable") << DvdFixtures::onlyVideoManagerDisc() << false << false
+                                       << QStringLiteral("No valid title found.");
+    QTest::newRow("no DVD there") << DvdFixtures::noVideoTsFolder() << false << false
+                                  << QStringLiteral("There is no readable DVD at");
+    QTest::newRow("a DVD in the list") << DvdFixtures::twoAudioDisc() << true << false
+                                       << QStringLiteral("Another DVD is in the list already.");
+    QTest::newRow("every title dropped") << DvdFixtures::mainDisc() << false << true
+                                         << QStringLiteral("None of the saved titles");
+}
+
+// The load of a list read back at start: no question, no dialog and no message, whatever
+// happens; the tree is shaped before it joins the list, and a DVD already there stays.
+void TstDvdLoading::quietLoadAsksNothing()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, loadedBefore);
+    QFETCH(bool, emptied);
+    QFETCH(QString, message);
+    QVERIFY(!root.isEmpty());
+    auto model = newModel();
+    if (loadedBefore)
+        QVERIFY(loadMainDisc(*model));
+    Item* before = model->getDVDItem();
+
+    JoScriptedMessageAnswerer answers;
+    DialogScript script;
+    int shaped = 0;
+    bool attachedWhenShaped = true;
+    QString error;
+    const bool loaded = model->loadDVDQuietly(
+        root, 2, m_mp4,
+        [&](MvDiscItem* disc) {
+            ++shaped;
+            attachedWhenShaped = model->isItemAttached(disc);
+            if (emptied)
+                disc->removeAll(true);
+        },
+        &error);
+    QCOMPARE(answers.count(), 0);
+    QCOMPARE(script.progressDialogs + script.modeDialogs, 0);
+    QCOMPARE(loaded, message.isEmpty());
+    QVERIFY2(error.startsWith(message), qPrintable(error));
+    if (loaded) {
+        QCOMPARE(shaped, 1);
+        QVERIFY(!attachedWhenShaped);
+        QVERIFY(model->getDVDItem());
+        QVERIFY(model->dvdInfoReader());
+        QCOMPARE(model->dvdLoadingMode(), 2);
+        QCOMPARE(titlePaths(model->getDVDItem()).size(), 3);
+    } else {
+        QCOMPARE(model->getDVDItem(), before);
+        QCOMPARE(model->dvdInfoReader() != nullptr, before != nullptr);
+    }
 }
 
 void TstDvdLoading::failuresGiveTheirMessages_data()
