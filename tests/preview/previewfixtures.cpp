@@ -57,22 +57,6 @@ QString PreviewFixtures::matroskaClip()
                              "-pix_fmt", "yuv420p" });
 }
 
-QString PreviewFixtures::sidewaysClip()
-{
-    const QString stored = TestMedia::make(
-        QStringLiteral("preview_quarters.mp4"),
-        { "-f", "lavfi", "-i",
-          "color=red:size=160x120:rate=25:duration=1[a];color=blue:size=160x120:rate=25:duration=1[b];"
-          "color=green:size=160x120:rate=25:duration=1[c];color=yellow:size=160x120:rate=25:duration=1[d];"
-          "[a][b]hstack[top];[c][d]hstack[bottom];[top][bottom]vstack",
-          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p" });
-    if (stored.isEmpty())
-        return QString();
-    // The tool writes the matrix of a rotate tag when it copies the stream.
-    return TestMedia::make(QStringLiteral("preview_sideways.mp4"),
-                           { "-i", stored, "-c", "copy", "-metadata:s:v:0", "rotate=90" });
-}
-
 QString PreviewFixtures::truncatedCopy(const QString& path, const QString& folder, double fraction)
 {
     QFile source(path);

@@ -24,9 +24,6 @@ public:
     static QString hevcClip();
     // The same picture and sound, 2 s, in matroska: cut short, it still opens.
     static QString matroskaClip();
-    // 320x240 stored in four flat quarters (red, blue above green, yellow), 1 s, H.264 in
-    // mp4, with a display matrix that shows it upright as 240x320: a phone clip on its side.
-    static QString sidewaysClip();
     // A copy of path in folder with only the first fraction of its bytes.
     static QString truncatedCopy(const QString& path, const QString& folder, double fraction);
 

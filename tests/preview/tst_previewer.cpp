@@ -623,7 +623,7 @@ void TstPreviewer::snapshotIsTakenAtTheSourcesSize()
 // A clip stored on its side shows upright in both views, at the upright view size.
 void TstPreviewer::originalOfASidewaysClipIsUpright()
 {
-    const QString clip = PreviewFixtures::sidewaysClip();
+    const QString clip = TestMedia::sideways();
     QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
     std::unique_ptr<CIInput> input = PreviewFixtures::input(clip);
     QVERIFY(input);
