@@ -1302,9 +1302,9 @@ void MvVideoEditor::onPreviewStopped(bool)
     ui->btnPlayTrim->setEnabled(true);
     if (!m_previewer)
         return;
-    MvEditPreview::clearAfterStop(ui->wdgOrgVideo, ui->wdgOutVideo);
-    // Still inside the previewer's own signal: it goes once control is back in the event
-    // loop, and the next Play makes a new one for the whole source or the section.
+    // The viewers keep the last picture. Still inside the previewer's own signal: it goes once
+    // control is back in the event loop, and the next Play makes a new one for the whole
+    // source or the section.
     MvEditPreview::releasePreviewer(m_previewer, this, true);
 }
 
