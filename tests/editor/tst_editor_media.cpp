@@ -16,47 +16,12 @@
 #include "support/testmedia.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 using namespace EditorFixtures;
 
-namespace {
-
-// The first picture as the ffmpeg tool decodes it, turned upright as the tool shows it.
-QImage toolPicture(const QString& path)
-{
-    QTemporaryDir folder;
-    const QString picture = folder.filePath(QStringLiteral("frame.png"));
-    QProcess tool;
-    tool.start(QStringLiteral("ffmpeg"), { "-v", "error", "-i", path, "-frames:v", "1", "-y", picture });
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QImage();
-    return QImage(picture).convertToFormat(QImage::Format_RGB32);
-}
-
-// Mean absolute difference per channel of two pictures, the second scaled to the first.
-double difference(const QImage& picture, const QImage& reference)
-{
-    if (picture.isNull() || reference.isNull())
-        return 255.0;
-    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
-    const QImage b = reference.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_RGB32);
-    double sum = 0.0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                + std::abs(qBlue(p[x]) - qBlue(q[x]));
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
-
-} // namespace
 
 class TstEditorMedia : public QObject
 {
@@ -256,11 +221,12 @@ void TstEditorMedia::cropOfASidewaysClipIsWhatItsPreviewShows()
     QVERIFY(clickButton(&panel, "btnPause"));
     QTRY_VERIFY_WITH_TIMEOUT(panel.findChild<QToolButton*>(QStringLiteral("btnPlay"))->isVisible(), 10000);
 
-    const QImage upright = toolPicture(source);
+    // The tool turns the picture upright as it decodes it.
+    const QImage upright = DecodedMedia::frameAt(source, 0.0);
     QCOMPARE(upright.size(), QSize(240, 320));
     const QImage shown = sourceView->currentFrame();
     QVERIFY2(shown.height() > shown.width(), "the source preview is upright");
-    const double sourceDifference = difference(shown, upright);
+    const double sourceDifference = DecodedMedia::meanDifference(shown, upright);
     QVERIFY2(sourceDifference < 10.0, qPrintable(QString::number(sourceDifference)));
     const QImage rendered = outputView->currentFrame();
     panel.releasePreview();
@@ -278,7 +244,7 @@ void TstEditorMedia::cropOfASidewaysClipIsWhatItsPreviewShows()
     const QColor bottom = DecodedMedia::meanColor(converted, QRect(middle.x() - 4, converted.height() * 3 / 4 - 4, 8, 8));
     QVERIFY2(top.blue() > 180 && top.red() < 80 && top.green() < 80, qPrintable(top.name()));
     QVERIFY2(bottom.red() > 180 && bottom.green() < 80 && bottom.blue() < 80, qPrintable(bottom.name()));
-    const double renderDifference = difference(rendered, converted);
+    const double renderDifference = DecodedMedia::meanDifference(rendered, converted);
     QVERIFY2(renderDifference < 12.0, qPrintable(QString::number(renderDifference)));
 }
 
