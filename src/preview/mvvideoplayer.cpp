@@ -596,8 +596,8 @@ void MvVideoPlayer::showRenderVideoFullScreen()
     m_fullScreen->show();
     if (!inputHasVideo())
         return;
-    const QSize screenView = m_fullScreen->videoViewer()->calcVideoHint(m_renderSize, m_renderSize.width(),
-                                                                        m_renderSize.height());
+    const QSize screenView = m_fullScreen->videoViewer()->calcVideoHint(
+        m_renderSize, m_renderSize.width(), m_renderSize.height());
     if (screenView.isEmpty())
         return;
     m_fullScreen->setInputVideo(screenView, false, false, false);

@@ -294,7 +294,8 @@ bool MediaPreviewSession::originalPicture(QImage& image)
         size = m_sizes.decode;
     if (size.isEmpty())
         size = MediaRotation::shownSize(QSize(frame->width, frame->height), m_turn);
-    image = MediaRotation::upright(m_scaler->scaled(frame, MediaRotation::shownSize(size, m_turn)), m_turn);
+    const QImage stored = m_scaler->scaled(frame, MediaRotation::shownSize(size, m_turn));
+    image = MediaRotation::upright(stored, m_turn);
     av_frame_free(&frame);
     return !image.isNull();
 }
@@ -925,7 +926,8 @@ std::unique_ptr<MediaFilterGraph> MediaPreviewSession::openVideoFilters(const AV
     MediaFilterBuilder::Target target;
     // The rendered view has square pixels: its size already holds the output's aspect.
     if (!view.isEmpty())
-        target.viewSize = QSize(std::max(2, view.width() / 2 * 2), std::max(2, view.height() / 2 * 2));
+        target.viewSize =
+            QSize(std::max(2, view.width() / 2 * 2), std::max(2, view.height() / 2 * 2));
     if (!target.viewSize.isEmpty()) {
         target.darNum = target.viewSize.width();
         target.darDen = target.viewSize.height();
@@ -983,7 +985,8 @@ void MediaPreviewSession::takeSnapshot()
 {
     if (!m_lastShown)
         return;
-    std::unique_ptr<MediaFilterGraph> graph = openVideoFilters(m_lastShown, snapshotView(m_lastShown));
+    std::unique_ptr<MediaFilterGraph> graph =
+        openVideoFilters(m_lastShown, snapshotView(m_lastShown));
     AVFrame* input = graph ? av_frame_clone(m_lastShown) : nullptr;
     if (!input)
         return;
