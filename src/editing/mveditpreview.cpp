@@ -6,7 +6,6 @@
 #include "controls/jovideooperationviewer.h"
 #include "framework/joresourcemgr.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QSlider>
@@ -90,15 +89,6 @@ void MvEditPreview::showRender(MediaPreviewer* previewer, JoVideoViewer* viewer)
     QImage image;
     if (previewer->retrieveOutputRender(image))
         viewer->onUpdateVideo(image);
-}
-
-void MvEditPreview::clearAfterStop(JoVideoViewer* source, JoVideoViewer* output)
-{
-    QCoreApplication::processEvents();
-    if (!source->isShowStaticPicture()) {
-        source->clearVideo();
-        output->clearVideo();
-    }
 }
 
 QString MvEditPreview::clockText(int seconds)

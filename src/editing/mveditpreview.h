@@ -72,9 +72,6 @@ public:
     // none can be fetched.
     static void showOriginal(MediaPreviewer* previewer, JoVideoViewer* viewer);
     static void showRender(MediaPreviewer* previewer, JoVideoViewer* viewer);
-    // After a stop: the pictures still queued are delivered, then both viewers are cleared
-    // unless they show the audio picture.
-    static void clearAfterStop(JoVideoViewer* source, JoVideoViewer* output);
     // A play position or duration as "hh:mm:ss".
     static QString clockText(int seconds);
 };

@@ -1,6 +1,7 @@
 #include "editing/mvtrimeditdialog.h"
 #include "ui_mvtrimeditdialog.h"
 
+#include "editing/mveditpreview.h"
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "editing/mvtrimpiecelistview.h"
@@ -29,24 +30,39 @@
 
 namespace {
 
+// The trim bar and the play position work in whole seconds; the rows in milliseconds, so that a
+// cut lands on any frame.
 const int kMinPieceLength = 1;
+const int kMinPieceMs = kMinPieceLength * 1000;
 const QSize kThumbnailSize(160, 120);
 // A rendered frame stands for a time when it was taken no earlier than this before it.
 const double kCachedImageLead = 0.2;
 
-// A segment's times as rows hold them: whole seconds within the source, at least the minimum
-// length long. A trim length below half a second means the whole source, as in the records.
+int millisecondsOf(double seconds)
+{
+    return std::isfinite(seconds) && seconds > 0.0 ? int(std::llround(seconds * 1000.0)) : 0;
+}
+
+// A segment's times as rows hold them: milliseconds within the source (duration), at least the
+// minimum length long. A trim length below half a second means the whole source, as in the
+// records.
 void pieceRange(double trimStart, double trimLength, int duration, int& start, int& end)
 {
-    start = std::isfinite(trimStart) ? int(trimStart) : 0;
-    end = trimLength >= 0.5 && std::isfinite(trimLength) ? int(trimStart + trimLength) : duration;
-    start = qBound(0, start, qMax(0, duration - kMinPieceLength));
-    end = qBound(start + kMinPieceLength, end, qMax(start + kMinPieceLength, duration));
+    start = millisecondsOf(trimStart);
+    end = trimLength >= 0.5 && std::isfinite(trimLength) ? millisecondsOf(trimStart + trimLength)
+                                                          : duration;
+    start = qBound(0, start, qMax(0, duration - kMinPieceMs));
+    end = qBound(start + kMinPieceMs, end, qMax(start + kMinPieceMs, duration));
 }
 
 int wholeSeconds(double seconds)
 {
     return std::isfinite(seconds) && seconds > 0.0 ? int(seconds) : 0;
+}
+
+double secondsOf(int milliseconds)
+{
+    return milliseconds / 1000.0;
 }
 
 // Small drawn glyphs for the buttons the style has no standard picture for.
@@ -201,6 +217,7 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
     m_model = model;
     std::memcpy(m_input, source, sizeof(CIInput));
     const int duration = sourceDuration();
+    const int durationMs = sourceDurationMs();
     MvTrimPieceListView* list = ui->frmTrimPieceList;
 
     if (trim) {
@@ -212,9 +229,8 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
                 continue;
             int start = 0;
             int end = 0;
-            pieceRange(record->trimStart, record->trimLength, duration, start, end);
-            MvTrimPieceWidget* created = list->addPiece(duration, start, end, kMinPieceLength,
-                                                        piece);
+            pieceRange(record->trimStart, record->trimLength, durationMs, start, end);
+            MvTrimPieceWidget* created = list->addPiece(durationMs, start, end, kMinPieceMs, piece);
             created->setPieceThumbnail(piece->thumbnail(), true);
             if (piece == segment)
                 m_initialPiece = created;
@@ -224,9 +240,8 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
         m_editSrcItem = item;
         int start = 0;
         int end = 0;
-        pieceRange(source->trimStart, source->trimLength, duration, start, end);
-        MvTrimPieceWidget* created = list->addPiece(duration, start, end, kMinPieceLength,
-                                                    nullptr);
+        pieceRange(source->trimStart, source->trimLength, durationMs, start, end);
+        MvTrimPieceWidget* created = list->addPiece(durationMs, start, end, kMinPieceMs, nullptr);
         created->setPieceThumbnail(hasVideo() ? model->imgThumbVideoImage()
                                               : model->imgThumbAudioImage(),
                                    false);
@@ -283,7 +298,7 @@ void MvTrimEditDialog::requestInitialThumbnail(MvTrimPieceWidget* row)
     if (row->trimStart() == 0)
         m_pendingThumbnailPiece = row;
     else
-        m_previewer->SeekPosWithCookie(row->trimStart(), row);
+        m_previewer->SeekPosWithCookie(secondsOf(row->trimStart()), row);
 }
 
 bool MvTrimEditDialog::initMvPreview()
@@ -396,6 +411,11 @@ int MvTrimEditDialog::sourceDuration() const
     return wholeSeconds(m_input->mediaInfo.duration);
 }
 
+int MvTrimEditDialog::sourceDurationMs() const
+{
+    return millisecondsOf(m_input->mediaInfo.duration);
+}
+
 int MvTrimEditDialog::playPosition() const
 {
     int position = 0;
@@ -410,7 +430,7 @@ int MvTrimEditDialog::sourceTrimStart() const
     int start = 0;
     int end = 0;
     if (source)
-        pieceRange(source->trimStart, source->trimLength, sourceDuration(), start, end);
+        pieceRange(source->trimStart, source->trimLength, sourceDurationMs(), start, end);
     return start;
 }
 
@@ -420,7 +440,7 @@ int MvTrimEditDialog::sourceTrimEnd() const
     int start = 0;
     int end = 0;
     if (source)
-        pieceRange(source->trimStart, source->trimLength, sourceDuration(), start, end);
+        pieceRange(source->trimStart, source->trimLength, sourceDurationMs(), start, end);
     return end;
 }
 
@@ -472,7 +492,7 @@ bool MvTrimEditDialog::isModified(bool strict)
             int start = 0;
             int end = 0;
             pieceRange(segment->input()->trimStart, segment->input()->trimLength,
-                       sourceDuration(), start, end);
+                       sourceDurationMs(), start, end);
             if (piece->trimStart() != start || piece->trimEnd() != end)
                 return true;
         }
@@ -524,8 +544,8 @@ bool MvTrimEditDialog::buildSegments(MvTrimItem* trim, bool merge,
         const MvTrimPieceWidget* piece = list->pieceAt(row);
         auto* segment = new MvTrimMediaItem(m_model, trim);
         segment->setParentItem(trim);
-        const double start = piece->trimStart();
-        const double end = piece->trimEnd();
+        const double start = secondsOf(piece->trimStart());
+        const double end = secondsOf(piece->trimEnd());
         bool ready = false;
         if (!m_editTrimItem)
             ready = segment->initFromSourcePiece(m_editSrcItem, start, end, profileIndex);
@@ -572,8 +592,8 @@ void MvTrimEditDialog::onCurrentItemChanged(MvTrimPieceWidget* pItem)
         updatePieceCtrlButtonState();
         return;
     }
-    ui->trimSeekingBar->setTrimStartEnd(m_currentPiece->trimStart(), m_currentPiece->trimEnd(),
-                                        kMinPieceLength);
+    ui->trimSeekingBar->setTrimStartEnd(m_currentPiece->trimStart() / 1000,
+                                        m_currentPiece->trimEnd() / 1000, kMinPieceLength);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     connect(m_currentPiece, &MvTrimPieceWidget::trimStartChanged, this,
@@ -595,9 +615,10 @@ void MvTrimEditDialog::updateBtnTrimStartEndState(int position)
     }
     const int s = m_currentPiece->trimStart();
     const int e = m_currentPiece->trimEnd();
-    ui->btnPieceSplit->setEnabled(!m_playingSection && s < position && position < e);
-    ui->btnTrimStart->setEnabled(!(position >= e || position == s));
-    ui->btnTrimEnd->setEnabled(!(s >= position || position == e));
+    const int at = position * 1000;
+    ui->btnPieceSplit->setEnabled(!m_playingSection && s < at && at < e);
+    ui->btnTrimStart->setEnabled(!(at >= e || at == s));
+    ui->btnTrimEnd->setEnabled(!(s >= at || at == e));
 }
 
 void MvTrimEditDialog::updatePieceCtrlButtonState()
@@ -631,8 +652,8 @@ void MvTrimEditDialog::updateTrimRangeLabel()
 void MvTrimEditDialog::updatePlayPosition(int position, int total)
 {
     ui->trimSeekingBar->setValue(position);
-    ui->labelCurrentTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(position)));
-    ui->labelTotalTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(total)));
+    ui->labelCurrentTime->setText(tr("%1").arg(MvEditPreview::clockText(position)));
+    ui->labelTotalTime->setText(tr("%1").arg(MvEditPreview::clockText(total)));
 }
 
 void MvTrimEditDialog::updatePiecesInfo()
@@ -649,10 +670,10 @@ void MvTrimEditDialog::setThumbnailForNewStart(MvTrimPieceWidget* row, int start
 {
     if (!hasVideo() || retrieveThumbnailFromOtherPiece(row))
         return;
-    if (isCachedImageUsable(start))
+    if (isCachedImageUsable(secondsOf(start)))
         row->setPieceThumbnail(m_cachedImage, true);
     else
-        m_previewer->SeekPosWithCookie(start, row);
+        m_previewer->SeekPosWithCookie(secondsOf(start), row);
 }
 
 void MvTrimEditDialog::onBtnTrimStartClicked()
@@ -660,16 +681,16 @@ void MvTrimEditDialog::onBtnTrimStartClicked()
     if (!m_previewer || !m_currentPiece)
         return;
     const int position = playPosition();
+    const int at = position * 1000;
     // The segment keeps its minimum length; the button is disabled there, a key may not be.
-    if (position == m_currentPiece->trimStart()
-        || position > m_currentPiece->trimEnd() - kMinPieceLength)
+    if (at == m_currentPiece->trimStart() || at > m_currentPiece->trimEnd() - kMinPieceMs)
         return;
-    m_currentPiece->onTrimStartChanged(position);
+    m_currentPiece->onTrimStartChanged(at);
     updateBtnTrimStartEndState(position);
     updateTrimRangeLabel();
     ui->trimSeekingBar->onTrimStartChanged(position);
     updatePiecesInfo();
-    setThumbnailForNewStart(m_currentPiece, position);
+    setThumbnailForNewStart(m_currentPiece, at);
 }
 
 void MvTrimEditDialog::onBtnTrimEndClicked()
@@ -677,10 +698,10 @@ void MvTrimEditDialog::onBtnTrimEndClicked()
     if (!m_previewer || !m_currentPiece)
         return;
     const int position = playPosition();
-    if (position == m_currentPiece->trimEnd()
-        || position < m_currentPiece->trimStart() + kMinPieceLength)
+    const int at = position * 1000;
+    if (at == m_currentPiece->trimEnd() || at < m_currentPiece->trimStart() + kMinPieceMs)
         return;
-    m_currentPiece->onTrimEndChanged(position);
+    m_currentPiece->onTrimEndChanged(at);
     updateBtnTrimStartEndState(position);
     updateTrimRangeLabel();
     ui->trimSeekingBar->onTrimEndChanged(position);
@@ -689,9 +710,9 @@ void MvTrimEditDialog::onBtnTrimEndClicked()
 
 void MvTrimEditDialog::onTrimSeekingBarTrimStartChanged(int value)
 {
-    if (!m_currentPiece || value == m_currentPiece->trimStart())
+    if (!m_currentPiece || value * 1000 == m_currentPiece->trimStart())
         return;
-    m_currentPiece->onTrimStartChanged(value);
+    m_currentPiece->onTrimStartChanged(value * 1000);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     updatePiecesInfo();
@@ -705,9 +726,9 @@ void MvTrimEditDialog::onTrimSeekingBarTrimStartChanged(int value)
 
 void MvTrimEditDialog::onTrimSeekingBarTrimEndChanged(int value)
 {
-    if (!m_currentPiece || value == m_currentPiece->trimEnd())
+    if (!m_currentPiece || value * 1000 == m_currentPiece->trimEnd())
         return;
-    m_currentPiece->onTrimEndChanged(value);
+    m_currentPiece->onTrimEndChanged(value * 1000);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     if (m_previewer)
@@ -715,18 +736,17 @@ void MvTrimEditDialog::onTrimSeekingBarTrimEndChanged(int value)
     updatePiecesInfo();
 }
 
+// A time typed into the row: the bar moves to its second, the preview to the time itself.
 void MvTrimEditDialog::onCurSelPieceWdgTrimStartChanged(int value)
 {
     if (!m_previewer || !m_currentPiece)
         return;
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimStartChanged(value);
+    ui->trimSeekingBar->onTrimStartChanged(value / 1000);
     updatePiecesInfo();
-    if (!hasVideo() || retrieveThumbnailFromOtherPiece(m_currentPiece))
-        m_previewer->SeekPos(value);
-    else
-        m_previewer->SeekPosWithCookie(value, m_currentPiece);
+    const bool thumbnail = hasVideo() && !retrieveThumbnailFromOtherPiece(m_currentPiece);
+    m_previewer->SeekPosWithCookie(secondsOf(value), thumbnail ? m_currentPiece : nullptr);
 }
 
 void MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)
@@ -735,8 +755,8 @@ void MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)
         return;
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimEndChanged(value);
-    m_previewer->SeekPos(value);
+    ui->trimSeekingBar->onTrimEndChanged(value / 1000);
+    m_previewer->SeekPosWithCookie(secondsOf(value), nullptr);
     updatePiecesInfo();
 }
 
@@ -744,20 +764,20 @@ void MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)
 
 MvTrimPieceWidget* MvTrimEditDialog::createNewPieceImpl(int position)
 {
-    const int duration = sourceDuration();
+    const int duration = sourceDurationMs();
     // A segment at the very end would be shorter than the minimum: it starts a second earlier.
-    position = qBound(0, position, duration - kMinPieceLength);
+    const int start = qBound(0, position * 1000, duration - kMinPieceMs);
     MvTrimPieceWidget* row = ui->frmTrimPieceList->createPieceAfter(
-        m_currentPiece, duration, position, duration, kMinPieceLength, nullptr);
+        m_currentPiece, duration, start, duration, kMinPieceMs, nullptr);
     if (!hasVideo()) {
         row->setPieceThumbnail(m_model->imgThumbAudioImage(), false);
     } else if (!retrieveThumbnailFromOtherPiece(row)) {
-        if (isCachedImageUsable(position)) {
+        if (isCachedImageUsable(secondsOf(start))) {
             row->setPieceThumbnail(m_cachedImage, true);
         } else {
             row->setPieceThumbnail(m_model->imgThumbVideoImage(), false);
             if (m_previewer)
-                m_previewer->SeekPosWithCookie(position, row);
+                m_previewer->SeekPosWithCookie(secondsOf(start), row);
         }
     }
     ui->frmTrimPieceList->setCurrentPiece(row);
@@ -777,11 +797,12 @@ void MvTrimEditDialog::onBtnPieceSplitClicked()
     if (m_playingSection || !m_previewer || !m_currentPiece)
         return;
     const int position = playPosition();
+    const int at = position * 1000;
     // Both halves keep their minimum length; the button is disabled otherwise.
-    if (position < m_currentPiece->trimStart() + kMinPieceLength
-        || position > m_currentPiece->trimEnd() - kMinPieceLength)
+    if (at < m_currentPiece->trimStart() + kMinPieceMs
+        || at > m_currentPiece->trimEnd() - kMinPieceMs)
         return;
-    m_currentPiece->onTrimEndChanged(position);
+    m_currentPiece->onTrimEndChanged(at);
     createNewPieceImpl(position);
     updatePiecesInfo();
 }
@@ -865,7 +886,7 @@ void MvTrimEditDialog::onGotOutputOriginal(double timestamp)
         m_pendingThumbnailPiece = nullptr;
         return;
     }
-    if (isCachedImageUsable(m_pendingThumbnailPiece->trimStart())) {
+    if (isCachedImageUsable(secondsOf(m_pendingThumbnailPiece->trimStart()))) {
         m_pendingThumbnailPiece->setPieceThumbnail(m_cachedImage, true);
         m_pendingThumbnailPiece = nullptr;
     }
@@ -881,7 +902,7 @@ void MvTrimEditDialog::onSeekDone(void* cookie)
         MvTrimPieceWidget* row = list->pieceAt(i);
         if (static_cast<void*>(row) != cookie)
             continue;
-        if (isCachedImageUsable(row->trimStart())) {
+        if (isCachedImageUsable(secondsOf(row->trimStart()))) {
             row->setPieceThumbnail(m_cachedImage, true);
             clearPending(row);
         } else {
@@ -945,8 +966,8 @@ void MvTrimEditDialog::onBtnPlayTrimClicked()
     m_playingSection = true;
     updatePieceCtrlButtonState();
     const int start = m_currentPiece->trimStart();
-    m_previewer->SeekPos(start);
-    onProgressChanged(start);
+    m_previewer->SeekPosWithCookie(secondsOf(start), nullptr);
+    onProgressChanged(start / 1000);
     // Positions of earlier seeks may still be on their way; the end counts only once the
     // preview has reported a position inside the segment.
     m_sectionEntered = false;
@@ -966,9 +987,12 @@ void MvTrimEditDialog::onProgressChanged(int nProgress)
     updateBtnTrimStartEndState(nProgress);
     if (!m_playingSection || !m_currentPiece || !m_previewer)
         return;
-    if (nProgress >= m_currentPiece->trimStart() && nProgress < m_currentPiece->trimEnd())
+    // Positions are whole seconds: the section has been entered at its start's second, and
+    // has played out once the position has reached its end.
+    const int at = nProgress * 1000;
+    if (nProgress >= m_currentPiece->trimStart() / 1000 && at < m_currentPiece->trimEnd())
         m_sectionEntered = true;
-    else if (m_sectionEntered && nProgress >= m_currentPiece->trimEnd())
+    else if (m_sectionEntered && at >= m_currentPiece->trimEnd())
         m_previewer->Stop();
 }
 

@@ -106,14 +106,17 @@ protected:
 
 private:
     bool hasVideo() const;
+    // The source's length in whole seconds (the bar's range) and in milliseconds (the rows').
     int sourceDuration() const;
+    int sourceDurationMs() const;
     int playPosition() const;
-    // The source's own trim range as whole seconds.
+    // The source's own trim range in milliseconds.
     int sourceTrimStart() const;
     int sourceTrimEnd() const;
     void setStandardIcons();
     void showStaticAudioPicture();
     void sendPreviewEffect();
+    // start in milliseconds.
     void setThumbnailForNewStart(MvTrimPieceWidget* row, int start);
     void requestInitialThumbnail(MvTrimPieceWidget* row);
     void clearPending(MvTrimPieceWidget* row);

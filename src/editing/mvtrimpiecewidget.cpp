@@ -23,7 +23,7 @@ MvTrimPieceWidget::MvTrimPieceWidget(QWidget* parent)
     for (JoAutoTimeEidt* editor : editors) {
         editor->installEventFilter(this);
         editor->setContextMenuPolicy(Qt::PreventContextMenu);
-        editor->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+        editor->setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
         editor->setCurrentSection(QDateTimeEdit::SecondSection);
         editor->hide();
     }
@@ -57,8 +57,9 @@ void MvTrimPieceWidget::setupPiece(const QString& name, int sourceDuration, int 
     JoAutoTimeEidt* const editors[] = { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimDuration };
     for (JoAutoTimeEidt* editor : editors)
         editor->setTimeRange(QTime(0, 0, 0), maximum);
-    ui->sliderTrimRange->setRange(0, sourceDuration);
-    ui->sliderTrimRange->setUsableRange(trimStart, trimEnd);
+    // The bar shows whole seconds.
+    ui->sliderTrimRange->setRange(0, sourceDuration / 1000);
+    ui->sliderTrimRange->setUsableRange(trimStart / 1000, trimEnd / 1000);
     updateStartDisplay();
     updateEndDisplay();
 }
@@ -137,21 +138,22 @@ MvTrimMediaItem* MvTrimPieceWidget::segmentItem() const
     return m_segmentItem;
 }
 
-QString MvTrimPieceWidget::timeText(int seconds)
+QString MvTrimPieceWidget::timeText(int milliseconds)
 {
-    const int s = qMax(0, seconds);
-    return QString::asprintf("%02d:%02d:%02d", s / 3600, (s / 60) % 60, s % 60);
+    const int ms = qMax(0, milliseconds);
+    const int s = ms / 1000;
+    return QString::asprintf("%02d:%02d:%02d.%03d", s / 3600, (s / 60) % 60, s % 60, ms % 1000);
 }
 
-// Sources longer than a day do not fit a QTime; the editors stop at its last second.
-QTime MvTrimPieceWidget::timeOf(int seconds)
+// Sources longer than a day do not fit a QTime; the editors stop at its last millisecond.
+QTime MvTrimPieceWidget::timeOf(int milliseconds)
 {
-    return QTime(0, 0, 0).addSecs(qBound(0, seconds, 24 * 3600 - 1));
+    return QTime::fromMSecsSinceStartOfDay(qBound(0, milliseconds, 24 * 3600 * 1000 - 1));
 }
 
-int MvTrimPieceWidget::secondsOf(const QTime& time)
+int MvTrimPieceWidget::millisecondsOf(const QTime& time)
 {
-    return time.hour() * 3600 + time.minute() * 60 + time.second();
+    return time.msecsSinceStartOfDay();
 }
 
 void MvTrimPieceWidget::onTrimStartChanged(int value)
@@ -174,7 +176,7 @@ void MvTrimPieceWidget::onTrimEndChanged(int value)
 // which then either matches (nothing sent) or is taken and reported once.
 void MvTrimPieceWidget::onTimeTrimStartChanged(QTime tmNew)
 {
-    const int t = secondsOf(tmNew);
+    const int t = millisecondsOf(tmNew);
     if (t == m_trimStart)
         return;
     if (t > m_trimEnd - m_minLength) {
@@ -188,7 +190,7 @@ void MvTrimPieceWidget::onTimeTrimStartChanged(QTime tmNew)
 
 void MvTrimPieceWidget::onTimeTrimEndChanged(QTime tmNew)
 {
-    const int t = secondsOf(tmNew);
+    const int t = millisecondsOf(tmNew);
     if (t == m_trimEnd)
         return;
     if (t - m_minLength < m_trimStart) {
@@ -208,7 +210,7 @@ void MvTrimPieceWidget::onTimeTrimEndChanged(QTime tmNew)
 // end editor.
 void MvTrimPieceWidget::onTimeTrimDurationChanged(QTime tmNew)
 {
-    const int t = secondsOf(tmNew);
+    const int t = millisecondsOf(tmNew);
     if (m_trimStart + t == m_trimEnd)
         return;
     if (t < m_minLength)
@@ -224,7 +226,7 @@ void MvTrimPieceWidget::updateStartDisplay()
     ui->labelPieceTrimStart->setText(timeText(m_trimStart));
     ui->tmTrimStart->setTime(timeOf(m_trimStart));
     updateDurationDisplay();
-    ui->sliderTrimRange->setMinUsablePos(m_trimStart);
+    ui->sliderTrimRange->setMinUsablePos(m_trimStart / 1000);
 }
 
 void MvTrimPieceWidget::updateEndDisplay()
@@ -232,7 +234,7 @@ void MvTrimPieceWidget::updateEndDisplay()
     ui->labelPieceTrimEnd->setText(timeText(m_trimEnd));
     ui->tmTrimEnd->setTime(timeOf(m_trimEnd));
     updateDurationDisplay();
-    ui->sliderTrimRange->setMaxUsablePos(m_trimEnd);
+    ui->sliderTrimRange->setMaxUsablePos(m_trimEnd / 1000);
 }
 
 void MvTrimPieceWidget::updateDurationDisplay()

@@ -15,7 +15,8 @@ class MvTrimPieceWidget;
 
 // One segment row of the trim dialog: a thumbnail, the segment's name, its start, end and
 // length (plain labels, or time editors while the row is current) and a bar showing the part of
-// the source it covers. Times are whole seconds; the segment is [start, end).
+// the source it covers. Times are milliseconds, so that a cut lands on any frame; the segment
+// is [start, end).
 //
 // The editors keep minimum length <= end - start, 0 <= start and end <= source duration: a value
 // out of bounds is pulled back to the nearest allowed one. trimStartChanged and trimEndChanged go
@@ -49,10 +50,10 @@ public:
     // The segment the row was made from when an existing trim is edited; null otherwise.
     MvTrimMediaItem* segmentItem() const;
 
-    // Times as the rows show them, "hh:mm:ss" of whole seconds.
-    static QString timeText(int seconds);
-    static QTime timeOf(int seconds);
-    static int secondsOf(const QTime& time);
+    // Times as the rows show them, "hh:mm:ss.zzz".
+    static QString timeText(int milliseconds);
+    static QTime timeOf(int milliseconds);
+    static int millisecondsOf(const QTime& time);
 
 public slots:
     void onTrimStartChanged(int value);

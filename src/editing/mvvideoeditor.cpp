@@ -22,6 +22,7 @@
 #include <QFontDialog>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -47,14 +48,24 @@ bool sameDouble(double a, double b)
     return std::fabs(a - b) < 1e-9;
 }
 
-QTime timeOf(int seconds)
+// The trim editors work in milliseconds, so that a cut lands on any frame; the trim bar and
+// the play position work in whole seconds. A section is at least a second long, as on the bar.
+constexpr int kMinTrimMs = 1000;
+
+// Sources longer than a day do not fit a QTime; the editors stop at its last millisecond.
+QTime timeOf(qint64 ms)
 {
-    return QTime(0, 0).addSecs(qMax(0, seconds));
+    return QTime::fromMSecsSinceStartOfDay(int(std::clamp<qint64>(ms, 0, 24 * 3600 * 1000 - 1)));
 }
 
-int secondsOf(const QTime& time)
+qint64 msOf(const QTime& time)
 {
-    return QTime(0, 0).secsTo(time);
+    return time.msecsSinceStartOfDay();
+}
+
+qint64 msOfSeconds(double seconds)
+{
+    return std::isfinite(seconds) ? std::llround(seconds * 1000.0) : 0;
 }
 
 // An untrimmed record stores no length; it plays, and is edited, as the whole source.
@@ -93,7 +104,7 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
     ui->edtWatermarkText->installEventFilter(this);
 
     for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength }) {
-        edit->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+        edit->setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
         edit->setTimeRange(QTime(0, 0), QTime(0, 0));
         edit->setCurrentSection(QDateTimeEdit::SecondSection);
         edit->setSelectedSection(QDateTimeEdit::SecondSection);
@@ -286,6 +297,21 @@ int MvVideoEditor::trimLengthSeconds() const
     return int(m_input->trimLength);
 }
 
+qint64 MvVideoEditor::durationMs() const
+{
+    return msOfSeconds(m_input->mediaInfo.duration);
+}
+
+qint64 MvVideoEditor::trimStartMs() const
+{
+    return msOfSeconds(m_input->trimStart);
+}
+
+qint64 MvVideoEditor::trimLengthMs() const
+{
+    return msOfSeconds(m_input->trimLength);
+}
+
 bool MvVideoEditor::Init(const QModelIndex& index, int tab)
 {
     auto* model = qobject_cast<MvVideoModel*>(const_cast<QAbstractItemModel*>(index.model()));
@@ -388,10 +414,10 @@ void MvVideoEditor::loadTrimControls()
     ui->trimSeekingBar->setTrimStartEnd(start, start + length, 1);
     UpdatePlayPos(0, duration);
     for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength })
-        edit->setTimeRange(QTime(0, 0), timeOf(duration));
-    ui->tmTrimStart->setTime(timeOf(start));
-    ui->tmTrimEnd->setTime(timeOf(start + length));
-    ui->tmTrimLength->setTime(timeOf(length));
+        edit->setTimeRange(QTime(0, 0), timeOf(durationMs()));
+    ui->tmTrimStart->setTime(timeOf(trimStartMs()));
+    ui->tmTrimEnd->setTime(timeOf(trimStartMs() + trimLengthMs()));
+    ui->tmTrimLength->setTime(timeOf(trimLengthMs()));
     UpdateTrimRange();
 }
 
@@ -742,17 +768,17 @@ void MvVideoEditor::on_trimStartChanged(QTime tmNew)
 {
     if (m_loading || !hasRecord())
         return;
-    const int t = secondsOf(tmNew);
-    const int start = trimStartSeconds();
-    const int end = start + trimLengthSeconds();
-    if (t >= end) {
-        ui->tmTrimStart->setTime(timeOf(end - 1));
+    const qint64 t = msOf(tmNew);
+    const qint64 start = trimStartMs();
+    const qint64 end = start + trimLengthMs();
+    if (t > end - kMinTrimMs) {
+        ui->tmTrimStart->setTime(timeOf(end - kMinTrimMs));
         return;
     }
     if (t == start)
         return;
-    m_input->trimStart = t;
-    ui->trimSeekingBar->onTrimStartChanged(t);
+    m_input->trimStart = double(t) / 1000.0;
+    ui->trimSeekingBar->onTrimStartChanged(int(t / 1000));
     // The end stays where it was: the length takes up the difference.
     ui->tmTrimLength->setTime(timeOf(end - t));
 }
@@ -761,46 +787,46 @@ void MvVideoEditor::on_trimEndChanged(QTime tmNew)
 {
     if (m_loading || !hasRecord())
         return;
-    const int t = secondsOf(tmNew);
-    const int start = trimStartSeconds();
-    if (t - 1 < start) {
-        ui->tmTrimEnd->setTime(timeOf(start + 1));
+    const qint64 t = msOf(tmNew);
+    const qint64 start = trimStartMs();
+    if (t - kMinTrimMs < start) {
+        ui->tmTrimEnd->setTime(timeOf(start + kMinTrimMs));
         return;
     }
-    if (t == start + trimLengthSeconds())
+    if (t == start + trimLengthMs())
         return;
     ui->tmTrimLength->setTime(timeOf(t - start));
-    ui->trimSeekingBar->onTrimEndChanged(t);
+    ui->trimSeekingBar->onTrimEndChanged(int(t / 1000));
 }
 
 void MvVideoEditor::on_trimLengthChanged(QTime tmNew)
 {
     if (m_loading || !hasRecord())
         return;
-    const int t = secondsOf(tmNew);
-    const int start = trimStartSeconds();
-    const int duration = durationSeconds();
+    const qint64 t = msOf(tmNew);
+    const qint64 start = trimStartMs();
+    const qint64 duration = durationMs();
     if (start + t > duration) {
         ui->tmTrimLength->setTime(timeOf(duration - start));
         return;
     }
-    if (t <= 0) {
-        ui->tmTrimLength->setTime(timeOf(1));
+    if (t < kMinTrimMs) {
+        ui->tmTrimLength->setTime(timeOf(kMinTrimMs));
         return;
     }
-    if (t == trimLengthSeconds())
+    if (t == trimLengthMs())
         return;
-    m_input->trimLength = t;
+    m_input->trimLength = double(t) / 1000.0;
     ui->tmTrimEnd->setTime(timeOf(start + t));
     UpdateTrimRange();
-    ui->trimSeekingBar->onTrimLengthChanged(t);
+    ui->trimSeekingBar->onTrimLengthChanged(int(t / 1000));
 }
 
 void MvVideoEditor::onTrimStartChanged(int value)
 {
     if (!hasRecord() || value == trimStartSeconds())
         return;
-    ui->tmTrimStart->setTime(timeOf(value));
+    ui->tmTrimStart->setTime(timeOf(qint64(value) * 1000));
     if (m_previewer)
         m_previewer->SeekPos(value);
 }
@@ -809,7 +835,7 @@ void MvVideoEditor::onTrimEndChanged(int value)
 {
     if (!hasRecord() || value == trimStartSeconds() + trimLengthSeconds())
         return;
-    ui->tmTrimEnd->setTime(timeOf(value));
+    ui->tmTrimEnd->setTime(timeOf(qint64(value) * 1000));
     if (m_previewer)
         m_previewer->SeekPos(value);
 }
@@ -818,14 +844,14 @@ void MvVideoEditor::on_trimStart()
 {
     int position = 0;
     if (m_previewer && m_previewer->GetProgress(&position))
-        ui->tmTrimStart->setTime(timeOf(position));
+        ui->tmTrimStart->setTime(timeOf(qint64(position) * 1000));
 }
 
 void MvVideoEditor::on_trimEnd()
 {
     int position = 0;
     if (m_previewer && m_previewer->GetProgress(&position))
-        ui->tmTrimEnd->setTime(timeOf(position));
+        ui->tmTrimEnd->setTime(timeOf(qint64(position) * 1000));
 }
 
 void MvVideoEditor::on_trimChanged()
@@ -838,7 +864,7 @@ void MvVideoEditor::on_trimReset()
 {
     if (!hasRecord())
         return;
-    const int duration = durationSeconds();
+    const qint64 duration = durationMs();
     ui->tmTrimStart->setTime(QTime(0, 0));
     ui->tmTrimEnd->setTime(timeOf(duration));
     ui->tmTrimLength->setTime(timeOf(duration));
@@ -1328,9 +1354,9 @@ void MvVideoEditor::onPreviewStopped(bool)
     ui->btnPlayTrim->setEnabled(true);
     if (!m_previewer)
         return;
-    MvEditPreview::clearAfterStop(ui->wdgOrgVideo, ui->wdgOutVideo);
-    // Still inside the previewer's own signal: it goes once control is back in the event
-    // loop, and the next Play makes a new one for the whole source or the section.
+    // The viewers keep the last picture. Still inside the previewer's own signal: it goes once
+    // control is back in the event loop, and the next Play makes a new one for the whole
+    // source or the section.
     MvEditPreview::releasePreviewer(m_previewer, this, true);
 }
 

@@ -161,6 +161,9 @@ private:
     int durationSeconds() const;
     int trimStartSeconds() const;
     int trimLengthSeconds() const;
+    qint64 durationMs() const;
+    qint64 trimStartMs() const;
+    qint64 trimLengthMs() const;
     // The file name the item's record points at once the working watermark is written to it.
     QString itemWatermarkFileAfterApply() const;
 

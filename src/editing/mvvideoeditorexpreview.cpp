@@ -154,7 +154,8 @@ void MvVideoEditorEx::onPreviewStopped(bool)
     ui->btnStepFrame->setEnabled(false);
     ui->btnStop->setEnabled(false);
     ui->playSeekingBar->setEnabled(false);
-    MvEditPreview::clearAfterStop(ui->frmOrgVideoViewer, ui->frmOutVideoViewer);
+    // The viewers keep the last picture: played to its end, the preview still shows where it
+    // ended under its rectangles.
 }
 
 void MvVideoEditorEx::onProgressChanged(int nProgress)

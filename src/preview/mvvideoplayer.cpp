@@ -114,7 +114,7 @@ bool MvVideoPlayer::setCurrentItem(const QModelIndex& index)
     const auto* model = qobject_cast<const MvVideoModel*>(index.model());
     MvVideoModelItem* item = model && index.isValid() ? model->itemByModelIndex(index) : nullptr;
     if (ui->btnStop->isEnabled() && m_previewer)
-        m_previewer->Stop();
+        stopByUser();
     uninitMvPreview();
     m_userSeek = false;
     m_thumbnail = false;
@@ -129,7 +129,20 @@ bool MvVideoPlayer::setCurrentItem(const QModelIndex& index)
         updatePlayPosition(0, 0);
     }
     updatePlayRangeState();
+    showFirstPicture();
     return true;
+}
+
+// A row with a picture shows where it starts, paused, as soon as it is chosen.
+void MvVideoPlayer::showFirstPicture()
+{
+    if (!m_item || !inputHasVideo())
+        return;
+    initMVPreview();
+    if (startMVPreview())
+        m_previewer->PauseAfterPlay();
+    else
+        uninitMvPreview();
 }
 
 bool MvVideoPlayer::updatePlayRangeState()
@@ -297,8 +310,15 @@ void MvVideoPlayer::pausePreview()
 void MvVideoPlayer::stopPreview()
 {
     if (ui->btnStop->isEnabled() && m_previewer)
-        m_previewer->Stop();
+        stopByUser();
     uninitMvPreview();
+}
+
+void MvVideoPlayer::stopByUser()
+{
+    m_userStop = true;
+    m_previewer->Stop();
+    m_userStop = false;
 }
 
 void MvVideoPlayer::onBtnPauseClicked()
@@ -316,7 +336,7 @@ void MvVideoPlayer::onBtnStepFrameClicked()
 void MvVideoPlayer::onBtnStopClicked()
 {
     if (m_previewer)
-        m_previewer->Stop();
+        stopByUser();
 }
 
 void MvVideoPlayer::releaseItemPlayState()
@@ -362,10 +382,7 @@ void MvVideoPlayer::onPreviewPaused()
 
 void MvVideoPlayer::onPreviewStopped(bool bError)
 {
-    if (m_fullScreen)
-        m_fullScreen->hide();
-    m_fullScreenShowsSource = false;
-    m_fullScreenShowsRender = false;
+    hideFullScreenViewer();
     if (!m_item || !m_input)
         return;
     updatePlayPosition(0, fullDuration());
@@ -383,7 +400,9 @@ void MvVideoPlayer::onPreviewStopped(bool bError)
     ui->sliderPlayPos->setValue(trimStart());
     bar->sliderPlayPos->setValue(trimStart());
     QCoreApplication::processEvents();
-    showStillPicture(JoResourceMgr::instance()->previewInitPictruePath());
+    // Played to its end, the last picture stays; stopped or failed, the panel starts over.
+    if (m_userStop || bError || ui->wdgRender->currentFrame().isNull())
+        showStillPicture(JoResourceMgr::instance()->previewInitPictruePath());
     // The events just processed may have taken the item away.
     if (m_item)
         m_item->setPlayState(MvVideoModelItem::Play_Stopped);
@@ -563,22 +582,37 @@ void MvVideoPlayer::showSourceVideoFullScreen()
     m_fullScreen->show();
 }
 
+// The previewer renders for the screen while it is full: the picture is made at the size it
+// is shown, not blown up from the panel's. The picture there already, paused or not, comes
+// first and is rendered again at the screen's size.
 void MvVideoPlayer::showRenderVideoFullScreen()
 {
     createFullScreenViewer();
     if (!m_previewer)
         return;
-    m_fullScreen->setInputVideo(m_renderSize, false, false, false);
     m_fullScreenShowsRender = true;
+    m_fullScreen->setInputVideo(m_renderSize, false, false, false);
+    m_fullScreen->onUpdateVideo(ui->wdgRender->currentFrame());
     m_fullScreen->show();
+    if (!inputHasVideo())
+        return;
+    const QSize screenView = m_fullScreen->videoViewer()->calcVideoHint(
+        m_renderSize, m_renderSize.width(), m_renderSize.height());
+    if (screenView.isEmpty())
+        return;
+    m_fullScreen->setInputVideo(screenView, false, false, false);
+    m_previewer->SetRenderViewSize(screenView);
 }
 
 void MvVideoPlayer::hideFullScreenViewer()
 {
+    const bool rendered = m_fullScreenShowsRender;
     m_fullScreenShowsSource = false;
     m_fullScreenShowsRender = false;
     if (m_fullScreen)
         m_fullScreen->hide();
+    if (rendered && m_previewer)
+        m_previewer->SetRenderViewSize(QSize());
 }
 
 // ---- Helpers ------------------------------------------------------------------------------

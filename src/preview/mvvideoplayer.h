@@ -108,12 +108,16 @@ private:
     bool isSoundOn() const;
     // Whatever happened to the preview, an item it leaves behind is not shown as playing.
     void releaseItemPlayState();
+    void showFirstPicture();
+    // Stops the preview for the person: the panel goes back to its opening picture.
+    void stopByUser();
 
     Ui::MvVideoPlayer* ui;
     MediaPreviewer* m_previewer = nullptr;
     QPointer<MvVideoModelItem> m_item;
     CIInput* m_input = nullptr;
     bool m_userSeek = false;
+    bool m_userStop = false;
     bool m_thumbnail = false;
     QSize m_sourceSize{ -1, -1 };
     QSize m_renderSize{ -1, -1 };

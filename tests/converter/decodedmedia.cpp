@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -85,6 +86,24 @@ QColor DecodedMedia::meanColor(const QImage& image, const QRect& area)
 {
     return QColor(int(std::lround(mean(image, area, 0))), int(std::lround(mean(image, area, 1))),
                   int(std::lround(mean(image, area, 2))));
+}
+
+double DecodedMedia::meanDifference(const QImage& picture, const QImage& reference)
+{
+    if (picture.isNull() || reference.isNull())
+        return 255.0;
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = reference.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    double sum = 0.0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                + std::abs(qBlue(p[x]) - qBlue(q[x]));
+    }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 float DecodedMedia::peak(const QVector<float>& samples)

@@ -19,6 +19,9 @@ public:
     static double mean(const QImage& image, const QRect& area, int channel);
     // The mean colour of a rectangle.
     static QColor meanColor(const QImage& image, const QRect& area);
+    // Mean absolute difference per channel (0 .. 255) of a picture and a reference, the
+    // reference scaled to the picture's size; 255 when either is missing.
+    static double meanDifference(const QImage& picture, const QImage& reference);
     static float peak(const QVector<float>& samples);
     // Tone of one channel from its zero crossings.
     static double frequency(const QVector<float>& samples, int channels, int sampleRate);

@@ -4,6 +4,7 @@
 #include "editorfixtures.h"
 
 #include "editing/mvvideoeditorex.h"
+#include "controls/jovideooperationviewer.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
 
@@ -12,12 +13,15 @@
 #include "framework/josettings.h"
 #include "model/mvhardwaresupport.h"
 #include "support/mediafacts.h"
+#include "support/testmedia.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace EditorFixtures;
+
 
 class TstEditorMedia : public QObject
 {
@@ -34,6 +38,7 @@ private slots:
     void volumeReachesConvertedAudio();
     void threeDTypeGivesOutputGeometry_data();
     void threeDTypeGivesOutputGeometry();
+    void cropOfASidewaysClipIsWhatItsPreviewShows();
 
 private:
     QTemporaryDir m_storage;
@@ -188,6 +193,59 @@ void TstEditorMedia::threeDTypeGivesOutputGeometry()
     const MediaFacts facts = MediaFacts::read(output);
     QVERIFY2(facts.isValid(), qPrintable(facts.error()));
     QCOMPARE(facts.videoSize(), frame);
+}
+
+// A phone clip on its side: the source preview shows it upright under the crop rectangle, and
+// the left half cropped there is the left half the rendered preview and the converted file show.
+void TstEditorMedia::cropOfASidewaysClipIsWhatItsPreviewShows()
+{
+    const QString source = TestMedia::sideways();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    EditorModel model;
+    MvVideoItem* item = model.addFile(source, kMp4);
+    QVERIFY(item);
+    MvVideoEditorEx panel;
+    panel.resize(900, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.setEditItem(item));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    QVERIFY(setSpin(&panel, "spinCropWidth", 120));
+    auto* sourceView = panel.findChild<JoVideoOperationViewer*>(QStringLiteral("frmOrgVideoViewer"));
+    auto* outputView = panel.findChild<JoVideoOperationViewer*>(QStringLiteral("frmOutVideoViewer"));
+    QVERIFY(sourceView && outputView);
+    QVERIFY(clickButton(&panel, "btnPlay"));
+    QTRY_VERIFY_WITH_TIMEOUT(!sourceView->currentFrame().isNull() && !outputView->currentFrame().isNull(),
+                             10000);
+    QVERIFY(clickButton(&panel, "btnPause"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel.findChild<QToolButton*>(QStringLiteral("btnPlay"))->isVisible(), 10000);
+
+    // The tool turns the picture upright as it decodes it.
+    const QImage upright = DecodedMedia::frameAt(source, 0.0);
+    QCOMPARE(upright.size(), QSize(240, 320));
+    const QImage shown = sourceView->currentFrame();
+    QVERIFY2(shown.height() > shown.width(), "the source preview is upright");
+    const double sourceDifference = DecodedMedia::meanDifference(shown, upright);
+    QVERIFY2(sourceDifference < 10.0, qPrintable(QString::number(sourceDifference)));
+    const QImage rendered = outputView->currentFrame();
+    panel.releasePreview();
+    QVERIFY(panel.applySettings());
+
+    QTemporaryDir folder;
+    QString error;
+    const QString output = convert(model.model(), item, folder.path(), &error);
+    QVERIFY2(!output.isEmpty(), qPrintable(error));
+    const QImage converted = DecodedMedia::frameAt(output, 0.5);
+    QVERIFY2(!converted.isNull(), qPrintable(DecodedMedia::lastError()));
+    // The upright left half: blue above red, nothing of the right half's yellow and green.
+    const QPoint middle(converted.width() / 2, converted.height() / 2);
+    const QColor top = DecodedMedia::meanColor(converted, QRect(middle.x() - 4, converted.height() / 4 - 4, 8, 8));
+    const QColor bottom = DecodedMedia::meanColor(converted, QRect(middle.x() - 4, converted.height() * 3 / 4 - 4, 8, 8));
+    QVERIFY2(top.blue() > 180 && top.red() < 80 && top.green() < 80, qPrintable(top.name()));
+    QVERIFY2(bottom.red() > 180 && bottom.green() < 80 && bottom.blue() < 80, qPrintable(bottom.name()));
+    const double renderDifference = DecodedMedia::meanDifference(rendered, converted);
+    QVERIFY2(renderDifference < 12.0, qPrintable(QString::number(renderDifference)));
 }
 
 QTEST_MAIN(TstEditorMedia)

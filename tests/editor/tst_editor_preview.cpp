@@ -95,6 +95,7 @@ private slots:
     void seekingOnlyOnUserActions();
     void audioItemShowsPicture();
     void releaseDeletesPreviewer();
+    void playedToTheEndKeepsTheLastPictures();
 
 private:
     QTemporaryDir m_storage;
@@ -230,6 +231,25 @@ void TstEditorPreview::releaseDeletesPreviewer()
     shown.panel.releasePreview();
     QVERIFY(previewer.isNull());
     QVERIFY(child<QToolButton>(&shown.panel, "btnPlay")->isEnabled());
+}
+
+// Played to its end, both views keep the last picture, the crop rectangle still on it.
+void TstEditorPreview::playedToTheEndKeepsTheLastPictures()
+{
+    ShownPanel shown(flatClip(1));
+    QVERIFY(shown.load());
+    shown.panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(clickButton(&shown.panel, "btnPlay"));
+    QVERIFY(shown.panel.previewer());
+    QSignalSpy stopped(shown.panel.previewer(), &MediaPreviewer::previewStopped);
+    QVERIFY(stopped.wait(kWaitMs));
+    QCOMPARE(stopped.at(0).at(0).toBool(), false);
+    QVERIFY(!child<QToolButton>(&shown.panel, "btnStop")->isEnabled());
+    QVERIFY(!shown.source()->currentFrame().isNull());
+    QVERIFY(!shown.output()->currentFrame().isNull());
+    // The clip's flat colour (red 160), not black.
+    QVERIFY2(mean(shown.source()->currentFrame(), 0) > 120, "the picture kept is the clip's");
+    shown.panel.releasePreview();
 }
 
 QTEST_MAIN(TstEditorPreview)

@@ -45,10 +45,15 @@ bool OldEditorPanel::apply(MvVideoModelItem* item, bool* applyToAll)
 
 bool OldEditorPanel::setTime(const char* name, int seconds)
 {
+    return setMilliseconds(name, seconds * 1000);
+}
+
+bool OldEditorPanel::setMilliseconds(const char* name, int milliseconds)
+{
     auto* edit = panel.findChild<QTimeEdit*>(QLatin1String(name));
     if (!edit || !edit->isEnabled())
         return false;
-    edit->setTime(QTime(0, 0).addSecs(seconds));
+    edit->setTime(QTime::fromMSecsSinceStartOfDay(milliseconds));
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
 
     // A time editor set as typing does it: the editor reports the new time through its signal.
     bool setTime(const char* name, int seconds);
+    bool setMilliseconds(const char* name, int milliseconds);
     int seconds(const char* name) const;
     QString text(const char* name) const;
 

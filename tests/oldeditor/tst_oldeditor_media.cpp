@@ -15,11 +15,13 @@
 #include "framework/josettings.h"
 #include "model/mvhardwaresupport.h"
 #include "support/mediafacts.h"
+#include "support/testmedia.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +78,7 @@ private slots:
     void volumeReachesConvertedAudio_data();
     void volumeReachesConvertedAudio();
     void trimReachesConvertedLength();
+    void trimStartsOnTheFrameOfItsMilliseconds();
     void cropReachesConvertedPicture();
     void zoomModeReachesConvertedFrame();
     void textWatermarkInConvertedPicture();
@@ -182,6 +185,44 @@ void TstOldEditorMedia::volumeReachesConvertedAudio()
     QVERIFY2(source > 0.02, qPrintable(QString::number(source)));
     const double ratio = converted / source;
     QVERIFY2(ratio >= low && ratio <= high, qPrintable(QString::number(ratio)));
+}
+
+// A start typed to the millisecond is the frame the converted file starts with, not the
+// whole second before it.
+void TstOldEditorMedia::trimStartsOnTheFrameOfItsMilliseconds()
+{
+    // Every picture differs from the next.
+    const QString source = TestMedia::make(
+        QStringLiteral("oldeditor_frames.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=4", "-c:v", "libx264",
+          "-preset", "ultrafast", "-pix_fmt", "yuv420p" });
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    OldEditorPanel shown;
+    MvVideoItem* item = shown.load(source, kMp4, MvVideoEditor::Tab_Trim);
+    QVERIFY(item);
+    // Frame 31 at 25 frames a second.
+    QVERIFY(shown.setMilliseconds("tmTrimStart", 1240));
+    auto* start = shown.panel.findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"));
+    QCOMPARE(start->text(), QStringLiteral("00:00:01.240"));
+    QCOMPARE(shown.panel.findChild<QTimeEdit*>(QStringLiteral("tmTrimLength"))->text(),
+             QStringLiteral("00:00:02.760"));
+    QVERIFY(shown.apply(item));
+    QCOMPARE(field(item->input()->trimStart), 1.24);
+    QCOMPARE(field(item->input()->trimLength), 2.76);
+    QTemporaryDir folder;
+    QString error;
+    const QString output = convertItem(shown, item, folder, &error);
+    QVERIFY2(!output.isEmpty(), qPrintable(error));
+    const QImage first = DecodedMedia::frameAt(output, 0.0);
+    QVERIFY2(!first.isNull(), qPrintable(DecodedMedia::lastError()));
+    const auto differenceTo = [&](double seconds) {
+        return DecodedMedia::meanDifference(first, DecodedMedia::frameAt(source, seconds));
+    };
+    const double wanted = differenceTo(1.24);
+    QVERIFY2(wanted < 6.0, qPrintable(QString::number(wanted)));
+    for (double other : { 1.0, 1.2, 1.28 })
+        QVERIFY2(differenceTo(other) > wanted + 2.0,
+                 qPrintable(QStringLiteral("%1 s: %2 against %3").arg(other).arg(differenceTo(other)).arg(wanted)));
 }
 
 void TstOldEditorMedia::trimReachesConvertedLength()

@@ -251,7 +251,7 @@ void TstOldEditorPanel::formShowsItsControls()
     for (int n = 0; n < zoom->count(); ++n)
         data << zoom->itemData(n).toInt();
     QCOMPARE(data, QList<int>({ 1, 5, 4, 0 }));
-    QCOMPARE(child<QTimeEdit>(&panel, "tmTrimStart")->displayFormat(), QStringLiteral("hh:mm:ss"));
+    QCOMPARE(child<QTimeEdit>(&panel, "tmTrimStart")->displayFormat(), QStringLiteral("hh:mm:ss.zzz"));
 }
 
 void TstOldEditorPanel::settingReachesItsRecordOnlyOnApply_data()

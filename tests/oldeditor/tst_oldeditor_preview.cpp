@@ -56,6 +56,7 @@ private slots:
     void playSectionThenStopThenPlayWhole();
     void setStartPointTakesThePosition();
     void audioItemPlaysWithItsPicture();
+    void playedToTheEndKeepsTheLastPictures();
 
 private:
     QTemporaryDir m_storage;
@@ -161,6 +162,25 @@ void TstOldEditorPreview::audioItemPlaysWithItsPicture()
     QVERIFY(clickButton(&panel, "btnStop"));
     QVERIFY(source->isShowStaticPicture());
     QVERIFY(!panel.previewer());
+}
+
+// Played to its end, both views keep the last picture instead of going black.
+void TstOldEditorPreview::playedToTheEndKeepsTheLastPictures()
+{
+    OldEditorPanel shown;
+    MvVideoItem* item = shown.load(flatClip(1), kMp4);
+    QVERIFY(item);
+    MvVideoEditor& panel = shown.panel;
+    QVERIFY(clickButton(&panel, "btnPlay"));
+    QVERIFY(panel.previewer());
+    QSignalSpy stopped(panel.previewer(), &MediaPreviewer::previewStopped);
+    QVERIFY(stopped.wait(kWaitMs));
+    for (const char* name : { "wdgOrgVideo", "wdgOutVideo" }) {
+        const QImage kept = panel.findChild<JoVideoOperationViewer*>(QLatin1String(name))->currentFrame();
+        QVERIFY2(!kept.isNull(), name);
+        // The clip's flat colour (red 160), not black.
+        QVERIFY2(mean(kept, 0) > 60, name);
+    }
 }
 
 QTEST_MAIN(TstOldEditorPreview)

@@ -63,6 +63,9 @@ private slots:
     void truncatedSourceStopsWithError();
     void audioOnlyPlaysWithoutDevice();
     void snapshotIsTheRenderedPicture();
+    void snapshotIsTakenAtTheSourcesSize();
+    void originalOfASidewaysClipIsUpright();
+    void renderViewSizeChangesOnThePausedPicture();
     void emptySizesStillGivePictures();
 
 private:
@@ -586,6 +589,95 @@ void TstPreviewer::snapshotIsTheRenderedPicture()
     QVERIFY(previewer->retrieveOutputPicture(snapshot));
     QVERIFY(previewer->retrieveOutputRender(render));
     QCOMPARE(snapshot, render);
+}
+
+// The rendered view is small; the snapshot is the source's own size, with the edits.
+void TstPreviewer::snapshotIsTakenAtTheSourcesSize()
+{
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(m_clip);
+    QVERIFY(input);
+    input->effect.brightness = 60;
+    const QSize small(160, 120);
+    MediaPreviewer previewer;
+    QVERIFY(previewer.Init(true, small, small, QSize(320, 240), false, 0, input.get()));
+    QSignalSpy rendered(&previewer, &MediaPreviewer::gotOutputRender);
+    QSignalSpy snapped(&previewer, &MediaPreviewer::gotOutputPicture);
+    QVERIFY(previewer.SeekPosWithCookie(1.0, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 1, 10000);
+    QVERIFY(previewer.Snap());
+    QVERIFY(snapped.wait(5000));
+    QImage snapshot;
+    QVERIFY(previewer.retrieveOutputPicture(snapshot));
+    QCOMPARE(snapshot.size(), QSize(320, 240));
+    QImage render;
+    QVERIFY(previewer.retrieveOutputRender(render));
+    QCOMPARE(render.size(), small);
+    const QImage shrunk = snapshot.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = PreviewFixtures::meanDifference(shrunk, render);
+    QVERIFY2(difference < 8.0, qPrintable(QString::number(difference)));
+    const QImage source = PreviewFixtures::toolFrameAt(m_clip, 1.0);
+    QVERIFY2(PreviewFixtures::meanLuma(snapshot) > PreviewFixtures::meanLuma(source) + 30,
+             "the snapshot carries the brightness");
+}
+
+// A clip stored on its side shows upright in both views, at the upright view size.
+void TstPreviewer::originalOfASidewaysClipIsUpright()
+{
+    const QString clip = TestMedia::sideways();
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(clip);
+    QVERIFY(input);
+    const QSize upright(input->mediaInfo.width, input->mediaInfo.height);
+    QCOMPARE(upright, QSize(240, 320));
+    const QSize view(120, 160);
+    MediaPreviewer previewer;
+    QVERIFY(previewer.Init(true, view, view, upright, false, 0, input.get()));
+    QSignalSpy pictures(&previewer, &MediaPreviewer::gotOutputRender);
+    QVERIFY(previewer.PauseAfterPlay());
+    QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), 1, 10000);
+    // The tool turns the picture upright as it decodes it.
+    const QImage expected = PreviewFixtures::toolFrameAt(clip, 0.0);
+    QCOMPARE(expected.size(), upright);
+    const QImage shrunk = expected.scaled(view, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage original;
+    QVERIFY(previewer.retrieveOutputOriginal(original));
+    QCOMPARE(original.size(), view);
+    const double originalDifference = PreviewFixtures::meanDifference(original, shrunk);
+    QVERIFY2(originalDifference < 10.0, qPrintable(QString::number(originalDifference)));
+    QImage render;
+    QVERIFY(previewer.retrieveOutputRender(render));
+    const double renderDifference = PreviewFixtures::meanDifference(render, shrunk);
+    QVERIFY2(renderDifference < 10.0, qPrintable(QString::number(renderDifference)));
+}
+
+// A full-screen view gets the paused picture again at its own size, the watermark moved with
+// it; the small view comes back the same way.
+void TstPreviewer::renderViewSizeChangesOnThePausedPicture()
+{
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(m_clip);
+    QVERIFY(input);
+    const QSize small(160, 120);
+    MediaPreviewer previewer;
+    QVERIFY(!previewer.SetRenderViewSize(QSize(640, 480)));
+    QVERIFY(previewer.Init(true, small, small, QSize(320, 240), false, 0, input.get()));
+    QSignalSpy rendered(&previewer, &MediaPreviewer::gotOutputRender);
+    QVERIFY(previewer.SeekPosWithCookie(1.0, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 1, 10000);
+    QImage render;
+    QVERIFY(previewer.retrieveOutputRender(render));
+    QCOMPARE(render.size(), small);
+    QVERIFY(previewer.SetRenderViewSize(QSize(640, 480)));
+    QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 2, 10000);
+    QVERIFY(previewer.retrieveOutputRender(render));
+    QCOMPARE(render.size(), QSize(640, 480));
+    const QImage source = PreviewFixtures::toolFrameAt(m_clip, 1.0)
+                              .scaled(QSize(640, 480), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double difference = PreviewFixtures::meanDifference(render, source);
+    QVERIFY2(difference < 8.0, qPrintable(QString::number(difference)));
+    QVERIFY(previewer.SetRenderViewSize(QSize()));
+    QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 3, 10000);
+    QVERIFY(previewer.retrieveOutputRender(render));
+    QCOMPARE(render.size(), small);
 }
 
 void TstPreviewer::emptySizesStillGivePictures()

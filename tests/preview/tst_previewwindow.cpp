@@ -117,11 +117,14 @@ void TstPreviewWindow::selectedRowIsPreviewed()
     const QImage shot = m_window->grab().toImage();
     QVERIFY(!shot.isNull());
 
-    // Another row: the running preview stops and the row is ready to play.
+    // Another row: the running preview stops and the row shows its first picture, paused, ready
+    // to play.
     view->setCurrentItem(model->index(0, 0));
     QTRY_COMPARE(total->text(), QStringLiteral("00:00:04"));
     QCOMPARE(model->itemByModelIndex(model->index(1, 0))->playState(), MvVideoModelItem::Play_Stopped);
-    QCOMPARE(player()->playerState(), MvVideoPlayer::PlayerState_Idle);
+    QCOMPARE(player()->playerState(), MvVideoPlayer::PlayerState_Paused);
+    QVERIFY(!render->isShowStaticPicture());
+    QVERIFY(m_window->previewController()->playAction()->isEnabled());
 }
 
 void TstPreviewWindow::rowRequestsPlayAndPause()
@@ -156,8 +159,8 @@ void TstPreviewWindow::removingThePlayingRowStopsIt()
     m_window->removeSelected();
     QTRY_COMPARE(model->rowCount(), 1);
     QCOMPARE(stopped.count(), 1);
-    QVERIFY(player()->playerState() == MvVideoPlayer::PlayerState_Idle);
-    // The row that took the removed one's place is the one previewed now.
+    QVERIFY(player()->playerState() != MvVideoPlayer::PlayerState_Playing);
+    // The row that took the removed one's place is the one previewed now, paused.
     QTRY_COMPARE(player()->findChild<QLabel*>(QStringLiteral("labelTotalTime"))->text(), QStringLiteral("00:00:02"));
     QTest::qWait(200);
 }

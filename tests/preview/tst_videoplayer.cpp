@@ -82,6 +82,10 @@ private slots:
     void volumeRoundTripAndMirroredSliders();
     void fullScreenShowsAndRestores();
     void languageChangeKeepsTexts();
+    void choosingARowShowsItsFirstPicture();
+    void playedToTheEndKeepsTheLastPicture();
+    void snapshotHasTheSourcesSize();
+    void fullScreenRendersAtTheScreensSizeWhilePaused();
 
 private:
     QTemporaryDir m_storage;
@@ -217,6 +221,10 @@ void TstVideoPlayer::playPauseAndStopFollowTheItem()
     QVERIFY(player.setCurrentItem(model.indexOf(item)));
     QVERIFY(button(&player, "btnPlay")->isEnabled());
     QCOMPARE(child<QLabel>(&player, "labelTotalTime")->text(), QStringLiteral("00:00:04"));
+    // Chosen, it shows its first picture, paused.
+    QCOMPARE(paused.count(), 1);
+    QCOMPARE(item->playState(), MvVideoModelItem::Play_Paused);
+    paused.clear();
 
     player.startPreview();
     QCOMPARE(started.count(), 1);
@@ -274,8 +282,9 @@ void TstVideoPlayer::choosingAnotherItemStopsThePreview()
     player.setCurrentItem(model.indexOf(second));
     QCOMPARE(stopped.count(), 1);
     QCOMPARE(first->playState(), MvVideoModelItem::Play_Stopped);
-    QCOMPARE(second->playState(), MvVideoModelItem::Play_Stopped);
-    QVERIFY(!player.findChild<MediaPreviewer*>());
+    // The one chosen now shows its first picture, paused, from a previewer of its own.
+    QCOMPARE(second->playState(), MvVideoModelItem::Play_Paused);
+    QCOMPARE(player.findChildren<MediaPreviewer*>().size(), 1);
     QCOMPARE(child<QLabel>(&player, "labelTotalTime")->text(), QStringLiteral("00:00:02"));
 
     // A paused preview is stopped too, never left showing "paused".
@@ -548,6 +557,139 @@ void TstVideoPlayer::languageChangeKeepsTexts()
     QCoreApplication::sendEvent(&player, &change);
     QCOMPARE(button(&player, "btnSpeakerOn")->toolTip(), QStringLiteral("Mute "));
     QCOMPARE(child<JoSlider>(&player, "previewVolume")->toolTip(), QStringLiteral("55%"));
+}
+
+// Chosen, a row with a picture shows its first one, paused, before anything is played.
+void TstVideoPlayer::choosingARowShowsItsFirstPicture()
+{
+    PlayerModel model;
+    MvVideoItem* item = model.addFile(m_clip);
+    QVERIFY(item);
+    MvVideoPlayer player;
+    player.show();
+    QVERIFY(player.setCurrentItem(model.indexOf(item)));
+    auto* render = child<JoVideoViewer>(&player, "wdgRender");
+    QTRY_VERIFY_WITH_TIMEOUT(!render->currentFrame().isNull(), 10000);
+    QVERIFY(!render->isShowStaticPicture());
+    QCOMPARE(player.playerState(), MvVideoPlayer::PlayerState_Paused);
+    // The output's frame may add bars: nearer the first picture than a later one is enough.
+    const QImage frame = render->currentFrame();
+    const auto differenceTo = [&](double seconds) {
+        return PreviewFixtures::meanDifference(
+            frame, PreviewFixtures::toolFrameAt(m_clip, seconds)
+                       .scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    QVERIFY2(differenceTo(0.0) + 5.0 < differenceTo(2.0),
+             qPrintable(QStringLiteral("%1 %2").arg(differenceTo(0.0)).arg(differenceTo(2.0))));
+    QVERIFY(button(&player, "btnPlay")->isVisible());
+    QVERIFY(button(&player, "btnPlay")->isEnabled());
+
+    // An audio row has no picture to show: its still picture, nothing set up.
+    MvVideoItem* sound = model.addFile(TestMedia::audioOnly());
+    QVERIFY(sound);
+    QVERIFY(player.setCurrentItem(model.indexOf(sound)));
+    QVERIFY(render->isShowStaticPicture());
+    QCOMPARE(player.playerState(), MvVideoPlayer::PlayerState_Idle);
+}
+
+// Played to its end, the panel keeps the last picture instead of going back to its opening one.
+void TstVideoPlayer::playedToTheEndKeepsTheLastPicture()
+{
+    const QString clip = TestMedia::videoWithAudio();
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    PlayerModel model;
+    MvVideoItem* item = model.addFile(clip);
+    QVERIFY(item);
+    MvVideoPlayer player;
+    player.show();
+    QSignalSpy stopped(&player, &MvVideoPlayer::previewStopped);
+    player.setCurrentItem(model.indexOf(item));
+    player.startPreview();
+    QVERIFY(stopped.wait(15000));
+    QCOMPARE(stopped.at(0).at(0).toBool(), false);
+    auto* render = child<JoVideoViewer>(&player, "wdgRender");
+    QVERIFY(!render->isShowStaticPicture());
+    const QImage frame = render->currentFrame();
+    QVERIFY(!frame.isNull());
+    const auto differenceTo = [&](double seconds) {
+        return PreviewFixtures::meanDifference(
+            frame, PreviewFixtures::toolFrameDecodedTo(clip, seconds)
+                       .scaled(frame.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    QVERIFY2(differenceTo(1.96) + 5.0 < differenceTo(0.0),
+             qPrintable(QStringLiteral("%1 %2").arg(differenceTo(1.96)).arg(differenceTo(0.0))));
+    // Stopped by the person, the panel starts over.
+    player.startPreview();
+    button(&player, "btnStop")->click();
+    QVERIFY(render->isShowStaticPicture());
+}
+
+// The panel's view is small; the snapshot file is the source's own size.
+void TstVideoPlayer::snapshotHasTheSourcesSize()
+{
+    const QString clip = PreviewFixtures::pyramidClip();
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    PlayerModel model;
+    MvVideoItem* item = model.addFile(clip);
+    QVERIFY(item);
+    MvVideoPlayer player;
+    player.resize(360, 400);
+    player.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&player));
+    player.setCurrentItem(model.indexOf(item));
+    auto* render = child<JoVideoViewer>(&player, "wdgRender");
+    QTRY_VERIFY_WITH_TIMEOUT(!render->currentFrame().isNull(), 10000);
+    QVERIFY(render->currentFrame().width() < 640);
+    player.startPreview();
+    player.pausePreview();
+    auto* previewer = player.findChild<MediaPreviewer*>();
+    QVERIFY(previewer);
+    const QDir snaps(JoSettings::instance()->snapshotDir());
+    const QStringList before = snaps.entryList(QDir::Files);
+    QSignalSpy snapped(previewer, &MediaPreviewer::gotOutputPicture);
+    button(&player, "btnSnap")->click();
+    QVERIFY(snapped.wait(5000));
+    QStringList added;
+    QTRY_VERIFY((added = snaps.entryList(QDir::Files)).size() == before.size() + 1);
+    for (const QString& name : before)
+        added.removeAll(name);
+    QCOMPARE(added.size(), 1);
+    const QImage saved(snaps.filePath(added.first()));
+    QCOMPARE(saved.size(), QSize(640, 360));
+    player.stopPreview();
+}
+
+// Full screen shows a picture made at the screen's size, and the paused one at once.
+void TstVideoPlayer::fullScreenRendersAtTheScreensSizeWhilePaused()
+{
+    PlayerModel model;
+    MvVideoItem* item = model.addFile(m_clip);
+    QVERIFY(item);
+    MvVideoPlayer player;
+    player.resize(360, 400);
+    player.show();
+    player.setCurrentItem(model.indexOf(item));
+    auto* render = child<JoVideoViewer>(&player, "wdgRender");
+    QTRY_VERIFY_WITH_TIMEOUT(!render->currentFrame().isNull(), 10000);
+    QCOMPARE(player.playerState(), MvVideoPlayer::PlayerState_Paused);
+    const QSize small = render->currentFrame().size();
+    player.enterFullScreen();
+    JoVideoFullScreenViewer* viewer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<JoVideoFullScreenViewer*>(top))
+            viewer = found;
+    }
+    QVERIFY(viewer && viewer->isVisible());
+    JoVideoViewer* screenViewer = viewer->videoViewer();
+    QVERIFY(!screenViewer->currentFrame().isNull());
+    const QSize expected = screenViewer->calcVideoHint(QSize(320, 240), 4, 3);
+    QVERIFY(expected.width() > small.width());
+    QTRY_COMPARE_WITH_TIMEOUT(screenViewer->currentFrame().size(),
+                              QSize(expected.width() / 2 * 2, expected.height() / 2 * 2), 10000);
+    // Back in the panel, the pictures are made for the panel again.
+    QMetaObject::invokeMethod(&player, "hideFullScreenViewer");
+    QTRY_COMPARE_WITH_TIMEOUT(render->currentFrame().size(), small, 10000);
+    player.stopPreview();
 }
 
 QTEST_MAIN(TstVideoPlayer)

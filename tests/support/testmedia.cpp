@@ -252,6 +252,21 @@ QString TestMedia::anamorphic()
     return make(QStringLiteral("anamorphic.mp4"), args);
 }
 
+QString TestMedia::sideways()
+{
+    const QString stored = make(
+        QStringLiteral("quarters.mp4"),
+        { "-f", "lavfi", "-i",
+          "color=red:size=160x120:rate=25:duration=4[a];color=blue:size=160x120:rate=25:duration=4[b];"
+          "color=green:size=160x120:rate=25:duration=4[c];color=yellow:size=160x120:rate=25:duration=4[d];"
+          "[a][b]hstack[top];[c][d]hstack[bottom];[top][bottom]vstack",
+          "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p" });
+    if (stored.isEmpty())
+        return QString();
+    // The tool writes the matrix of a rotate tag when it copies the stream.
+    return make(QStringLiteral("sideways.mp4"), { "-i", stored, "-c", "copy", "-metadata:s:v:0", "rotate=90" });
+}
+
 QString TestMedia::corrupt()
 {
     const QString source = videoWithAudio();

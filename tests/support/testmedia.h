@@ -49,6 +49,10 @@ public:
     static QString interlaced();
     // 320x240 with a sample aspect of 4:3, so displayed 16:9; H.264 mp4.
     static QString anamorphic();
+    // 320x240 stored in four flat quarters (red, blue above green, yellow), 4 s, H.264 in
+    // mp4, with a display matrix that shows it a quarter turn counter-clockwise as 240x320
+    // (blue, yellow above red, green): a phone clip on its side.
+    static QString sideways();
     // An mp4 whose file type box is intact and everything after it overwritten.
     static QString corrupt();
     static QString zeroByte();

@@ -71,7 +71,7 @@ bool seekTo(QWidget* dialog, int seconds)
     auto* bar = dialog->findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                       QPoint(bar->positionOfValue(seconds), bar->grooveRect().center().y()));
-    const QString wanted = MvTrimPieceWidget::timeText(seconds);
+    const QString wanted = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
     const bool reached = waitFor([&] { return labelText(dialog, "labelCurrentTime") == wanted; });
     QTest::qWait(100);
     return reached;
@@ -233,7 +233,7 @@ void TstTrimAction::trimActionEndToEnd()
             return false;
         button(dialog, "btnPieceSplit")->click();
         return labelText(dialog, "labelPiecesInfo")
-            == QStringLiteral("2 Segment(s) / Total Duration 00:00:12");
+            == QStringLiteral("2 Segment(s) / Total Duration 00:00:12.000");
     });
     auto* toolbar = m_window->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
     QWidget* trimButton = toolbar->widgetForAction(trimAction());

@@ -72,13 +72,14 @@ JoTrimSeekingBar* seekingBar(QWidget* dialog)
     return dialog->findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"));
 }
 
-// Start and end of every row, in list order.
+// Start and end of every row, in list order, in the whole seconds the buttons set (the rows
+// hold milliseconds).
 QList<QPair<int, int>> rows(QWidget* dialog)
 {
     QList<QPair<int, int>> out;
     MvTrimPieceListView* list = pieceList(dialog);
     for (int i = 0; i < list->pieceCount(); ++i)
-        out << qMakePair(list->pieceAt(i)->trimStart(), list->pieceAt(i)->trimEnd());
+        out << qMakePair(list->pieceAt(i)->trimStart() / 1000, list->pieceAt(i)->trimEnd() / 1000);
     return out;
 }
 
@@ -128,6 +129,7 @@ private slots:
     void createNewTrimItemRefuses();
     void convertedSegments_data();
     void convertedSegments();
+    void startTypedToTheMillisecondConvertsFromThatFrame();
     void editingReplacesTheTrimInPlace();
     void editedTrimOutputs_data();
     void editedTrimOutputs();
@@ -240,7 +242,7 @@ bool TstTrimEditDialog::seekTo(MvTrimEditDialog* dialog, int seconds)
     if (bar->valueAtPosition(at.x()) != seconds)
         return false;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-    const QString wanted = MvTrimPieceWidget::timeText(seconds);
+    const QString wanted = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kWaitMs && text(dialog, "labelCurrentTime") != wanted)
@@ -330,10 +332,10 @@ void TstTrimEditDialog::newTrimShowsTheSource()
     QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 0, 12 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 0);
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
-             QStringLiteral("1 Segment(s) / Total Duration 00:00:12"));
+             QStringLiteral("1 Segment(s) / Total Duration 00:00:12.000"));
     QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
-    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:00"));
-    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:00.000"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12.000"));
     QCOMPARE(seekingBar(dialog.get())->maximum(), 12);
     QCOMPARE(seekingBar(dialog.get())->trimStart(), 0);
     QCOMPARE(seekingBar(dialog.get())->trimEnd(), 12);
@@ -448,10 +450,10 @@ void TstTrimEditDialog::openingOnASegmentSelectsItsRow()
     QCOMPARE(dialog->currentSelItemIndex(), 1);
     QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 1, 3 }, { 4, 7 }, { 8, 11 } }));
     QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("chkMerge"))->isChecked());
-    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04"));
-    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:07"));
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04.000"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:07.000"));
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
-             QStringLiteral("3 Segment(s) / Total Duration 00:00:08"));
+             QStringLiteral("3 Segment(s) / Total Duration 00:00:08.000"));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(pieceList(dialog.get())->pieceAt(i)->segmentItem(), trim->item(i));
     QVERIFY(!dialog->isModified(true));
@@ -476,9 +478,9 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew PieceSplit TrimStart TrimEnd"));
     button(d, "btnTrimStart")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 12 } }));
-    QCOMPARE(text(d, "labelTrimStart"), QStringLiteral("00:00:03"));
+    QCOMPARE(text(d, "labelTrimStart"), QStringLiteral("00:00:03.000"));
     QCOMPARE(seekingBar(d)->trimStart(), 3);
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:09"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:09.000"));
     // At the start now: neither end nor split is of use there.
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
 
@@ -486,8 +488,8 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     button(d, "btnTrimEnd")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 9 } }));
     QCOMPARE(seekingBar(d)->trimEnd(), 9);
-    QCOMPARE(text(d, "labelTrimEnd"), QStringLiteral("00:00:09"));
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:06"));
+    QCOMPARE(text(d, "labelTrimEnd"), QStringLiteral("00:00:09.000"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:06.000"));
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
 
     QVERIFY(seekTo(d, 5));
@@ -497,7 +499,7 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     QCOMPARE(dialog->currentSelItemIndex(), 1);
     QCOMPARE(seekingBar(d)->trimStart(), 5);
     QCOMPARE(seekingBar(d)->trimEnd(), 12);
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09.000"));
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew PieceRemove PieceMoveUp"));
 
     QVERIFY(seekTo(d, 10));
@@ -505,7 +507,7 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 }, { 10, 12 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 2);
     QCOMPARE(list->pieceAt(2)->pieceName(), QStringLiteral("Segment 3"));
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("3 Segment(s) / Total Duration 00:00:11"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("3 Segment(s) / Total Duration 00:00:11.000"));
 
     button(d, "btnPieceMoveUp")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 10, 12 }, { 5, 12 } }));
@@ -524,12 +526,12 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 1);
     QCOMPARE(seekingBar(d)->trimStart(), 5);
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09.000"));
     button(d, "btnPieceRemove")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 5 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 0);
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew TrimEnd"));
-    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:02"));
+    QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:02.000"));
     QVERIFY(dialog->isModified(true));
 }
 
@@ -692,7 +694,7 @@ void TstTrimEditDialog::thumbnailIsTheFrameAtTheStart()
 
     for (int i = 0; i < list->pieceCount(); ++i) {
         MvTrimPieceWidget* row = list->pieceAt(i);
-        const int start = row->trimStart();
+        const double start = row->trimStart() / 1000.0;
         const QImage expected = TrimEditorFixtures::frameAt(m_clip, start, m_work.path());
         // A row that changed its start gets the new picture once the preview has been there.
         QTRY_VERIFY_WITH_TIMEOUT(row->isRealThumbnail()
@@ -731,17 +733,17 @@ void TstTrimEditDialog::languageChangeKeepsWhatIsShown()
     }
 
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
-             QStringLiteral("2 Segment(s) / Total Duration 00:00:12"));
+             QStringLiteral("2 Segment(s) / Total Duration 00:00:12.000"));
     QCOMPARE(text(dialog.get(), "labelCurrentTime"), QStringLiteral("00:00:04"));
     QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
-    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04"));
-    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04.000"));
+    QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12.000"));
     QCOMPARE(list->pieceAt(0)->pieceName(), QStringLiteral("Segment 1"));
     QCOMPARE(list->pieceAt(1)->pieceName(), QStringLiteral("Segment 2"));
     QCOMPARE(list->pieceAt(0)->findChild<QLabel*>(QStringLiteral("labelPieceTrimEnd"))->text(),
-             QStringLiteral("00:00:04"));
+             QStringLiteral("00:00:04.000"));
     QCOMPARE(list->pieceAt(1)->findChild<QLabel*>(QStringLiteral("labelPieceTrimDuration"))->text(),
-             QStringLiteral("00:00:08"));
+             QStringLiteral("00:00:08.000"));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Clip"));
 }
 
@@ -881,6 +883,52 @@ void TstTrimEditDialog::convertedSegments()
                     first, TrimEditorFixtures::frameAt(m_clip, 1, m_work.path()))
                 < 12.0);
     }
+}
+
+// A start typed into the row to the millisecond is kept as typed, and the converted segment
+// starts with the source's picture at that time, not at the whole second before it.
+void TstTrimEditDialog::startTypedToTheMillisecondConvertsFromThatFrame()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    MvTrimPieceWidget* row = pieceList(dialog.get())->pieceAt(0);
+    auto* start = row->findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"));
+    auto* end = row->findChild<QTimeEdit*>(QStringLiteral("tmTrimEnd"));
+    // Frames 31 and 75 at 25 frames a second.
+    end->setTime(QTime(0, 0, 3, 0));
+    start->setTime(QTime(0, 0, 1, 240));
+    QCOMPARE(start->text(), QStringLiteral("00:00:01.240"));
+    QCOMPARE(row->trimStart(), 1240);
+    QCOMPARE(row->trimEnd(), 3000);
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:01.240"));
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = true;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, profile()));
+    auto* trim = qobject_cast<MvTrimItem*>(created);
+    QVERIFY(trim);
+    QCOMPARE(trim->itemCount(), 1);
+    QCOMPARE(double(trim->item(0)->input()->trimStart), 1.24);
+    QVERIFY(qAbs(double(trim->item(0)->input()->trimLength) - 1.76) < 1e-9);
+    QVERIFY(m_model->appendTrimItem(trim));
+    source->setCheckState(Qt::Unchecked);
+
+    QTemporaryDir out(m_work.filePath(QStringLiteral("out-XXXXXX")));
+    QStringList outputs;
+    QVERIFY(convertAll(out.path(), &outputs));
+    QCOMPARE(outputs.size(), 1);
+    const QImage first = TrimEditorFixtures::frameAt(outputs.first(), 0, m_work.path());
+    const auto differenceTo = [&](double seconds) {
+        return TrimEditorFixtures::difference(first, TrimEditorFixtures::frameAt(m_clip, seconds, m_work.path()));
+    };
+    const double wanted = differenceTo(1.24);
+    QVERIFY2(wanted < 8.0, qPrintable(QString::number(wanted)));
+    for (double other : { 1.0, 1.2, 1.28 })
+        QVERIFY2(differenceTo(other) > wanted + 2.0,
+                 qPrintable(QStringLiteral("%1 s: %2 against %3").arg(other).arg(differenceTo(other)).arg(wanted)));
 }
 
 void TstTrimEditDialog::editingReplacesTheTrimInPlace()

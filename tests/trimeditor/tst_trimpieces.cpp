@@ -31,8 +31,11 @@ QString labelText(MvTrimPieceWidget* row, const char* name)
 // intermediate time beyond the bounds is pulled back at once, before the next key.)
 void typeTime(JoAutoTimeEidt* edit, const QString& text)
 {
-    edit->setTime(QTime::fromString(text, QStringLiteral("hh:mm:ss")));
+    edit->setTime(QTime::fromString(text, QStringLiteral("hh:mm:ss.zzz")));
 }
+
+// The rows work in milliseconds.
+constexpr int kSecond = 1000;
 
 QStringList names(const MvTrimPieceListView& list)
 {
@@ -96,11 +99,13 @@ void TstTrimPieces::typedStartIsPulledBack_data()
     QTest::addColumn<int>("expectedStart");
     QTest::addColumn<QList<int>>("reported");
 
-    QTest::newRow("within") << 10 << 40 << "00:00:25" << 25 << QList<int>{ 25 };
-    QTest::newRow("at the end") << 10 << 40 << "00:00:40" << 39 << QList<int>{ 39 };
-    QTest::newRow("past the end") << 10 << 40 << "00:01:30" << 39 << QList<int>{ 39 };
-    QTest::newRow("already end - 1") << 39 << 40 << "00:00:45" << 39 << QList<int>{};
-    QTest::newRow("unchanged") << 10 << 40 << "00:00:10" << 10 << QList<int>{};
+    QTest::newRow("within") << 10000 << 40000 << "00:00:25.000" << 25000 << QList<int>{ 25000 };
+    // A cut may land on any frame.
+    QTest::newRow("on a frame") << 10000 << 40000 << "00:00:25.480" << 25480 << QList<int>{ 25480 };
+    QTest::newRow("at the end") << 10000 << 40000 << "00:00:40.000" << 39000 << QList<int>{ 39000 };
+    QTest::newRow("past the end") << 10000 << 40000 << "00:01:30.000" << 39000 << QList<int>{ 39000 };
+    QTest::newRow("already end - 1") << 39000 << 40000 << "00:00:45.000" << 39000 << QList<int>{};
+    QTest::newRow("unchanged") << 10000 << 40000 << "00:00:10.000" << 10000 << QList<int>{};
 }
 
 void TstTrimPieces::typedStartIsPulledBack()
@@ -112,7 +117,7 @@ void TstTrimPieces::typedStartIsPulledBack()
     QFETCH(QList<int>, reported);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, start, end, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, end, kSecond, nullptr);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
@@ -140,10 +145,11 @@ void TstTrimPieces::typedEndIsPulledBack_data()
     QTest::addColumn<int>("expectedEnd");
     QTest::addColumn<int>("signalCount");
 
-    QTest::newRow("within") << 10 << "00:00:50" << 50 << 1;
-    QTest::newRow("before the start") << 10 << "00:00:05" << 11 << 1;
-    QTest::newRow("at the start") << 10 << "00:00:10" << 11 << 1;
-    QTest::newRow("past the source") << 10 << "00:05:00" << 120 << 1;
+    QTest::newRow("within") << 10000 << "00:00:50.000" << 50000 << 1;
+    QTest::newRow("on a frame") << 10000 << "00:00:50.040" << 50040 << 1;
+    QTest::newRow("before the start") << 10000 << "00:00:05.000" << 11000 << 1;
+    QTest::newRow("at the start") << 10000 << "00:00:10.000" << 11000 << 1;
+    QTest::newRow("past the source") << 10000 << "00:05:00.000" << 120000 << 1;
 }
 
 void TstTrimPieces::typedEndIsPulledBack()
@@ -154,7 +160,7 @@ void TstTrimPieces::typedEndIsPulledBack()
     QFETCH(int, signalCount);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, start, 40, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, 40 * kSecond, kSecond, nullptr);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy ends(&row, &MvTrimPieceWidget::trimEndChanged);
@@ -173,9 +179,10 @@ void TstTrimPieces::typedLengthMovesTheEnd_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expectedEnd");
 
-    QTest::newRow("shorter") << "00:00:05" << 15;
-    QTest::newRow("longer than the rest of the source") << "00:10:00" << 120;
-    QTest::newRow("zero") << "00:00:00" << 11;
+    QTest::newRow("shorter") << "00:00:05.000" << 15000;
+    QTest::newRow("to a frame") << "00:00:05.120" << 15120;
+    QTest::newRow("longer than the rest of the source") << "00:10:00.000" << 120000;
+    QTest::newRow("zero") << "00:00:00.000" << 11000;
 }
 
 void TstTrimPieces::typedLengthMovesTheEnd()
@@ -184,7 +191,7 @@ void TstTrimPieces::typedLengthMovesTheEnd()
     QFETCH(int, expectedEnd);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
@@ -192,32 +199,32 @@ void TstTrimPieces::typedLengthMovesTheEnd()
 
     typeTime(editor(&row, "tmTrimDuration"), typed);
 
-    QCOMPARE(row.trimStart(), 10);
+    QCOMPARE(row.trimStart(), 10 * kSecond);
     QCOMPARE(row.trimEnd(), expectedEnd);
     QCOMPARE(starts.count(), 0);
     QCOMPARE(ends.count(), 1);
     QCOMPARE(ends.at(0).at(0).toInt(), expectedEnd);
-    QCOMPARE(editor(&row, "tmTrimDuration")->time(), MvTrimPieceWidget::timeOf(expectedEnd - 10));
+    QCOMPARE(editor(&row, "tmTrimDuration")->time(), MvTrimPieceWidget::timeOf(expectedEnd - 10 * kSecond));
     QCOMPARE(labelText(&row, "labelPieceTrimDuration"),
-             MvTrimPieceWidget::timeText(expectedEnd - 10));
+             MvTrimPieceWidget::timeText(expectedEnd - 10 * kSecond));
 }
 
 void TstTrimPieces::settersSendNothing()
 {
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
     QSignalSpy ends(&row, &MvTrimPieceWidget::trimEndChanged);
 
-    row.onTrimEndChanged(70);
-    row.onTrimStartChanged(20);
+    row.onTrimEndChanged(70 * kSecond + 40);
+    row.onTrimStartChanged(20 * kSecond);
 
-    QCOMPARE(row.trimStart(), 20);
-    QCOMPARE(row.trimEnd(), 70);
-    QCOMPARE(labelText(&row, "labelPieceTrimStart"), QStringLiteral("00:00:20"));
-    QCOMPARE(labelText(&row, "labelPieceTrimEnd"), QStringLiteral("00:01:10"));
-    QCOMPARE(labelText(&row, "labelPieceTrimDuration"), QStringLiteral("00:00:50"));
-    QCOMPARE(editor(&row, "tmTrimEnd")->time(), QTime(0, 1, 10));
+    QCOMPARE(row.trimStart(), 20 * kSecond);
+    QCOMPARE(row.trimEnd(), 70 * kSecond + 40);
+    QCOMPARE(labelText(&row, "labelPieceTrimStart"), QStringLiteral("00:00:20.000"));
+    QCOMPARE(labelText(&row, "labelPieceTrimEnd"), QStringLiteral("00:01:10.040"));
+    QCOMPARE(labelText(&row, "labelPieceTrimDuration"), QStringLiteral("00:00:50.040"));
+    QCOMPARE(editor(&row, "tmTrimEnd")->time(), QTime(0, 1, 10, 40));
     QCOMPARE(starts.count(), 0);
     QCOMPARE(ends.count(), 0);
 }
@@ -225,7 +232,7 @@ void TstTrimPieces::settersSendNothing()
 void TstTrimPieces::selectedLookShowsEditors()
 {
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
     row.show();
     auto* startLabel = row.findChild<QLabel*>(QStringLiteral("labelPieceTrimStart"));
     QVERIFY(startLabel->isVisible());
@@ -235,7 +242,7 @@ void TstTrimPieces::selectedLookShowsEditors()
     QVERIFY(!startLabel->isVisible());
     for (const char* name : { "tmTrimStart", "tmTrimEnd", "tmTrimDuration" }) {
         QVERIFY2(editor(&row, name)->isVisible(), name);
-        QCOMPARE(editor(&row, name)->displayFormat(), QStringLiteral("hh:mm:ss"));
+        QCOMPARE(editor(&row, name)->displayFormat(), QStringLiteral("hh:mm:ss.zzz"));
         QCOMPARE(editor(&row, name)->contextMenuPolicy(), Qt::PreventContextMenu);
     }
     row.setPieceSelected(false);
@@ -248,7 +255,7 @@ void TstTrimPieces::returnInAnEditorDoesNotCloseTheDialog()
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new MvTrimPieceWidget(&dialog);
-    row->setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1, nullptr);
+    row->setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
     row->setPieceSelected(true);
     layout->addWidget(row);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -261,14 +268,14 @@ void TstTrimPieces::returnInAnEditorDoesNotCloseTheDialog()
     JoAutoTimeEidt* end = editor(row, "tmTrimEnd");
     end->setFocus(Qt::OtherFocusReason);
     end->selectAll();
-    QTest::keyClicks(end, QStringLiteral("00:00:50"));
+    QTest::keyClicks(end, QStringLiteral("00:00:50.000"));
     QTest::keyClick(end, Qt::Key_Return);
     QTest::keyClick(end, Qt::Key_Enter);
 
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     // Return commits what was typed.
-    QCOMPARE(row->trimEnd(), 50);
+    QCOMPARE(row->trimEnd(), 50 * kSecond);
 }
 
 void TstTrimPieces::thumbnailPainting()

@@ -96,6 +96,7 @@ bool MediaPreviewer::Init(bool, const QSize& sourceViewSize, const QSize& render
     keepRecord(*input);
     m_sourceViewSize = sourceViewSize.isValid() && !sourceViewSize.isEmpty() ? sourceViewSize : QSize();
     m_renderViewSize = renderViewSize.isValid() && !renderViewSize.isEmpty() ? renderViewSize : QSize();
+    m_renderViewNow = QSize();
     m_decodeSize = blockSize(decodeSize);
     if (!openSession()) {
         m_record.reset();
@@ -164,6 +165,13 @@ bool MediaPreviewer::openSession()
         QMetaObject::invokeMethod(this, [this, line] { emit gotOutputLog(line); },
                                   Qt::QueuedConnection);
     };
+    reports.snapshot = [this, generation](double time) {
+        QMetaObject::invokeMethod(this, [this, generation, time] {
+            if (generation != m_generation || !m_session || !m_session->snapshotPicture(m_snapshot))
+                return;
+            emit gotOutputPicture(time);
+        }, Qt::QueuedConnection);
+    };
     reports.finished = [this, generation](bool error) {
         QMetaObject::invokeMethod(this, [this, generation, error] {
             if (generation == m_generation)
@@ -185,6 +193,8 @@ bool MediaPreviewer::openSession()
         emit gotOutputLog(error);
         return false;
     }
+    if (!m_renderViewNow.isEmpty())
+        session->setRenderSize(m_renderViewNow);
     session->start();
     m_session = std::move(session);
     return true;
@@ -342,6 +352,16 @@ bool MediaPreviewer::SetV3D(const AVVideo3D* video3D)
     return true;
 }
 
+bool MediaPreviewer::SetRenderViewSize(const QSize& size)
+{
+    if (!m_record)
+        return false;
+    m_renderViewNow = size.isValid() && !size.isEmpty() ? size : QSize();
+    if (m_session)
+        m_session->setRenderSize(m_renderViewNow);
+    return true;
+}
+
 bool MediaPreviewer::GetProgress(int* seconds) const
 {
     if (!seconds)
@@ -385,12 +405,8 @@ bool MediaPreviewer::retrieveOutputPicture(QImage& image)
 
 bool MediaPreviewer::Snap()
 {
-    QImage picture;
-    if (!m_session || !m_session->renderPicture(picture))
+    if (!m_session || !m_session->hasPicture())
         return false;
-    m_snapshot = picture;
-    const double time = m_session->pictureTime();
-    QMetaObject::invokeMethod(this, [this, time] { emit gotOutputPicture(time); },
-                              Qt::QueuedConnection);
+    m_session->snap();
     return true;
 }

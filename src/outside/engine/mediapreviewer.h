@@ -89,6 +89,10 @@ public:
     bool SetCropAndZoom(const CICrop* crop, int zoomMode);
     bool SetWaterMark(const AVWaterMark* waterMark);
     bool SetV3D(const AVVideo3D* video3D);
+    // The rendered picture from now on at another view size (a full-screen view, say), the
+    // watermark moved with it; a paused picture is rendered again. An empty size goes back to
+    // the view size of Init.
+    bool SetRenderViewSize(const QSize& size);
 
     // The play position in whole seconds.
     bool GetProgress(int* seconds) const;
@@ -97,7 +101,9 @@ public:
     bool retrieveOutputOriginal(QImage& image);
     bool retrieveOutputRender(QImage& image);
     bool retrieveOutputPicture(QImage& image);
-    // Takes the rendered picture as a snapshot; gotOutputPicture reports it.
+    // Takes the picture shown as a snapshot at the source's own size (upright, as tall as the
+    // source, in the rendered view's proportions) with the record's edits; gotOutputPicture
+    // reports it. False before the first picture.
     bool Snap();
 
 signals:
@@ -127,6 +133,7 @@ private:
     QByteArray m_watermarkFile;
     QSize m_sourceViewSize;
     QSize m_renderViewSize;
+    QSize m_renderViewNow;      // SetRenderViewSize's; empty: m_renderViewSize
     QSize m_decodeSize;
     std::unique_ptr<MediaPreviewSession> m_session;
     std::unique_ptr<MediaPreviewAudio> m_audio;

@@ -93,6 +93,7 @@ MediaPreviewSession::MediaPreviewSession(const CIInput& input, const Sizes& size
     : m_sizes(sizes)
     , m_audio(audio)
     , m_reports(reports)
+    , m_renderView(sizes.render)
     , m_scaler(std::make_unique<MediaPictureScaler>())
 {
     m_opened.assign(input);
@@ -158,8 +159,10 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     m_position.store(m_rangeStart);
     m_clockBase = m_rangeStart;
     m_discardBefore = m_rangeStart - m_period / 2.0;
-    if (hasVideo())
+    if (hasVideo()) {
         m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
+        m_turn = MediaRotation::clockwiseTurn(m_part->videoStream());
+    }
     awaitTarget();
     return true;
 }
@@ -241,6 +244,25 @@ void MediaPreviewSession::setEdits(const CIInput& edits)
     m_wake.notify_all();
 }
 
+void MediaPreviewSession::setRenderSize(const QSize& view)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.resize = true;
+        m_requests.renderSize = view.isEmpty() ? m_sizes.render : view;
+    }
+    m_wake.notify_all();
+}
+
+void MediaPreviewSession::snap()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requests.snap = true;
+    }
+    m_wake.notify_all();
+}
+
 void MediaPreviewSession::stop()
 {
     {
@@ -265,10 +287,15 @@ bool MediaPreviewSession::originalPicture(QImage& image)
         image = QImage();
         return false;
     }
+    // The sizes are upright, as the source is listed and shown; the picture is scaled as
+    // stored, then turned.
     QSize size = m_sizes.source;
     if (size.isEmpty())
-        size = m_sizes.decode.isEmpty() ? QSize(frame->width, frame->height) : m_sizes.decode;
-    image = m_scaler->scaled(frame, size);
+        size = m_sizes.decode;
+    if (size.isEmpty())
+        size = MediaRotation::shownSize(QSize(frame->width, frame->height), m_turn);
+    const QImage stored = m_scaler->scaled(frame, MediaRotation::shownSize(size, m_turn));
+    image = MediaRotation::upright(stored, m_turn);
     av_frame_free(&frame);
     return !image.isNull();
 }
@@ -287,6 +314,19 @@ bool MediaPreviewSession::renderPicture(QImage& image)
     }
     image = imageOfBgra(frame);
     av_frame_free(&frame);
+    return !image.isNull();
+}
+
+bool MediaPreviewSession::hasPicture() const
+{
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
+    return m_shownSource != nullptr;
+}
+
+bool MediaPreviewSession::snapshotPicture(QImage& image) const
+{
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
+    image = m_snapshot;
     return !image.isNull();
 }
 
@@ -313,6 +353,9 @@ void MediaPreviewSession::run()
             requests.cookie = m_requests.cookie;
             requests.withCookie = m_requests.withCookie;
             requests.edits = std::move(m_requests.edits);
+            requests.resize = std::exchange(m_requests.resize, false);
+            requests.renderSize = m_requests.renderSize;
+            requests.snap = std::exchange(m_requests.snap, false);
         }
         if (requests.stop)
             return;
@@ -330,6 +373,14 @@ void MediaPreviewSession::run()
         }
         if (requests.edits)
             takeEdits(std::move(requests.edits));
+        if (requests.resize && requests.renderSize != m_renderView) {
+            m_renderView = requests.renderSize;
+            m_renderDirty = true;
+            if (!m_playing && !m_done)
+                rerender();
+        }
+        if (requests.snap)
+            takeSnapshot();
         if (m_done)
             continue;
         if (requests.seek)
@@ -344,7 +395,7 @@ void MediaPreviewSession::run()
 bool MediaPreviewSession::hasRequests() const
 {
     return m_requests.stop || m_requests.next > 0 || m_requests.seek || m_requests.edits
-        || m_requests.playing != m_playing;
+        || m_requests.resize || m_requests.snap || m_requests.playing != m_playing;
 }
 
 void MediaPreviewSession::waitUntil(Clock::time_point deadline)
@@ -820,21 +871,33 @@ AVFrame* MediaPreviewSession::render(AVFrame* frame, bool single)
         m_render.reset();
         return nullptr;
     }
+    bool closed = false;
+    AVFrame* out = pullRendered(m_render.get(), single, &closed);
+    // Closed filters serve no more pictures: new ones serve the next.
+    if (closed)
+        m_renderDirty = true;
+    return out;
+}
+
+// The last picture the filters hand out; a single picture that filters which look ahead hold
+// back comes at their end, and closed says they were ended for it.
+AVFrame* MediaPreviewSession::pullRendered(MediaFilterGraph* graph, bool single, bool* closed)
+{
+    *closed = false;
     AVFrame* out = nullptr;
-    while (m_render->pull(m_filtered) >= 0) {
+    while (graph->pull(m_filtered) >= 0) {
         av_frame_free(&out);
         out = av_frame_clone(m_filtered);
         av_frame_unref(m_filtered);
     }
     if (!out && single) {
-        // Filters that look ahead give the picture only at their end; new ones serve the next.
-        m_render->close(AV_NOPTS_VALUE);
-        while (m_render->pull(m_filtered) >= 0) {
+        graph->close(AV_NOPTS_VALUE);
+        *closed = true;
+        while (graph->pull(m_filtered) >= 0) {
             av_frame_free(&out);
             out = av_frame_clone(m_filtered);
             av_frame_unref(m_filtered);
         }
-        m_renderDirty = true;
     }
     return out;
 }
@@ -844,35 +907,107 @@ bool MediaPreviewSession::openRender(const AVFrame* frame)
     m_renderWidth = frame->width;
     m_renderHeight = frame->height;
     m_renderFormat = frame->format;
+    m_render = openVideoFilters(frame, m_renderView);
+    return m_render != nullptr;
+}
+
+// The record's filters for pictures like frame, made for one view of view's size (the
+// source's size when empty), with the watermark moved from the view it was placed in.
+std::unique_ptr<MediaFilterGraph> MediaPreviewSession::openVideoFilters(const AVFrame* frame,
+                                                                        const QSize& view)
+{
     const AVRational sar = m_part->sampleAspect(frame);
     MediaFilterBuilder::Source source;
     source.size = QSize(frame->width, frame->height);
     source.sarNum = sar.num;
     source.sarDen = sar.den;
     // Upright, as the conversion writes it.
-    source.turn = MediaRotation::clockwiseTurn(m_part->videoStream());
+    source.turn = m_turn;
     MediaFilterBuilder::Target target;
     // The rendered view has square pixels: its size already holds the output's aspect.
-    if (!m_sizes.render.isEmpty())
-        target.viewSize = QSize(std::max(2, m_sizes.render.width() / 2 * 2),
-                                std::max(2, m_sizes.render.height() / 2 * 2));
+    if (!view.isEmpty())
+        target.viewSize =
+            QSize(std::max(2, view.width() / 2 * 2), std::max(2, view.height() / 2 * 2));
     if (!target.viewSize.isEmpty()) {
         target.darNum = target.viewSize.width();
         target.darDen = target.viewSize.height();
     }
     target.pixelFormat = QStringLiteral("bgra");
-    const QImage watermark = MediaFilterBuilder::watermarkPicture(*m_edits.record);
+    // A copy: the watermark's file name stays the one m_edits holds.
+    auto edits = std::make_unique<CIInput>();
+    std::memcpy(edits.get(), m_edits.record.get(), sizeof(CIInput));
+    const QSize placed = m_sizes.render;
+    if (!placed.isEmpty() && !target.viewSize.isEmpty() && target.viewSize != placed) {
+        const double x = double(target.viewSize.width()) / placed.width();
+        const double y = double(target.viewSize.height()) / placed.height();
+        AVWaterMark& mark = edits->waterMark;
+        mark.left = int(std::lround(mark.left * x));
+        mark.width = int(std::lround(mark.width * x));
+        mark.top = int(std::lround(mark.top * y));
+        mark.height = int(std::lround(mark.height * y));
+    }
+    const QImage watermark = MediaFilterBuilder::watermarkPicture(*edits);
     target.watermark = !watermark.isNull();
-    const QString description = MediaFilterBuilder::videoDescription(*m_edits.record, source, target);
+    const QString description = MediaFilterBuilder::videoDescription(*edits, source, target);
     auto graph = std::make_unique<MediaFilterGraph>();
     QString error;
     if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark,
                           kRenderThreads, &error)) {
         logOnce(&m_renderFailLogged, error);
-        return false;
+        return nullptr;
     }
-    m_render = std::move(graph);
-    return true;
+    return graph;
+}
+
+// A snapshot is as large as the source shows upright, in the rendered view's proportions: its
+// height, and the width that gives the view's aspect (the source's own when the view only
+// rounds it).
+QSize MediaPreviewSession::snapshotView(const AVFrame* frame) const
+{
+    AVRational sar = m_part->sampleAspect(frame);
+    if (sar.num <= 0 || sar.den <= 0)
+        sar = AVRational{ 1, 1 };
+    if (MediaRotation::swapsSides(m_turn))
+        std::swap(sar.num, sar.den);
+    const QSize shown = MediaRotation::shownSize(QSize(frame->width, frame->height), m_turn);
+    const double own = double(shown.width()) * sar.num / sar.den / shown.height();
+    double aspect = own;
+    if (!m_renderView.isEmpty()) {
+        const double view = double(m_renderView.width()) / m_renderView.height();
+        if (std::abs(view / own - 1.0) > 0.02)
+            aspect = view;
+    }
+    const int height = std::max(2, shown.height() / 2 * 2);
+    return QSize(std::max(2, int(std::lround(height * aspect / 2.0)) * 2), height);
+}
+
+void MediaPreviewSession::takeSnapshot()
+{
+    if (!m_lastShown)
+        return;
+    std::unique_ptr<MediaFilterGraph> graph =
+        openVideoFilters(m_lastShown, snapshotView(m_lastShown));
+    AVFrame* input = graph ? av_frame_clone(m_lastShown) : nullptr;
+    if (!input)
+        return;
+    const int pushed = graph->push(input);
+    av_frame_free(&input);
+    if (pushed < 0)
+        return;
+    bool closed = false;
+    AVFrame* out = pullRendered(graph.get(), true, &closed);
+    if (!out)
+        return;
+    const QImage image = imageOfBgra(out);
+    av_frame_free(&out);
+    double time = 0.0;
+    {
+        std::lock_guard<std::mutex> lock(m_pictureMutex);
+        m_snapshot = image;
+        time = m_shownTime;
+    }
+    if (m_reports.snapshot)
+        m_reports.snapshot(time);
 }
 
 void MediaPreviewSession::publish(AVFrame* source, AVFrame* rendered, double time)

@@ -44,7 +44,9 @@ public:
     struct Sizes
     {
         QSize source;   // the original picture; empty: the decode size
-        QSize render;   // one view of the rendered picture; empty: the source's size
+        // One view of the rendered picture, and the view the record's watermark is placed in;
+        // empty: the source's size.
+        QSize render;
         QSize decode;   // the original picture when no source size is given
     };
 
@@ -56,6 +58,7 @@ public:
         std::function<void(void*)> seekDone;   // the picture of a seek with a cookie is shown
         std::function<void(const QString&)> log;
         std::function<void(bool)> finished;    // the range played out (false) or failed (true)
+        std::function<void(double)> snapshot;  // the snapshot of the picture shown is taken
     };
 
     MediaPreviewSession(const CIInput& input, const Sizes& sizes, MediaPreviewAudio* audio,
@@ -82,12 +85,20 @@ public:
     void seek(double seconds, void* cookie, bool withCookie);
     // New edits: the next picture is rendered with them; a paused picture is rendered again.
     void setEdits(const CIInput& edits);
+    // Renders from the next picture on at another view size (the watermark moves with it); a
+    // paused picture is rendered again. Empty: the size the session was made with.
+    void setRenderSize(const QSize& view);
+    // Renders the picture shown again at the source's own size, with the edits, for
+    // snapshotPicture(); the snapshot report follows. Nothing when no picture is shown yet.
+    void snap();
     // Ends the thread; nothing is reported after it returns.
     void stop();
 
     // The pictures last shown; false before the first.
     bool originalPicture(QImage& image);
     bool renderPicture(QImage& image);
+    bool snapshotPicture(QImage& image) const;
+    bool hasPicture() const;
     double pictureTime() const;
 
 private:
@@ -116,6 +127,9 @@ private:
         void* cookie = nullptr;
         bool withCookie = false;
         std::unique_ptr<OwnedRecord> edits;
+        bool resize = false;
+        QSize renderSize;
+        bool snap = false;
     };
 
     void run();
@@ -147,6 +161,10 @@ private:
     void present(AVFrame* frame, double time, bool single);
     AVFrame* render(AVFrame* frame, bool single);
     bool openRender(const AVFrame* frame);
+    std::unique_ptr<MediaFilterGraph> openVideoFilters(const AVFrame* frame, const QSize& view);
+    AVFrame* pullRendered(MediaFilterGraph* graph, bool single, bool* closed);
+    QSize snapshotView(const AVFrame* frame) const;
+    void takeSnapshot();
     bool openAudioFilters(const AVFrame* frame);
     void publish(AVFrame* source, AVFrame* rendered, double time);
     void reportPosition(double time, bool always);
@@ -173,6 +191,7 @@ private:
     double m_rangeEnd = 0.0;      // +inf when unknown
     double m_sourceEnd = 0.0;     // where the decoded streams should end; 0 unknown
     double m_period = 0.04;
+    int m_turn = 0;               // the clockwise turn that shows the source upright
     std::thread m_thread;
 
     mutable std::mutex m_mutex;   // guards m_requests; m_wake signals a change of it
@@ -220,6 +239,7 @@ private:
     int m_renderWidth = 0;
     int m_renderHeight = 0;
     int m_renderFormat = -1;
+    QSize m_renderView;           // the view the rendered pictures are made for
     std::unique_ptr<MediaFilterGraph> m_render;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
     std::deque<Queued> m_queue;
@@ -232,6 +252,7 @@ private:
     AVFrame* m_shownSource = nullptr;
     AVFrame* m_shownRender = nullptr;
     double m_shownTime = 0.0;
+    QImage m_snapshot;
 
     // The owner's thread's own.
     std::unique_ptr<MediaPictureScaler> m_scaler;

@@ -7,7 +7,6 @@
 #include "engine/mediarecords.h"
 
 #include <QFile>
-#include <QTransform>
 
 #include <algorithm>
 #include <cerrno>
@@ -672,10 +671,7 @@ QImage MediaProbe::thumbnail(const QSize& size)
 {
     const int turn =
         m_format && m_videoIndex >= 0 ? MediaRotation::clockwiseTurn(m_format->streams[m_videoIndex]) : 0;
-    const QImage stored = storedThumbnail(MediaRotation::shownSize(size, turn));
-    if (turn == 0 || stored.isNull())
-        return stored;
-    return stored.transformed(QTransform().rotate(turn));
+    return MediaRotation::upright(storedThumbnail(MediaRotation::shownSize(size, turn)), turn);
 }
 
 QImage MediaProbe::storedThumbnail(const QSize& size)

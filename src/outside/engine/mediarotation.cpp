@@ -6,6 +6,8 @@ extern "C" {
 #include <libavutil/display.h>
 }
 
+#include <QTransform>
+
 #include <cmath>
 
 namespace MediaRotation {
@@ -37,6 +39,13 @@ QSize shownSize(const QSize& stored, int turn)
 bool swapsSides(int turn)
 {
     return turn == 90 || turn == 270;
+}
+
+QImage upright(const QImage& stored, int turn)
+{
+    if (turn == 0 || stored.isNull())
+        return stored;
+    return stored.transformed(QTransform().rotate(turn));
 }
 
 } // namespace MediaRotation

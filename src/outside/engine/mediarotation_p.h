@@ -1,6 +1,7 @@
 #ifndef MEDIAROTATION_P_H
 #define MEDIAROTATION_P_H
 
+#include <QImage>
 #include <QSize>
 
 struct AVStream;
@@ -15,6 +16,8 @@ int clockwiseTurn(const AVStream* stream);
 // The size shown after the turn.
 QSize shownSize(const QSize& stored, int turn);
 bool swapsSides(int turn);
+// A picture drawn as stored, turned upright.
+QImage upright(const QImage& stored, int turn);
 
 } // namespace MediaRotation
 
