@@ -77,6 +77,18 @@ QString MediaInputPart::sourcePath() const
     return local.isEmpty() ? path : local;
 }
 
+QString MediaInputPart::sourceLocation() const
+{
+    const QString path = recordString(m_input.filePath);
+    return isDiscSourcePath(path) ? discRootOf(path) : localPath(path);
+}
+
+QString MediaInputPart::presencePath() const
+{
+    const QString path = recordString(m_input.filePath);
+    return isDiscSourcePath(path) ? discPresencePath(path) : localPath(path);
+}
+
 bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** format, QString* error)
 {
     if (isDiscSourcePath(recordPath))
