@@ -150,6 +150,9 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
     }
     (*format)->interrupt_callback.callback = &MediaConvertControl::interruptCallback;
     (*format)->interrupt_callback.opaque = m_control;
+    // Many discs give a presentation time only to the first picture of each group; the
+    // demuxer works out the others' from the pictures after them, as muxers need them.
+    (*format)->flags |= AVFMT_FLAG_GENPTS;
     int result = openDiscDemuxer(*source, format, nullptr);
     if (result >= 0) {
         if (format == &m_main)
@@ -489,6 +492,11 @@ double MediaInputPart::videoStart() const
 double MediaInputPart::audioStart() const
 {
     return m_audioStart;
+}
+
+bool MediaInputPart::isDisc() const
+{
+    return isDiscSourcePath(recordString(m_input.filePath));
 }
 
 bool MediaInputPart::isTrimmed() const

@@ -85,6 +85,10 @@ public:
     double videoStart() const;
     double audioStart() const;
     bool isTrimmed() const;
+    // A disc title, chapter, playlist or stream file. Its time line starts at its first
+    // picture: the sound in its first sectors that comes before it belongs to what plays
+    // before it on the disc.
+    bool isDisc() const;
     // Seconds the part lasts: the trim length within the source, else the source's duration.
     double length() const;
     // Whether length() comes from the trim, the disc or the file's time stamps, rather than
