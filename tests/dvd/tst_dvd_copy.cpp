@@ -11,8 +11,10 @@
 #include "framework/josettings.h"
 #include "profiles/mvprofilemodel.h"
 #include "support/mediafacts.h"
+#include "support/privatehome.h"
 #include "support/testrecords.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -205,5 +207,13 @@ void TstDvdCopy::keepsTheStreams()
                  qPrintable(QStringLiteral("%1 after %2").arg(shown.at(i)).arg(shown.at(i - 1))));
 }
 
-QTEST_MAIN(TstDvdCopy)
+int main(int argc, char** argv)
+{
+    PrivateHome home;
+    if (!home.isValid())
+        return 1;
+    QApplication app(argc, argv);
+    TstDvdCopy test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_dvd_copy.moc"

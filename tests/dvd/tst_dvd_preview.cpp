@@ -5,6 +5,7 @@
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "support/previewrun.h"
+#include "support/privatehome.h"
 #include "support/testrecords.h"
 
 #include <QDir>
@@ -67,6 +68,7 @@ private:
     QString m_disc;
     QString m_iso;
     QString m_twoCells;
+    QString m_sparse;
 };
 
 void TstDvdPreview::initTestCase()
@@ -77,14 +79,17 @@ void TstDvdPreview::initTestCase()
     QVERIFY2(!m_iso.isEmpty(), qPrintable(DvdFixtures::lastError()));
     m_twoCells = DvdFixtures::twoCellDisc();
     QVERIFY2(!m_twoCells.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    m_sparse = DvdFixtures::sparseTimestampDisc();
+    QVERIFY2(!m_sparse.isEmpty(), qPrintable(DvdFixtures::lastError()));
 }
 
 // The item path of a title or chapter ("2", "2:3") of one of the discs ("folder", "iso",
-// "two cells").
+// "two cells", "sparse").
 QString TstDvdPreview::pathOf(const QString& disc, const QString& item) const
 {
     const QString root = disc == QLatin1String("iso")         ? m_iso + QLatin1Char('/')
                        : disc == QLatin1String("two cells") ? m_twoCells
+                       : disc == QLatin1String("sparse")    ? m_sparse
                                                             : m_disc;
     return QStringLiteral("udvd:%1/%2").arg(root, item);
 }
@@ -96,6 +101,7 @@ void TstDvdPreview::playsAtItsFrameRate_data()
     QTest::newRow("title of a folder") << "folder" << "1";
     QTest::newRow("chapter of an image file") << "iso" << "2:3";
     QTest::newRow("over a cell whose clock restarts") << "two cells" << "1";
+    QTest::newRow("B-frames, time stamps only where groups start") << "sparse" << "1";
 }
 
 void TstDvdPreview::playsAtItsFrameRate()
@@ -108,8 +114,8 @@ void TstDvdPreview::playsAtItsFrameRate()
     QVERIFY(previewer);
     PreviewRun run(previewer.get());
     double start = 0.0;
-    // The two-cell title is played over its joint at 3 s.
-    if (disc == QLatin1String("two cells"))
+    // The two-cell titles are played over their joint at 3 s.
+    if (disc == QLatin1String("two cells") || disc == QLatin1String("sparse"))
         QVERIFY(run.seekTo(2.0, &start));
     QElapsedTimer clock;
     clock.start();
@@ -139,6 +145,7 @@ void TstDvdPreview::seeksNearTheTargetAndSteps_data()
     QTest::newRow("chapter on its own time line") << "folder" << "2:2" << 2.5;
     QTest::newRow("title of an image file") << "iso" << "2" << 7.3;
     QTest::newRow("into the second cell") << "two cells" << "1" << 4.5;
+    QTest::newRow("B-frames, time stamps only where groups start") << "sparse" << "1" << 4.2;
 }
 
 void TstDvdPreview::seeksNearTheTargetAndSteps()
