@@ -28,7 +28,6 @@ public:
     bool waitForStop(int timeoutMs);
 
     // What the previewer reported since this run began.
-    QList<double> pictureTimes() const { return m_times; }
     bool stopped() const { return m_stops > 0; }
     bool stoppedWithError() const { return m_error; }
     QStringList log() const { return m_log; }
