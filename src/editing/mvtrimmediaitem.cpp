@@ -5,8 +5,6 @@
 #include "model/mvmediaoutputitem.h"
 #include "editing/mvtrimitem.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 
 namespace {
@@ -187,7 +185,7 @@ bool MvTrimMediaItem::isMerged() const
 QString MvTrimMediaItem::outputBaseName(const QString& sourcePath)
 {
     if (!sourcePath.startsWith(QLatin1String("apple:"), Qt::CaseInsensitive))
-        return QFileInfo(sourcePath).completeBaseName();
+        return MvMediaInputItem::nameOfSourcePath(sourcePath);
     const qsizetype start = sourcePath.lastIndexOf(QLatin1Char('/')) + 1;
     const qsizetype dot = sourcePath.lastIndexOf(QLatin1Char('.'));
     return dot >= start ? sourcePath.mid(start, dot - start) : sourcePath.mid(start);

@@ -46,8 +46,9 @@ public:
     MvTrimItem* trimItem() const;
     bool isMerged() const;
 
-    // The output base name for a source path: the file's complete base name, or for an
-    // "apple:" path the part between the last "/" and the last ".".
+    // The output base name for a source path: the file's complete base name, a disc item's
+    // name (as its row is named), or for an "apple:" path the part between the last "/" and
+    // the last ".".
     static QString outputBaseName(const QString& sourcePath);
 
 private:

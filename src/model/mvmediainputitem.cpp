@@ -63,9 +63,11 @@ MvVideoModelItem::ItemType MvMediaInputItem::itemType() const
 QString MvMediaInputItem::name()
 {
     const QString stored = MvVideoModelItem::name();
-    if (!stored.isEmpty())
-        return stored;
-    const QString& path = m_sourcePath;
+    return stored.isEmpty() ? nameOfSourcePath(m_sourcePath) : stored;
+}
+
+QString MvMediaInputItem::nameOfSourcePath(const QString& path)
+{
     if (startsWith(path, "udvd:")) {
         const QString part = lastPathPart(path, "udvd:");
         const qsizetype colon = part.indexOf(QLatin1Char(':'));

@@ -28,6 +28,9 @@ public:
 
     ItemType itemType() const override;
     QString name() override;
+    // The name a source path gives an item: a file's base name; a disc item's title, chapter,
+    // playlist or stream file, numbered, since a disc path names no file.
+    static QString nameOfSourcePath(const QString& path);
     bool checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,
                               QString& message) override;
     CIInput* input() override;

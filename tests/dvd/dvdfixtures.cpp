@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <cstring>
+
 namespace {
 
 constexpr int kToolTimeoutMs = 180 * 1000;
@@ -68,6 +70,40 @@ QString withSlash(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+constexpr int kSectorSize = 2048;
+
+// Turns the time stamps of every video packet of a program stream but the first after each
+// navigation pack into stuffing bytes, which the packet's header may hold: the sizes stay.
+void thinVideoTimestamps(QByteArray* stream)
+{
+    bool groupStarts = false;
+    for (int sector = 0; sector + kSectorSize <= stream->size(); sector += kSectorSize) {
+        auto* pack = reinterpret_cast<unsigned char*>(stream->data() + sector);
+        if (pack[0] != 0 || pack[1] != 0 || pack[2] != 1 || pack[3] != 0xba || (pack[4] & 0xc0) != 0x40)
+            continue;
+        int pos = 14 + (pack[13] & 0x07);
+        while (pos + 9 <= kSectorSize) {
+            unsigned char* pes = pack + pos;
+            if (pes[0] != 0 || pes[1] != 0 || pes[2] != 1)
+                break;
+            const int id = pes[3];
+            if (id == 0xbf)
+                groupStarts = true;
+            const int flags = pes[7] >> 6;
+            if (id == 0xe0 && (pes[6] & 0xc0) == 0x80 && flags != 0 && (pes[7] & 0x3f) == 0) {
+                if (groupStarts) {
+                    groupStarts = false;
+                } else {
+                    const int stamps = flags == 0x03 ? 10 : 5;
+                    pes[7] = 0;
+                    std::memset(pes + 9, 0xff, size_t(stamps));
+                }
+            }
+            pos += 6 + ((pes[4] << 8) | pes[5]);
+        }
+    }
+}
+
 } // namespace
 
 QString DvdFixtures::lastError()
@@ -85,6 +121,9 @@ QString DvdFixtures::ffmpegClip(const QString& name, const QString& standard, do
     QStringList args{ QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
                       QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                       QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(duration) };
+    // Real discs code pictures from the ones after them too.
+    if (name.contains(QLatin1String("b-frames")))
+        args << QStringLiteral("-bf") << QStringLiteral("2");
     if (name.contains(QLatin1String("two-audio"))) {
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
              << QStringLiteral("sine=frequency=880:sample_rate=48000:duration=%1").arg(duration)
@@ -197,6 +236,49 @@ QString DvdFixtures::twoCellDisc()
         "<pgc><vob file=\"@0@\" chapters=\"0\"/><vob file=\"@1@\" chapters=\"0\"/></pgc>\n"
         "</titles></titleset>\n</dvdauthor>\n");
     return author(QStringLiteral("two-cells"), xml, clips);
+}
+
+QString DvdFixtures::sparseTimestampDisc()
+{
+    const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-3s-b-frames"), QStringLiteral("ntsc"), 3.0),
+                             ffmpegClip(QStringLiteral("dvd-ntsc-3s-b-frames-again"), QStringLiteral("ntsc"), 3.0) };
+    const QString xml = QStringLiteral(
+        "<dvdauthor>\n<vmgm />\n"
+        "<titleset><titles><video format=\"ntsc\" aspect=\"4:3\"/><audio lang=\"en\"/>\n"
+        "<pgc><vob file=\"@0@\" chapters=\"0\"/><vob file=\"@1@\" chapters=\"0\"/></pgc>\n"
+        "</titles></titleset>\n</dvdauthor>\n");
+    return withSparseTimestamps(QStringLiteral("sparse-timestamps"),
+                                author(QStringLiteral("two-cells-b-frames"), xml, clips));
+}
+
+QString DvdFixtures::withSparseTimestamps(const QString& name, const QString& source)
+{
+    if (source.isEmpty())
+        return QString();
+    const QString final = QDir(TestMedia::fixtureDir())
+                              .filePath(QStringLiteral("dvd-%1-%2").arg(name, digestOf(source.toUtf8())));
+    if (QFileInfo::exists(final + QStringLiteral("/VIDEO_TS")))
+        return withSlash(final);
+    const QString temporary = QDir(TestMedia::fixtureDir())
+                                  .filePath(QStringLiteral(".tmp-dvd-%1-%2").arg(name, uniqueSuffix()));
+    const QDir from(source + QStringLiteral("VIDEO_TS"));
+    QDir().mkpath(temporary + QStringLiteral("/VIDEO_TS"));
+    const QStringList entries = from.entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        QFile in(from.filePath(entry));
+        QFile out(temporary + QStringLiteral("/VIDEO_TS/") + entry);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            t_lastError = QStringLiteral("could not copy %1").arg(entry);
+            QDir(temporary).removeRecursively();
+            return QString();
+        }
+        QByteArray bytes = in.readAll();
+        if (entry.endsWith(QLatin1String(".VOB")))
+            thinVideoTimestamps(&bytes);
+        out.write(bytes);
+    }
+    const QString placed = publish(temporary, final);
+    return placed.isEmpty() ? QString() : withSlash(placed);
 }
 
 QString DvdFixtures::benchDisc()

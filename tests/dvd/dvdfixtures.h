@@ -29,6 +29,10 @@ public:
     // NTSC: one title of two cells made from two 3 s files, each cell's timestamps starting
     // anew, as authored discs often have them.
     static QString twoCellDisc();
+    // NTSC: one title of two cells like twoCellDisc(), coded with B-frames, whose video packets
+    // carry time stamps only where a group of pictures starts, as many authored discs have
+    // them: the demuxer leaves the other pictures without a presentation time.
+    static QString sparseTimestampDisc();
     // An ISO 9660/UDF image of a disc root; the answer is the image file's path.
     static QString isoImage(const QString& discRoot);
     // Copies of the main disc whose files were damaged: both VTS_02_0 copies (the title set
@@ -46,6 +50,9 @@ public:
 private:
     static QString ffmpegClip(const QString& name, const QString& standard, double seconds);
     static QString author(const QString& name, const QString& xml, const QStringList& clips);
+    // A copy of a disc whose VOB files keep the time stamps of each group's first video
+    // packet only.
+    static QString withSparseTimestamps(const QString& name, const QString& source);
     static QString copyWith(const QString& name, const QString& source,
                             const QStringList& damaged, const QStringList& kept,
                             const QStringList& truncated = QStringList());

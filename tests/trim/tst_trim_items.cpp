@@ -605,6 +605,11 @@ void TstTrimItems::segmentOutputBaseName_data()
     QTest::newRow("file") << "/media/clips/holiday.part1.mp4" << "holiday.part1";
     QTest::newRow("apple scheme") << "apple:library/item/Song.name.m4a" << "Song.name";
     QTest::newRow("apple scheme, no dot") << "apple:library/item/Song" << "Song";
+    // A disc path names no file: the piece is named as the disc's item is.
+    QTest::newRow("DVD title") << "udvd:/media/dvd//2" << "Title_2";
+    QTest::newRow("DVD chapter in an image file") << "udvd:/films/holiday.iso//2:3" << "Chapter_2_3";
+    QTest::newRow("Blu-ray playlist") << "ubd:/media/bd/800" << "Playlist_800";
+    QTest::newRow("Blu-ray stream file") << "ubf:/media/bd/5" << "m2ts_5";
 }
 
 void TstTrimItems::segmentOutputBaseName()

@@ -571,8 +571,9 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
             *done = true;
         return Finished;
     }
-    // A trim from the file's start keeps what the file holds before it (an encoder's priming).
-    const bool cutsStart = (trimmed && part.partStartOf(source) > part.fileStart() + 1e-6) || discSound;
+    // A trim from the file's start keeps what the file holds before it (an encoder's priming);
+    // a disc's part starts at its picture.
+    const bool cutsStart = part.isDiscSource() || (trimmed && part.partStartOf(source) > part.fileStart() + 1e-6);
     if (cutsStart && pts != AV_NOPTS_VALUE) {
         switch (cut) {
         case CopyCut::Pictures:
@@ -606,16 +607,8 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
     packet->pts = moved(packet->pts);
     packet->dts = moved(packet->dts);
     packet->duration = av_rescale_q(packet->duration, from, to);
-    // Where parts meet, a part's first packets may be decoded before the last of the one
-    // before ends: its stamps step on, never back.
-    int64_t& last = m_copiedDts[size_t(outputIndex)];
-    if (packet->dts != AV_NOPTS_VALUE) {
-        if (last != INT64_MIN && packet->dts <= last)
-            packet->dts = last + 1;
-        if (packet->pts != AV_NOPTS_VALUE && packet->pts < packet->dts)
-            packet->pts = packet->dts;
-        last = packet->dts;
-    }
+    if (!mendCopiedStamps(packet, outputIndex))
+        return Finished;
     if (cut != CopyCut::Subtitle && packet->pts != AV_NOPTS_VALUE)
         m_copiedEnd = std::max(m_copiedEnd, (packet->pts + packet->duration) * av_q2d(to));
     packet->stream_index = outputIndex;
@@ -626,6 +619,30 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
     if (!m_writer->writePacket(packet, &error))
         return fail(error);
     return Finished;
+}
+
+// Copied stamps as every muxer takes them: decoding stamps that rise, presentation stamps at
+// or after them, neither missing. Where parts meet, a part's first packets may be decoded
+// before the last of the one before ends, and a disc's cells can step back a little where
+// they join: the stamps step on, never back. A picture whose presentation time the demuxer
+// could not work out (nothing followed it) is shown when it is decoded. False for a packet
+// without any stamp before one was written, which cannot be placed and is left out.
+bool MediaConvertJob::mendCopiedStamps(AVPacket* packet, int outputIndex)
+{
+    int64_t& last = m_copiedDts[size_t(outputIndex)];
+    if (packet->dts == AV_NOPTS_VALUE && packet->pts == AV_NOPTS_VALUE) {
+        if (last == INT64_MIN)
+            return false;
+        packet->dts = last + std::max<int64_t>(1, packet->duration);
+    }
+    if (packet->dts == AV_NOPTS_VALUE)
+        packet->dts = packet->pts;
+    if (last != INT64_MIN && packet->dts <= last)
+        packet->dts = last + 1;
+    if (packet->pts == AV_NOPTS_VALUE || packet->pts < packet->dts)
+        packet->pts = packet->dts;
+    last = packet->dts;
+    return true;
 }
 
 // Black pictures at the output's size and rate for the part's length.

@@ -79,6 +79,7 @@ private:
     bool openExtraTracks(const MediaInputPart& first);
     Result copyPacket(const MediaInputPart& part, const AVStream* source, int outputIndex,
                       CopyCut cut, bool* done);
+    bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
     Result convertPart(MediaInputPart& part, int index);
     Result readPart(MediaInputPart& part, bool copyVideo, bool copyAudio, bool* videoDone, bool* audioDone);

@@ -51,6 +51,13 @@ public:
 
 // True for "udvd:", "ubd:" and "ubf:" paths.
 bool isDiscSourcePath(const QString& path);
+// The folder, mount point or image file a disc path reads from, without a trailing "/"; empty
+// for other paths.
+QString discRootOf(const QString& path);
+// What shows that the disc of a disc path is still there: its image file, or the disc's own
+// folder (VIDEO_TS, BDMV) inside its root, since the mount point of an ejected disc may stay
+// behind, empty. The root itself when it holds neither; empty for other paths.
+QString discPresencePath(const QString& path);
 // Null with error filled when the disc, the title or the file is not there or cannot be read.
 std::unique_ptr<MediaDiscSource> openDiscSource(const QString& path, QString* error);
 

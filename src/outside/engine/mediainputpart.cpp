@@ -77,6 +77,18 @@ QString MediaInputPart::sourcePath() const
     return local.isEmpty() ? path : local;
 }
 
+QString MediaInputPart::sourceLocation() const
+{
+    const QString path = recordString(m_input.filePath);
+    return isDiscSourcePath(path) ? discRootOf(path) : localPath(path);
+}
+
+QString MediaInputPart::presencePath() const
+{
+    const QString path = recordString(m_input.filePath);
+    return isDiscSourcePath(path) ? discPresencePath(path) : localPath(path);
+}
+
 bool MediaInputPart::openFile(const QString& recordPath, AVFormatContext** format, QString* error)
 {
     if (isDiscSourcePath(recordPath))
@@ -138,6 +150,9 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
     }
     (*format)->interrupt_callback.callback = &MediaConvertControl::interruptCallback;
     (*format)->interrupt_callback.opaque = m_control;
+    // Many discs give a presentation time only to the first picture of each group; the
+    // demuxer works out the others' from the pictures after them, as muxers need them.
+    (*format)->flags |= AVFMT_FLAG_GENPTS;
     int result = openDiscDemuxer(*source, format, nullptr);
     if (result >= 0) {
         if (format == &m_main) {

@@ -63,6 +63,12 @@ public:
 
     const CIInput& record() const;
     QString sourcePath() const;
+    // Where the source lies on the file system, for a person: the local file, or the folder,
+    // mount point or image file of its disc; empty for other scheme paths.
+    QString sourceLocation() const;
+    // What must stay on the file system for the source to be readable: the local file, or
+    // what shows that its disc is still there (discPresencePath); empty for other schemes.
+    QString presencePath() const;
 
     // A DVD title or chapter, a Blu-ray playlist or stream file.
     bool isDiscSource() const;

@@ -131,7 +131,7 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     const bool wantAudio = m_audio || !pictureExpected;
     m_part = std::make_unique<MediaInputPart>(record, &m_control);
     if (!m_part->open(true, wantAudio, 0, notes, error)) {
-        if (wantAudio || !QFileInfo::exists(MediaInputPart::localPath(recordString(record.filePath))))
+        if (wantAudio || !QFileInfo::exists(m_part->presencePath()))
             return false;
         // The record promised a picture the file does not have: its sound it is.
         m_part = std::make_unique<MediaInputPart>(record, &m_control);
@@ -140,6 +140,9 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
             return false;
     }
     m_localPath = m_part->sourcePath();
+    // Found while the source is there: a disc's own folder, which goes when the disc does.
+    m_presencePath = m_part->presencePath();
+    m_location = m_part->sourceLocation();
     m_fileStart = m_part->fileStart();
     m_rangeStart = std::max(0.0, m_part->videoStart() - m_fileStart);
     const double length = m_part->length();
@@ -830,9 +833,9 @@ void MediaPreviewSession::clearQueue()
 bool MediaPreviewSession::checkSourceThere()
 {
     m_lastPresence = Clock::now();
-    if (m_localPath.isEmpty() || QFileInfo::exists(m_localPath))
+    if (m_presencePath.isEmpty() || QFileInfo::exists(m_presencePath))
         return true;
-    log(tr("The source \"%1\" is no longer there.").arg(m_localPath));
+    log(tr("The source \"%1\" is no longer there.").arg(m_location));
     m_error = true;
     finish(true);
     return false;

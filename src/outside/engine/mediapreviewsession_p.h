@@ -186,6 +186,8 @@ private:
     std::unique_ptr<MediaInputPart> m_part;
     std::unique_ptr<MediaDecoderFiller> m_filler;
     QString m_localPath;
+    QString m_presencePath;       // checked now and then: gone, the preview ends
+    QString m_location;           // the file or disc the message about a gone source names
     double m_fileStart = 0.0;
     double m_rangeStart = 0.0;
     double m_rangeEnd = 0.0;      // +inf when unknown
