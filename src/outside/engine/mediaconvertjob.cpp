@@ -313,6 +313,7 @@ bool MediaConvertJob::openExtraTracks(const MediaInputPart& first)
         extra.sourceIndexes = track.partIndexes;
         MediaOutputWriter::ExtraStream stream;
         stream.tagsFrom = source;
+        stream.language = track.language;
         if (track.encoder) {
             extra.coder = std::make_unique<MediaTrackCoder>(source, track.encoder);
             const QSize picture = m_plan->videoEncoder ? m_plan->frameSize
