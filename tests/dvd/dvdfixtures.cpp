@@ -303,31 +303,32 @@ QString DvdFixtures::noVideoTsFolder()
 }
 
 // The clip with a subpicture stream: a still of a white box, multiplexed by the spumux tool.
-QString DvdFixtures::subpictureClip()
+QString DvdFixtures::subpictureClip(bool forced)
 {
     const QString clip = ffmpegClip(QStringLiteral("dvd-ntsc-3s"), QStringLiteral("ntsc"), 3.0);
     if (clip.isEmpty())
         return QString();
-    const QString final = QFileInfo(clip).absolutePath() + QStringLiteral("/")
-        + QFileInfo(clip).completeBaseName() + QStringLiteral("-spu.mpg");
-    if (QFileInfo::exists(final))
-        return final;
     const QString box = TestMedia::make(
         QStringLiteral("dvd-spu-box.png"),
-        { "-f", "lavfi", "-i",
-          "color=c=black@0.0:size=720x480,format=rgba,drawbox=x=200:y=380:w=320:h=60:color=white:t=fill",
+        { "-f", "lavfi", "-i", "color=c=white:size=320x60,format=rgba,pad=720:480:200:380:color=black@0.0",
           "-frames:v", "1", "-pix_fmt", "rgba" });
     if (box.isEmpty()) {
         t_lastError = TestMedia::lastError();
         return QString();
     }
+    // Named for the clip and the picture, each named for how it is made.
+    const QString final = QFileInfo(clip).absolutePath() + QStringLiteral("/") + QFileInfo(clip).completeBaseName()
+        + QStringLiteral("-") + QFileInfo(box).completeBaseName()
+        + (forced ? QStringLiteral("-forced.mpg") : QStringLiteral(".mpg"));
+    if (QFileInfo::exists(final))
+        return final;
     const QString temporary = final + QStringLiteral(".") + uniqueSuffix();
     const QString xmlPath = temporary + QStringLiteral(".xml");
     QFile xml(xmlPath);
     if (!xml.open(QIODevice::WriteOnly)
         || xml.write(QStringLiteral("<subpictures><stream><spu start=\"00:00:01.00\" end=\"00:00:02.00\" "
-                                    "image=\"%1\" force=\"yes\"/></stream></subpictures>\n")
-                         .arg(box.toHtmlEscaped()).toUtf8()) < 0) {
+                                    "image=\"%1\" force=\"%2\"/></stream></subpictures>\n")
+                         .arg(box.toHtmlEscaped(), forced ? QStringLiteral("yes") : QStringLiteral("no")).toUtf8()) < 0) {
         t_lastError = QStringLiteral("could not write %1").arg(xmlPath);
         return QString();
     }

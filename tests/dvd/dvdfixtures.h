@@ -44,8 +44,8 @@ public:
     // marked forced.
     static QString subpictureDisc();
     // That title's MPEG program stream as the spumux tool leaves it: 720x480 MPEG-2, AC3 and
-    // the subpicture stream (dvd_subtitle).
-    static QString subpictureClip();
+    // the subpicture stream (dvd_subtitle); unforced: the same box not marked forced.
+    static QString subpictureClip(bool forced = true);
 
 private:
     static QString ffmpegClip(const QString& name, const QString& standard, double seconds);

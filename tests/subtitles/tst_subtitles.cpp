@@ -1,34 +1,83 @@
 // Subtitles through the engine on media made at test time: DVD subpictures (made with the
 // spumux tool) kept as tracks in Matroska with their languages and left out, with the reason,
-// of formats that hold text only; the item's choice of none.
+// of formats that hold text only; the item's choice of none; subtitles burned into the picture
+// (a text file beside the source, a picture track, its forced pictures only) where and when
+// they show, in the output and in the preview's rendered picture.
 
 #include "convertfixtures.h"
 #include "convertrun.h"
+#include "decodedmedia.h"
 #include "dvdfixtures.h"
 
 #include "engine/mediaconverter.h"
+#include "engine/mediaengine.h"
+#include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 #include <memory>
 
 namespace {
 
-// The spumux clip remuxed into Matroska: MPEG-2, AC3 and a dvd_subtitle stream in German.
-QString pictureSubtitledClip()
+// The box of the spumux clips, on their 720x480 pictures, shown from 1 s to 2 s.
+const QRect kBox(200, 380, 320, 60);
+// Where a line of text at the bottom of a 320x240 picture shows.
+const QRect kTextLine(0, 160, 320, 80);
+
+// A spumux clip remuxed into Matroska: MPEG-2, AC3 and a dvd_subtitle stream in German.
+QString pictureSubtitledClip(bool forced = true)
 {
-    const QString clip = DvdFixtures::subpictureClip();
+    const QString clip = DvdFixtures::subpictureClip(forced);
     if (clip.isEmpty())
         return QString();
-    return TestMedia::make(QStringLiteral("subtitles_dvdsub.mkv"),
+    return TestMedia::make(forced ? QStringLiteral("subtitles_dvdsub_forced.mkv") : QStringLiteral("subtitles_dvdsub.mkv"),
                            { "-i", clip, "-map", "0:v", "-map", "0:a", "-map", "0:s", "-c", "copy",
                              "-metadata:s:s:0", "language=ger" });
+}
+
+// How many pixels of area differ between two pictures by more than a coding's noise.
+int differingPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int difference = std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+            if (difference > 120)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The rendered picture of a preview at seconds.
+QImage previewAt(const CIInput& input, const QSize& size, double seconds)
+{
+    MediaPreviewer previewer;
+    if (!previewer.Init(true, size, size, size, false, 0, &input))
+        return QImage();
+    QSignalSpy done(&previewer, &MediaPreviewer::seekDone);
+    if (!previewer.SeekPosWithCookie(seconds, nullptr) || !done.wait(10000))
+        return QImage();
+    QImage rendered;
+    if (!previewer.retrieveOutputRender(rendered))
+        return QImage();
+    return rendered.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -41,9 +90,18 @@ private slots:
     void initTestCase();
     void pictureSubtitlesFollowTheFormat_data();
     void pictureSubtitlesFollowTheFormat();
+    void listsSubtitleFilesBesideTheSource();
+    void burnsATextFileBesideTheSource();
+    void burnsAPictureTrack_data();
+    void burnsAPictureTrack();
+    void previewShowsTheBurnedSubtitles_data();
+    void previewShowsTheBurnedSubtitles();
 
 private:
     bool convert(const CIInput& input, const COOutput& output, QString* log);
+    // The grey clip as "movie.mp4" with "movie.en.srt" beside it, in a folder whose name holds
+    // what a filter description would otherwise read as its own.
+    QString movieWithTextFile();
 
     QTemporaryDir m_dir;
     QString m_pictureClip;
@@ -108,6 +166,138 @@ void TstSubtitles::pictureSubtitlesFollowTheFormat()
     const QJsonObject subtitle = facts.stream(QStringLiteral("subtitle"), 0);
     QCOMPARE(subtitle.value(QStringLiteral("codec_name")).toString(), QStringLiteral("dvd_subtitle"));
     QCOMPARE(MediaFacts::tag(subtitle, QStringLiteral("language")), QStringLiteral("ger"));
+}
+
+QString TstSubtitles::movieWithTextFile()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("it's [a], b; c:d"));
+    const QString movie = folder + QStringLiteral("/movie.mp4");
+    if (QFile::exists(movie))
+        return movie;
+    QDir().mkpath(folder);
+    if (!QFile::copy(ConvertFixtures::grey(), movie))
+        return QString();
+    QFile text(folder + QStringLiteral("/movie.en.srt"));
+    if (!text.open(QIODevice::WriteOnly))
+        return QString();
+    text.write("1\n00:00:00,500 --> 00:00:01,200\nWWWWWWWWWWWW\n\n");
+    return movie;
+}
+
+void TstSubtitles::listsSubtitleFilesBesideTheSource()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("beside"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : { "movie.mp4", "movie.srt", "movie.en.srt", "movie.de.ASS", "movie.txt", "movies.srt",
+                              "other.srt" }) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(MediaEngine::subtitleFilesBeside(folder + QStringLiteral("/movie.mp4")),
+             QStringList({ folder + QStringLiteral("/movie.de.ASS"), folder + QStringLiteral("/movie.en.srt"),
+                           folder + QStringLiteral("/movie.srt") }));
+    QVERIFY(MediaEngine::subtitleFilesBeside(folder + QStringLiteral("/gone.mp4")).isEmpty());
+}
+
+// The text shows at the bottom of the picture while its time lasts, and the picture is the
+// source's before and after it.
+void TstSubtitles::burnsATextFileBesideTheSource()
+{
+    const QString movie = movieWithTextFile();
+    QVERIFY(!movie.isEmpty());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(movie);
+    QVERIFY(input);
+    input->subtitleMode = CI_SUBTITLES_BURN_FILE;
+    input->subtitleFileNumber = 0;
+    const QString path = m_dir.filePath(QStringLiteral("burned_text.mp4"));
+    QString log;
+    QVERIFY2(convert(*input, ConvertFixtures::output(path, "mp4", "libx264", "aac"), &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("movie.en.srt\" are burned into the picture.")), qPrintable(log));
+    for (const double seconds : { 0.2, 0.8, 1.6 }) {
+        const QImage output = DecodedMedia::frameAt(path, seconds);
+        const QImage source = DecodedMedia::frameAt(movie, seconds);
+        QVERIFY2(!output.isNull() && !source.isNull(), qPrintable(DecodedMedia::lastError()));
+        const int changed = differingPixels(output, source, kTextLine);
+        const bool shown = seconds > 0.5 && seconds < 1.2;
+        QVERIFY2(shown ? changed > 200 : changed < 10, qPrintable(QStringLiteral("%1 s: %2 pixels").arg(seconds).arg(changed)));
+    }
+}
+
+void TstSubtitles::burnsAPictureTrack_data()
+{
+    QTest::addColumn<bool>("forcedClip");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("track") << false << int(CI_SUBTITLES_BURN_TRACK) << true;
+    QTest::newRow("forced only, picture forced") << true << int(CI_SUBTITLES_BURN_FORCED) << true;
+    QTest::newRow("forced only, picture not forced") << false << int(CI_SUBTITLES_BURN_FORCED) << false;
+}
+
+// The box shows from 1 s to 2 s; outside that time, and wherever it is not, the picture is the
+// source's. The copy profile re-encodes for it and says why.
+void TstSubtitles::burnsAPictureTrack()
+{
+    QFETCH(bool, forcedClip);
+    QFETCH(int, mode);
+    QFETCH(bool, shows);
+    const QString source = pictureSubtitledClip(forcedClip);
+    QVERIFY2(!source.isEmpty(), qPrintable(DvdFixtures::lastError() + TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.subtitleStreamCount, 1);
+    input->subtitleMode = mode;
+    input->subtitleStreamId = input->mediaInfo.subtitleStreams[0].streamId;
+    const QString path = m_dir.filePath(QStringLiteral("burned_%1.mkv").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QString log;
+    QVERIFY2(convert(*input, ConvertFixtures::output(path, "matroska", "copy", "copy"), &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("is re-encoded: subtitles are burned into it.")), qPrintable(log));
+    // The burned track is in the picture, not beside it.
+    QCOMPARE(MediaFacts::read(path).streamCount(QStringLiteral("subtitle")), 0);
+    for (const double seconds : { 0.5, 1.5, 2.5 }) {
+        const QImage output = DecodedMedia::frameAt(path, seconds);
+        const QImage original = DecodedMedia::frameAt(source, seconds);
+        QVERIFY2(!output.isNull() && !original.isNull(), qPrintable(DecodedMedia::lastError()));
+        const int inBox = differingPixels(output, original, kBox);
+        const bool inside = shows && seconds > 1.0 && seconds < 2.0;
+        // Outside the box's time only the coding's noise on the finest pattern differs.
+        QVERIFY2(inside ? inBox > kBox.width() * kBox.height() / 2 : inBox < kBox.width() * kBox.height() / 20,
+                 qPrintable(QStringLiteral("%1 s: %2 pixels").arg(seconds).arg(inBox)));
+        QVERIFY2(differingPixels(output, original, QRect(0, 0, 720, 300)) < 720 * 300 / 20, qPrintable(QString::number(seconds)));
+    }
+}
+
+void TstSubtitles::previewShowsTheBurnedSubtitles_data()
+{
+    QTest::addColumn<bool>("text");
+    QTest::newRow("text file") << true;
+    QTest::newRow("picture track") << false;
+}
+
+void TstSubtitles::previewShowsTheBurnedSubtitles()
+{
+    QFETCH(bool, text);
+    const QString source = text ? movieWithTextFile() : m_pictureClip;
+    QVERIFY(!source.isEmpty());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    if (text) {
+        input->subtitleMode = CI_SUBTITLES_BURN_FILE;
+    } else {
+        input->subtitleMode = CI_SUBTITLES_BURN_TRACK;
+        input->subtitleStreamId = input->mediaInfo.subtitleStreams[0].streamId;
+    }
+    const QSize size = text ? QSize(320, 240) : QSize(720, 480);
+    const QRect area = text ? kTextLine : kBox;
+    const double inside = text ? 0.8 : 1.5;
+    const double outside = text ? 1.6 : 2.5;
+    const QImage shown = previewAt(*input, size, inside);
+    const QImage later = previewAt(*input, size, outside);
+    QVERIFY(!shown.isNull() && !later.isNull());
+    QCOMPARE(shown.size(), size);
+    const int changed = differingPixels(shown, DecodedMedia::frameAt(source, inside), area);
+    QVERIFY2(changed > (text ? 200 : area.width() * area.height() / 2), qPrintable(QString::number(changed)));
+    const int unchanged = differingPixels(later, DecodedMedia::frameAt(source, outside), area);
+    QVERIFY2(unchanged < area.width() * area.height() / 20, qPrintable(QString::number(unchanged)));
 }
 
 QTEST_GUILESS_MAIN(TstSubtitles)

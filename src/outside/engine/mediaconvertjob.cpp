@@ -10,6 +10,8 @@
 #include "engine/mediaoutputwriter_p.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediasourcetags_p.h"
+#include "engine/mediasubtitleburn_p.h"
+#include "engine/mediasubtitlepictures_p.h"
 #include "engine/mediatrackcoder_p.h"
 
 #include <QDir>
@@ -124,6 +126,7 @@ MediaConvertJob::~MediaConvertJob()
 {
     // The filters and the writer go before the frames they may still reference.
     m_videoFilters.reset();
+    m_subtitlePictures.reset();
     m_audioFilters.reset();
     m_writer.reset();
     av_frame_free(&m_filtered);
@@ -274,6 +277,11 @@ void MediaConvertJob::keepExtraTracks()
         std::vector<int> indexes;
         for (const MediaOutputPlan::ExtraTrack& track : m_plan->extraTracks)
             indexes.push_back(track.partIndexes[part]);
+        // Picture subtitles burned into the video are decoded beside it.
+        const MediaInputPart& source = *m_parts[part];
+        const AVStream* burned = m_plan->videoEncoder ? MediaSubtitleBurn::chosenStream(source.record(), source) : nullptr;
+        if (burned)
+            indexes.push_back(burned->index);
         if (!indexes.empty())
             m_parts[part]->keepStreams(indexes);
     }
@@ -386,6 +394,30 @@ bool MediaConvertJob::openOutput()
     return true;
 }
 
+// What the part burns into its video is found before its packets are read, so that the
+// first subtitle pictures are decoded as they come.
+void MediaConvertJob::chooseSubtitleBurn(const MediaInputPart& part)
+{
+    m_subtitlePictures.reset();
+    m_subtitleBurn = MediaSubtitleBurn();
+    if (!m_plan->videoEncoder || !part.videoStream())
+        return;
+    QStringList notes;
+    m_subtitleBurn = MediaSubtitleBurn::of(part.record(), part, &notes);
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    if (!m_subtitleBurn.pictureStream)
+        return;
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(m_subtitleBurn.pictureStream, m_subtitleBurn.forcedOnly);
+    QString error;
+    if (!m_subtitlePictures->open(&error)) {
+        log(tr("%1 No subtitles are burned in.").arg(error));
+        m_subtitlePictures.reset();
+    } else if (part.isTrimmed()) {
+        m_subtitlePictures->readBefore(part.record(), part.videoStart() - part.fileStart(), m_control);
+    }
+}
+
 MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int index)
 {
     m_partIndex = index;
@@ -395,6 +427,7 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     m_audioMend = TimestampMend();
     m_videoFilters = std::make_unique<MediaFilterGraph>();
     m_audioFilters = std::make_unique<MediaFilterGraph>();
+    chooseSubtitleBurn(part);
     m_videoOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->videoTimeBase())));
     m_audioOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->audioTimeBase())));
     const bool copyVideo = m_plan->videoCopySource != nullptr;
@@ -430,6 +463,7 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
         return Canceled;
     m_videoFilters.reset();
     m_audioFilters.reset();
+    m_subtitlePictures.reset();
 
     noteShortSource(part);
 
@@ -510,6 +544,8 @@ MediaConvertJob::Result MediaConvertJob::readPart(MediaInputPart& part, bool cop
 MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
 {
     const int sourceIndex = m_packet->stream_index;
+    if (m_subtitlePictures && m_subtitlePictures->streamIndex() == sourceIndex)
+        m_subtitlePictures->take(m_packet);
     for (ExtraOutput& extra : m_extras) {
         if (extra.sourceIndexes[size_t(m_partIndex)] != sourceIndex)
             continue;
@@ -718,7 +754,16 @@ bool MediaConvertJob::takeFrame(MediaInputPart& part, bool video, AVFrame* frame
         endPts = frame->pts + duration;
     if (!filters.isOpen() && !(video ? openVideoFilters(part, frame) : openAudioFilters(part, frame)))
         return false;
-    const int result = filters.push(frame);
+    AVFrame* subtitle = nullptr;
+    if (video && m_subtitlePictures && frame->pts != AV_NOPTS_VALUE) {
+        const double at = frame->pts * av_q2d(part.videoStream()->time_base);
+        subtitle = m_subtitlePictures->pictureAt(at, QSize(frame->width, frame->height));
+        m_subtitlePictures->forgetBefore(at);
+    } else if (video && m_subtitlePictures) {
+        subtitle = m_subtitlePictures->pictureAt(-1.0, QSize(frame->width, frame->height));
+    }
+    const int result = filters.push(frame, subtitle);
+    av_frame_free(&subtitle);
     if (result < 0 && result != AVERROR_EOF) {
         fail(video ? tr("The video filters failed: %1").arg(errorText(result))
                    : tr("The audio filters failed: %1").arg(errorText(result)));
@@ -859,6 +904,10 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
         log(tr("The watermark picture \"%1\" cannot be read; no watermark is shown.")
                 .arg(QString::fromUtf8(MediaFilterBuilder::watermarkFile(*edits))));
     target.watermark = !watermark.isNull();
+    MediaSubtitleBurn burn = m_subtitleBurn;
+    if (!m_subtitlePictures)
+        burn.pictureStream = nullptr;
+    burn.describe(&target);
 
     const bool merging = m_task.inputCount() > 1;
     const QString timing = timingFilters(true, part.videoStart(), part.length(), part.isTrimmed(), merging);
@@ -866,7 +915,7 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
     log(tr("Video filters: %1").arg(description));
     QString error;
     if (!m_videoFilters->openVideo(description, first, part.videoStream()->time_base, sar,
-                                   watermark, m_settings.threadCount, &error)) {
+                                   watermark, target.subtitlePictures, m_settings.threadCount, &error)) {
         fail(error);
         return false;
     }

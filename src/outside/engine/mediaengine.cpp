@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -105,4 +106,21 @@ int MediaEngine::removeLeftoverOutputs(const QString& folder)
     if (folder.isEmpty())
         return 0;
     return MediaTemporaryOutput::removeLeftovers(folder);
+}
+
+QStringList MediaEngine::subtitleFilesBeside(const QString& sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    if (sourcePath.isEmpty() || !source.isFile())
+        return {};
+    const QString base = source.completeBaseName() + QLatin1Char('.');
+    QStringList files;
+    const QFileInfoList entries = source.dir().entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString suffix = entry.suffix().toLower();
+        if (entry.fileName().startsWith(base)
+            && (suffix == QLatin1String("srt") || suffix == QLatin1String("ass") || suffix == QLatin1String("ssa")))
+            files << entry.absoluteFilePath();
+    }
+    return files;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // What the machine offers the engine: hardware encoders and the encoders behind codec names.
 class MEDIAENGINE_EXPORT MediaEngine : public QObject
@@ -24,6 +25,10 @@ public:
     // (".<output name>.<process id>-<8 hex digits>.part" whose process is gone); those of
     // conversions still running, in this process or another, are kept. The number removed.
     static int removeLeftoverOutputs(const QString& folder);
+    // The text subtitle files (.srt, .ass, .ssa) beside a local source that share its base
+    // name ("movie.mp4": "movie.srt", "movie.en.srt"), by name; what an input record's
+    // subtitleFileNumber counts.
+    static QStringList subtitleFilesBeside(const QString& sourcePath);
 
 private:
     explicit MediaEngine(QObject* parent = nullptr);

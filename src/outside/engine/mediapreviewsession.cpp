@@ -4,6 +4,7 @@
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
+#include "engine/mediasubtitlepictures_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
 #include "engine/mediapreviewaudio_p.h"
@@ -105,6 +106,7 @@ MediaPreviewSession::~MediaPreviewSession()
     clearQueue();
     m_render.reset();
     m_audioFilters.reset();
+    m_subtitlePictures.reset();
     av_frame_free(&m_lastShown);
     av_frame_free(&m_shownSource);
     av_frame_free(&m_shownRender);
@@ -158,10 +160,49 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     m_position.store(m_rangeStart);
     m_clockBase = m_rangeStart;
     m_discardBefore = m_rangeStart - m_period / 2.0;
-    if (hasVideo())
+    if (hasVideo()) {
         m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
+        // Every picture subtitle stream is read beside the video, so that a choice to burn one
+        // in, made while the preview runs, finds its pictures.
+        std::vector<int> subtitles;
+        const AVFormatContext* main = m_part->mainFormat();
+        for (unsigned i = 0; main && i < main->nb_streams; ++i) {
+            const AVCodecDescriptor* descriptor = avcodec_descriptor_get(main->streams[i]->codecpar->codec_id);
+            if (main->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE && descriptor
+                && (descriptor->props & AV_CODEC_PROP_BITMAP_SUB))
+                subtitles.push_back(int(i));
+        }
+        if (!subtitles.empty())
+            m_part->keepStreams(subtitles);
+        chooseSubtitleBurn();
+    }
     awaitTarget();
     return true;
+}
+
+// The edits' subtitles to burn in; the decoded pictures stay while the stream does.
+void MediaPreviewSession::chooseSubtitleBurn()
+{
+    QStringList notes;
+    const MediaSubtitleBurn burn = MediaSubtitleBurn::of(*m_edits.record, *m_part, &notes);
+    const bool changed = burn.pictureStream != m_subtitleBurn.pictureStream || burn.forcedOnly != m_subtitleBurn.forcedOnly
+        || burn.textFile != m_subtitleBurn.textFile || burn.textStream != m_subtitleBurn.textStream;
+    if (!changed)
+        return;
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    m_subtitleBurn = burn;
+    m_subtitlePictures.reset();
+    if (!burn.pictureStream)
+        return;
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(burn.pictureStream, burn.forcedOnly);
+    QString error;
+    if (!m_subtitlePictures->open(&error)) {
+        log(tr("%1 No subtitles are burned in.").arg(error));
+        m_subtitlePictures.reset();
+        return;
+    }
+    m_subtitlePictures->readBefore(*m_opened.record, m_position.load(), &m_control);
 }
 
 void MediaPreviewSession::start()
@@ -358,6 +399,8 @@ void MediaPreviewSession::takeEdits(std::unique_ptr<OwnedRecord> edits)
     const bool volumeChanged = edits->record->effect.volume != m_edits.record->effect.volume;
     m_edits.assign(*edits->record);
     m_renderDirty = true;
+    if (hasVideo())
+        chooseSubtitleBurn();
     if (volumeChanged)
         m_audioDirty = true;
     if (!m_playing && !m_done)
@@ -519,10 +562,13 @@ void MediaPreviewSession::seekDemuxerTo(double target)
     // Filters that keep frames or follow the time line (deinterlacing, the watermark's and the
     // 3D views' joins) start again; the others serve on.
     const CIInput& edits = *m_edits.record;
-    if (edits.effect.deinterlace || MediaFilterBuilder::hasWatermark(edits) || (edits.flags & CI_FLAG_3D))
+    if (edits.effect.deinterlace || MediaFilterBuilder::hasWatermark(edits) || (edits.flags & CI_FLAG_3D)
+        || m_subtitlePictures)
         m_renderDirty = true;
     if (m_audio)
         m_audio->clear();
+    if (m_subtitlePictures)
+        m_subtitlePictures->readBefore(*m_opened.record, target, &m_control);
     if (!m_part->seekTo(target))
         log(tr("Could not seek in \"%1\"; reading from its beginning.").arg(m_localPath));
     m_part->startAtKeyFrameBefore(target);
@@ -576,6 +622,9 @@ bool MediaPreviewSession::readOne()
         decodeVideo(m_packet);
     else if (kind == MediaInputPart::AudioStream && !m_audioEnded)
         decodeAudio(m_packet);
+    else if (kind == MediaInputPart::OtherStream && m_subtitlePictures
+             && m_packet->stream_index == m_subtitlePictures->streamIndex())
+        m_subtitlePictures->take(m_packet);
     av_packet_unref(m_packet);
     return true;
 }
@@ -814,7 +863,14 @@ AVFrame* MediaPreviewSession::render(AVFrame* frame, bool single)
     AVFrame* input = av_frame_clone(frame);
     if (!input)
         return nullptr;
-    const int pushed = m_render->push(input);
+    AVFrame* subtitle = nullptr;
+    if (m_subtitlePictures) {
+        const double at = frame->pts != AV_NOPTS_VALUE ? frame->pts * av_q2d(m_part->videoStream()->time_base) : -1.0;
+        subtitle = m_subtitlePictures->pictureAt(at, QSize(frame->width, frame->height));
+        m_subtitlePictures->forgetBefore(at);
+    }
+    const int pushed = m_render->push(input, subtitle);
+    av_frame_free(&subtitle);
     av_frame_free(&input);
     if (pushed < 0) {
         m_render.reset();
@@ -863,11 +919,15 @@ bool MediaPreviewSession::openRender(const AVFrame* frame)
     target.pixelFormat = QStringLiteral("bgra");
     const QImage watermark = MediaFilterBuilder::watermarkPicture(*m_edits.record);
     target.watermark = !watermark.isNull();
+    MediaSubtitleBurn burn = m_subtitleBurn;
+    if (!m_subtitlePictures)
+        burn.pictureStream = nullptr;
+    burn.describe(&target);
     const QString description = MediaFilterBuilder::videoDescription(*m_edits.record, source, target);
     auto graph = std::make_unique<MediaFilterGraph>();
     QString error;
     if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark,
-                          kRenderThreads, &error)) {
+                          target.subtitlePictures, kRenderThreads, &error)) {
         logOnce(&m_renderFailLogged, error);
         return false;
     }

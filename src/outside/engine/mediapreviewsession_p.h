@@ -3,6 +3,7 @@
 
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasubtitleburn_p.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ class MediaInputPart;
 class MediaDecoderFiller;
 class MediaPictureScaler;
 class MediaPreviewAudio;
+class MediaSubtitlePictures;
 
 // One input record played on a thread of its own: opened on the owner's thread, then decoded,
 // paced and rendered on the session's thread until stop(). The owner's thread asks through the
@@ -144,6 +146,7 @@ private:
     void clearQueue();
     bool checkSourceThere();
 
+    void chooseSubtitleBurn();
     void present(AVFrame* frame, double time, bool single);
     AVFrame* render(AVFrame* frame, bool single);
     bool openRender(const AVFrame* frame);
@@ -222,6 +225,10 @@ private:
     int m_renderFormat = -1;
     std::unique_ptr<MediaFilterGraph> m_render;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
+    // What the edits burn into the picture, and the picture subtitles decoded for it as they
+    // are read (null when they burn none).
+    MediaSubtitleBurn m_subtitleBurn;
+    std::unique_ptr<MediaSubtitlePictures> m_subtitlePictures;
     std::deque<Queued> m_queue;
     AVFrame* m_lastShown = nullptr; // the source of the picture shown, for rendering it again
     AVPacket* m_packet = nullptr;
