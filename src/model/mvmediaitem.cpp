@@ -216,6 +216,11 @@ bool MvMediaItem::setSubtitleTrack(int streamId)
     return m_inputItem ? m_inputItem->setSubtitleTrack(streamId) : false;
 }
 
+bool MvMediaItem::setSubtitleChoice(int mode, int streamId, int fileNumber)
+{
+    return m_inputItem ? m_inputItem->setSubtitleChoice(mode, streamId, fileNumber) : false;
+}
+
 QVariant MvMediaItem::data(const QString& key, int role)
 {
     if (key == QLatin1String(mvvideo_column_name)) {

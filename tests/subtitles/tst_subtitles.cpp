@@ -103,12 +103,19 @@ private:
     // what a filter description would otherwise read as its own.
     QString movieWithTextFile();
 
+    QTemporaryDir m_home;
     QTemporaryDir m_dir;
     QString m_pictureClip;
 };
 
 void TstSubtitles::initTestCase()
 {
+    // The text renderer's font cache and the preview's sound stay in folders of the test's own.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", m_home.filePath(QStringLiteral("cache")).toLocal8Bit());
+    QDir().mkpath(m_home.filePath(QStringLiteral("run")));
+    qputenv("XDG_RUNTIME_DIR", m_home.filePath(QStringLiteral("run")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty());
