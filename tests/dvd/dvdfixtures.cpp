@@ -302,7 +302,7 @@ QString DvdFixtures::noVideoTsFolder()
     return withSlash(folder);
 }
 
-// The clip with a subpicture stream: a still of a white box, multiplexed by the spumux tool.
+// The clip with a subpicture stream: a still of a red box, multiplexed by the spumux tool.
 QString DvdFixtures::subpictureClip(bool forced)
 {
     const QString clip = ffmpegClip(QStringLiteral("dvd-ntsc-3s"), QStringLiteral("ntsc"), 3.0);
@@ -310,7 +310,7 @@ QString DvdFixtures::subpictureClip(bool forced)
         return QString();
     const QString box = TestMedia::make(
         QStringLiteral("dvd-spu-box.png"),
-        { "-f", "lavfi", "-i", "color=c=white:size=320x60,format=rgba,pad=720:480:200:380:color=black@0.0",
+        { "-f", "lavfi", "-i", "color=c=red:size=320x60,format=rgba,pad=720:480:200:380:color=black@0.0",
           "-frames:v", "1", "-pix_fmt", "rgba" });
     if (box.isEmpty()) {
         t_lastError = TestMedia::lastError();

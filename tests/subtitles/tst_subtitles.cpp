@@ -16,6 +16,7 @@
 
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
+#include "support/testrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,6 +95,7 @@ private slots:
     void burnsATextFileBesideTheSource();
     void burnsAPictureTrack_data();
     void burnsAPictureTrack();
+    void burnsADiscSubpictureInItsColours();
     void previewShowsTheBurnedSubtitles_data();
     void previewShowsTheBurnedSubtitles();
 
@@ -271,6 +273,29 @@ void TstSubtitles::burnsAPictureTrack()
                  qPrintable(QStringLiteral("%1 s: %2 pixels").arg(seconds).arg(inBox)));
         QVERIFY2(differingPixels(output, original, QRect(0, 0, 720, 300)) < 720 * 300 / 20, qPrintable(QString::number(seconds)));
     }
+}
+
+// A DVD keeps its subpictures' colours in the title's program chain: the red box comes out
+// red, where a decoder left to guess the colours would paint it in a grey of its own.
+void TstSubtitles::burnsADiscSubpictureInItsColours()
+{
+    const QString root = DvdFixtures::subpictureDisc();
+    QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    std::unique_ptr<CIInput> input = TestRecords::inputFor(QStringLiteral("udvd:%1/1").arg(root));
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.subtitleStreamCount, 1);
+    input->subtitleMode = CI_SUBTITLES_BURN_TRACK;
+    input->subtitleStreamId = input->mediaInfo.subtitleStreams[0].streamId;
+    const QString path = m_dir.filePath(QStringLiteral("disc_burned.mp4"));
+    QString log;
+    QVERIFY2(convert(*input, ConvertFixtures::output(path, "mp4", "libx264", "aac"), &log), qPrintable(log));
+    // The box shows from 1 s on the program stream's clock, whose first picture comes at half a
+    // second: from 0.5 s to 1.5 s of the title.
+    const QImage output = DecodedMedia::frameAt(path, 1.0);
+    QVERIFY2(!output.isNull(), qPrintable(DecodedMedia::lastError()));
+    QCOMPARE(output.size(), QSize(720, 480));
+    const QColor box = DecodedMedia::meanColor(output, kBox.adjusted(8, 8, -8, -8));
+    QVERIFY2(box.red() > 200 && box.green() < 60 && box.blue() < 60, qPrintable(box.name() + log));
 }
 
 void TstSubtitles::previewShowsTheBurnedSubtitles_data()

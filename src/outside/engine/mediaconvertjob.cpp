@@ -277,11 +277,6 @@ void MediaConvertJob::keepExtraTracks()
         std::vector<int> indexes;
         for (const MediaOutputPlan::ExtraTrack& track : m_plan->extraTracks)
             indexes.push_back(track.partIndexes[part]);
-        // Picture subtitles burned into the video are decoded beside it.
-        const MediaInputPart& source = *m_parts[part];
-        const AVStream* burned = m_plan->videoEncoder ? MediaSubtitleBurn::chosenStream(source.record(), source) : nullptr;
-        if (burned)
-            indexes.push_back(burned->index);
         if (!indexes.empty())
             m_parts[part]->keepStreams(indexes);
     }
@@ -394,8 +389,7 @@ bool MediaConvertJob::openOutput()
     return true;
 }
 
-// What the part burns into its video is found before its packets are read, so that the
-// first subtitle pictures are decoded as they come.
+// What the part burns into its video, found before its packets are read.
 void MediaConvertJob::chooseSubtitleBurn(const MediaInputPart& part)
 {
     m_subtitlePictures.reset();
@@ -408,13 +402,12 @@ void MediaConvertJob::chooseSubtitleBurn(const MediaInputPart& part)
         log(note);
     if (!m_subtitleBurn.pictureStream)
         return;
-    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(m_subtitleBurn.pictureStream, m_subtitleBurn.forcedOnly);
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(part.record(), m_subtitleBurn.pictureStream,
+                                                                 m_subtitleBurn.forcedOnly, m_control);
     QString error;
     if (!m_subtitlePictures->open(&error)) {
         log(tr("%1 No subtitles are burned in.").arg(error));
         m_subtitlePictures.reset();
-    } else if (part.isTrimmed()) {
-        m_subtitlePictures->readBefore(part.record(), part.videoStart() - part.fileStart(), m_control);
     }
 }
 
@@ -544,8 +537,6 @@ MediaConvertJob::Result MediaConvertJob::readPart(MediaInputPart& part, bool cop
 MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
 {
     const int sourceIndex = m_packet->stream_index;
-    if (m_subtitlePictures && m_subtitlePictures->streamIndex() == sourceIndex)
-        m_subtitlePictures->take(m_packet);
     for (ExtraOutput& extra : m_extras) {
         if (extra.sourceIndexes[size_t(m_partIndex)] != sourceIndex)
             continue;

@@ -1,6 +1,7 @@
 #ifndef MEDIADISCSOURCE_P_H
 #define MEDIADISCSOURCE_P_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
     virtual const char* formatName() const = 0;
     // Seconds as the disc's structure gives them, which the demuxer often cannot tell; 0 unknown.
     virtual double durationSeconds() const = 0;
+    // What the decoder of the source's picture subtitles needs beside their packets (a DVD's
+    // colours), as their codec's extradata; empty when nothing.
+    virtual QByteArray subtitleSetup() const { return QByteArray(); }
 };
 
 // True for "udvd:", "ubd:" and "ubf:" paths.

@@ -162,18 +162,6 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     m_discardBefore = m_rangeStart - m_period / 2.0;
     if (hasVideo()) {
         m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
-        // Every picture subtitle stream is read beside the video, so that a choice to burn one
-        // in, made while the preview runs, finds its pictures.
-        std::vector<int> subtitles;
-        const AVFormatContext* main = m_part->mainFormat();
-        for (unsigned i = 0; main && i < main->nb_streams; ++i) {
-            const AVCodecDescriptor* descriptor = avcodec_descriptor_get(main->streams[i]->codecpar->codec_id);
-            if (main->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_SUBTITLE && descriptor
-                && (descriptor->props & AV_CODEC_PROP_BITMAP_SUB))
-                subtitles.push_back(int(i));
-        }
-        if (!subtitles.empty())
-            m_part->keepStreams(subtitles);
         chooseSubtitleBurn();
     }
     awaitTarget();
@@ -195,14 +183,15 @@ void MediaPreviewSession::chooseSubtitleBurn()
     m_subtitlePictures.reset();
     if (!burn.pictureStream)
         return;
-    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(burn.pictureStream, burn.forcedOnly);
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(*m_opened.record, burn.pictureStream, burn.forcedOnly,
+                                                                 &m_control);
     QString error;
     if (!m_subtitlePictures->open(&error)) {
         log(tr("%1 No subtitles are burned in.").arg(error));
         m_subtitlePictures.reset();
         return;
     }
-    m_subtitlePictures->readBefore(*m_opened.record, m_position.load(), &m_control);
+    m_subtitlePictures->restartAt(m_position.load());
 }
 
 void MediaPreviewSession::start()
@@ -568,7 +557,7 @@ void MediaPreviewSession::seekDemuxerTo(double target)
     if (m_audio)
         m_audio->clear();
     if (m_subtitlePictures)
-        m_subtitlePictures->readBefore(*m_opened.record, target, &m_control);
+        m_subtitlePictures->restartAt(target);
     if (!m_part->seekTo(target))
         log(tr("Could not seek in \"%1\"; reading from its beginning.").arg(m_localPath));
     m_part->startAtKeyFrameBefore(target);
@@ -622,9 +611,6 @@ bool MediaPreviewSession::readOne()
         decodeVideo(m_packet);
     else if (kind == MediaInputPart::AudioStream && !m_audioEnded)
         decodeAudio(m_packet);
-    else if (kind == MediaInputPart::OtherStream && m_subtitlePictures
-             && m_packet->stream_index == m_subtitlePictures->streamIndex())
-        m_subtitlePictures->take(m_packet);
     av_packet_unref(m_packet);
     return true;
 }

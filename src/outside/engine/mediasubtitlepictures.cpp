@@ -23,6 +23,8 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr double kKeptSeconds = 30.0;
 // How far back a picture that still shows may have started.
 constexpr double kLookBackSeconds = 10.0;
+// How far behind the pictures it goes with a program stream may multiplex a subpicture.
+constexpr double kReadAheadSeconds = 3.0;
 
 QString errorText(int error)
 {
@@ -50,14 +52,19 @@ QImage rectanglePicture(const AVSubtitleRect& rect)
 
 } // namespace
 
-MediaSubtitlePictures::MediaSubtitlePictures(const AVStream* stream, bool forcedOnly)
-    : m_stream(stream)
+MediaSubtitlePictures::MediaSubtitlePictures(const CIInput& input, const AVStream* stream, bool forcedOnly,
+                                             MediaConvertControl* control)
+    : m_input(input)
+    , m_stream(stream)
     , m_forcedOnly(forcedOnly)
+    , m_control(control)
 {
 }
 
 MediaSubtitlePictures::~MediaSubtitlePictures()
 {
+    m_reader.reset();
+    av_packet_free(&m_packet);
     av_frame_free(&m_last);
     avcodec_free_context(&m_decoder);
 }
@@ -81,12 +88,52 @@ bool MediaSubtitlePictures::open(QString* error)
         *error = tr("The subtitle stream %1 cannot be decoded: %2").arg(m_stream->index).arg(errorText(result));
         return false;
     }
+    m_packet = av_packet_alloc();
+    m_reader = std::make_unique<MediaInputPart>(m_input, m_control);
+    QStringList notes;
+    if (!m_packet || !m_reader->openStreams(true, false, &notes, error) || !m_reader->mainFormat()
+        || unsigned(m_stream->index) >= m_reader->mainFormat()->nb_streams) {
+        if (error->isEmpty())
+            *error = tr("The subtitle stream %1 cannot be read.").arg(m_stream->index);
+        m_reader.reset();
+        return false;
+    }
+    m_reader->keepStreams({ m_stream->index });
+    restartAt(m_reader->isTrimmed() ? m_reader->videoStart() - m_reader->fileStart() : 0.0);
     return true;
 }
 
-int MediaSubtitlePictures::streamIndex() const
+void MediaSubtitlePictures::restartAt(double seconds)
 {
-    return m_stream->index;
+    if (!m_reader)
+        return;
+    const double from = std::max(0.0, seconds - kLookBackSeconds);
+    m_readerDone = !m_reader->seekTo(from);
+    m_reader->startAtKeyFrameBefore(from);
+    m_readTo = -1e300;
+}
+
+// Reads the stream's packets until the file has come kReadAheadSeconds past seconds.
+void MediaSubtitlePictures::readUntil(double seconds)
+{
+    if (!m_reader || m_readerDone || m_readTo > seconds + kReadAheadSeconds)
+        return;
+    MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+    while (m_readTo <= seconds + kReadAheadSeconds) {
+        if (m_reader->read(m_packet, &kind) < 0) {
+            m_readerDone = true;
+            return;
+        }
+        const AVStream* stream = kind == MediaInputPart::VideoStream ? m_reader->videoStream()
+            : kind == MediaInputPart::OtherStream ? m_reader->mainFormat()->streams[m_packet->stream_index]
+                                                  : nullptr;
+        const int64_t time = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+        if (stream && time != AV_NOPTS_VALUE)
+            m_readTo = std::max(m_readTo, time * av_q2d(stream->time_base));
+        if (kind == MediaInputPart::OtherStream && m_packet->stream_index == m_stream->index)
+            take(m_packet);
+        av_packet_unref(m_packet);
+    }
 }
 
 void MediaSubtitlePictures::take(const AVPacket* packet)
@@ -138,38 +185,6 @@ void MediaSubtitlePictures::take(const AVPacket* packet)
     add(std::move(shown));
 }
 
-void MediaSubtitlePictures::readBefore(const CIInput& input, double seconds, MediaConvertControl* control)
-{
-    if (!m_decoder || seconds <= 0.0)
-        return;
-    MediaInputPart reader(input, control);
-    QStringList notes;
-    QString error;
-    if (!reader.openStreams(true, false, &notes, &error) || !reader.mainFormat()
-        || unsigned(m_stream->index) >= reader.mainFormat()->nb_streams)
-        return;
-    reader.keepStreams({ m_stream->index });
-    if (!reader.seekTo(std::max(0.0, seconds - kLookBackSeconds)))
-        return;
-    reader.startAtKeyFrameBefore(std::max(0.0, seconds - kLookBackSeconds));
-    AVPacket* packet = av_packet_alloc();
-    MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
-    while (packet && reader.read(packet, &kind) >= 0) {
-        const AVStream* stream = kind == MediaInputPart::VideoStream ? reader.videoStream()
-            : kind == MediaInputPart::OtherStream ? reader.mainFormat()->streams[packet->stream_index]
-                                                  : nullptr;
-        const int64_t time = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-        const bool past = stream && time != AV_NOPTS_VALUE
-            && time * av_q2d(stream->time_base) - reader.fileStart() > seconds;
-        if (kind == MediaInputPart::OtherStream && packet->stream_index == m_stream->index)
-            take(packet);
-        av_packet_unref(packet);
-        if (past)
-            break;
-    }
-    av_packet_free(&packet);
-}
-
 // A picture read again after a seek replaces the one of the same start; the picture before
 // it ends where it starts, if it was left open.
 void MediaSubtitlePictures::add(Shown shown)
@@ -200,6 +215,7 @@ const MediaSubtitlePictures::Shown* MediaSubtitlePictures::shownAt(double second
 
 AVFrame* MediaSubtitlePictures::pictureAt(double seconds, const QSize& size)
 {
+    readUntil(seconds);
     const Shown* shown = shownAt(seconds);
     const bool same = m_lastValid && m_last && m_lastSize == size && m_lastEmpty == !shown
         && (!shown || shown->start == m_lastStart);
