@@ -93,6 +93,7 @@ private slots:
     void pictureSubtitlesFollowTheFormat();
     void listsSubtitleFilesBesideTheSource();
     void burnsATextFileBesideTheSource();
+    void burnsATextTrackAndKeepsTheOthers();
     void burnsAPictureTrack_data();
     void burnsAPictureTrack();
     void burnsADiscSubpictureInItsColours();
@@ -230,6 +231,32 @@ void TstSubtitles::burnsATextFileBesideTheSource()
         const bool shown = seconds > 0.5 && seconds < 1.2;
         QVERIFY2(shown ? changed > 200 : changed < 10, qPrintable(QStringLiteral("%1 s: %2 pixels").arg(seconds).arg(changed)));
     }
+}
+
+// The English track ("Hello", "World") goes into the picture; the Japanese one stays a track,
+// the English one is not kept beside the picture.
+void TstSubtitles::burnsATextTrackAndKeepsTheOthers()
+{
+    const QString source = TestMedia::withSubtitles();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    QCOMPARE(input->mediaInfo.subtitleStreamCount, 2);
+    input->subtitleMode = CI_SUBTITLES_BURN_TRACK;
+    input->subtitleStreamId = input->mediaInfo.subtitleStreams[0].streamId;
+    const QString path = m_dir.filePath(QStringLiteral("burned_text_track.mkv"));
+    QString log;
+    QVERIFY2(convert(*input, ConvertFixtures::output(path, "matroska", "libx264", "aac"), &log), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("Subtitle stream 2 (subrip) is burned into the picture.")), qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.streamCount(QStringLiteral("subtitle")), 1);
+    QCOMPARE(MediaFacts::tag(facts.stream(QStringLiteral("subtitle"), 0), QStringLiteral("language")), QStringLiteral("jpn"));
+    const QImage output = DecodedMedia::frameAt(path, 0.5);
+    const QImage original = DecodedMedia::frameAt(source, 0.5);
+    QVERIFY2(!output.isNull() && !original.isNull(), qPrintable(DecodedMedia::lastError()));
+    const int changed = differingPixels(output, original, kTextLine);
+    QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
+    QVERIFY2(differingPixels(output, original, QRect(0, 0, 320, 120)) < 320 * 120 / 20, qPrintable(log));
 }
 
 void TstSubtitles::burnsAPictureTrack_data()
