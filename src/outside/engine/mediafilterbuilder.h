@@ -14,8 +14,9 @@ struct CIInput;
 // while editing is what the conversion writes.
 //
 // A video description reads the input labelled "in" (and "wm", "sub") and writes "out"; in
-// order: the burned-in subtitles, the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom into the view,
-// the effects, the watermark, the 3D layout, the pixel aspect and the pixel format.
+// order: the burned-in subtitles, the caller's timing filters, deinterlacing, the frame rate,
+// the crop, the zoom into the view, the effects, the watermark, the 3D layout, the pixel aspect
+// and the pixel format.
 //
 // Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
 //   brightness b: eq brightness b / 200 (a shift of up to half the range either way)

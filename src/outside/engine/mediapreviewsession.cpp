@@ -173,8 +173,9 @@ void MediaPreviewSession::chooseSubtitleBurn()
 {
     QStringList notes;
     const MediaSubtitleBurn burn = MediaSubtitleBurn::of(*m_edits.record, *m_part, &notes);
-    const bool changed = burn.pictureStream != m_subtitleBurn.pictureStream || burn.forcedOnly != m_subtitleBurn.forcedOnly
-        || burn.textFile != m_subtitleBurn.textFile || burn.textStream != m_subtitleBurn.textStream;
+    const bool changed = burn.pictureStream != m_subtitleBurn.pictureStream
+        || burn.forcedOnly != m_subtitleBurn.forcedOnly || burn.textFile != m_subtitleBurn.textFile
+        || burn.textStream != m_subtitleBurn.textStream;
     if (!changed)
         return;
     for (const QString& note : qAsConst(notes))

@@ -71,7 +71,8 @@ MediaSubtitleBurn MediaSubtitleBurn::of(const CIInput& input, const MediaInputPa
     const QString source = part.sourcePath();
     switch (input.subtitleMode) {
     case CI_SUBTITLES_BURN_FILE: {
-        const QStringList files = MediaEngine::subtitleFilesBeside(MediaInputPart::localPath(recordString(input.filePath)));
+        const QString local = MediaInputPart::localPath(recordString(input.filePath));
+        const QStringList files = MediaEngine::subtitleFilesBeside(local);
         if (input.subtitleFileNumber < 0 || input.subtitleFileNumber >= files.size()) {
             log->append(tr("The subtitle file to burn into \"%1\" is not there any more; no subtitles are burned in.")
                             .arg(source));
