@@ -7,6 +7,7 @@
 #include "host/mvoutputfolderbar.h"
 #include "host/mvtrimcontroller.h"
 #include "host/mvpropertiescontroller.h"
+#include "host/mvsubtitlecontroller.h"
 #include "host/mveditcontroller.h"
 #include "host/mvquickeditcontroller.h"
 #include "host/mvbluraycontroller.h"
@@ -90,6 +91,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createDVDController();
     createBluRayController();
     createPreviewController();
+    createSubtitleController();
     // Reads and follows the list only when the program asks it to (main), not in every window.
     m_taskListSaver = new MvTaskListSaver(m_model, this);
 
@@ -286,6 +288,24 @@ void MvConverterWindow::createPropertiesController()
     ui->menuEdit->addSeparator();
     ui->menuEdit->addAction(properties);
     addAction(properties);
+}
+
+MvSubtitleController* MvConverterWindow::subtitleController() const
+{
+    return m_subtitleController;
+}
+
+void MvConverterWindow::createSubtitleController()
+{
+    m_subtitleController = new MvSubtitleController(m_model, ui->videoView, this, this);
+    m_subtitleController->setSourceOf(
+        [this](const QModelIndex& index) { return m_propertiesController->sourceIndex(index); });
+    m_subtitleController->setChangeGate([this] { return !refuseWhileConverting(); });
+    ui->menuEdit->insertMenu(m_propertiesController->propertiesAction(), m_subtitleController->menu());
+    connect(m_subtitleController, &MvSubtitleController::changed, m_previewController,
+            &MvPreviewController::previewCurrentAgain);
+    connect(m_subtitleController, &MvSubtitleController::changed, this,
+            &MvConverterWindow::scheduleActionUpdate);
 }
 
 // ---- Adding -------------------------------------------------------------------------------
@@ -582,6 +602,7 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addAction(m_quickEditController->quickEditAction());
     menu.addAction(m_trimController->trimAction());
     menu.addAction(ui->actionMerge);
+    menu.addMenu(m_subtitleController->menu());
     menu.addSeparator();
     menu.addAction(ui->actionCheckAll);
     menu.addAction(ui->actionUncheckAll);

@@ -14,6 +14,7 @@ class MvConversionController;
 class MvConversionOptions;
 class MvTrimController;
 class MvPropertiesController;
+class MvSubtitleController;
 class MvEditController;
 class MvQuickEditController;
 class MvBluRayController;
@@ -59,6 +60,7 @@ public:
     MvConversionOptions* conversionOptions() const;
     MvTrimController* trimController() const;
     MvPropertiesController* propertiesController() const;
+    MvSubtitleController* subtitleController() const;
     MvEditController* editController() const;
     MvQuickEditController* quickEditController() const;
     MvBluRayController* bluRayController() const;
@@ -112,6 +114,7 @@ private:
     void createConversionOptions();
     void createTrimController();
     void createPropertiesController();
+    void createSubtitleController();
     void createEditController();
     void createQuickEditController();
     void createBluRayController();
@@ -144,6 +147,7 @@ private:
     MvConversionOptions* m_conversionOptions = nullptr;
     MvTrimController* m_trimController = nullptr;
     MvPropertiesController* m_propertiesController = nullptr;
+    MvSubtitleController* m_subtitleController = nullptr;
     MvEditController* m_editController = nullptr;
     MvQuickEditController* m_quickEditController = nullptr;
     MvBluRayController* m_bluRayController = nullptr;

@@ -132,6 +132,12 @@ void MvPreviewController::previewCurrent()
     updateActions();
 }
 
+void MvPreviewController::previewCurrentAgain()
+{
+    m_current = QPersistentModelIndex();
+    previewCurrent();
+}
+
 void MvPreviewController::play()
 {
     if (!m_player || isConverting())

@@ -37,6 +37,9 @@ public:
 
 public slots:
     void previewCurrent();
+    // The current row again from its record, as it is now (a preview plays the record as it
+    // was when it started).
+    void previewCurrentAgain();
     void play();
     void pause();
     void stop();

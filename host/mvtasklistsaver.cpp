@@ -427,6 +427,8 @@ QJsonObject MvTaskListSaver::inputToJson(MvVideoModelItem* item) const
     saved.insert(QLatin1String("switchLeftRight"), record->video3D.switchLeftRight);
     saved.insert(QLatin1String("audioStreamId"), record->audioStreamId);
     saved.insert(QLatin1String("subtitleStreamId"), record->subtitleStreamId);
+    saved.insert(QLatin1String("subtitleMode"), record->subtitleMode);
+    saved.insert(QLatin1String("subtitleFileNumber"), record->subtitleFileNumber);
     if (const MvCropHelper* crop = item->mvCropHelper()) {
         saved.insert(QLatin1String("keepAspectRatio"), crop->keepAspectRatio);
         saved.insert(QLatin1String("aspectRatioMode"), crop->aspectRatioMode);
@@ -997,6 +999,9 @@ void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& save
     const int subtitle = intNumber(saved, "subtitleStreamId", record->subtitleStreamId);
     if (subtitle != record->subtitleStreamId)
         item->setSubtitleTrack(subtitle);
+    // A choice the item no longer offers (its track gone) leaves the subtitles as they are.
+    item->setSubtitleChoice(intNumber(saved, "subtitleMode", record->subtitleMode), record->subtitleStreamId,
+                            intNumber(saved, "subtitleFileNumber", record->subtitleFileNumber));
 }
 
 void MvTaskListSaver::applyWatermark(const QJsonObject& saved, CIInput* record,

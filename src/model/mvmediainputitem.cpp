@@ -277,6 +277,30 @@ bool MvMediaInputItem::setSubtitleTrack(int streamId)
     return true;
 }
 
+bool MvMediaInputItem::setSubtitleChoice(int mode, int streamId, int fileNumber)
+{
+    CIInputBase& record = base();
+    switch (mode) {
+    case CI_SUBTITLES_KEEP:
+    case CI_SUBTITLES_NONE:
+        break;
+    case CI_SUBTITLES_BURN_TRACK:
+    case CI_SUBTITLES_BURN_FORCED:
+        if (streamId < 0 || (streamId != record.subtitleStreamId && !setSubtitleTrack(streamId)))
+            return false;
+        break;
+    case CI_SUBTITLES_BURN_FILE:
+        if (fileNumber < 0)
+            return false;
+        record.subtitleFileNumber = fileNumber;
+        break;
+    default:
+        return false;
+    }
+    record.subtitleMode = mode;
+    return true;
+}
+
 QVariant MvMediaInputItem::data(const QString& key, int role)
 {
     if (role == Qt::TextAlignmentRole) {

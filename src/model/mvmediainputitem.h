@@ -46,6 +46,7 @@ public:
     void saveSnapshotPicture(QImage picture, bool asThumbnail) override;
     bool setAudioTrack(int streamId) override;
     bool setSubtitleTrack(int streamId) override;
+    bool setSubtitleChoice(int mode, int streamId, int fileNumber) override;
     QVariant data(const QString& key, int role) override;
     bool setData(const QString& key, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QString& key) override;

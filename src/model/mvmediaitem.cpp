@@ -216,6 +216,11 @@ bool MvMediaItem::setSubtitleTrack(int streamId)
     return m_inputItem ? m_inputItem->setSubtitleTrack(streamId) : false;
 }
 
+bool MvMediaItem::setSubtitleChoice(int mode, int streamId, int fileNumber)
+{
+    return m_inputItem ? m_inputItem->setSubtitleChoice(mode, streamId, fileNumber) : false;
+}
+
 // The row's tool tips (its name and its profile) also say when a copy profile re-encodes the
 // video for the item's 3D setting.
 QVariant MvMediaItem::data(const QString& key, int role)

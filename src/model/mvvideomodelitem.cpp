@@ -332,6 +332,11 @@ bool MvVideoModelItem::setSubtitleTrack(int)
     return true;
 }
 
+bool MvVideoModelItem::setSubtitleChoice(int, int, int)
+{
+    return false;
+}
+
 void MvVideoModelItem::getAudioInputsEx(QMap<int, CI_AudioInfo>** out)
 {
     if (out)

@@ -149,6 +149,10 @@ public:
     virtual void setPlayState(PlayState state);
     virtual bool setAudioTrack(int streamId);
     virtual bool setSubtitleTrack(int streamId);
+    // What becomes of the source's subtitles (a CI_SubtitleMode): the track burned in, or the
+    // number of the file beside the source. False when the item has no such choice or the
+    // track is not the source's; true when the record now holds it.
+    virtual bool setSubtitleChoice(int mode, int streamId, int fileNumber);
     virtual QVariant data(const QString& key, int role) = 0;
     virtual bool setData(const QString& key, const QVariant& value, int role) = 0;
     virtual Qt::ItemFlags flags(const QString& key) = 0;

@@ -395,3 +395,62 @@ QString DvdFixtures::noVideoTsFolder()
     QDir().mkpath(folder);
     return withSlash(folder);
 }
+
+// The clip with a subpicture stream: a still of a red box, multiplexed by the spumux tool.
+QString DvdFixtures::subpictureClip(bool forced)
+{
+    const QString clip = ffmpegClip(QStringLiteral("dvd-ntsc-3s"), QStringLiteral("ntsc"), 3.0);
+    if (clip.isEmpty())
+        return QString();
+    const QString box = TestMedia::make(
+        QStringLiteral("dvd-spu-box.png"),
+        { "-f", "lavfi", "-i", "color=c=red:size=320x60,format=rgba,pad=720:480:200:380:color=black@0.0",
+          "-frames:v", "1", "-pix_fmt", "rgba" });
+    if (box.isEmpty()) {
+        t_lastError = TestMedia::lastError();
+        return QString();
+    }
+    // Named for the clip and the picture, each named for how it is made.
+    const QString final = QFileInfo(clip).absolutePath() + QStringLiteral("/") + QFileInfo(clip).completeBaseName()
+        + QStringLiteral("-") + QFileInfo(box).completeBaseName()
+        + (forced ? QStringLiteral("-forced.mpg") : QStringLiteral(".mpg"));
+    if (QFileInfo::exists(final))
+        return final;
+    const QString temporary = final + QStringLiteral(".") + uniqueSuffix();
+    const QString xmlPath = temporary + QStringLiteral(".xml");
+    QFile xml(xmlPath);
+    if (!xml.open(QIODevice::WriteOnly)
+        || xml.write(QStringLiteral("<subpictures><stream><spu start=\"00:00:01.00\" end=\"00:00:02.00\" "
+                                    "image=\"%1\" force=\"%2\"/></stream></subpictures>\n")
+                         .arg(box.toHtmlEscaped(), forced ? QStringLiteral("yes") : QStringLiteral("no")).toUtf8()) < 0) {
+        t_lastError = QStringLiteral("could not write %1").arg(xmlPath);
+        return QString();
+    }
+    xml.close();
+    QProcess process;
+    process.setStandardInputFile(clip);
+    process.setStandardOutputFile(temporary);
+    process.start(QStandardPaths::findExecutable(QStringLiteral("spumux")),
+                  { QStringLiteral("-s"), QStringLiteral("0"), xmlPath });
+    const bool made = process.waitForFinished(kToolTimeoutMs) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+    QFile::remove(xmlPath);
+    if (!made) {
+        t_lastError = QStringLiteral("spumux failed: %1").arg(QString::fromLocal8Bit(process.readAllStandardError().right(2000)));
+        QFile::remove(temporary);
+        return QString();
+    }
+    return publish(temporary, final);
+}
+
+QString DvdFixtures::subpictureDisc()
+{
+    const QStringList clips{ subpictureClip() };
+    const QString xml = QStringLiteral(
+        "<dvdauthor>\n<vmgm />\n"
+        "<titleset><titles><video format=\"ntsc\" aspect=\"4:3\"/><audio lang=\"en\"/>"
+        "<subpicture lang=\"fr\"/>\n"
+        "<pgc><vob file=\"@0@\"/></pgc>\n"
+        "</titles></titleset>\n</dvdauthor>\n");
+    return author(QStringLiteral("subpicture"), xml, clips);
+}

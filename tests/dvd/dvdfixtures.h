@@ -46,6 +46,13 @@ public:
     static QString onlyVideoManagerDisc();
     // A folder without VIDEO_TS.
     static QString noVideoTsFolder();
+    // NTSC: one title of 3 s with one AC3 track and one subpicture stream in French ("fr"),
+    // made with the spumux tool: a red box (320x60 at 200,380) shown from 1 s to 2 s and
+    // marked forced.
+    static QString subpictureDisc();
+    // That title's MPEG program stream as the spumux tool leaves it: 720x480 MPEG-2, AC3 and
+    // the subpicture stream (dvd_subtitle); unforced: the same box not marked forced.
+    static QString subpictureClip(bool forced = true);
 
 private:
     static QString ffmpegClip(const QString& name, const QString& standard, double seconds);

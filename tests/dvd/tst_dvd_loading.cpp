@@ -163,6 +163,7 @@ private slots:
     void thumbnailsFollowTheProductValues();
     void replacingRemovesTitlesFromMergedItems();
     void titleRecordConvertsWithTheChosenTrack();
+    void titleSubpictureIsKeptInMatroska();
 
     void titleRowsAndChapterRows();
     void checkStatesFollowChapters();
@@ -847,6 +848,56 @@ void TstDvdLoading::titleRecordConvertsWithTheChosenTrack()
     QVERIFY2(facts.isValid(), qPrintable(facts.error()));
     QVERIFY(qAbs(facts.duration() - 4.0) < 0.5);
     QCOMPARE(facts.stream(QStringLiteral("audio"), 0).value(QStringLiteral("channels")).toInt(), 1);
+}
+
+// The subpicture stream of a title goes into a Matroska output as a track of its own, in the
+// language the disc's title set gives it.
+void TstDvdLoading::titleSubpictureIsKeptInMatroska()
+{
+    auto model = newModel();
+    DialogScript script;
+    const QString root = DvdFixtures::subpictureDisc();
+    QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    QVERIFY(model->appendDVDFolder(root, false, m_mp4, nullptr, false, 1));
+    Item* title = model->getDVDItem()->item(0);
+    QVERIFY(title);
+    const AVFileMediaInfo& info = title->input()->mediaInfo;
+    QCOMPARE(info.subtitleStreamCount, 1);
+    QCOMPARE(recordString(info.subtitleStreams[0].language), QStringLiteral("fr"));
+
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString target = out.filePath(QStringLiteral("title.mkv"));
+    COOutput output;
+    std::memset(&output, 0, sizeof(output));
+    copyRecordString(output.filePath, (QStringLiteral("ufile:") + target).toUtf8());
+    copyRecordString(output.formatName, QByteArray("matroska"));
+    copyRecordString(output.videoCodecName, QByteArray("libx264"));
+    copyRecordString(output.audioCodecName, QByteArray("aac"));
+    output.width = 320;
+    output.height = 240;
+    output.frameRate = -1;
+    MediaConverter converter;
+    bool stopped = false;
+    bool failed = false;
+    QString log;
+    connect(&converter, &MediaConverter::gotOutputLog, this, [&log](const QString& line) { log += line + QLatin1Char('\n'); });
+    connect(&converter, &MediaConverter::convertStopped, this, [&](bool error, bool canceled) {
+        stopped = true;
+        failed = error || canceled;
+    });
+    QVERIFY(converter.Init(QString(), false, QSize(), 0));
+    QVERIFY(converter.AddTask(&output, title->input()));
+    QVERIFY(converter.Start());
+    QTRY_VERIFY_WITH_TIMEOUT(stopped, 60000);
+    QVERIFY2(!failed, qPrintable(log));
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount(QStringLiteral("subtitle")), 1);
+    const QJsonObject subtitle = facts.stream(QStringLiteral("subtitle"), 0);
+    QCOMPARE(subtitle.value(QStringLiteral("codec_name")).toString(), QStringLiteral("dvd_subtitle"));
+    QCOMPARE(MediaFacts::tag(subtitle, QStringLiteral("language")), QStringLiteral("fre"));
+    QVERIFY2(log.contains(QStringLiteral("(dvd_subtitle) is kept as it is.")), qPrintable(log));
 }
 
 void TstDvdLoading::titleRowsAndChapterRows()

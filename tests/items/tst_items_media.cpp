@@ -105,6 +105,7 @@ private slots:
     void setAudioTrack();
     void setAudioTrackRefusesSurroundMismatch();
     void setSubtitleTrack();
+    void setSubtitleChoice();
     void keepOriginalFrameRate_data();
     void keepOriginalFrameRate();
 
@@ -964,6 +965,31 @@ void TstItemsMedia::setSubtitleTrack()
     QCOMPARE(item.input()->subtitleStreamId, second);
     QVERIFY(item.setSubtitleTrack(-1));
     QCOMPARE(item.input()->subtitleStreamId, -1);
+}
+
+// A choice the source cannot take (a track it lacks, a mode there is not) leaves the record as
+// it was.
+void TstItemsMedia::setSubtitleChoice()
+{
+    MvVideoModel* model = newModel();
+    MvVideoItem item(model);
+    QString message;
+    QVERIFY(item.loadFromFile(TestMedia::withSubtitles(), message, false, QModelIndex()));
+    const int second = item.input()->mediaInfo.subtitleStreams[1].streamId;
+    QCOMPARE(item.input()->subtitleMode, int(CI_SUBTITLES_KEEP));
+    QVERIFY(item.setSubtitleChoice(CI_SUBTITLES_BURN_FORCED, second, 0));
+    QCOMPARE(item.input()->subtitleMode, int(CI_SUBTITLES_BURN_FORCED));
+    QCOMPARE(item.input()->subtitleStreamId, second);
+    QVERIFY(!item.setSubtitleChoice(CI_SUBTITLES_BURN_TRACK, 999, 0));
+    QVERIFY(!item.setSubtitleChoice(CI_SUBTITLES_BURN_TRACK, -1, 0));
+    QVERIFY(!item.setSubtitleChoice(CI_SUBTITLES_BURN_FILE, -1, -1));
+    QVERIFY(!item.setSubtitleChoice(77, -1, 0));
+    QCOMPARE(item.input()->subtitleMode, int(CI_SUBTITLES_BURN_FORCED));
+    QCOMPARE(item.input()->subtitleStreamId, second);
+    QVERIFY(item.setSubtitleChoice(CI_SUBTITLES_BURN_FILE, -1, 2));
+    QCOMPARE(item.input()->subtitleFileNumber, 2);
+    QVERIFY(item.setSubtitleChoice(CI_SUBTITLES_NONE, -1, 0));
+    QCOMPARE(item.input()->subtitleMode, int(CI_SUBTITLES_NONE));
 }
 
 void TstItemsMedia::keepOriginalFrameRate_data()

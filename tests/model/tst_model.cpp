@@ -1333,7 +1333,7 @@ void TstModel::fillFromProbe()
     QCOMPARE(recordString(record->filePath), QStringLiteral("ufile:/media/clip.mp4"));
     QCOMPARE(std::memcmp(&record->mediaInfo, &info, sizeof info), 0); // engine bytes carried
     QCOMPARE(record->flags, 0x7001E);
-    QCOMPARE(record->reserved0, 0);
+    QCOMPARE(record->subtitleMode, int(CI_SUBTITLES_KEEP));
     QCOMPARE(record->effect.brightness, 0.0);
     QCOMPARE(record->effect.contrast, 0.0);
     QCOMPARE(record->effect.hue, 0.0);
@@ -1359,7 +1359,7 @@ void TstModel::fillFromProbe()
     QCOMPARE(record->videoStreamId, 3);
     QCOMPARE(record->audioStreamId, 5);
     QCOMPARE(record->subtitleStreamId, -1);
-    QCOMPARE(record->reserved1, 0);
+    QCOMPARE(record->subtitleFileNumber, 0);
     QCOMPARE(record->hasExtraInputs, 0);
     QCOMPARE(record->extraInputCount, 0);
 }

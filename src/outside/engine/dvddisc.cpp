@@ -386,6 +386,9 @@ void DvdDisc::collectStreams(const ifo_handle_t* vts, const pgc_t* pgc, DvdTitle
             stream.language = languageOf(attr.lang_code);
         layout->subpictures.push_back(stream);
     }
+    layout->palette.clear();
+    for (const uint32_t colour : pgc->palette)
+        layout->palette.push_back(colour);
 }
 
 bool DvdDisc::videoAttributes(int titleSet, int* width, int* height, int* aspectNum,

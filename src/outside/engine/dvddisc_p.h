@@ -47,6 +47,8 @@ struct DvdTitleLayout
     std::vector<DvdChapterCells> chapters;
     std::vector<DvdAudioStream> audio;
     std::vector<DvdSubpStream> subpictures;
+    // The sub-pictures' 16 colours as the program chain gives them, 0x00YYCrCb.
+    std::vector<uint32_t> palette;
 
     double seconds() const;
     // Every cell of the title, or of one 1-based chapter, in playing order.

@@ -2,6 +2,8 @@
 
 #include "engine/dvddisc_p.h"
 
+#include <QByteArrayList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -81,6 +83,24 @@ void shiftPack(uint8_t* pack, int64_t offset)
     }
 }
 
+// The program chain's colours as the DVD subtitle decoder reads them ("palette: rrggbb, ...").
+QByteArray subtitlePalette(const std::vector<uint32_t>& palette)
+{
+    if (palette.size() != 16)
+        return QByteArray();
+    const auto channel = [](double value) { return std::clamp(int(std::lround(value)), 0, 255); };
+    QByteArrayList colours;
+    for (const uint32_t entry : palette) {
+        const double y = (entry >> 16) & 0xff;
+        const double cr = double((entry >> 8) & 0xff) - 128.0;
+        const double cb = double(entry & 0xff) - 128.0;
+        const int rgb = (channel(y + 1.402 * cr) << 16) | (channel(y - 0.344136 * cb - 0.714136 * cr) << 8)
+            | channel(y + 1.772 * cb);
+        colours << QByteArray::number(rgb, 16).rightJustified(6, '0');
+    }
+    return "palette: " + colours.join(", ") + "\n";
+}
+
 // A DVD title or chapter as one program stream: its cells' sectors, in program-chain order,
 // read through the library and handed to the demuxer as if they were one file.
 class DvdTitleSource : public MediaDiscSource
@@ -97,6 +117,7 @@ public:
     double durationSeconds() const override { return m_seconds; }
     const std::vector<SoundTrack>& soundTracks() const override { return m_tracks; }
     const std::vector<Chapter>& chapters() const override { return m_chapters; }
+    QByteArray subtitleSetup() const override { return m_subtitleSetup; }
 
 private:
     static QString contentTitle(int content);
@@ -121,6 +142,7 @@ private:
     double m_seconds = 0.0;
     std::vector<SoundTrack> m_tracks;
     std::vector<Chapter> m_chapters;
+    QByteArray m_subtitleSetup;
     AVIOContext* m_io = nullptr;
     std::vector<uint8_t> m_cache;        // m_cacheCount whole sectors from m_cacheSector on
     int64_t m_cacheSector = 0;
@@ -158,6 +180,7 @@ bool DvdTitleSource::open(const QString& path, QString* error)
         return false;
     }
     m_cells = layout.cells(chapter);
+    m_subtitleSetup = subtitlePalette(layout.palette);
     m_seconds = chapter > 0 ? layout.chapters[size_t(chapter) - 1].seconds : layout.seconds();
     describe(layout, chapter);
     // Sound is muxed ahead of the pictures it goes with: the end of a chapter's sound lies in

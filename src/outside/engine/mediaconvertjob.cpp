@@ -10,6 +10,8 @@
 #include "engine/mediaoutputwriter_p.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediasourcetags_p.h"
+#include "engine/mediasubtitleburn_p.h"
+#include "engine/mediasubtitlepictures_p.h"
 #include "engine/mediatrackcoder_p.h"
 
 #include <QDir>
@@ -124,6 +126,7 @@ MediaConvertJob::~MediaConvertJob()
 {
     // The filters and the writer go before the frames they may still reference.
     m_videoFilters.reset();
+    m_subtitlePictures.reset();
     m_audioFilters.reset();
     m_writer.reset();
     av_frame_free(&m_filtered);
@@ -331,6 +334,7 @@ bool MediaConvertJob::openExtraTracks(const MediaInputPart& first)
         extra.sourceIndexes = track.partIndexes;
         MediaOutputWriter::ExtraStream stream;
         stream.tagsFrom = source;
+        stream.language = track.language;
         if (track.encoder) {
             extra.coder = std::make_unique<MediaTrackCoder>(source, track.encoder);
             const QSize picture = m_plan->videoEncoder ? m_plan->frameSize
@@ -403,6 +407,28 @@ bool MediaConvertJob::openOutput()
     return true;
 }
 
+// What the part burns into its video, found before its packets are read.
+void MediaConvertJob::chooseSubtitleBurn(const MediaInputPart& part)
+{
+    m_subtitlePictures.reset();
+    m_subtitleBurn = MediaSubtitleBurn();
+    if (!m_plan->videoEncoder || !part.videoStream())
+        return;
+    QStringList notes;
+    m_subtitleBurn = MediaSubtitleBurn::of(part.record(), part, &notes);
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    if (!m_subtitleBurn.pictureStream)
+        return;
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(part.record(), m_subtitleBurn.pictureStream,
+                                                                 m_subtitleBurn.forcedOnly, m_control);
+    QString error;
+    if (!m_subtitlePictures->open(&error)) {
+        log(tr("%1 No subtitles are burned in.").arg(error));
+        m_subtitlePictures.reset();
+    }
+}
+
 MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int index)
 {
     m_partIndex = index;
@@ -412,6 +438,7 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     m_audioMend = TimestampMend();
     m_videoFilters = std::make_unique<MediaFilterGraph>();
     m_audioFilters = std::make_unique<MediaFilterGraph>();
+    chooseSubtitleBurn(part);
     m_videoOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->videoTimeBase())));
     m_audioOffset = std::llround(m_partOffset * av_q2d(av_inv_q(m_writer->audioTimeBase())));
     const bool copyVideo = m_plan->videoCopySource != nullptr;
@@ -449,6 +476,7 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
         return Canceled;
     m_videoFilters.reset();
     m_audioFilters.reset();
+    m_subtitlePictures.reset();
 
     noteShortSource(part);
 
@@ -757,7 +785,16 @@ bool MediaConvertJob::takeFrame(MediaInputPart& part, bool video, AVFrame* frame
         endPts = frame->pts + duration;
     if (!filters.isOpen() && !(video ? openVideoFilters(part, frame) : openAudioFilters(part, frame)))
         return false;
-    const int result = filters.push(frame);
+    AVFrame* subtitle = nullptr;
+    if (video && m_subtitlePictures && frame->pts != AV_NOPTS_VALUE) {
+        const double at = frame->pts * av_q2d(part.videoStream()->time_base);
+        subtitle = m_subtitlePictures->pictureAt(at, QSize(frame->width, frame->height));
+        m_subtitlePictures->forgetBefore(at);
+    } else if (video && m_subtitlePictures) {
+        subtitle = m_subtitlePictures->pictureAt(-1.0, QSize(frame->width, frame->height));
+    }
+    const int result = filters.push(frame, subtitle);
+    av_frame_free(&subtitle);
     if (result < 0 && result != AVERROR_EOF) {
         fail(video ? tr("The video filters failed: %1").arg(errorText(result))
                    : tr("The audio filters failed: %1").arg(errorText(result)));
@@ -898,6 +935,10 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
         log(tr("The watermark picture \"%1\" cannot be read; no watermark is shown.")
                 .arg(QString::fromUtf8(MediaFilterBuilder::watermarkFile(*edits))));
     target.watermark = !watermark.isNull();
+    MediaSubtitleBurn burn = m_subtitleBurn;
+    if (!m_subtitlePictures)
+        burn.pictureStream = nullptr;
+    burn.describe(&target);
 
     const bool merging = m_task.inputCount() > 1;
     const QString timing = timingFilters(true, part.videoStart(), part.length(), part.isTrimmed(), merging);
@@ -905,7 +946,7 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
     log(tr("Video filters: %1").arg(description));
     QString error;
     if (!m_videoFilters->openVideo(description, first, part.videoStream()->time_base, sar,
-                                   watermark, m_settings.threadCount, &error)) {
+                                   watermark, target.subtitlePictures, m_settings.threadCount, &error)) {
         fail(error);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
+#include "engine/mediasubtitleburn_p.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@ class MediaConvertTask;
 class MediaFilterGraph;
 class MediaOutputPlan;
 class MediaOutputWriter;
+class MediaSubtitlePictures;
 class MediaTrackCoder;
 struct AVStream;
 
@@ -81,6 +83,7 @@ private:
                       CopyCut cut, bool* done);
     bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
+    void chooseSubtitleBurn(const MediaInputPart& part);
     Result convertPart(MediaInputPart& part, int index);
     Result readPart(MediaInputPart& part, bool copyVideo, bool copyAudio, bool* videoDone, bool* audioDone);
     Result fillVideo(const MediaInputPart& part);
@@ -129,6 +132,10 @@ private:
     std::unique_ptr<MediaOutputWriter> m_writer;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
+    // What the current part burns into its video, and the picture subtitles it burns (null
+    // when none).
+    MediaSubtitleBurn m_subtitleBurn;
+    std::unique_ptr<MediaSubtitlePictures> m_subtitlePictures;
     int m_partIndex = 0;
     int m_videoLead = 0;            // the first part with video: its 3D output holds for all
     AVPacket* m_packet = nullptr;

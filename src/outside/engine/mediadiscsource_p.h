@@ -47,6 +47,9 @@ public:
     // In time order, each lasting until the next one and the last until the end; empty when
     // the disc marks none.
     virtual const std::vector<Chapter>& chapters() const = 0;
+    // What the decoder of the source's picture subtitles needs beside their packets (a DVD's
+    // colours), as their codec's extradata; empty when nothing.
+    virtual QByteArray subtitleSetup() const { return QByteArray(); }
 };
 
 // True for "udvd:", "ubd:" and "ubf:" paths.

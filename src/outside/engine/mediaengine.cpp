@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -122,4 +123,21 @@ QRect MediaEngine::detectPictureArea(const CIInput& input, QString* error)
     if (error)
         *error = reason;
     return area;
+}
+
+QStringList MediaEngine::subtitleFilesBeside(const QString& sourcePath)
+{
+    const QFileInfo source(sourcePath);
+    if (sourcePath.isEmpty() || !source.isFile())
+        return {};
+    const QString base = source.completeBaseName() + QLatin1Char('.');
+    QStringList files;
+    const QFileInfoList entries = source.dir().entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString suffix = entry.suffix().toLower();
+        if (entry.fileName().startsWith(base)
+            && (suffix == QLatin1String("srt") || suffix == QLatin1String("ass") || suffix == QLatin1String("ssa")))
+            files << entry.absoluteFilePath();
+    }
+    return files;
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 struct CIInput;
 
@@ -39,6 +40,10 @@ public:
     // Reads a handful of pictures, so it is quick enough to wait for. Empty, with the reason in
     // error, when the source cannot be read, has no video, or shows nothing but black.
     static QRect detectPictureArea(const CIInput& input, QString* error);
+    // The text subtitle files (.srt, .ass, .ssa) beside a local source that share its base
+    // name ("movie.mp4": "movie.srt", "movie.en.srt"), by name; what an input record's
+    // subtitleFileNumber counts.
+    static QStringList subtitleFilesBeside(const QString& sourcePath);
 
 private:
     explicit MediaEngine(QObject* parent = nullptr);

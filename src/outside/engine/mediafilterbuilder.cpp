@@ -94,7 +94,36 @@ void append(QString& line, bool& empty, const QString& filter)
     empty = false;
 }
 
+// A file name as one option value of a filter inside a description: escaped once for the
+// filter's options and once more for the description, so that no character of it ends the
+// value, the filter or the chain.
+QString filterValue(const QString& text)
+{
+    const auto escaped = [](const QString& value, const QString& specials) {
+        QString out;
+        for (const QChar c : value) {
+            if (specials.contains(c))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+        return out;
+    };
+    return escaped(escaped(text, QStringLiteral("\\':=")), QStringLiteral("\\'[],;"));
+}
+
 } // namespace
+
+QString MediaFilterBuilder::subtitleFilters(const MediaFilterBuilder::Target& target)
+{
+    if (target.subtitlePictures)
+        return QStringLiteral("[sub]overlay=format=auto:eof_action=pass");
+    if (target.subtitleFile.isEmpty())
+        return QString();
+    QString filter = QStringLiteral("subtitles=filename=") + filterValue(target.subtitleFile);
+    if (target.subtitleStream >= 0)
+        filter += QStringLiteral(":si=%1").arg(target.subtitleStream);
+    return filter;
+}
 
 QString MediaFilterBuilder::videoDescription(const CIInput& input,
                                              const MediaFilterBuilder::Source& stored,
@@ -113,6 +142,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     const AVRational sar = viewSar(source, target, view);
     QString line = QStringLiteral("[in]");
     bool empty = true;
+    append(line, empty, subtitleFilters(target));
     append(line, empty, timing);
     if (input.effect.deinterlace)
         append(line, empty, QStringLiteral("yadif"));

@@ -14,11 +14,12 @@ struct CIInput;
 // previewer and the converter both build their pictures from here, so that what a user sees
 // while editing is what the conversion writes.
 //
-// A video description reads the input labelled "in" (and "wm") and writes "out"; in order:
-// the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom of the picture,
-// the effects, the watermark, the 3D layout, the bars that fill the view around the picture
-// (added to each 3D view before the layout), the pixel aspect and the pixel format. The effects,
-// the watermark and the 3D views so change the picture only; the bars stay black.
+// A video description reads the input labelled "in" (and "wm", "sub") and writes "out"; in
+// order: the burned-in subtitles, the caller's timing filters, deinterlacing, the frame rate,
+// the crop, the zoom of the picture, the effects, the watermark, the 3D layout, the bars that
+// fill the view around the picture (added to each 3D view before the layout), the pixel aspect
+// and the pixel format. The effects, the watermark and the 3D views so change the picture only;
+// the bars stay black.
 //
 // Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
 //   brightness b: eq brightness b / 200 (a shift of up to half the range either way)
@@ -59,6 +60,13 @@ public:
         int rateDen = 0;
         QString pixelFormat;    // the media libraries' name; empty: any
         bool watermark = false; // the input labelled "wm" carries watermarkPicture()
+        // Subtitles burned into the source picture, before anything else changes its time line
+        // or its size. Pictures come in at the input labelled "sub": one for each frame, the
+        // frame's size, stamped as the frame. Text is drawn from a subtitle file, or from the
+        // n-th subtitle stream of a media file when subtitleStream >= 0.
+        bool subtitlePictures = false;
+        QString subtitleFile;
+        int subtitleStream = -1;
     };
 
     static QString videoDescription(const CIInput& input, const Source& source,
@@ -100,6 +108,7 @@ private:
     static QString effectFilters(const CIInput& input);
     // The 3D views of the picture, each with the bars, laid out.
     static QString stereoFilters(const CIInput& input, const QString& bars);
+    static QString subtitleFilters(const Target& target);
 };
 
 #endif // MEDIAFILTERBUILDER_H

@@ -50,7 +50,8 @@ bool MediaFilterGraph::isOpen() const
 
 bool MediaFilterGraph::openVideo(const QString& description, const AVFrame* first,
                                  AVRational timeBase, AVRational sampleAspect,
-                                 const QImage& watermark, int threads, QString* error)
+                                 const QImage& watermark, bool subtitlePictures, int threads,
+                                 QString* error)
 {
     m_graph = avfilter_graph_alloc();
     if (!m_graph) {
@@ -93,7 +94,22 @@ bool MediaFilterGraph::openVideo(const QString& description, const AVFrame* firs
             return false;
         }
     }
-    if (!parse(description, !watermark.isNull(), error))
+    if (subtitlePictures) {
+        const QByteArray pictures = QStringLiteral("video_size=%1x%2:pix_fmt=%3:time_base=%4/%5:pixel_aspect=1/1")
+                                        .arg(first->width)
+                                        .arg(first->height)
+                                        .arg(int(AV_PIX_FMT_BGRA))
+                                        .arg(timeBase.num)
+                                        .arg(timeBase.den)
+                                        .toLatin1();
+        result = avfilter_graph_create_filter(&m_subtitles, avfilter_get_by_name("buffer"), "sub",
+                                              pictures.constData(), nullptr, m_graph);
+        if (result < 0) {
+            *error = tr("Could not set up the subtitles: %1").arg(errorText(result));
+            return false;
+        }
+    }
+    if (!parse(description, error))
         return false;
     return watermark.isNull() || addWatermark(watermark, error);
 }
@@ -131,32 +147,36 @@ bool MediaFilterGraph::openAudio(const QString& description, const AVFrame* firs
         *error = tr("Could not set up the audio filters: %1").arg(errorText(result));
         return false;
     }
-    if (!parse(description, false, error))
+    if (!parse(description, error))
         return false;
     if (frameSize > 0)
         av_buffersink_set_frame_size(m_sink, unsigned(frameSize));
     return true;
 }
 
-bool MediaFilterGraph::parse(const QString& description, bool withWatermark, QString* error)
+bool MediaFilterGraph::parse(const QString& description, QString* error)
 {
     // The open ends of the description, by their labels.
-    AVFilterInOut* outputs = avfilter_inout_alloc();
+    AVFilterInOut* outputs = nullptr;
     AVFilterInOut* inputs = avfilter_inout_alloc();
-    AVFilterInOut* markOutput = withWatermark ? avfilter_inout_alloc() : nullptr;
-    if (!outputs || !inputs || (withWatermark && !markOutput)) {
+    bool allocated = inputs != nullptr;
+    for (AVFilterContext* source : { m_subtitles, m_watermark, m_source }) {
+        if (!source)
+            continue;
+        AVFilterInOut* end = avfilter_inout_alloc();
+        allocated = allocated && end;
+        if (!end)
+            continue;
+        end->name = av_strdup(source == m_source ? "in" : source == m_watermark ? "wm" : "sub");
+        end->filter_ctx = source;
+        end->next = outputs;
+        outputs = end;
+    }
+    if (!allocated) {
         avfilter_inout_free(&outputs);
         avfilter_inout_free(&inputs);
-        avfilter_inout_free(&markOutput);
         *error = tr("Out of memory.");
         return false;
-    }
-    outputs->name = av_strdup("in");
-    outputs->filter_ctx = m_source;
-    outputs->next = markOutput;
-    if (markOutput) {
-        markOutput->name = av_strdup("wm");
-        markOutput->filter_ctx = m_watermark;
     }
     inputs->name = av_strdup("out");
     inputs->filter_ctx = m_sink;
@@ -201,13 +221,28 @@ bool MediaFilterGraph::addWatermark(const QImage& watermark, QString* error)
     return true;
 }
 
-int MediaFilterGraph::push(AVFrame* frame)
+int MediaFilterGraph::push(AVFrame* frame, AVFrame* subtitle)
 {
+    // The picture waits at its input before the frame sets the graph going, so that the
+    // overlay finds it there.
+    if (m_subtitles) {
+        if (!subtitle)
+            return AVERROR(ENOMEM);
+        subtitle->pts = frame->pts;
+        const int result = av_buffersrc_add_frame_flags(m_subtitles, subtitle, AV_BUFFERSRC_FLAG_KEEP_REF);
+        if (result < 0)
+            return result;
+    }
     return av_buffersrc_add_frame_flags(m_source, frame, AV_BUFFERSRC_FLAG_PUSH);
 }
 
 int MediaFilterGraph::close(int64_t endPts)
 {
+    if (m_subtitles) {
+        const int result = av_buffersrc_add_frame_flags(m_subtitles, nullptr, 0);
+        if (result < 0)
+            return result;
+    }
     if (endPts == AV_NOPTS_VALUE)
         return av_buffersrc_add_frame_flags(m_source, nullptr, AV_BUFFERSRC_FLAG_PUSH);
     return av_buffersrc_close(m_source, endPts, AV_BUFFERSRC_FLAG_PUSH);

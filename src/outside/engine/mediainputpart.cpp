@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -159,8 +160,11 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
             m_discSeconds = source->durationSeconds();
             m_mainDisc = source.get();
         }
+        const QByteArray setup = source->subtitleSetup();
         m_discSources.push_back(std::move(source));
         result = avformat_find_stream_info(*format, nullptr);
+        if (result >= 0 && !setup.isEmpty())
+            giveSubtitleSetup(*format, setup);
     }
     if (result >= 0 && format == &m_main)
         describeDiscStreams(*m_mainDisc, m_main);
@@ -169,6 +173,22 @@ bool MediaInputPart::openDisc(const QString& recordPath, AVFormatContext** forma
         return false;
     }
     return true;
+}
+
+// A disc's picture subtitles carry their colours in its structures, not in their stream: their
+// decoders, and the files they are copied into, have them from here.
+void MediaInputPart::giveSubtitleSetup(AVFormatContext* format, const QByteArray& setup)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVCodecParameters* codec = format->streams[i]->codecpar;
+        if (codec->codec_id != AV_CODEC_ID_DVD_SUBTITLE || codec->extradata_size > 0)
+            continue;
+        codec->extradata = static_cast<uint8_t*>(av_mallocz(size_t(setup.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!codec->extradata)
+            return;
+        std::memcpy(codec->extradata, setup.constData(), size_t(setup.size()));
+        codec->extradata_size = setup.size();
+    }
 }
 
 bool MediaInputPart::open(bool wantVideo, bool wantAudio, int threadCount, QStringList* log,

@@ -128,6 +128,7 @@ private:
 
     bool openFile(const QString& recordPath, AVFormatContext** format, QString* error);
     bool openDisc(const QString& recordPath, AVFormatContext** format, QString* error);
+    static void giveSubtitleSetup(AVFormatContext* format, const QByteArray& setup);
     int chooseVideoStream(QStringList* log) const;
     int chooseAudioStream(QStringList* log, QString* audioPath);
     AVCodecContext* openDecoder(AVStream* stream, int threadCount, QString* error) const;

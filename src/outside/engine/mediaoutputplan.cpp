@@ -7,6 +7,8 @@
 #include "engine/mediainputpart_p.h"
 #include "engine/mediastreamcopy_p.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -169,6 +171,7 @@ bool MediaOutputPlan::decide(const COOutput& output, const std::vector<const Med
     if (audioEncoder && !decideAudio(output, *audioSource, log))
         return false;
     decideExtraTracks(output, parts, withAudio ? audioSource : nullptr, log);
+    decideSubtitleTracks(parts, log);
     return true;
 }
 
@@ -277,6 +280,12 @@ bool isTextSubtitle(AVCodecID codec)
 }
 
 
+bool isPictureSubtitle(AVCodecID codec)
+{
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(codec);
+    return descriptor && (descriptor->props & AV_CODEC_PROP_BITMAP_SUB);
+}
+
 // A part's streams beside its chosen ones, of one kind: sound tracks in the order their disc
 // lists them (file order for files), without those the disc does not list; or subtitles (text
 // and pictures alike) in file order.
@@ -315,9 +324,55 @@ void logUnlistedSound(const MediaInputPart& part, QStringList* log)
     }
 }
 
+// The entry of the record's media description that names stream; null when it names none.
+// A disc title's entries name its streams by their ids on the disc, a file's by their index.
+const AVSubtitleStreamInfo* describedSubtitle(const CIInput& input, const AVStream* stream, bool disc)
+{
+    const AVFileMediaInfo& media = input.mediaInfo;
+    const int count = std::clamp(media.subtitleStreamCount, 0, int(AV_MAX_SUBTITLE_STREAMS));
+    for (int i = 0; i < count; ++i) {
+        const AVSubtitleStreamInfo& entry = media.subtitleStreams[i];
+        if (disc ? entry.discStreamId == stream->id : entry.streamId == stream->index)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// Discs name languages in two letters; Matroska and MP4 take the three of ISO 639-2.
+QByteArray threeLetterLanguage(const QByteArray& language)
+{
+    if (language.size() != 2)
+        return language;
+    const QLocale::Language known = QLocale::codeToLanguage(QString::fromLatin1(language), QLocale::ISO639Part1);
+    if (known == QLocale::AnyLanguage)
+        return language;
+    return QLocale::languageToCode(known, QLocale::ISO639Part2B).toLatin1();
+}
+
+// The subtitles a part carries as tracks: those its item keeps, in file order. A disc title
+// carries those its description lists (the disc's own menus and unused streams are left
+// out), the burned track is in the picture instead.
+std::vector<const AVStream*> carriedSubtitles(const MediaInputPart& part)
+{
+    const CIInput& input = part.record();
+    const bool disc = isDiscSourcePath(recordString(input.filePath));
+    std::vector<const AVStream*> streams;
+    for (const AVStream* stream : otherStreams(part, AVMEDIA_TYPE_SUBTITLE)) {
+        const AVSubtitleStreamInfo* entry = describedSubtitle(input, stream, disc);
+        if (disc && !entry)
+            continue;
+        const bool burned = input.subtitleMode == CI_SUBTITLES_BURN_TRACK
+            || input.subtitleMode == CI_SUBTITLES_BURN_FORCED;
+        if (burned && entry && entry->streamId == input.subtitleStreamId)
+            continue;
+        streams.push_back(stream);
+    }
+    return streams;
+}
+
 } // namespace
 
-// The source's other audio tracks and its text subtitles, where the format holds several:
+// The source's other audio tracks, where the format holds several:
 // copied when it takes their codec, else coded into what it takes. In a merge each part's
 // n-th track follows the one before it; sound only when every part has it coded alike.
 void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
@@ -327,7 +382,6 @@ void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vecto
     const MediaInputPart& first = *parts.front();
     if (!first.mainFormat() || !holdsSeveralTracks(muxer))
         return;
-    const bool matroska = qstrcmp(muxer->name, "matroska") == 0;
     const bool merged = parts.size() > 1;
 
     if (audioSource)
@@ -364,51 +418,90 @@ void MediaOutputPlan::decideExtraTracks(const COOutput& output, const std::vecto
                         : tr("Audio track %1 (%2) is kept as it is.").arg(stream->index).arg(codecName));
         extraTracks.push_back(track);
     }
+}
 
-    // A disc's sub-pictures are no further tracks: its item chooses the one shown, if any.
-    if (isDiscSourcePath(recordString(first.record().filePath)))
+// The subtitles the item keeps, where the format holds several tracks: text ones copied when
+// the format takes their codec, else coded into its own text subtitles; pictures (DVD, Blu-ray,
+// DVB) in Matroska only, as they are. In a merge each part's n-th subtitle of the same kind
+// follows the one before it. Every stream left out is said in the log.
+void MediaOutputPlan::decideSubtitleTracks(const std::vector<const MediaInputPart*>& parts, QStringList* log)
+{
+    const MediaInputPart& first = *parts.front();
+    if (!first.mainFormat())
         return;
-    std::vector<const AVStream*> texts;
-    for (const AVStream* stream : otherStreams(first, AVMEDIA_TYPE_SUBTITLE)) {
-        if (isTextSubtitle(stream->codecpar->codec_id))
-            texts.push_back(stream);
-        else
-            log->append(tr("Subtitle stream %1 (%2) is left out: only text subtitles are carried.")
-                            .arg(stream->index)
-                            .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id))));
+    const CIInput& input = first.record();
+    const QString format = QString::fromUtf8(muxer->name);
+    const auto leftOut = [log](const AVStream* stream, const QString& why) {
+        log->append(tr("Subtitle stream %1 (%2) is left out: %3.")
+                        .arg(stream->index)
+                        .arg(QString::fromUtf8(avcodec_get_name(stream->codecpar->codec_id)), why));
+    };
+    if (input.subtitleMode == CI_SUBTITLES_NONE) {
+        for (const AVStream* stream : otherStreams(first, AVMEDIA_TYPE_SUBTITLE))
+            leftOut(stream, tr("the item keeps no subtitles"));
+        return;
     }
-    for (size_t n = 0; n < texts.size(); ++n) {
-        const AVStream* stream = texts[n];
-        const AVCodecParameters* codec = stream->codecpar;
-        const QString codecName = QString::fromUtf8(avcodec_get_name(codec->codec_id));
-        ExtraTrack track;
-        track.type = AVMEDIA_TYPE_SUBTITLE;
-        const AVCodecID target = matroska ? AV_CODEC_ID_SUBRIP : AV_CODEC_ID_MOV_TEXT;
-        const bool asItIs = matroska ? MediaStreamCopy::containerTakes(muxer, codec->codec_id)
-                                     : codec->codec_id == AV_CODEC_ID_MOV_TEXT;
-        if (!asItIs) {
-            track.encoder = avcodec_find_encoder(target);
-            if (!track.encoder || !avcodec_find_decoder(codec->codec_id))
-                continue;
-        }
-        // A part without such a subtitle, or with one coded otherwise, has none on this track.
-        for (const MediaInputPart* part : parts) {
-            std::vector<const AVStream*> own;
-            for (const AVStream* candidate : otherStreams(*part, AVMEDIA_TYPE_SUBTITLE)) {
-                if (isTextSubtitle(candidate->codecpar->codec_id))
-                    own.push_back(candidate);
+    const std::vector<const AVStream*> carried = carriedSubtitles(first);
+    if (!holdsSeveralTracks(muxer)) {
+        for (const AVStream* stream : carried)
+            leftOut(stream, tr("the %1 format holds no subtitle tracks").arg(format));
+        return;
+    }
+    const bool matroska = qstrcmp(muxer->name, "matroska") == 0;
+    const bool disc = isDiscSourcePath(recordString(input.filePath));
+    std::vector<const AVStream*> texts;
+    std::vector<const AVStream*> pictures;
+    for (const AVStream* stream : carried) {
+        const AVCodecID codec = stream->codecpar->codec_id;
+        if (isTextSubtitle(codec))
+            texts.push_back(stream);
+        else if (!isPictureSubtitle(codec))
+            leftOut(stream, tr("its coding is not known"));
+        else if (!matroska || !MediaStreamCopy::containerTakes(muxer, codec))
+            leftOut(stream, tr("the %1 format holds text subtitles only, not pictures").arg(format));
+        else
+            pictures.push_back(stream);
+    }
+    for (const std::vector<const AVStream*>* kind : { &texts, &pictures }) {
+        const bool text = kind == &texts;
+        for (size_t n = 0; n < kind->size(); ++n) {
+            const AVStream* stream = (*kind)[n];
+            const AVCodecParameters* codec = stream->codecpar;
+            const QString codecName = QString::fromUtf8(avcodec_get_name(codec->codec_id));
+            ExtraTrack track;
+            track.type = AVMEDIA_TYPE_SUBTITLE;
+            const bool asItIs = !text || (matroska ? MediaStreamCopy::containerTakes(muxer, codec->codec_id)
+                                                   : codec->codec_id == AV_CODEC_ID_MOV_TEXT);
+            if (!asItIs) {
+                track.encoder = avcodec_find_encoder(matroska ? AV_CODEC_ID_SUBRIP : AV_CODEC_ID_MOV_TEXT);
+                if (!track.encoder || !avcodec_find_decoder(codec->codec_id)) {
+                    leftOut(stream, tr("this machine cannot code it into what the %1 format holds").arg(format));
+                    continue;
+                }
             }
-            const bool fits = n < own.size()
-                && (asItIs ? MediaStreamCopy::sameCoding(codec, own[n]->codecpar)
-                           : own[n]->codecpar->codec_id == codec->codec_id
-                                 && av_cmp_q(own[n]->time_base, stream->time_base) == 0);
-            track.partIndexes.push_back(fits ? own[n]->index : -1);
+            // A disc says its languages in its own structures, not in the stream.
+            if (const AVSubtitleStreamInfo* entry = disc ? describedSubtitle(input, stream, true) : nullptr)
+                track.language = threeLetterLanguage(recordBytes(entry->language).trimmed());
+            // A part without such a subtitle, or with one coded otherwise, has none on this track.
+            for (const MediaInputPart* part : parts) {
+                std::vector<const AVStream*> own;
+                for (const AVStream* candidate : carriedSubtitles(*part)) {
+                    if (text ? isTextSubtitle(candidate->codecpar->codec_id)
+                             : isPictureSubtitle(candidate->codecpar->codec_id))
+                        own.push_back(candidate);
+                }
+                const bool fits = n < own.size()
+                    && (asItIs ? MediaStreamCopy::sameCoding(codec, own[n]->codecpar)
+                               : own[n]->codecpar->codec_id == codec->codec_id
+                                     && av_cmp_q(own[n]->time_base, stream->time_base) == 0);
+                track.partIndexes.push_back(fits ? own[n]->index : -1);
+            }
+            log->append(track.encoder
+                            ? tr("Subtitle stream %1 (%2) is kept as %3.")
+                                  .arg(stream->index).arg(codecName, QString::fromUtf8(track.encoder->name))
+                            : tr("Subtitle stream %1 (%2) is kept as it is.").arg(stream->index).arg(codecName));
+            extraTracks.push_back(track);
         }
-        log->append(track.encoder
-                        ? tr("Subtitle stream %1 (%2) is kept as %3.")
-                              .arg(stream->index).arg(codecName, QString::fromUtf8(track.encoder->name))
-                        : tr("Subtitle stream %1 (%2) is kept as it is.").arg(stream->index).arg(codecName));
-        extraTracks.push_back(track);
     }
 }
 

@@ -76,13 +76,14 @@ public:
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;
     int64_t audioBitRate = 0;
 
-    // The sources' further audio tracks and text subtitles, after the chosen streams: the n-th
+    // The sources' further audio tracks and their subtitles, after the chosen streams: the n-th
     // of its kind in each part's main file makes one track of the output.
     struct ExtraTrack
     {
         std::vector<int> partIndexes;         // the stream in each part's main file; -1: none
         AVMediaType type = AVMEDIA_TYPE_UNKNOWN;
         const AVCodec* encoder = nullptr;     // null: copied as it is
+        QByteArray language;                  // empty: the source stream's own tag
     };
     std::vector<ExtraTrack> extraTracks;
 
@@ -92,6 +93,7 @@ private:
                     QStringList* log);
     void decideExtraTracks(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
                            const MediaInputPart* audioSource, QStringList* log);
+    void decideSubtitleTracks(const std::vector<const MediaInputPart*>& parts, QStringList* log);
     const AVCodec* reencoderFor(AVMediaType type, const AVStream* source) const;
     bool decideVideo(const COOutput& output, const MediaInputPart& first, QStringList* log,
                      QString* error);

@@ -210,6 +210,8 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
             }
             stream->disposition = extra.tagsFrom->disposition & ~AV_DISPOSITION_DEFAULT;
         }
+        if (!extra.language.isEmpty() && !av_dict_get(stream->metadata, "language", nullptr, 0))
+            av_dict_set(&stream->metadata, "language", extra.language.constData(), 0);
         m_extraStreams.push_back(stream);
     }
     if (!createTemporaryFile(path, error))

@@ -1,6 +1,7 @@
 #ifndef MEDIAOUTPUTWRITER_P_H
 #define MEDIAOUTPUTWRITER_P_H
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,7 @@ public:
         const AVStream* copyFrom = nullptr;
         const AVCodecContext* encoder = nullptr;
         const AVStream* tagsFrom = nullptr;
+        QByteArray language;        // said where tagsFrom says none (a disc's streams)
     };
     void setExtraStreams(const std::vector<ExtraStream>& streams);
 

@@ -4,6 +4,7 @@
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
+#include "engine/mediasubtitlepictures_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
 #include "engine/mediapreviewaudio_p.h"
@@ -106,6 +107,7 @@ MediaPreviewSession::~MediaPreviewSession()
     clearQueue();
     m_render.reset();
     m_audioFilters.reset();
+    m_subtitlePictures.reset();
     av_frame_free(&m_lastShown);
     av_frame_free(&m_shownSource);
     av_frame_free(&m_shownRender);
@@ -165,9 +167,37 @@ bool MediaPreviewSession::open(QStringList* notes, QString* error)
     if (hasVideo()) {
         m_filler = std::make_unique<MediaDecoderFiller>(m_part->videoStream(), m_part->videoDecoder());
         m_turn = MediaRotation::clockwiseTurn(m_part->videoStream());
+        chooseSubtitleBurn();
     }
     awaitTarget();
     return true;
+}
+
+// The edits' subtitles to burn in; the decoded pictures stay while the stream does.
+void MediaPreviewSession::chooseSubtitleBurn()
+{
+    QStringList notes;
+    const MediaSubtitleBurn burn = MediaSubtitleBurn::of(*m_edits.record, *m_part, &notes);
+    const bool changed = burn.pictureStream != m_subtitleBurn.pictureStream
+        || burn.forcedOnly != m_subtitleBurn.forcedOnly || burn.textFile != m_subtitleBurn.textFile
+        || burn.textStream != m_subtitleBurn.textStream;
+    if (!changed)
+        return;
+    for (const QString& note : qAsConst(notes))
+        log(note);
+    m_subtitleBurn = burn;
+    m_subtitlePictures.reset();
+    if (!burn.pictureStream)
+        return;
+    m_subtitlePictures = std::make_unique<MediaSubtitlePictures>(*m_opened.record, burn.pictureStream, burn.forcedOnly,
+                                                                 &m_control);
+    QString error;
+    if (!m_subtitlePictures->open(&error)) {
+        log(tr("%1 No subtitles are burned in.").arg(error));
+        m_subtitlePictures.reset();
+        return;
+    }
+    m_subtitlePictures->restartAt(m_position.load());
 }
 
 void MediaPreviewSession::start()
@@ -412,6 +442,8 @@ void MediaPreviewSession::takeEdits(std::unique_ptr<OwnedRecord> edits)
     const bool volumeChanged = edits->record->effect.volume != m_edits.record->effect.volume;
     m_edits.assign(*edits->record);
     m_renderDirty = true;
+    if (hasVideo())
+        chooseSubtitleBurn();
     if (volumeChanged)
         m_audioDirty = true;
     if (!m_playing && !m_done)
@@ -573,10 +605,13 @@ void MediaPreviewSession::seekDemuxerTo(double target)
     // Filters that keep frames or follow the time line (deinterlacing, the watermark's and the
     // 3D views' joins) start again; the others serve on.
     const CIInput& edits = *m_edits.record;
-    if (edits.effect.deinterlace || MediaFilterBuilder::hasWatermark(edits) || (edits.flags & CI_FLAG_3D))
+    if (edits.effect.deinterlace || MediaFilterBuilder::hasWatermark(edits) || (edits.flags & CI_FLAG_3D)
+        || m_subtitlePictures)
         m_renderDirty = true;
     if (m_audio)
         m_audio->clear();
+    if (m_subtitlePictures)
+        m_subtitlePictures->restartAt(target);
     if (!m_part->seekTo(target))
         log(tr("Could not seek in \"%1\"; reading from its beginning.").arg(m_localPath));
     m_part->startAtKeyFrameBefore(target);
@@ -868,7 +903,13 @@ AVFrame* MediaPreviewSession::render(AVFrame* frame, bool single)
     AVFrame* input = av_frame_clone(frame);
     if (!input)
         return nullptr;
-    const int pushed = m_render->push(input);
+    AVFrame* subtitle = nullptr;
+    if (m_subtitlePictures) {
+        subtitle = subtitlePictureFor(frame);
+        m_subtitlePictures->forgetBefore(pictureTime(frame));
+    }
+    const int pushed = m_render->push(input, subtitle);
+    av_frame_free(&subtitle);
     av_frame_free(&input);
     if (pushed < 0) {
         m_render.reset();
@@ -880,6 +921,17 @@ AVFrame* MediaPreviewSession::render(AVFrame* frame, bool single)
     if (closed)
         m_renderDirty = true;
     return out;
+}
+
+double MediaPreviewSession::pictureTime(const AVFrame* frame) const
+{
+    return frame->pts != AV_NOPTS_VALUE ? frame->pts * av_q2d(m_part->videoStream()->time_base) : -1.0;
+}
+
+// The burned-in subtitles' picture over frame, at its size.
+AVFrame* MediaPreviewSession::subtitlePictureFor(const AVFrame* frame)
+{
+    return m_subtitlePictures->pictureAt(pictureTime(frame), QSize(frame->width, frame->height));
 }
 
 // The last picture the filters hand out; a single picture that filters which look ahead hold
@@ -951,11 +1003,15 @@ std::unique_ptr<MediaFilterGraph> MediaPreviewSession::openVideoFilters(const AV
     }
     const QImage watermark = MediaFilterBuilder::watermarkPicture(*edits);
     target.watermark = !watermark.isNull();
+    MediaSubtitleBurn burn = m_subtitleBurn;
+    if (!m_subtitlePictures)
+        burn.pictureStream = nullptr;
+    burn.describe(&target);
     const QString description = MediaFilterBuilder::videoDescription(*edits, source, target);
     auto graph = std::make_unique<MediaFilterGraph>();
     QString error;
     if (!graph->openVideo(description, frame, m_part->videoStream()->time_base, sar, watermark,
-                          kRenderThreads, &error)) {
+                          target.subtitlePictures, kRenderThreads, &error)) {
         logOnce(&m_renderFailLogged, error);
         return nullptr;
     }
@@ -993,7 +1049,9 @@ void MediaPreviewSession::takeSnapshot()
     AVFrame* input = graph ? av_frame_clone(m_lastShown) : nullptr;
     if (!input)
         return;
-    const int pushed = graph->push(input);
+    AVFrame* subtitle = m_subtitlePictures ? subtitlePictureFor(m_lastShown) : nullptr;
+    const int pushed = graph->push(input, subtitle);
+    av_frame_free(&subtitle);
     av_frame_free(&input);
     if (pushed < 0)
         return;

@@ -3,6 +3,7 @@
 
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasubtitleburn_p.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ class MediaInputPart;
 class MediaDecoderFiller;
 class MediaPictureScaler;
 class MediaPreviewAudio;
+class MediaSubtitlePictures;
 
 // One input record played on a thread of its own: opened on the owner's thread, then decoded,
 // paced and rendered on the session's thread until stop(). The owner's thread asks through the
@@ -158,8 +160,11 @@ private:
     void clearQueue();
     bool checkSourceThere();
 
+    void chooseSubtitleBurn();
     void present(AVFrame* frame, double time, bool single);
     AVFrame* render(AVFrame* frame, bool single);
+    double pictureTime(const AVFrame* frame) const;
+    AVFrame* subtitlePictureFor(const AVFrame* frame);
     bool openRender(const AVFrame* frame);
     std::unique_ptr<MediaFilterGraph> openVideoFilters(const AVFrame* frame, const QSize& view);
     AVFrame* pullRendered(MediaFilterGraph* graph, bool single, bool* closed);
@@ -244,6 +249,10 @@ private:
     QSize m_renderView;           // the view the rendered pictures are made for
     std::unique_ptr<MediaFilterGraph> m_render;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
+    // What the edits burn into the picture, and the picture subtitles decoded for it as they
+    // are read (null when they burn none).
+    MediaSubtitleBurn m_subtitleBurn;
+    std::unique_ptr<MediaSubtitlePictures> m_subtitlePictures;
     std::deque<Queued> m_queue;
     AVFrame* m_lastShown = nullptr; // the source of the picture shown, for rendering it again
     AVPacket* m_packet = nullptr;

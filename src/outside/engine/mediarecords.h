@@ -126,6 +126,17 @@ enum : int {
     CI_FLAGS_FILE_INPUT = 0x7001E
 };
 
+// What becomes of a source's subtitles. The burned track is subtitleStreamId (a stream of the main
+// file, as the media description names it); a burned file is one of the .srt/.ass files beside
+// the source that share its base name, in name order (MediaEngine::subtitleFilesBeside).
+enum CI_SubtitleMode : int {
+    CI_SUBTITLES_KEEP = 0,          // every subtitle track the output format can hold is kept
+    CI_SUBTITLES_NONE = 1,          // none is kept, none burned
+    CI_SUBTITLES_BURN_TRACK = 2,    // the chosen track is burned into the picture
+    CI_SUBTITLES_BURN_FILE = 3,     // the chosen file beside the source is burned in
+    CI_SUBTITLES_BURN_FORCED = 4    // only what the chosen track marks as forced is burned in
+};
+
 // The input record without its extra inputs: all that a source needs unless it comes with extra
 // audio files, and what the task list keeps for every item. CIInput extends it with the extra
 // inputs; the base starts the full record, so that the engine's layout is the same.
@@ -133,7 +144,7 @@ struct CIInputBase
 {
     char filePath[512];     // with its scheme prefix: "ufile:", "udvd:", "ubd:", "ubf:", "apple:"
     int flags;
-    int reserved0;
+    int subtitleMode;       // CI_SubtitleMode; 0 keeps the subtitle tracks
     CIEffect effect;
     double trimOffset;
     double trimStart;       // seconds from the start of the source
@@ -146,7 +157,7 @@ struct CIInputBase
     int audioStreamId;      // -1 when none; with extra inputs the chosen extra input
     int subtitleStreamId;   // -1 when none
     AVFileMediaInfo mediaInfo;
-    int reserved1;
+    int subtitleFileNumber; // with CI_SUBTITLES_BURN_FILE: which file beside the source, from 0
     int hasExtraInputs;
     int extraInputCount;    // 0 .. 8
 };
@@ -263,6 +274,7 @@ static_assert(sizeof(CIExtraInput) == 7788);
 static_assert(offsetof(CIExtraInput, mediaInfo) + offsetof(AVFileMediaInfo, audioStreams) == 616);
 
 static_assert(offsetof(CIInputBase, flags) == 512);
+static_assert(offsetof(CIInputBase, subtitleMode) == 516);
 static_assert(offsetof(CIInputBase, effect) == 520);
 static_assert(offsetof(CIInputBase, trimOffset) == 560);
 static_assert(offsetof(CIInputBase, trimStart) == 568);
@@ -281,7 +293,7 @@ static_assert(offsetof(CIInputBase, videoStreamId) == 652 + kPointerGrowth);
 static_assert(offsetof(CIInputBase, audioStreamId) == 656 + kPointerGrowth);
 static_assert(offsetof(CIInputBase, subtitleStreamId) == 660 + kPointerGrowth);
 static_assert(offsetof(CIInputBase, mediaInfo) == 664 + kPointerGrowth);
-static_assert(offsetof(CIInputBase, reserved1) == 7936 + kPointerGrowth);
+static_assert(offsetof(CIInputBase, subtitleFileNumber) == 7936 + kPointerGrowth);
 static_assert(offsetof(CIInputBase, hasExtraInputs) == 7940 + kPointerGrowth);
 static_assert(offsetof(CIInputBase, extraInputCount) == 7944 + kPointerGrowth);
 // The extra inputs follow the base directly, the last field closes the record.

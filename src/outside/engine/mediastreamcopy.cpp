@@ -80,6 +80,10 @@ QString MediaStreamCopy::pictureEdits(const CIInput& input, const QSize& shown)
         return tr("it has a watermark");
     if ((input.flags & CI_FLAG_3D) && !MediaFilterBuilder::stereoLayout(input.video3D.output3DType).isEmpty())
         return tr("it is made 3D");
+    if (input.subtitleMode == CI_SUBTITLES_BURN_FILE
+        || ((input.subtitleMode == CI_SUBTITLES_BURN_TRACK || input.subtitleMode == CI_SUBTITLES_BURN_FORCED)
+            && input.subtitleStreamId >= 0))
+        return tr("subtitles are burned into it");
     return QString();
 }
 
