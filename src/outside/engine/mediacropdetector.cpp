@@ -107,7 +107,7 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
             continue;
         if (!graph.isOpen()
             && !graph.openVideo(description, picture.get(), part.videoStream()->time_base,
-                                part.sampleAspect(picture.get()), QImage(), 1, error))
+                                part.sampleAspect(picture.get()), QImage(), false, 1, error))
             return QRect();
         if (graph.push(picture.get()) < 0)
             continue;
