@@ -4,8 +4,8 @@
 
 #include "controls/jotrimseekingbar.h"
 #include "controls/jovideoviewer.h"
+#include "editing/mveditpreview.h"
 #include "editing/mvtrimeditdialog.h"
-#include "editing/mvtrimpiecewidget.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvdvdcontroller.h"
 #include "host/mvpreviewcontroller.h"
@@ -166,7 +166,7 @@ void TstDvdPanes::trimDialogPlaysSeeksAndStepsATitle()
     button(&dialog, "btnPlay")->click();
     QTest::qWait(kPlayMs);
     const QString played = text(&dialog, "labelCurrentTime");
-    QVERIFY2(played != MvTrimPieceWidget::timeText(0), qPrintable(played));
+    QVERIFY2(played != MvEditPreview::clockText(0), qPrintable(played));
     button(&dialog, "btnPause")->click();
 
     // A click on the position bar, as a person seeks.
@@ -175,12 +175,12 @@ void TstDvdPanes::trimDialogPlaysSeeksAndStepsATitle()
     const QPoint at(bar->positionOfValue(7), bar->grooveRect().center().y());
     QCOMPARE(bar->valueAtPosition(at.x()), 7);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "labelCurrentTime"), MvTrimPieceWidget::timeText(7), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "labelCurrentTime"), MvEditPreview::clockText(7), kWaitMs);
     QTest::qWait(200);
     const QImage there = frameOf(&dialog, "wdgOrgVideo");
     button(&dialog, "btnStepFrame")->click();
     QTRY_VERIFY_WITH_TIMEOUT(frameOf(&dialog, "wdgOrgVideo") != there, kWaitMs);
-    QCOMPARE(text(&dialog, "labelCurrentTime"), MvTrimPieceWidget::timeText(7));
+    QCOMPARE(text(&dialog, "labelCurrentTime"), MvEditPreview::clockText(7));
 }
 
 int main(int argc, char** argv)
