@@ -680,17 +680,49 @@ void MvConverterWindow::onBatchStateChanged()
 
 void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
 {
-    QString text = canceled ? tr("The conversion was canceled: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed)
-                            : tr("The conversion has ended: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed);
-    statusBar()->showMessage(text);
+    const int skipped = m_controller->skippedCount();
+    const QString counts = canceled
+        ? tr("The conversion was canceled: %1 converted, %2 failed, %3 skipped.")
+              .arg(converted).arg(failed).arg(skipped)
+        : tr("The conversion has ended: %1 converted, %2 failed, %3 skipped.")
+              .arg(converted).arg(failed).arg(skipped);
+    statusBar()->showMessage(counts);
     updateActions();
     if (m_closing)
         return;
-    if (failed > 0)
-        text += QLatin1Char('\n') + tr("The log says why files failed.");
+    QString text = counts;
+    const QString failures = failedFilesText();
+    if (!failures.isEmpty())
+        text += QLatin1String("\n\n") + failures;
     JoMessageBox::information(this, tr("Conversion"), text);
+}
+
+// The failed files by name, each with its reason when that fits on a line; a long batch names
+// its first few and counts the rest, which the log and the list still show.
+QString MvConverterWindow::failedFilesText() const
+{
+    constexpr int kNamedFailures = 10;
+    constexpr int kShortReason = 120;
+    QStringList lines;
+    int unnamed = 0;
+    for (int number = 1; number <= m_controller->taskCount(); ++number) {
+        if (m_controller->taskState(number) != MvConversionController::Task_Failed)
+            continue;
+        if (lines.size() >= kNamedFailures) {
+            ++unnamed;
+            continue;
+        }
+        const QString name = QFileInfo(m_controller->taskOutputPath(number)).fileName();
+        const QString reason = m_controller->taskReason(number).simplified();
+        lines.append(reason.isEmpty() || reason.size() > kShortReason
+                         ? name
+                         : tr("%1: %2").arg(name, reason));
+    }
+    if (lines.isEmpty())
+        return QString();
+    if (unnamed > 0)
+        lines.append(tr("and %n more", nullptr, unnamed));
+    return tr("Failed:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 // ---- Window -------------------------------------------------------------------------------

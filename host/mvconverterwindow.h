@@ -135,6 +135,7 @@ private:
     void rememberInputFolder(const QString& folder);
     QString inputFolder() const;
     void updateListSummary();
+    QString failedFilesText() const;
 
     Ui::MvConverterWindow* ui;
     MvProfileModel* m_profileModel = nullptr;
