@@ -20,6 +20,9 @@ class MvBluRayController;
 class MvPreviewController;
 class MvDVDController;
 class MvTaskListSaver;
+class MvDesktopNotifier;
+class MvSleepInhibitor;
+class MvWhenDone;
 class MvOutputFolderBar;
 class MvProfileBox;
 class MvProfileModel;
@@ -110,6 +113,8 @@ private slots:
 private:
     void createModule();
     void createConversionOptions();
+    void createUnattendedHelpers();
+    void notifyFailure(int number);
     void createTrimController();
     void createPropertiesController();
     void createEditController();
@@ -151,6 +156,9 @@ private:
     MvPreviewController* m_previewController = nullptr;
     MvDVDController* m_dvdController = nullptr;
     MvTaskListSaver* m_taskListSaver = nullptr;
+    MvDesktopNotifier* m_notifier = nullptr;
+    MvSleepInhibitor* m_sleepInhibitor = nullptr;
+    MvWhenDone* m_whenDone = nullptr;
     QLabel* m_listSummary = nullptr;
     QTimer m_actionTimer;
     int m_savedEditTriggers = 0;
