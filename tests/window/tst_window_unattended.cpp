@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,6 +64,7 @@ private slots:
     void whenDoneReachesTheLoginManager_data();
     void whenDoneReachesTheLoginManager();
     void canceledNoticeCallsNothing();
+    void newBatchDropsTheNotice();
     void quitClosesTheWindow();
 
 private:
@@ -367,6 +369,30 @@ void TstWindowUnattended::canceledNoticeCallsNothing()
     // Past the time the notice counted down to.
     QTest::qWait(3000);
     QCOMPARE(m_login.calls(), QStringList({ "Inhibit sleep:idle block", "CanPowerOff" }));
+}
+
+// A person who starts another batch while the notice counts down keeps the machine running.
+void TstWindowUnattended::newBatchDropsTheNotice()
+{
+    auto window = windowWith({ "long.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    QVERIFY(QFile::remove(QDir(sourceFolder()).filePath("long.mp4")));
+    auto* whenDone = w->findChild<MvWhenDone*>();
+    whenDone->setChoice(MvWhenDone::Choice_Suspend);
+    JoScriptedMessageAnswerer answerer;
+    startConversion(w);
+    QTRY_VERIFY_WITH_TIMEOUT(whenDone->notice(), kConversionTimeoutMs);
+    const QPointer<MvWhenDoneNotice> first = whenDone->notice();
+
+    QVERIFY(HostFixture::copyMedia(m_long, sourceFolder(), QStringLiteral("long.mp4")));
+    QTRY_VERIFY(button(w, "btnConvertAgain")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvertAgain"), Qt::LeftButton);
+    QTRY_VERIFY(!first);
+    QVERIFY(w->conversionController()->isRunning());
+    QTest::mouseClick(button(w, "btnCancel"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->conversionController()->isRunning(), kConversionTimeoutMs);
+    QVERIFY(!m_login.calls().contains(QStringLiteral("Suspend false")));
 }
 
 void TstWindowUnattended::quitClosesTheWindow()
