@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace WindowFixture;
@@ -232,7 +233,8 @@ void TstWindowUnattended::pauseLetsTheMachineSleep()
     QTRY_VERIFY(m_login.locksClosed());
 }
 
-// A converted, a failed and a skipped file: the desktop hears all three counts.
+// A converted, a failed and a skipped file: the desktop hears of the failure while the window
+// is not in front, and of all three counts at the end.
 void TstWindowUnattended::endNoticeCarriesTheCounts()
 {
     auto window = windowWith({ "done.mp4", "gone.mp4", "kept.mp4" });
@@ -245,9 +247,23 @@ void TstWindowUnattended::endNoticeCarriesTheCounts()
         file.write("converted last week");
     }
     w->conversionOptions()->setSkipExisting(true);
+    // The person is in another window: the failure is told as it happens.
+    QWidget elsewhere;
+    elsewhere.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+    elsewhere.activateWindow();
+    QTRY_VERIFY(!w->isActiveWindow());
     JoScriptedMessageAnswerer answerer;
     startConversion(w);
     QVERIFY(waitForEndMessages(answerer, 1));
+    const auto failureNotice = [this] {
+        const QList<NotificationDouble::Notice> notices = m_notifications.notices();
+        return std::any_of(notices.begin(), notices.end(), [](const auto& notice) {
+            return notice.summary == QLatin1String("A file failed to convert")
+                && notice.body.startsWith(QLatin1String("gone.mp4: "));
+        });
+    };
+    QTRY_VERIFY(failureNotice());
     const auto endNotice = [this] {
         const QList<NotificationDouble::Notice> notices = m_notifications.notices();
         for (const NotificationDouble::Notice& notice : notices) {
