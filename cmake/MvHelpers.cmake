@@ -50,7 +50,9 @@ function(mv_add_library name type)
   target_link_libraries(${name} PUBLIC ${L_PUBLIC_LIBS} PRIVATE ${L_PRIVATE_LIBS})
 endfunction()
 
-# One QtTest executable registered with CTest; runs offscreen with its own settings folder.
+# One QtTest executable registered with CTest; runs offscreen with its own settings folder, and
+# away from the desktop's and the machine's buses: no notice reaches a person's desktop and no
+# lock or power call the machine. Tests that need a bus start one of their own.
 function(mv_add_qtest name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -61,5 +63,5 @@ function(mv_add_qtest name)
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
 endfunction()

@@ -15,6 +15,9 @@
 #include "host/mvdvdcontroller.h"
 #include "host/mvlistedfiles.h"
 #include "host/mvtasklistsaver.h"
+#include "host/mvdesktopnotifier.h"
+#include "host/mvsleepinhibitor.h"
+#include "host/mvwhendone.h"
 
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
@@ -84,6 +87,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     m_controller = new MvConversionController(ui->conversionPanel->runner(), this);
     ui->conversionPanel->setController(m_controller);
     createConversionOptions();
+    createUnattendedHelpers();
     createTrimController();
     createPropertiesController();
     createEditController();
@@ -262,6 +266,40 @@ void MvConverterWindow::createQuickEditController()
                                m_quickEditController->quickEditAction());
     connect(m_quickEditController, &MvQuickEditController::edited, this,
             &MvConverterWindow::scheduleActionUpdate);
+}
+
+// A batch nobody watches: the machine stays awake while it converts, the desktop is told how
+// it went, and the choice in "When done" follows its end.
+void MvConverterWindow::createUnattendedHelpers()
+{
+    m_notifier = new MvDesktopNotifier(this);
+    m_sleepInhibitor = new MvSleepInhibitor(this);
+    m_whenDone = new MvWhenDone(this);
+    ui->menuConvert->insertMenu(ui->actionPause, m_whenDone->menu());
+    ui->menuConvert->insertSeparator(ui->actionPause);
+    connect(m_controller, &MvConversionController::taskFinished, this,
+            [this](int number, const QString&, bool error, bool canceled) {
+                if (error && !canceled && !isActiveWindow())
+                    notifyFailure(number);
+            });
+    // A batch started while the last one's notice counts down must not be cut short by it.
+    connect(m_controller, &MvConversionController::batchStarted, m_whenDone,
+            &MvWhenDone::cancelPending);
+    connect(m_whenDone, &MvWhenDone::quitRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(m_whenDone, &MvWhenDone::refused, this,
+            [this](const QString& summary, const QString& why) {
+                statusBar()->showMessage(why);
+                ui->conversionPanel->appendLog(why);
+                JoMessageBox::information(this, tr("Conversion"),
+                                          summary + QLatin1String("\n\n") + why);
+            });
+}
+
+void MvConverterWindow::notifyFailure(int number)
+{
+    const QString name = QFileInfo(m_controller->taskOutputPath(number)).fileName();
+    m_notifier->notify(tr("A file failed to convert"),
+                       tr("%1: %2").arg(name, m_controller->taskReason(number)));
 }
 
 void MvConverterWindow::createTrimController()
@@ -691,6 +729,11 @@ void MvConverterWindow::onBatchStateChanged()
         view->setEditTriggers(QAbstractItemView::EditTriggers(m_savedEditTriggers));
     }
     const MvConversionController::State state = m_controller->state();
+    // Only a batch that converts keeps the machine awake; paused, it may sleep.
+    if (state == MvConversionController::State_Converting)
+        m_sleepInhibitor->hold(tr("Files are being converted"));
+    else
+        m_sleepInhibitor->release();
     if (state == MvConversionController::State_Paused)
         statusBar()->showMessage(tr("Paused"));
     else if (state == MvConversionController::State_Converting
@@ -701,17 +744,58 @@ void MvConverterWindow::onBatchStateChanged()
 
 void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
 {
-    QString text = canceled ? tr("The conversion was canceled: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed)
-                            : tr("The conversion has ended: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed);
-    statusBar()->showMessage(text);
+    const int skipped = m_controller->skippedCount();
+    const QString counts = canceled
+        ? tr("The conversion was canceled: %1 converted, %2 failed, %3 skipped.")
+              .arg(converted).arg(failed).arg(skipped)
+        : tr("The conversion has ended: %1 converted, %2 failed, %3 skipped.")
+              .arg(converted).arg(failed).arg(skipped);
+    statusBar()->showMessage(counts);
     updateActions();
     if (m_closing)
         return;
-    if (failed > 0)
-        text += QLatin1Char('\n') + tr("The log says why files failed.");
+    m_notifier->notify(canceled ? tr("Conversion canceled") : tr("Conversion finished"),
+                       tr("%1 converted, %2 failed, %3 skipped.")
+                           .arg(converted).arg(failed).arg(skipped));
+    QString text = counts;
+    const QString failures = failedFilesText();
+    if (!failures.isEmpty())
+        text += QLatin1String("\n\n") + failures;
+    // Whatever follows the batch does not wait for a person to close the end message: the
+    // notice that counts down says how it went.
+    if (!canceled && m_whenDone->choice() != MvWhenDone::Choice_Nothing) {
+        m_whenDone->batchEnded(text);
+        return;
+    }
     JoMessageBox::information(this, tr("Conversion"), text);
+}
+
+// The failed files by name, each with its reason when that fits on a line; a long batch names
+// its first few and counts the rest, which the log and the list still show.
+QString MvConverterWindow::failedFilesText() const
+{
+    constexpr int kNamedFailures = 10;
+    constexpr int kShortReason = 120;
+    QStringList lines;
+    int unnamed = 0;
+    for (int number = 1; number <= m_controller->taskCount(); ++number) {
+        if (m_controller->taskState(number) != MvConversionController::Task_Failed)
+            continue;
+        if (lines.size() >= kNamedFailures) {
+            ++unnamed;
+            continue;
+        }
+        const QString name = QFileInfo(m_controller->taskOutputPath(number)).fileName();
+        const QString reason = m_controller->taskReason(number).simplified();
+        lines.append(reason.isEmpty() || reason.size() > kShortReason
+                         ? name
+                         : tr("%1: %2").arg(name, reason));
+    }
+    if (lines.isEmpty())
+        return QString();
+    if (unnamed > 0)
+        lines.append(tr("and %n more", nullptr, unnamed));
+    return tr("Failed:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'));
 }
 
 // ---- Window -------------------------------------------------------------------------------

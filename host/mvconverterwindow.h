@@ -21,6 +21,9 @@ class MvBluRayController;
 class MvPreviewController;
 class MvDVDController;
 class MvTaskListSaver;
+class MvDesktopNotifier;
+class MvSleepInhibitor;
+class MvWhenDone;
 class MvOutputFolderBar;
 class MvProfileBox;
 class MvProfileModel;
@@ -112,6 +115,8 @@ private slots:
 private:
     void createModule();
     void createConversionOptions();
+    void createUnattendedHelpers();
+    void notifyFailure(int number);
     void createTrimController();
     void createPropertiesController();
     void createSubtitleController();
@@ -138,6 +143,7 @@ private:
     void rememberInputFolder(const QString& folder);
     QString inputFolder() const;
     void updateListSummary();
+    QString failedFilesText() const;
 
     Ui::MvConverterWindow* ui;
     MvProfileModel* m_profileModel = nullptr;
@@ -154,6 +160,9 @@ private:
     MvPreviewController* m_previewController = nullptr;
     MvDVDController* m_dvdController = nullptr;
     MvTaskListSaver* m_taskListSaver = nullptr;
+    MvDesktopNotifier* m_notifier = nullptr;
+    MvSleepInhibitor* m_sleepInhibitor = nullptr;
+    MvWhenDone* m_whenDone = nullptr;
     QLabel* m_listSummary = nullptr;
     QTimer m_actionTimer;
     int m_savedEditTriggers = 0;

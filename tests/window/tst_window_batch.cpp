@@ -34,6 +34,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace WindowFixture;
@@ -65,6 +66,7 @@ private slots:
     void skippingTheCurrentFileGoesOn();
     void pausedInTheStatusLine();
     void skipExistingOutputs();
+    void endMessageCountsEveryOutcome();
     void secondAddSaysSo();
     void logFileBesideTheSettings();
     void mergedItemTakesTheChosenProfile();
@@ -311,6 +313,39 @@ void TstWindowBatch::skipExistingOutputs()
     auto again = HostFixture::openWindow();
     QVERIFY(again);
     QVERIFY(again->findChild<QAction*>(QStringLiteral("actionSkipExisting"))->isChecked());
+}
+
+// A batch left alone tells afterwards what became of every file: the skipped one is counted,
+// and the failed one is named with its reason.
+void TstWindowBatch::endMessageCountsEveryOutcome()
+{
+    auto window = windowWith({ "done.mp4", "gone.mp4", "kept.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    QVERIFY(QFile::remove(QDir(sourceFolder()).filePath("gone.mp4")));
+    {
+        QFile file(QDir(outputFolder()).filePath("kept.mp4"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("converted last week");
+    }
+    w->conversionOptions()->setSkipExisting(true);
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    const QString text = endMessage(answerer);
+    QVERIFY2(text.contains(QLatin1String("1 converted, 1 failed, 1 skipped")), qPrintable(text));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const auto failedLine = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QLatin1String("gone.mp4: "));
+    });
+    QVERIFY2(failedLine != lines.end(), qPrintable(text));
+    QVERIFY2(failedLine->size() > int(qstrlen("gone.mp4: ")), qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("done.mp4")) && !text.contains(QLatin1String("kept.mp4")),
+             qPrintable(text));
+    QVERIFY2(w->statusBar()->currentMessage().contains(QLatin1String("1 skipped")),
+             qPrintable(w->statusBar()->currentMessage()));
 }
 
 void TstWindowBatch::secondAddSaysSo()
