@@ -19,6 +19,7 @@
 #include "engine/mediarecords.h"
 
 #include "framework/jomessagebox.h"
+#include "framework/joregularfile.h"
 #include "framework/josettings.h"
 
 #include <QCryptographicHash>
@@ -497,8 +498,9 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
         result.keptAsidePath = keepAside(why);
         return result;
     };
-    if (!file.open(QIODevice::ReadOnly))
-        return damaged(file.errorString());
+    QString unreadable;
+    if (!JoRegularFile::openForReading(file, m_filePath, &unreadable))
+        return damaged(unreadable);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     file.close();

@@ -5,6 +5,7 @@
 #include "model/mvvideomodel.h"
 
 #include "framework/joproductinfo.h"
+#include "framework/joregularfile.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediaprobecancel.h"
 #include "profiles/mvfileinputfilter.h"
@@ -215,6 +216,10 @@ MvLoadFilesThread::Prepared MvLoadFilesThread::prepareFile(const QString& path) 
             prepared.error = tr("Unsupported file formats.");
             return prepared;
         }
+        // A pipe named like a sheet would keep the reader waiting for a writer.
+        prepared.error = JoRegularFile::refusal(path);
+        if (!prepared.error.isEmpty())
+            return prepared;
         prepared.kind = Prepared::CueSheet;
         return prepared;
     }

@@ -32,6 +32,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 class TstTaskList : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,7 @@ private slots:
     void listSurvivesKill();
     void damagedFileKeptAside_data();
     void damagedFileKeptAside();
+    void pipeInPlaceOfListRefused();
     void goneSourcesLeftOutAndNamed_data();
     void goneSourcesLeftOutAndNamed();
     void closingWindowWritesNoEmptyList();
@@ -265,6 +268,23 @@ void TstTaskList::damagedFileKeptAside()
     QTRY_COMPARE(readFile(listPath()).value(QLatin1String("rows")).toArray().size(), 1);
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), content);
+}
+
+// Reading a named pipe would wait for a writer at every start; it is refused and set aside.
+void TstTaskList::pipeInPlaceOfListRefused()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(listPath()).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(listPath()).constData(), 0600), 0);
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result =
+        window->taskListSaver()->restoreAndFollow(window.get());
+    QVERIFY(result.damaged);
+    QVERIFY2(result.error.contains(QStringLiteral("pipe")), qPrintable(result.error));
+    QCOMPARE(window->videoModel()->rowCount(), 0);
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY2(answerer.last().text.contains(QStringLiteral("pipe")), qPrintable(answerer.last().text));
 }
 
 void TstTaskList::goneSourcesLeftOutAndNamed_data()

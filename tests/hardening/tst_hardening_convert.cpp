@@ -54,6 +54,8 @@ private slots:
     void rawStreamsWithoutTimestamps();
     void fileCutShortSaysSo_data();
     void fileCutShortSaysSo();
+    void sourceCutShortWhileConvertingSaysSo_data();
+    void sourceCutShortWhileConvertingSaysSo();
 
 private:
     QString outputPath(const QString& name) const;
@@ -232,6 +234,52 @@ void TstHardeningConvert::fileCutShortSaysSo()
     QVERIFY2(run->logText().contains(QLatin1String("shorter than the source")), qPrintable(run->logText()));
     const double length = MediaFacts::read(output).duration();
     QVERIFY2(length > 0.5 && length < 3.5, qPrintable(QString::number(length)));
+}
+
+void TstHardeningConvert::sourceCutShortWhileConvertingSaysSo_data()
+{
+    fileCutShortSaysSo_data();
+}
+
+// The file shrinks under a conversion that has begun (a download restarted, a copy overwritten):
+// the conversion ends with what it could read, and the log says the output is the shorter.
+void TstHardeningConvert::sourceCutShortWhileConvertingSaysSo()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, formatArgs);
+    const QString whole = TestMedia::make(
+        QStringLiteral("long_") + name,
+        QStringList{ "-f", "lavfi", "-i", "testsrc2=s=64x48:r=25:d=30", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=22050:duration=30" }
+            + formatArgs);
+    QVERIFY2(!whole.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QString source = outputPath(QStringLiteral("shrinking_") + name);
+    QVERIFY(QFile::copy(whole, source));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    QVERIFY(input->mediaInfo.duration > 29.0);
+
+    const QString output = outputPath(QStringLiteral("from_shrinking_%1.mkv").arg(name));
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    const COOutput record = ConvertFixtures::output(output, "matroska", "mpeg4", "aac");
+    QVERIFY(converter.Init(QString(), false, QSize(), 1));
+    QVERIFY(converter.AddTask(&record, input.get()));
+    QVERIFY(converter.Start());
+    // Held at its first progress, while the source is cut to a tenth.
+    QTRY_VERIFY_WITH_TIMEOUT(!run.progress.isEmpty() || run.stopped, kConvertTimeoutMs);
+    QVERIFY2(!run.stopped, qPrintable(run.logText()));
+    QVERIFY(converter.Pause());
+    QTRY_VERIFY_WITH_TIMEOUT(run.paused > 0, kConvertTimeoutMs);
+    QFile file(source);
+    QVERIFY(file.resize(QFileInfo(source).size() / 10));
+    QVERIFY(converter.Continue());
+    QVERIFY(run.waitForStop(kConvertTimeoutMs));
+
+    QVERIFY2(!run.error, qPrintable(run.logText()));
+    QVERIFY2(run.logText().contains(QLatin1String("shorter than the source")), qPrintable(run.logText()));
+    const double length = MediaFacts::read(output).duration();
+    QVERIFY2(length > 0.0 && length < 25.0, qPrintable(QString::number(length)));
 }
 
 QTEST_MAIN(TstHardeningConvert)
