@@ -70,7 +70,7 @@ QList<QByteArray> parameterListKeys(const QByteArray& value)
 
 bool namesAFolder(const QByteArray& value)
 {
-    return value.contains('/') || value.contains('\\') || value.startsWith('.') || value.contains("..");
+    return value.contains('/') || value.contains('\\');
 }
 
 QString errorText(int error)
