@@ -60,7 +60,8 @@ bool CueSheetReader::openRegularFile(QFile& file)
 {
     const int fd = ::open(QFile::encodeName(m_cuePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        m_error = tr("The sheet cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        const int code = errno;
+        m_error = tr("The sheet cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(code)));
         return false;
     }
     struct stat info {};

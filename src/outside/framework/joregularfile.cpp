@@ -36,21 +36,25 @@ QString JoRegularFile::refusal(const QString& path)
 bool JoRegularFile::openForReading(QFile& file, const QString& path, QString* error)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    const auto systemReason = [&shown](int code) {
+        return tr("\"%1\" cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(code)));
+    };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        const int code = errno;
         if (error)
-            *error = tr("\"%1\" cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = systemReason(code);
         return false;
     }
     struct stat info {};
     QString refused;
     if (::fstat(fd, &info) != 0)
-        refused = tr("\"%1\" cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+        refused = systemReason(errno);
     else
         refused = describeMode(info.st_mode, shown);
     // Reads of a regular file never wait; the flag only mattered for the open.
     if (refused.isEmpty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        refused = tr("\"%1\" cannot be read: %2").arg(shown, QString::fromLocal8Bit(std::strerror(errno)));
+        refused = systemReason(errno);
     if (!refused.isEmpty() || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (refused.isEmpty())
             refused = tr("\"%1\" cannot be read: %2").arg(shown, file.errorString());
