@@ -26,6 +26,7 @@
 #include "engine/mediarecords.h"
 
 #include "framework/jomessagebox.h"
+#include "framework/joregularfile.h"
 #include "framework/josettings.h"
 
 #include <QCryptographicHash>
@@ -37,7 +38,9 @@
 #include <QSaveFile>
 #include <QWidget>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 using Item = MvVideoModelItem;
@@ -56,6 +59,8 @@ const int kKeptFlags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D | CI_FLAG_WATE
 const char* const kWatermarkFolder = "tasklist-watermarks";
 // Far more rows than a person adds by hand; a larger file is not one this program wrote.
 const int kMaxRows = 100000;
+// Gone sources named in the question at start; more are counted.
+const int kMaxListedMissing = 15;
 
 QString kindName(Item::ItemType type)
 {
@@ -219,18 +224,26 @@ bool MvTaskListSaver::saveNow(QString* error)
     }
     const QString folder = QFileInfo(m_filePath).absolutePath();
     QSaveFile file(m_filePath);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that fails (a full disk) fails where its reason is still known.
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = tr("The task list cannot be saved to \"%1\": %2")
                          .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
         return false;
     }
     const QJsonObject document = toJson();
-    file.write(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size();
+    const int writeErrno = errno;
+    if (!written || !file.commit()) {
+        if (!written)
+            file.cancelWriting();
         if (error)
             *error = tr("The task list cannot be saved to \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
+                         .arg(QDir::toNativeSeparators(m_filePath),
+                              !written && writeErrno != 0 ? QString::fromLocal8Bit(std::strerror(writeErrno))
+                                                          : file.errorString());
         return false;
     }
     removeUnusedTextImages(document);
@@ -534,9 +547,13 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restoreAndFollow(QWidget* parent
                            QDir::toNativeSeparators(result.keptAsidePath)));
     }
     if (!result.damaged && !result.missingSources.isEmpty()) {
+        // A screenful of names and a count: the buttons must stay on the screen.
         QStringList shown;
-        for (const QString& path : result.missingSources)
+        for (const QString& path : result.missingSources.mid(0, kMaxListedMissing))
             shown.append(QDir::toNativeSeparators(path));
+        if (result.missingSources.size() > kMaxListedMissing)
+            shown.append(tr("... and %n more file(s)", nullptr,
+                            int(result.missingSources.size() - kMaxListedMissing)));
         // A drive that is not mounted yet looks the same as a deleted file: the person decides.
         const auto answer = JoMessageBox::question(
             parent, tr("Task List"),
@@ -569,8 +586,9 @@ MvTaskListSaver::RestoreResult MvTaskListSaver::restore()
         result.keptAsidePath = keepAside(why);
         return result;
     };
-    if (!file.open(QIODevice::ReadOnly))
-        return damaged(file.errorString());
+    QString unreadable;
+    if (!JoRegularFile::openForReading(file, m_filePath, &unreadable))
+        return damaged(unreadable);
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     file.close();

@@ -429,7 +429,8 @@ bool MvVideoEditorEx::setEditItem(Item* item)
                 continue;
             const QString name = child->name();
             ui->cmbChildItem->addItem(name, row);
-            ui->cmbChildItem->setItemData(ui->cmbChildItem->count() - 1, name, Qt::ToolTipRole);
+            ui->cmbChildItem->setItemData(ui->cmbChildItem->count() - 1, JoPlainText::toolTip(name),
+                                          Qt::ToolTipRole);
         }
         ui->cmbChildItem->setCurrentIndex(ui->cmbChildItem->findData(m_childIndex));
         m_guardChildList = false;

@@ -5,6 +5,7 @@
 #include "model/mvvideomodel.h"
 
 #include "framework/joproductinfo.h"
+#include "framework/joregularfile.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediaprobecancel.h"
 #include "profiles/mvfileinputfilter.h"
@@ -17,6 +18,8 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+
+#include <dirent.h>
 
 namespace {
 
@@ -142,6 +145,10 @@ void MvLoadFilesThread::run()
 
 bool MvLoadFilesThread::walkFolder(const QString& folder, QStringList& chain, Pipeline& pipeline)
 {
+    for (const QString& path : namesNotText(folder)) {
+        if (!queueFailure(path, nameNotTextReason(), pipeline))
+            return false;
+    }
     const QFileInfoList entries = folderEntries(folder);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
@@ -172,6 +179,22 @@ bool MvLoadFilesThread::queueFile(const QString& path, Pipeline& pipeline)
         job->prepared = prepareFile(job->path);
         job->done.release();
     });
+    return drainToWindow(pipeline);
+}
+
+// A file that fails before it is probed is reported in its turn, like every other.
+bool MvLoadFilesThread::queueFailure(const QString& path, const QString& reason, Pipeline& pipeline)
+{
+    auto job = std::make_shared<Pipeline::Job>();
+    job->path = path;
+    job->prepared.error = reason;
+    job->done.release();
+    pipeline.jobs.push_back(job);
+    return drainToWindow(pipeline);
+}
+
+bool MvLoadFilesThread::drainToWindow(Pipeline& pipeline)
+{
     while (int(pipeline.jobs.size()) >= pipeline.window && !isCancelled())
         finishOldest(pipeline);
     return !isCancelled();
@@ -215,6 +238,10 @@ MvLoadFilesThread::Prepared MvLoadFilesThread::prepareFile(const QString& path) 
             prepared.error = tr("Unsupported file formats.");
             return prepared;
         }
+        // A pipe named like a sheet would keep the reader waiting for a writer.
+        prepared.error = JoRegularFile::refusal(path);
+        if (!prepared.error.isEmpty())
+            return prepared;
         prepared.kind = Prepared::CueSheet;
         return prepared;
     }
@@ -348,6 +375,33 @@ QFileInfoList MvLoadFilesThread::folderEntries(const QString& folder)
 {
     return QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
                                       QDir::DirsLast);
+}
+
+// Read from the system itself: Qt's listings pass over names it cannot decode.
+QStringList MvLoadFilesThread::namesNotText(const QString& folder)
+{
+    QStringList paths;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return paths;
+    const QDir shown(folder);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // Hidden entries are not walked either.
+        if (name.startsWith('.'))
+            continue;
+        const QString decoded = QFile::decodeName(name);
+        if (QFile::encodeName(decoded) != name)
+            paths.append(shown.filePath(decoded));
+    }
+    ::closedir(dir);
+    paths.sort();
+    return paths;
+}
+
+QString MvLoadFilesThread::nameNotTextReason()
+{
+    return tr("The file name is not valid text; rename the file to add it.");
 }
 
 bool MvLoadFilesThread::isWalkableSubFolder(const QFileInfo& entry, const QStringList& chain)

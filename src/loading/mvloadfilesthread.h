@@ -56,6 +56,11 @@ public:
     // The entries a folder walk visits, in its order: files first, then sub-folders, each by
     // name, without "." and "..". Counting and loading both walk through here.
     static QFileInfoList folderEntries(const QString& folder);
+    // The paths, as far as they can be shown, of the entries of folder whose names are not
+    // valid text: they name nothing once decoded, so the walk cannot load them and lists them
+    // as failures. Counting and loading both take them from here.
+    static QStringList namesNotText(const QString& folder);
+    static QString nameNotTextReason();
     // A sub-folder that leads back into the chain of folders being walked (a symbolic link
     // loop), or that cannot be resolved, is not entered.
     static bool isWalkableSubFolder(const QFileInfo& entry, const QStringList& chain);
@@ -91,6 +96,8 @@ private:
 
     bool walkFolder(const QString& folder, QStringList& chain, Pipeline& pipeline);
     bool queueFile(const QString& path, Pipeline& pipeline);
+    bool queueFailure(const QString& path, const QString& reason, Pipeline& pipeline);
+    bool drainToWindow(Pipeline& pipeline);
     void finishOldest(Pipeline& pipeline);
     void discardPending(Pipeline& pipeline);
 

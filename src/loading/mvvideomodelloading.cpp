@@ -178,6 +178,7 @@ bool MvVideoModel::scanFolder(MvAddFileProcessingDlg* dialog, const QString& fol
     if (!QFileInfo(folder).isDir())
         return false;
     QPointer<MvAddFileProcessingDlg> guard(dialog);
+    count += int(MvLoadFilesThread::namesNotText(folder).size());
     const QFileInfoList entries = MvLoadFilesThread::folderEntries(folder);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {
@@ -415,6 +416,11 @@ bool MvVideoModel::loadFolderFiles(MvAddFileProcessingDlg* dialog, const QString
         return false;
     QPointer<MvAddFileProcessingDlg> guard(dialog);
     const auto cancelled = [&] { return dialog && (!guard || guard->isCancelled()); };
+    for (const QString& path : MvLoadFilesThread::namesNotText(folder)) {
+        ++failed;
+        failedPaths.append(path);
+        failedReasons.append(MvLoadFilesThread::nameNotTextReason());
+    }
     const QFileInfoList entries = MvLoadFilesThread::folderEntries(folder);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir()) {

@@ -1,6 +1,7 @@
 #include "engine/cuesheetreader.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QList>
 #include <QRandomGenerator>
@@ -9,6 +10,10 @@
 #include <QtConcurrent>
 
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The sheet reader over real sheets: tracks, files, starts and lengths in frames, names, text
 // encodings, and sheets that are broken in every way a file can be.
@@ -280,6 +285,25 @@ void TstCueReader::missingOrUnreadableSheet()
     const CueSheetReader empty(writeSheet("empty.cue", QByteArray()));
     QCOMPARE(empty.getTrackNumber(), 0);
     QVERIFY(!empty.errorString().isEmpty());
+
+    // A pipe where the sheet was (named after the loader looked) is refused without waiting
+    // for a writer.
+    const QString pipe = m_dir.filePath("pipe.cue");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFuture<QString> read = QtConcurrent::run([pipe] { return CueSheetReader(pipe).errorString(); });
+    QDeadlineTimer deadline(20000);
+    while (!read.isFinished() && !deadline.hasExpired())
+        QTest::qWait(20);
+    const bool finished = read.isFinished();
+    if (!finished) {
+        // Wakes the stuck reader with an empty file.
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const QString error = read.result();
+    QVERIFY2(finished, "the reader waited on the pipe");
+    QVERIFY2(error.contains(QStringLiteral("pipe")), qPrintable(error));
 }
 
 void TstCueReader::malformedSheets_data()

@@ -43,6 +43,12 @@
 
 #include <memory>
 
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 class TstTaskList : public QObject
 {
     Q_OBJECT
@@ -65,6 +71,9 @@ private slots:
     void damagedRowCostsNoOtherRow();
     void damagedDiscEntryCostsNoOtherTitle();
     void oldFormatFileReads();
+    void pipeInPlaceOfListRefused();
+    void manyGoneSourcesAreCounted();
+    void failedWriteSaysWhy();
     void goneSourcesLeftOutAndNamed_data();
     void goneSourcesLeftOutAndNamed();
     void missingDiscNamedOtherRowsBack_data();
@@ -726,6 +735,85 @@ void TstTaskList::missingDiscNamedOtherRowsBack()
     for (const QString& each : { QStringLiteral("media"), QStringLiteral("dvd"), QStringLiteral("bluray"),
                                  QStringLiteral("cue") })
         QCOMPARE(rowOfKind(restored, each), rowOfKind(rows, each));
+}
+
+// Reading a named pipe would wait for a writer at every start; it is refused and set aside.
+void TstTaskList::pipeInPlaceOfListRefused()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(listPath()).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(listPath()).constData(), 0600), 0);
+
+    JoScriptedMessageAnswerer answerer;
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result =
+        window->taskListSaver()->restoreAndFollow(window.get());
+    QVERIFY(result.damaged);
+    QVERIFY2(result.error.contains(QStringLiteral("pipe")), qPrintable(result.error));
+    QCOMPARE(window->videoModel()->rowCount(), 0);
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY2(answerer.last().text.contains(QStringLiteral("pipe")), qPrintable(answerer.last().text));
+}
+
+// Three hundred gone sources: the question names a screenful and counts the others, so that
+// its buttons stay on the screen.
+void TstTaskList::manyGoneSourcesAreCounted()
+{
+    const QString gone = m_dir->filePath(QStringLiteral("gone"));
+    QJsonArray rows;
+    for (int n = 0; n < 300; ++n)
+        rows.append(QJsonObject{ { "kind", "media" },
+                                 { "source", QStringLiteral("%1/clip%2.mp4").arg(gone).arg(n, 3, 10, QLatin1Char('0')) },
+                                 { "checked", 2 }, { "outputs", QJsonArray() } });
+    const QJsonObject top{ { "format", "mvconverter-tasklist" }, { "version", 1 }, { "rows", rows } };
+    QVERIFY(QDir().mkpath(QFileInfo(listPath()).absolutePath()));
+    QFile file(listPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(top).toJson());
+    file.close();
+
+    JoScriptedMessageAnswerer answerer{ QDialogButtonBox::Yes };
+    auto window = openWindow();
+    const MvTaskListSaver::RestoreResult result = window->taskListSaver()->restoreAndFollow(window.get());
+    QCOMPARE(result.missingSources.size(), 300);
+    QCOMPARE(answerer.count(), 1);
+    const QString text = answerer.last().text;
+    QVERIFY(text.contains(QStringLiteral("clip000.mp4")));
+    QVERIFY(!text.contains(QStringLiteral("clip299.mp4")));
+    QVERIFY2(text.contains(QStringLiteral("285 more")), qPrintable(text));
+    QVERIFY2(text.count(QLatin1Char('\n')) < 30, qPrintable(text));
+}
+
+// A write the system refuses half way (here the file size limit, as a full disk would) is
+// reported with the system's reason, and the list on disk stays as it was.
+void TstTaskList::failedWriteSaysWhy()
+{
+    auto window = openWindow();
+    MvTaskListSaver* saver = window->taskListSaver();
+    saver->restoreAndFollow(window.get());
+    window->addFiles(clips(QStringLiteral("media")).mid(0, 3));
+    QTRY_COMPARE(window->videoModel()->rowCount(), 3);
+    QTRY_VERIFY(!saver->hasPendingSave());
+    const QByteArray before = [this] {
+        QFile file(listPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    QVERIFY(before.size() > 1024);
+
+    struct rlimit limit {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit small { 512, limit.rlim_max };
+    const sighandler_t previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool saved = saver->saveNow(&error);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QFile file(listPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TstTaskList::goneSourcesLeftOutAndNamed_data()

@@ -29,6 +29,7 @@
 
 #include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Button = QDialogButtonBox::StandardButton;
@@ -302,6 +303,7 @@ void TstFramework::settingsUnwritable_data()
     QTest::newRow("folder above is a file") << "file";
     QTest::newRow("settings file is a folder") << "folder";
     QTest::newRow("read-only settings file") << "readonly";
+    QTest::newRow("settings file is a named pipe") << "pipe";
 }
 
 void TstFramework::settingsUnwritable()
@@ -316,6 +318,9 @@ void TstFramework::settingsUnwritable()
     } else if (how == QLatin1String("folder")) {
         blocker = m_storage + QStringLiteral("/settings.ini");
         QVERIFY(QDir().mkpath(blocker + QStringLiteral("/inside")));
+    } else if (how == QLatin1String("pipe")) {
+        blocker = m_storage + QStringLiteral("/settings.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(blocker).constData(), 0600), 0);
     } else {
         if (runningAsRoot()) {
             QSKIP("root may write any file");
@@ -334,12 +339,17 @@ void TstFramework::settingsUnwritable()
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.last().kind, JoMessageBoxRequest::Critical);
     QVERIFY2(answerer.last().text.contains(nativeFile), qPrintable(answerer.last().text));
+    if (how == QLatin1String("pipe")) {
+        QVERIFY2(answerer.last().text.contains(QStringLiteral("pipe")), qPrintable(answerer.last().text));
+        // Nothing is read from the pipe, so a value never set is simply not there.
+        QVERIFY(!settings->applicationParam(QStringLiteral("General/Language")).isValid());
+    }
     // Both values stay in force for this run.
     QCOMPARE(settings->applicationParam(QStringLiteral("Conversion/CUDAEnabled")), QVariant(false));
     QCOMPARE(settings->applicationParam(QStringLiteral("DVD/DVDLoadingMode")), QVariant(3));
 
     // Once the file can be written again, the next write saves what was kept as well.
-    if (how == QLatin1String("file")) {
+    if (how == QLatin1String("file") || how == QLatin1String("pipe")) {
         QVERIFY(QFile::remove(blocker));
     } else if (how == QLatin1String("folder")) {
         QVERIFY(QDir(blocker).removeRecursively());

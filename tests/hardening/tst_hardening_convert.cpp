@@ -54,6 +54,8 @@ private slots:
     void rawStreamsWithoutTimestamps();
     void fileCutShortSaysSo_data();
     void fileCutShortSaysSo();
+    void sourceCutShortWhileConvertingSaysSo_data();
+    void sourceCutShortWhileConvertingSaysSo();
 
 private:
     QString outputPath(const QString& name) const;
@@ -232,6 +234,74 @@ void TstHardeningConvert::fileCutShortSaysSo()
     QVERIFY2(run->logText().contains(QLatin1String("shorter than the source")), qPrintable(run->logText()));
     const double length = MediaFacts::read(output).duration();
     QVERIFY2(length > 0.5 && length < 3.5, qPrintable(QString::number(length)));
+}
+
+void TstHardeningConvert::sourceCutShortWhileConvertingSaysSo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("formatArgs");
+    QTest::addColumn<bool>("pastReading");
+    QTest::addColumn<QByteArray>("videoCodec");
+    const QStringList codecs{ "-c:v", "mpeg4", "-c:a", "aac" };
+    QTest::newRow("matroska") << "cut_source.mkv" << codecs << false << QByteArray("mpeg4");
+    QTest::newRow("matroska, cut behind the reading")
+        << "cut_source.mkv" << codecs << true << QByteArray("mpeg4");
+    QTest::newRow("matroska, both streams copied")
+        << "cut_source.mkv" << codecs << false << QByteArray("copy");
+    QTest::newRow("mp4 with its index last") << "cut_source.mp4" << codecs << false << QByteArray("mpeg4");
+    QTest::newRow("mp4 with its index last, cut behind the reading")
+        << "cut_source.mp4" << codecs << true << QByteArray("mpeg4");
+    QTest::newRow("mp4 with its index last, both streams copied")
+        << "cut_source.mp4" << codecs << false << QByteArray("copy");
+    QTest::newRow("mp4 with its index first")
+        << "cut_source.mp4" << codecs + QStringList{ "-movflags", "+faststart" } << false
+        << QByteArray("mpeg4");
+}
+
+// The file shrinks under a conversion that has begun (a download restarted, a copy overwritten):
+// the conversion ends with what it could read, and the log says the output is the shorter.
+void TstHardeningConvert::sourceCutShortWhileConvertingSaysSo()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, formatArgs);
+    QFETCH(bool, pastReading);
+    QFETCH(QByteArray, videoCodec);
+    const QString whole = TestMedia::make(
+        QStringLiteral("long_%1_").arg(formatArgs.size()) + name,
+        QStringList{ "-f", "lavfi", "-i", "testsrc2=s=64x48:r=25:d=30", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=22050:duration=30" }
+            + formatArgs);
+    QVERIFY2(!whole.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QString source = outputPath(QStringLiteral("shrinking_%1_").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(',')) + name);
+    QVERIFY(QFile::copy(whole, source));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    QVERIFY(input->mediaInfo.duration > 29.0);
+
+    const QString output = source + QStringLiteral(".out.mkv");
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QStringList notes;
+    connect(&converter, &MediaConverter::gotOutputNote, this, [&notes](const QString& note) { notes << note; });
+    const COOutput record = ConvertFixtures::output(output, "matroska", videoCodec.constData(), "aac");
+    QVERIFY(converter.Init(QString(), false, QSize(), 1));
+    QVERIFY(converter.AddTask(&record, input.get()));
+    QVERIFY(converter.Start());
+    // Held at its first packet, the source open and being read, while it is cut to a tenth.
+    QVERIFY(converter.Pause());
+    QTRY_VERIFY_WITH_TIMEOUT(run.paused > 0 || run.stopped, kConvertTimeoutMs);
+    QVERIFY2(!run.stopped, qPrintable(run.logText()));
+    QFile file(source);
+    QVERIFY(file.resize(pastReading ? 4096 : QFileInfo(source).size() / 10));
+    QVERIFY(converter.Continue());
+    QVERIFY(run.waitForStop(kConvertTimeoutMs));
+
+    QVERIFY2(!run.error, qPrintable(run.logText() + notes.join(QLatin1Char('\n'))));
+    QVERIFY2(run.logText().contains(QLatin1String("shorter than the source")), qPrintable(run.logText()));
+    // The same words go to the task's row as its note.
+    QVERIFY2(notes.join(QLatin1Char('\n')).contains(QLatin1String("cut short")), qPrintable(notes.join(QLatin1Char('\n'))));
+    const double length = MediaFacts::read(output).duration();
+    QVERIFY2(length > 0.0 && length < 25.0, qPrintable(QString::number(length)));
 }
 
 QTEST_MAIN(TstHardeningConvert)

@@ -67,6 +67,7 @@ private slots:
     void realPlaylistStillOpens();
     void cancelEndsAProbeUnderWay();
     void cancelEndsALoadWithinASecond();
+    void pipeNamedLikeASheetIsRefused();
     void sourceThatIsNotAFileIsNamed_data();
     void sourceThatIsNotAFileIsNamed();
 
@@ -205,6 +206,38 @@ void TstHardeningInput::cancelEndsALoadWithinASecond()
         thread.wait();
     }
     QVERIFY2(ended, "the load did not end within a second of the cancel");
+}
+
+// The sheet reader is never handed a pipe: the load names it, ends, and a cancel is not needed.
+void TstHardeningInput::pipeNamedLikeASheetIsRefused()
+{
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("sheetXXXXXX")));
+    QVERIFY(folder.isValid());
+    const QString pipe = HardeningFixtures::makeFifo(folder.path(), QStringLiteral("album.cue"));
+    QVERIFY(!pipe.isEmpty());
+
+    MvLoadFilesThread thread;
+    QStringList results;
+    connect(&thread, &MvLoadFilesThread::loadFileResult, this,
+            [&results](const QString& path, bool ok, const QString& error, MvVideoItem*) {
+                results << QStringLiteral("%1:%2:%3").arg(path).arg(ok).arg(error);
+            }, Qt::DirectConnection);
+    // One profile, so that a sheet would be read.
+    thread.setLoadParams({ pipe }, false, QSize(64, 48), nullptr, nullptr, { QModelIndex() });
+    thread.start();
+    bool ended = thread.wait(kStuckMs);
+    if (!ended) {
+        thread.cancel();
+        ended = thread.wait(1000);
+    }
+    if (!ended) {
+        HardeningFixtures::releaseFifo(pipe);
+        thread.wait();
+    }
+    QVERIFY2(ended, "the load was stuck on the pipe, and the cancel did not end it");
+    QCOMPARE(results.size(), 1);
+    QVERIFY2(results.first().contains(QStringLiteral(":0:")) && results.first().contains(QStringLiteral("pipe")),
+             qPrintable(results.first()));
 }
 
 void TstHardeningInput::sourceThatIsNotAFileIsNamed_data()

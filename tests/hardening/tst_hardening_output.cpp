@@ -4,6 +4,7 @@
 
 #include "convertfixtures.h"
 #include "convertrun.h"
+#include "hardeningfixtures.h"
 
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
@@ -78,6 +79,10 @@ private slots:
     void signalEndsConversionCleanly();
     void outputsStayLocal_data();
     void outputsStayLocal();
+    void optionsNamingFilesAreRefused_data();
+    void optionsNamingFilesAreRefused();
+    void plainSegmentNamesStayBesideTheOutput();
+    void segmentsOfAStoppedConversionAreRemoved();
 
 private:
     bool convert(const COOutput& output, const CIInput& input, ConvertRun** run);
@@ -236,6 +241,110 @@ void TstHardeningOutput::outputsStayLocal()
     QVERIFY2(run->error, qPrintable(run->logText()));
     QCOMPARE(partFiles(folder.path()), QStringList());
     QVERIFY(!QFileInfo::exists(output));
+}
+
+void TstHardeningOutput::optionsNamingFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("videoCodec");
+    QTest::addColumn<QString>("options");   // %1: a folder beside the output's
+    QTest::addColumn<QString>("option");    // the option the failure names
+    QTest::newRow("raw dump through the encoder's parameters")
+        << QByteArray("matroska") << QByteArray("libx264") << "-x264-params dump-yuv=%1/dump.yuv"
+        << "-x264-params";
+    QTest::newRow("encoder statistics file")
+        << QByteArray("matroska") << QByteArray("libx264") << "-stats %1/stats.log" << "-stats";
+    QTest::newRow("playlist segments in another folder")
+        << QByteArray("hls") << QByteArray("mpeg4") << "-hls_segment_filename %1/segment%d.ts"
+        << "-hls_segment_filename";
+    QTest::newRow("playlist key file")
+        << QByteArray("hls") << QByteArray("mpeg4") << "-hls_key_info_file %1/key.info"
+        << "-hls_key_info_file";
+    QTest::newRow("DASH chunks in the folder above")
+        << QByteArray("dash") << QByteArray("mpeg4") << "-media_seg_name ../chunk$Number$.m4s"
+        << "-media_seg_name";
+}
+
+// A profile's options cannot make the conversion write where the output's clean-up does not
+// reach: the conversion fails, names the option, and nothing is written anywhere.
+void TstHardeningOutput::optionsNamingFilesAreRefused()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, videoCodec);
+    QFETCH(QString, options);
+    QFETCH(QString, option);
+    QTemporaryDir top(m_dir.filePath(QStringLiteral("namingXXXXXX")));
+    QVERIFY(top.isValid());
+    const QString outputs = top.filePath(QStringLiteral("outputs"));
+    const QString elsewhere = top.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(outputs) && QDir().mkpath(elsewhere));
+    // What a key option would have the muxer read.
+    QVERIFY(!HardeningFixtures::writeFile(elsewhere, QStringLiteral("key.info"),
+                                          "key.bin\n" + QFile::encodeName(elsewhere) + "/key.bin\n")
+                 .isEmpty());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_clip);
+    QVERIFY(input);
+    const QString output = outputs + QStringLiteral("/stream.")
+        + QString::fromLatin1(format == "hls" ? "m3u8" : format == "dash" ? "mpd" : "mkv");
+    const COOutput record = ConvertFixtures::output(output, format.constData(), videoCodec.constData(),
+                                                    "aac", options.arg(elsewhere).toUtf8().constData());
+    ConvertRun* run = nullptr;
+    QVERIFY(convert(record, *input, &run));
+    QVERIFY2(run->error, qPrintable(run->logText()));
+    QVERIFY2(run->logText().contains(option), qPrintable(run->logText()));
+    QCOMPARE(QDir(outputs).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{ QStringLiteral("key.info") });
+    QCOMPARE(QDir(top.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// Segments named without a folder are written beside the output, as the playlist names them.
+void TstHardeningOutput::plainSegmentNamesStayBesideTheOutput()
+{
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("plainXXXXXX")));
+    QVERIFY(folder.isValid());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(m_clip);
+    QVERIFY(input);
+    const QString output = folder.filePath(QStringLiteral("stream.mpd"));
+    const COOutput record = ConvertFixtures::output(output, "dash", "mpeg4", "aac",
+                                                    "-init_seg_name start$RepresentationID$.m4s");
+    ConvertRun* run = nullptr;
+    QVERIFY(convert(record, *input, &run));
+    QVERIFY2(!run->error, qPrintable(run->logText()));
+    QVERIFY(QFileInfo::exists(output));
+    QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("start0.m4s"))));
+    QCOMPARE(partFiles(folder.path()), QStringList());
+}
+
+// Every file the muxer wrote goes with the temporary output when the conversion does not finish.
+void TstHardeningOutput::segmentsOfAStoppedConversionAreRemoved()
+{
+    const QString source = ConvertFixtures::longClip();
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("stoppedXXXXXX")));
+    QVERIFY(folder.isValid());
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    const QString output = folder.filePath(QStringLiteral("stream.mpd"));
+    const COOutput record = ConvertFixtures::output(output, "dash", "mpeg4", "aac", "-seg_duration 1");
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    const auto chunks = [&folder] {
+        return QDir(folder.path()).entryList({ QStringLiteral("chunk*") }, QDir::Files);
+    };
+    bool stopAsked = false;
+    connect(&converter, &MediaConverter::progressChanged, this, [&] {
+        if (!stopAsked && !chunks().isEmpty()) {
+            stopAsked = true;
+            converter.Stop();
+        }
+    });
+    QVERIFY(converter.Init(QString(), false, QSize(), 1));
+    QVERIFY(converter.AddTask(&record, input.get()));
+    QVERIFY(converter.Start());
+    QVERIFY(run.waitForStop(kConvertTimeoutMs));
+    QVERIFY2(stopAsked, "the conversion ended before its first chunk was seen");
+    QVERIFY(run.canceled);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 int main(int argc, char* argv[])

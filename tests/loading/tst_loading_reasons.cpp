@@ -7,6 +7,7 @@
 #include "loadingmodel.h"
 #include "loadingsession.h"
 
+#include "loading/mvloadfilesthread.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
@@ -23,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -60,6 +63,7 @@ private slots:
     void folderIsNamedAsSuch();
     void goodFilesStillLoadBesideFailures();
     void unreadableFile();
+    void namesNotTextAreCounted();
 
 private:
     // Makes the case's file in the test folder; its path.
@@ -236,6 +240,30 @@ void TstLoadingReasons::unreadableFile()
     QVERIFY(session.waitUntilDone(60000));
     QCOMPARE(session.resultReasons,
              QStringList({ QStringLiteral("The file cannot be read: permission denied.") }));
+}
+
+// A name that is not valid UTF-8 names nothing once decoded: the folder's load lists it, with
+// why, instead of passing over it.
+void TstLoadingReasons::namesNotTextAreCounted()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("mixed"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!LoadingFixtures::place(TestMedia::videoWithAudio(), folder, "good.mp4").isEmpty());
+    const QByteArray badName = QFile::encodeName(folder) + "/bad\xff\xfe.mp4";
+    QVERIFY(QFile::copy(TestMedia::videoWithAudio(), folder + QStringLiteral("/tmp.mp4")));
+    QCOMPARE(::rename(QFile::encodeName(folder + QStringLiteral("/tmp.mp4")).constData(), badName.constData()), 0);
+
+    auto model = newModel();
+    LoadingSession session(*model);
+    model->appendFiles({ folder }, false, m_profiles->indexOfProfile(kMp4), nullptr);
+    QVERIFY(session.waitUntilDone(60000));
+
+    QCOMPARE(model->rootItem()->itemCount(), 1);
+    QCOMPARE(session.maximum, 2);
+    QCOMPARE(session.resultInfo, QStringLiteral("Failed: 1"));
+    QCOMPARE(session.resultPaths.size(), 1);
+    QVERIFY2(session.resultPaths.first().startsWith(folder + QStringLiteral("/bad")), qPrintable(session.resultPaths.first()));
+    QCOMPARE(session.resultReasons, QStringList{ MvLoadFilesThread::nameNotTextReason() });
 }
 
 QTEST_MAIN(TstLoadingReasons)

@@ -8,7 +8,13 @@
 
 #include <libcue.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,9 +41,8 @@ CueSheetReader::CueSheetReader(const QString& cuePath, QObject* parent)
         m_error = tr("No sheet is named.");
         return;
     }
-    QFile file(cuePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = tr("The sheet cannot be read: %1").arg(file.errorString());
+    QFile file;
+    if (!openRegularFile(file)) {
         return;
     }
     if (file.size() > kMaxSheetBytes) {
@@ -48,6 +53,32 @@ CueSheetReader::CueSheetReader(const QString& cuePath, QObject* parent)
 }
 
 CueSheetReader::~CueSheetReader() = default;
+
+// Opened without waiting, then judged by what was opened: a pipe named like a sheet would keep
+// the open waiting for a writer, and the name may have been replaced since the loader looked.
+bool CueSheetReader::openRegularFile(QFile& file)
+{
+    const int fd = ::open(QFile::encodeName(m_cuePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int code = errno;
+        m_error = tr("The sheet cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(code)));
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        m_error = tr("The sheet is not a regular file (a pipe, device or folder).");
+        return false;
+    }
+    // Reads of a regular file never wait; the flag only mattered for the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        m_error = tr("The sheet cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    return true;
+}
 
 void CueSheetReader::readSheet(const QByteArray& bytes)
 {

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QFile;
+
 // The tracks of one CUE sheet, read when the reader is made. Tracks count from 0. Only usable
 // tracks are listed: a track without an audio file, without a start (INDEX 01), or that would
 // end before it starts (indexes out of order) is left out, so every index below
@@ -64,6 +66,7 @@ private:
     };
 
     const Track* track(int index) const;
+    bool openRegularFile(QFile& file);
 
     QString m_cuePath;
     QList<Track> m_tracks;

@@ -871,6 +871,10 @@ void MediaConvertJob::noteShortSource(const MediaInputPart& part)
     }
     if (part.audioDecoder() && m_writer->hasAudio() && m_nextAudioPts != INT64_MIN)
         reached = std::max(reached, (m_nextAudioPts - m_audioOffset) * av_q2d(m_writer->audioTimeBase()));
+    // Streams copied as they are end where the last packet written of them ends; a source
+    // copied whole has no decoder to say how far it came.
+    if ((m_plan->videoCopySource || m_plan->audioCopySource) && m_copiedEnd > m_partOffset)
+        reached = std::max(reached, m_copiedEnd - m_partOffset);
     const double tolerance = std::max(kShortSourceSeconds, part.length() * kShortSourceShare);
     if (reached <= 0.0 || part.length() - reached <= tolerance)
         return;

@@ -1,5 +1,8 @@
 #include "engine/mediaencoderoptions_p.h"
 
+#include <algorithm>
+#include <iterator>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -19,6 +22,55 @@ bool isKey(const QByteArray& token)
 bool isHardwareSwitch(const QByteArray& key, const QByteArray& value)
 {
     return key == "flags2" && (value == "cudae" || value == "+atie");
+}
+
+// Options with which an encoder opens a file itself (dumps, statistics and pass logs, lists
+// of frame types or quantisers): nothing the conversion could clean up or keep in its folder.
+const char* const kEncoderFileKeys[] = { "stats", "passlogfile", "dump_yuv", "dump-yuv" };
+
+// The encoders' own parameter lists ("-x264-params key=value:key=value").
+const char* const kParameterListKeys[] = { "x264-params", "x264opts", "x265-params", "svtav1-params",
+                                           "aom-params" };
+// Keys of those lists that name files, with "-" for "_".
+const char* const kParameterFileKeys[] = {
+    "dump-yuv", "stats", "qpfile", "cqmfile", "tcfile-in", "tcfile-out", "csv", "analysis-save",
+    "analysis-load", "analysis-reuse-file", "recon", "scaling-list", "lambda-file", "zonefile",
+    "dhdr10-info", "dolby-vision-rpu", "fgs-table", "input", "output",
+};
+
+// Muxer options that name key files, read by the muxer itself.
+const char* const kMuxerKeyFileKeys[] = { "hls_key_info_file", "key_info_file" };
+
+// Muxer options that name the further files a muxer writes (segments, playlists, lists). They
+// go through the output's own opener, which keeps them in the output's folder and removes
+// them when the conversion fails; a name with a folder in it would reach elsewhere.
+const char* const kMuxerFileKeys[] = { "hls_segment_filename", "hls_fmp4_init_filename",
+                                       "hls_subtitle_path", "master_pl_name", "segment_list",
+                                       "init_seg_name", "media_seg_name", "hls_master_name",
+                                       "single_file_name" };
+
+template <size_t N>
+bool listed(const char* const (&keys)[N], const QByteArray& key)
+{
+    return std::any_of(std::begin(keys), std::end(keys), [&key](const char* k) { return key == k; });
+}
+
+// The keys a "key=value:key=value" list sets, with "-" for "_".
+QList<QByteArray> parameterListKeys(const QByteArray& value)
+{
+    QList<QByteArray> keys;
+    for (const QByteArray& pair : value.split(':')) {
+        QByteArray key = pair.left(pair.indexOf('=')).trimmed().toLower();
+        key.replace('_', '-');
+        if (!key.isEmpty())
+            keys << key;
+    }
+    return keys;
+}
+
+bool namesAFolder(const QByteArray& value)
+{
+    return value.contains('/') || value.contains('\\');
 }
 
 QString errorText(int error)
@@ -73,6 +125,8 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
             only = AV_OPT_FLAG_AUDIO_PARAM;
             key.chop(2);
         }
+        if (m_refusal.isEmpty())
+            m_refusal = fileOptionRefusal(key, value);
         if (isHardwareSwitch(key, value)) {
             m_notes << tr("Hardware encoding (\"-%1 %2\") is not available; the software encoder is used.")
                            .arg(QString::fromLatin1(key), QString::fromLatin1(value));
@@ -93,6 +147,28 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
             m_notes << tr("Extra option \"-%1 %2\" is not known to the encoders or the muxer and was ignored.")
                            .arg(QString::fromLocal8Bit(key), QString::fromLocal8Bit(value));
     }
+}
+
+QString MediaEncoderOptions::fileOptionRefusal(const QByteArray& key, const QByteArray& value)
+{
+    const QString shown = QStringLiteral("-%1 %2").arg(QString::fromLocal8Bit(key), QString::fromLocal8Bit(value));
+    if (listed(kEncoderFileKeys, key))
+        return tr("The extra option \"%1\" makes the encoder write a file of its own; the option \"-%2\" is not allowed.")
+            .arg(shown, QString::fromLocal8Bit(key));
+    if (listed(kParameterListKeys, key)) {
+        for (const QByteArray& inner : parameterListKeys(value)) {
+            if (listed(kParameterFileKeys, inner))
+                return tr("The extra option \"%1\" makes the encoder open a file of its own (\"%2\"); the option \"-%3\" is not allowed with it.")
+                    .arg(shown, QString::fromLocal8Bit(inner), QString::fromLocal8Bit(key));
+        }
+    }
+    if (listed(kMuxerKeyFileKeys, key))
+        return tr("The extra option \"%1\" names a key file; the option \"-%2\" is not allowed.")
+            .arg(shown, QString::fromLocal8Bit(key));
+    if (listed(kMuxerFileKeys, key) && namesAFolder(value))
+        return tr("The extra option \"%1\" names a file outside the output's folder; the option \"-%2\" takes a plain file name only.")
+            .arg(shown, QString::fromLocal8Bit(key));
+    return QString();
 }
 
 bool MediaEncoderOptions::encoderTakes(const AVCodec* codec, const QByteArray& key, int mediaFlag)
@@ -166,4 +242,9 @@ QByteArray MediaEncoderOptions::pixelFormat() const
 QStringList MediaEncoderOptions::notes() const
 {
     return m_notes;
+}
+
+QString MediaEncoderOptions::refusal() const
+{
+    return m_refusal;
 }

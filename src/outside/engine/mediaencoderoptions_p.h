@@ -34,6 +34,9 @@ public:
     QByteArray pixelFormat() const;
     // What was left out, as log lines.
     QStringList notes() const;
+    // Why the options cannot be used at all: one of them names a file that would be written or
+    // read where the output's clean-up cannot reach it. Empty when none does.
+    QString refusal() const;
 
     // Sets the options on an allocated, not yet opened encoder; the ones it refuses are added
     // to refused as log lines.
@@ -44,12 +47,14 @@ public:
 private:
     static bool encoderTakes(const AVCodec* codec, const QByteArray& key, int mediaFlag);
     static bool muxerTakes(const AVOutputFormat* muxer, const QByteArray& key);
+    static QString fileOptionRefusal(const QByteArray& key, const QByteArray& value);
 
     QList<Option> m_video;
     QList<Option> m_audio;
     QList<Option> m_muxer;
     QByteArray m_pixelFormat;
     QStringList m_notes;
+    QString m_refusal;
 };
 
 #endif // MEDIAENCODEROPTIONS_P_H

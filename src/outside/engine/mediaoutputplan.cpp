@@ -166,6 +166,10 @@ bool MediaOutputPlan::decide(const COOutput& output, const std::vector<const Med
     options = std::make_unique<MediaEncoderOptions>(recordBytes(output.extraOptions).trimmed(),
                                                     videoEncoder, audioEncoder, muxer);
     *log << options->notes();
+    if (!options->refusal().isEmpty()) {
+        *error = options->refusal();
+        return false;
+    }
     if (videoEncoder && !decideVideo(output, *videoSource, log, error))
         return false;
     if (audioEncoder && !decideAudio(output, *audioSource, log))

@@ -94,6 +94,15 @@ void MediaOutputWriter::discard()
         QFile::remove(m_temporaryPath);
         MediaTemporaryOutput::untrack(m_temporaryPath);
     }
+    {
+        const std::lock_guard<std::mutex> lock(m_sideFilesMutex);
+        for (const QString& side : m_sideFiles) {
+            if (!m_finished)
+                QFile::remove(side);
+            MediaTemporaryOutput::untrack(side);
+        }
+        m_sideFiles.clear();
+    }
     m_temporaryPath.clear();
 }
 
@@ -147,6 +156,11 @@ int MediaOutputWriter::openLocalOutput(AVFormatContext* format, AVIOContext** io
             writer->m_refusedOutput = QString::fromUtf8(url ? url : "");
         return AVERROR(EPERM);
     }
+    if ((flags & AVIO_FLAG_WRITE) && writer && !writer->acceptSideFile(path)) {
+        if (writer->m_strayOutput.isEmpty())
+            writer->m_strayOutput = QFile::decodeName(path);
+        return AVERROR(EPERM);
+    }
     AVDictionary* local = nullptr;
     if (options)
         av_dict_copy(&local, *options, 0);
@@ -155,6 +169,34 @@ int MediaOutputWriter::openLocalOutput(AVFormatContext* format, AVIOContext** io
     const int result = avio_open2(io, fileUrl.constData(), flags, &format->interrupt_callback, &local);
     av_dict_free(&local);
     return result;
+}
+
+// A muxer writes its further files only beside the temporary output, where they are known and
+// removed with it should the conversion fail (or the process be ended).
+QString MediaOutputWriter::strayOutputError() const
+{
+    return tr("The output options name \"%1\", outside the output's folder; a muxer writes its "
+              "further files only beside the output.")
+        .arg(QDir::toNativeSeparators(m_strayOutput));
+}
+
+bool MediaOutputWriter::acceptSideFile(const QByteArray& path)
+{
+    const QFileInfo file(QFile::decodeName(path));
+    const QString absolute = QDir::cleanPath(file.absoluteFilePath());
+    if (absolute == QDir::cleanPath(m_temporaryPath))
+        return true;
+    if (QDir::cleanPath(file.absolutePath()) != QDir::cleanPath(QFileInfo(m_temporaryPath).absolutePath()))
+        return false;
+    const std::lock_guard<std::mutex> lock(m_sideFilesMutex);
+    if (std::find(m_sideFiles.begin(), m_sideFiles.end(), absolute) == m_sideFiles.end()) {
+        // Only a file made by this conversion is removed with it, never one that was there.
+        if (QFileInfo::exists(absolute))
+            return true;
+        m_sideFiles.push_back(absolute);
+        MediaTemporaryOutput::track(absolute);
+    }
+    return true;
 }
 
 void MediaOutputWriter::setBeforeHeader(HeaderHook hook)
@@ -243,8 +285,9 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
                         .arg(QString::fromUtf8(entry->key), QString::fromUtf8(entry->value)));
     av_dict_free(&muxerOptions);
     if (result < 0) {
-        *error = tr("Could not start the %1 file: %2")
-                     .arg(QString::fromUtf8(plan.muxer->name), errorText(result));
+        *error = !m_strayOutput.isEmpty() ? strayOutputError()
+                                          : tr("Could not start the %1 file: %2")
+                                                .arg(QString::fromUtf8(plan.muxer->name), errorText(result));
         return false;
     }
     m_headerWritten = true;
@@ -437,8 +480,9 @@ bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
         result = av_interleaved_write_frame(m_format, packet);
     }
     if (result < 0) {
-        *error = tr("Could not write to \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
+        *error = !m_strayOutput.isEmpty() ? strayOutputError()
+                                          : tr("Could not write to \"%1\": %2")
+                                                .arg(QDir::toNativeSeparators(m_finalPath), errorText(result));
         return false;
     }
     m_written = true;
@@ -609,6 +653,10 @@ bool MediaOutputWriter::finish(QString* error)
         *error = tr("The output options name \"%1\", which is not a local file; outputs are written "
                     "only to local files.")
                      .arg(m_refusedOutput);
+        return false;
+    }
+    if (!m_strayOutput.isEmpty()) {
+        *error = strayOutputError();
         return false;
     }
     if (m_control->isCanceled())

@@ -107,6 +107,8 @@ private:
     void runAudioEncoder();
     void stopAudioEncoder();
     void discard();
+    bool acceptSideFile(const QByteArray& path);
+    QString strayOutputError() const;
 
     MediaConvertControl* m_control = nullptr;
     QString m_finalPath;
@@ -135,6 +137,11 @@ private:
     std::vector<ExtraStream> m_extraSources;
     std::vector<AVStream*> m_extraStreams;
     QString m_refusedOutput;    // the first place a muxer asked for that is not a local file
+    QString m_strayOutput;      // the first file a muxer asked for outside the output's folder
+    // The further files the muxer has opened for writing beside the temporary output (segments,
+    // playlists): removed with it when the output is not finished.
+    std::vector<QString> m_sideFiles;
+    std::mutex m_sideFilesMutex;
 };
 
 #endif // MEDIAOUTPUTWRITER_P_H

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 #include <signal.h>
 #include <unistd.h>
@@ -52,7 +53,8 @@ QString fitted(const QString& text, int bytes)
 // ---- Removal when the process is ended by a signal ---------------------------------------
 
 constexpr int kSlots = 64;
-enum SlotState { Free = 0, Writing = 1, Ready = 2 };
+// Claimed: a lane is comparing the slot's path; the path stays as it is until the lane lets go.
+enum SlotState { Free = 0, Writing = 1, Ready = 2, Claimed = 3 };
 
 struct Slot
 {
@@ -70,7 +72,8 @@ std::atomic_bool g_handling[2];
 void removeTrackedOnSignal(int signal)
 {
     for (Slot& slot : g_slots) {
-        if (slot.state.load() == Ready)
+        const int state = slot.state.load();
+        if (state == Ready || state == Claimed)
             ::unlink(slot.path);
     }
     const int which = signal == SIGTERM ? 0 : 1;
@@ -86,6 +89,33 @@ void removeTrackedOnSignal(int signal)
     else if (previous.sa_handler != SIG_IGN)
         previous.sa_handler(signal);
     g_handling[which].store(false);
+}
+
+// Finds the slot that holds path and hands it, claimed, to release, which must free it or make
+// it ready again. A slot is claimed before its path is read: a slot that is merely seen ready
+// may be freed and refilled with another path by another lane while it is compared. A slot
+// that another lane holds claimed may be the one sought; it is looked at again once let go.
+template <typename Release>
+bool claimSlotOf(const QByteArray& path, Release release)
+{
+    for (;;) {
+        bool passedClaimed = false;
+        for (Slot& slot : g_slots) {
+            int expected = Ready;
+            if (!slot.state.compare_exchange_strong(expected, Claimed)) {
+                passedClaimed = passedClaimed || expected == Claimed;
+                continue;
+            }
+            if (std::strcmp(slot.path, path.constData()) == 0) {
+                release(slot);
+                return true;
+            }
+            slot.state.store(Ready);
+        }
+        if (!passedClaimed)
+            return false;
+        std::this_thread::yield();
+    }
 }
 
 void installHandlers()
@@ -171,15 +201,16 @@ void track(const QString& path)
 void untrack(const QString& path)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    for (Slot& slot : g_slots) {
-        int expected = Ready;
-        if (slot.state.load() == Ready && std::strcmp(slot.path, encoded.constData()) == 0
-            && slot.state.compare_exchange_strong(expected, Writing)) {
-            slot.path[0] = 0;
-            slot.state.store(Free);
-            return;
-        }
-    }
+    claimSlotOf(encoded, [](Slot& slot) {
+        slot.path[0] = 0;
+        slot.state.store(Free);
+    });
+}
+
+bool isTracked(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    return claimSlotOf(encoded, [](Slot& slot) { slot.state.store(Ready); });
 }
 
 } // namespace MediaTemporaryOutput

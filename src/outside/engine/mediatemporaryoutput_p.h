@@ -27,6 +27,8 @@ int removeLeftovers(const QString& folder);
 // installs the handler once, keeping the handler it replaces to call afterwards.
 void track(const QString& path);
 void untrack(const QString& path);
+// Whether path is registered now.
+bool isTracked(const QString& path);
 
 } // namespace MediaTemporaryOutput
 

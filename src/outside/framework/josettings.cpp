@@ -1,6 +1,7 @@
 #include "framework/josettings.h"
 
 #include "framework/jomessagebox.h"
+#include "framework/joregularfile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -90,7 +91,7 @@ QVariant JoSettings::applicationParam(const QString& key, const QVariant& def) c
         QMutexLocker lock(&m_mutex);
         if (m_unsaved.contains(key)) {
             stored = m_unsaved.value(key);
-        } else {
+        } else if (JoRegularFile::refusal(settingsFilePathLocked()).isEmpty()) {
             stored = QSettings(settingsFilePathLocked(), QSettings::IniFormat).value(key);
         }
     }
@@ -107,10 +108,23 @@ bool JoSettings::setApplicationParam(const QString& key, const QVariant& value)
         return false;
     }
     QString filePath;
+    QString refusal;
     bool written = false;
     {
         QMutexLocker lock(&m_mutex);
         filePath = settingsFilePathLocked();
+        // QSettings would read a pipe in the file's place before writing, and wait for good.
+        refusal = JoRegularFile::refusal(filePath);
+        if (!refusal.isEmpty()) {
+            m_unsaved.insert(key, value);
+        }
+    }
+    if (!refusal.isEmpty()) {
+        reportWriteFailure(filePath, refusal);
+        return false;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
         QSettings settings(filePath, QSettings::IniFormat);
         for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it) {
             settings.setValue(it.key(), it.value());
@@ -128,7 +142,7 @@ bool JoSettings::setApplicationParam(const QString& key, const QVariant& value)
         }
     }
     if (!written) {
-        reportWriteFailure(filePath);
+        reportWriteFailure(filePath, QString());
     }
     return written;
 }
@@ -216,7 +230,7 @@ QString JoSettings::settingsFilePathLocked() const
     return baseConfigDirLocked() + QLatin1Char('/') + QLatin1String(kSettingsFileName);
 }
 
-void JoSettings::reportWriteFailure(const QString& filePath)
+void JoSettings::reportWriteFailure(const QString& filePath, const QString& reason)
 {
     {
         QMutexLocker lock(&m_mutex);
@@ -228,11 +242,14 @@ void JoSettings::reportWriteFailure(const QString& filePath)
     const QString nativePath = QDir::toNativeSeparators(filePath);
     qWarning("JoSettings: cannot write \"%s\"", qUtf8Printable(nativePath));
     const QString title = tr("Settings");
-    const QString text =
-        tr("The settings could not be saved to the file \"%1\".\n"
-           "Changes made now last only until the program ends. "
-           "Please check that the folder exists and that you may write to it.")
-            .arg(nativePath);
+    const QString text = reason.isEmpty()
+        ? tr("The settings could not be saved to the file \"%1\".\n"
+             "Changes made now last only until the program ends. "
+             "Please check that the folder exists and that you may write to it.")
+              .arg(nativePath)
+        : tr("The settings could not be saved to the file \"%1\": %2\n"
+             "Changes made now last only until the program ends.")
+              .arg(nativePath, reason);
     auto show = [title, text]() {
         JoMessageBox::critical(QApplication::activeWindow(), title, text);
     };

@@ -55,7 +55,7 @@ private:
     QString baseConfigDirLocked() const;
     QString settingsFilePathLocked() const;
     QString folderFor(QStandardPaths::StandardLocation location, bool withOrganization) const;
-    void reportWriteFailure(const QString& filePath);
+    void reportWriteFailure(const QString& filePath, const QString& reason);
     static QString organizationFolder();
     static QString applicationFolder();
     static QString ensureDir(const QString& path);

@@ -4,6 +4,8 @@
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilesetfile.h"
 
+#include "framework/joplaintext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -486,7 +488,9 @@ QVariant MvProfileModel::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         return item->icon();
     case Qt::ToolTipRole:
-        return isProfile ? static_cast<const MvProfileItem*>(item)->summary() : item->name();
+        // Names and codecs come from the user's profile file: a tool tip shows them as written.
+        return JoPlainText::toolTip(isProfile ? static_cast<const MvProfileItem*>(item)->summary()
+                                              : item->name());
     case Qt::FontRole:
         if (!isProfile) {
             QFont font;
