@@ -3,11 +3,10 @@
 #include "engine/mediarotation_p.h"
 #include "engine/mediaengine.h"
 #include "engine/mediafilterbuilder.h"
+#include "engine/dvddisc_p.h"
 #include "engine/mediadiscsource_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediastreamcopy_p.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -342,15 +341,13 @@ const AVSubtitleStreamInfo* describedSubtitle(const CIInput& input, const AVStre
     return nullptr;
 }
 
-// Discs name languages in two letters; Matroska and MP4 take the three of ISO 639-2.
+// DVDs name languages in two letters; Matroska and MP4 take the three of ISO 639-2.
 QByteArray threeLetterLanguage(const QByteArray& language)
 {
     if (language.size() != 2)
         return language;
-    const QLocale::Language known = QLocale::codeToLanguage(QString::fromLatin1(language), QLocale::ISO639Part1);
-    if (known == QLocale::AnyLanguage)
-        return language;
-    return QLocale::languageToCode(known, QLocale::ISO639Part2B).toLatin1();
+    const QByteArray three = DvdDisc::threeLetterLanguage(language);
+    return three.isEmpty() ? language : three;
 }
 
 // The subtitles a part carries as tracks: those its item keeps, in file order. A disc title
