@@ -12,6 +12,8 @@
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
+#include "session/mvtasklistsaver.h"
+
 #include "profiles/mvfileinputfilter.h"
 #include "profiles/mvprofilemodel.h"
 
@@ -213,10 +215,25 @@ bool MvCliBatch::loadInput(const QString& path, QString* error)
     return m_model->appendFileQuietly(path, profile, error) != nullptr;
 }
 
-bool MvCliBatch::loadTaskList(const QString&, QString* error)
+// The rows come back as the window brings them back at start, with their own profiles and
+// edits; a row whose source is gone, or that cannot be read, is named as a failure while the
+// others convert. The file is only read.
+bool MvCliBatch::loadTaskList(const QString& path, QString* error)
 {
-    *error = tr("Task lists cannot be read yet.");
-    return false;
+    MvTaskListSaver reader(m_model);
+    reader.setFilePath(path);
+    reader.setKeepingAside(false);
+    const MvTaskListSaver::RestoreResult result = reader.restore();
+    if (result.damaged) {
+        *error = tr("The task list cannot be read: %1").arg(result.error);
+        return false;
+    }
+    const QString list = QDir::toNativeSeparators(path);
+    for (const QString& source : result.missingSources)
+        fail(list, tr("\"%1\" cannot be found or read.").arg(QDir::toNativeSeparators(source)));
+    for (const QString& row : result.damagedRows)
+        fail(list, row);
+    return true;
 }
 
 bool MvCliBatch::makeTasks()

@@ -14,7 +14,7 @@
 #include "host/mvpreviewcontroller.h"
 #include "host/mvdvdcontroller.h"
 #include "host/mvlistedfiles.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
