@@ -178,16 +178,24 @@ bool MvCliBatch::loadInput(const QString& path, QString* error)
     if (kind != MvDiscPath::Files) {
         const int title = m_options.title();
         bool titleFound = true;
+        // A title or playlist is known by the number its source path ends with
+        // ("udvd:<root>/<number>", "ubd:<disc>/<number>"); the window lists only the titles
+        // long enough to convert, in its own order.
         const MvVideoModel::DiscShaper shape = [title, &titleFound](MvDiscItem* disc) {
             if (title <= 0)
                 return;
-            if (title > disc->itemCount()) {
-                titleFound = false;
-                disc->removeAll(true);
-                return;
+            const QString ending = QStringLiteral("/%1").arg(title);
+            QString identity;
+            for (int row = 0; row < disc->itemCount() && identity.isEmpty(); ++row) {
+                const QString candidate = MvDiscRows::identity(disc->item(row));
+                if (candidate.endsWith(ending))
+                    identity = candidate;
             }
-            const QString identity = MvDiscRows::identity(disc->item(title - 1));
-            MvDiscRows::keepOnly(disc, { identity }, nullptr);
+            titleFound = !identity.isEmpty();
+            if (titleFound)
+                MvDiscRows::keepOnly(disc, { identity }, nullptr);
+            else
+                disc->removeAll(true);
         };
         const bool loaded = kind == MvDiscPath::Dvd
                                 ? m_model->loadDVDQuietly(path, kDvdTitleMode, profile, shape, error)
