@@ -105,16 +105,17 @@ int MvCliBatch::prepare()
     m_model->setFileInputFilter(m_filter);
 
     // Task lists take part in the shares as inputs of their own.
+    QStringList taskLists;
     for (const QString& list : m_options.taskLists())
-        inputs.append(QFileInfo(list).absoluteFilePath());
+        taskLists.append(QFileInfo(list).absoluteFilePath());
+    inputs += taskLists;
     std::sort(inputs.begin(), inputs.end());
+    inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
     inputs = shareOf(inputs, m_options.shard(), m_options.shardCount());
     for (const QString& path : std::as_const(inputs)) {
         QString error;
-        const bool loaded = m_options.taskLists().contains(path)
-                                || m_options.taskLists().contains(QDir::cleanPath(path))
-                            ? loadTaskList(path, &error)
-                            : loadInput(path, &error);
+        const bool loaded = taskLists.contains(path) ? loadTaskList(path, &error)
+                                                     : loadInput(path, &error);
         if (!loaded)
             fail(QDir::toNativeSeparators(path), error);
     }

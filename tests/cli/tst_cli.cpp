@@ -56,9 +56,10 @@ void startProgram(QProcess& process, const QStringList& arguments)
     process.start(QStringLiteral(MV_CONVERT_PROGRAM), arguments);
 }
 
-Run run(const QStringList& arguments)
+Run run(const QStringList& arguments, const QString& workingDir = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingDir);
     startProgram(process, arguments);
     Run result;
     if (!process.waitForFinished(120000)) {
@@ -251,7 +252,9 @@ void TstCli::convertsTaskList()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     // The list's own profile (sound only) wins over the command line's.
-    const Run result = run({ "-p", kVideoProfile, "-o", outputDir(), "--task-list", listPath });
+    // Named relative to the program's working folder, as typed in a shell.
+    const Run result = run({ "-p", kVideoProfile, "-o", outputDir(), "--task-list", "tasks.json" },
+                           m_dir->path());
     QVERIFY2(result.status == 1, qPrintable(result.said()));
     QVERIFY2(result.said().contains("gone.mp4"), qPrintable(result.said()));
     QCOMPARE(filesIn(outputDir()), QStringList{ "kept.m4a" });
