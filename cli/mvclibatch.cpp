@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -111,13 +112,27 @@ int MvCliBatch::prepare()
     inputs += taskLists;
     std::sort(inputs.begin(), inputs.end());
     inputs.erase(std::unique(inputs.begin(), inputs.end()), inputs.end());
-    inputs = shareOf(inputs, m_options.shard(), m_options.shardCount());
+    // Every run reads every input, so that each names its outputs as one run over the whole
+    // list would (two "clip.mp4" of different folders give clip.mp4 and clip(1).mp4 whatever
+    // their shares), and converts only the rows of its own share's inputs.
+    const QStringList shared = shareOf(inputs, m_options.shard(), m_options.shardCount());
+    const QSet<QString> share(shared.cbegin(), shared.cend());
     for (const QString& path : std::as_const(inputs)) {
-        QString error;
-        const bool loaded = taskLists.contains(path) ? loadTaskList(path, &error)
-                                                     : loadInput(path, &error);
-        if (!loaded)
-            fail(QDir::toNativeSeparators(path), error);
+        const bool mine = share.contains(path);
+        const int before = m_model->rowCount();
+        QStringList problems;
+        if (taskLists.contains(path))
+            loadTaskList(path, &problems);
+        else
+            loadInput(path, &problems);
+        if (mine) {
+            for (const QString& problem : std::as_const(problems))
+                fail(QDir::toNativeSeparators(path), problem);
+        }
+        const int after = m_model->rowCount();
+        m_rowInShare.resize(after);
+        for (int row = before; row < after; ++row)
+            m_rowInShare[row] = mine;
     }
     if (!makeTasks())
         return 1;
@@ -172,7 +187,14 @@ QStringList MvCliBatch::shareOf(const QStringList& inputs, int shard, int count)
     return share;
 }
 
-bool MvCliBatch::loadInput(const QString& path, QString* error)
+void MvCliBatch::loadInput(const QString& path, QStringList* problems)
+{
+    QString reason;
+    if (!readInput(path, &reason))
+        problems->append(reason.isEmpty() ? tr("It cannot be read.") : reason);
+}
+
+bool MvCliBatch::readInput(const QString& path, QString* error)
 {
     const QModelIndex profile = m_profiles->indexOfProfile(m_options.profile());
     const MvDiscPath::Kind kind = MvDiscPath::kindOf(path);
@@ -227,22 +249,19 @@ bool MvCliBatch::loadInput(const QString& path, QString* error)
 // The rows come back as the window brings them back at start, with their own profiles and
 // edits; a row whose source is gone, or that cannot be read, is named as a failure while the
 // others convert. The file is only read.
-bool MvCliBatch::loadTaskList(const QString& path, QString* error)
+void MvCliBatch::loadTaskList(const QString& path, QStringList* problems)
 {
     MvTaskListSaver reader(m_model);
     reader.setFilePath(path);
     reader.setKeepingAside(false);
     const MvTaskListSaver::RestoreResult result = reader.restore();
     if (result.damaged) {
-        *error = tr("The task list cannot be read: %1").arg(result.error);
-        return false;
+        problems->append(tr("The task list cannot be read: %1").arg(result.error));
+        return;
     }
-    const QString list = QDir::toNativeSeparators(path);
     for (const QString& source : result.missingSources)
-        fail(list, tr("\"%1\" cannot be found or read.").arg(QDir::toNativeSeparators(source)));
-    for (const QString& row : result.damagedRows)
-        fail(list, row);
-    return true;
+        problems->append(tr("\"%1\" cannot be found or read.").arg(QDir::toNativeSeparators(source)));
+    *problems += result.damagedRows;
 }
 
 bool MvCliBatch::makeTasks()
@@ -257,6 +276,11 @@ bool MvCliBatch::makeTasks()
         return false;
     }
     for (const QModelIndex& index : std::as_const(list)) {
+        QModelIndex top = index;
+        while (top.parent().isValid())
+            top = top.parent();
+        if (!m_rowInShare.value(top.row(), false))
+            continue;
         MvVideoModelItem* item = itemOf(index);
         const int inputs = item ? item->inputList(nullptr, 0) : 0;
         if (inputs <= 0)

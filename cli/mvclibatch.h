@@ -9,6 +9,7 @@
 #include <QPersistentModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -65,8 +66,10 @@ private:
     };
 
     static void walkFolder(const QString& folder, QStringList& chain, QStringList& files);
-    bool loadInput(const QString& path, QString* error);
-    bool loadTaskList(const QString& path, QString* error);
+    // Reads the input into the model; problems gets the reason of everything that could not be.
+    void loadInput(const QString& path, QStringList* problems);
+    bool readInput(const QString& path, QString* error);
+    void loadTaskList(const QString& path, QStringList* problems);
     bool makeTasks();
     void startTasks();
     bool hasRoomFor(const Task& task) const;
@@ -82,6 +85,8 @@ private:
     MvFileInputFilter* m_filter = nullptr;
     MvVideoModel* m_model = nullptr;
     QList<Task> m_tasks;
+    // Whether each top-level row of the model came from an input of this run's share.
+    QVector<bool> m_rowInShare;
     int m_next = 0;
     int m_running = 0;
     int m_failed = 0;

@@ -343,16 +343,16 @@ void TstCli::keepsExistingOutputs()
     QCOMPARE(MediaFacts::read(outputDir() + "/same.mp4").streamCount("video"), 1);
 }
 
+// Two folders hold files of the same names: each run names the outputs as a run over all the
+// inputs would, so that the shares never write the same file.
 void TstCli::shardsSplitTheInputs()
 {
-    QStringList all;
     for (int n = 0; n < 5; ++n) {
-        const QString name = QStringLiteral("part%1.mp4").arg(n);
-        QVERIFY(!copyInto(clip(n % 2 ? "cli_a.mp4" : "cli_b.mp4"), inputDir(), name).isEmpty());
-        all.append(name);
+        const QString folder = inputDir() + (n < 3 ? "/a" : "/b");
+        const QString name = QStringLiteral("part%1.mp4").arg(n % 3);
+        QVERIFY(!copyInto(clip(n % 2 ? "cli_a.mp4" : "cli_b.mp4"), folder, name).isEmpty());
     }
     QStringList seen;
-    QSet<QString> unique;
     for (int shard = 1; shard <= 2; ++shard) {
         const Run result = run({ "--json", "-p", kVideoProfile, "-o", outputDir(), "--shard",
                                  QStringLiteral("%1/2").arg(shard), inputDir() });
@@ -362,12 +362,11 @@ void TstCli::shardsSplitTheInputs()
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(outputs.size() == 2 || outputs.size() == 3, qPrintable(outputs.join(", ")));
         seen += outputs;
-        unique += QSet<QString>(outputs.cbegin(), outputs.cend());
     }
     seen.sort();
-    QCOMPARE(seen, all);
-    QCOMPARE(unique.size(), all.size());
-    QCOMPARE(filesIn(outputDir()), all);
+    const QStringList written = filesIn(outputDir());
+    QCOMPARE(seen, written);
+    QCOMPARE(QSet<QString>(written.cbegin(), written.cend()).size(), 5);
 }
 
 void TstCli::interruptLeavesNoOutput()
