@@ -145,6 +145,9 @@ private slots:
     void badArguments();
     void keepsExistingOutputs();
     void shardsSplitTheInputs();
+    void jobsConvertSideBySide_data();
+    void jobsConvertSideBySide();
+    void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
     void jsonLinesParse();
 
@@ -369,8 +372,49 @@ void TstCli::shardsSplitTheInputs()
     QCOMPARE(QSet<QString>(written.cbegin(), written.cend()).size(), 5);
 }
 
+void TstCli::jobsConvertSideBySide_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("mostAtOnce");
+    QTest::newRow("one at a time") << 1 << 1;
+    QTest::newRow("three at once") << 3 << 3;
+}
+
+// How many tasks had started and not yet ended at any one time, from the JSON lines.
+void TstCli::jobsConvertSideBySide()
+{
+    QFETCH(int, jobs);
+    QFETCH(int, mostAtOnce);
+    for (int n = 0; n < 3; ++n)
+        QVERIFY(!copyInto(clip("cli_a.mp4"), inputDir(), QStringLiteral("j%1.mp4").arg(n)).isEmpty());
+    const Run result = run({ "--json", "--jobs", QString::number(jobs), "-p", kVideoProfile, "-o",
+                             outputDir(), inputDir() });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    QString problem;
+    int running = 0;
+    int most = 0;
+    for (const QJsonObject& line : jsonLines(result.out, &problem)) {
+        const QString event = line.value(QLatin1String("event")).toString();
+        if (event == QLatin1String("start"))
+            most = std::max(most, ++running);
+        else if (event == QLatin1String("done"))
+            --running;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(most, mostAtOnce);
+    QCOMPARE(filesIn(outputDir()).size(), 3);
+}
+
+void TstCli::interruptLeavesNoOutput_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
 void TstCli::interruptLeavesNoOutput()
 {
+    QFETCH(int, signalNumber);
     const QString input = copyInto(
         TestMedia::make("cli_long.mp4",
                         { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=60", "-c:v",
@@ -389,7 +433,7 @@ void TstCli::interruptLeavesNoOutput()
     }
     QVERIFY2(underWay, out.constData());
     QVERIFY(!out.contains("\"event\":\"done\""));
-    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QCOMPARE(::kill(pid_t(process.processId()), signalNumber), 0);
     QVERIFY(process.waitForFinished(60000));
     QVERIFY(process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0);
     // Neither the output nor its unfinished temporary file.
