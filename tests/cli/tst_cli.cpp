@@ -1,4 +1,5 @@
 #include "cuefixtures.h"
+#include "bluraytestdisc.h"
 #include "dvdfixtures.h"
 
 #include "support/mediafacts.h"
@@ -139,6 +140,7 @@ private slots:
     void convertsFolder();
     void convertsCueSheet();
     void convertsDvdTitle();
+    void convertsBluRayPlaylist();
     void convertsTaskList();
     void corruptInputFailsNamedWhileOthersConvert();
     void badArguments_data();
@@ -225,6 +227,21 @@ void TstCli::convertsDvdTitle()
     QCOMPARE(missing.status, 1);
     QVERIFY2(missing.said().contains("title 3"), qPrintable(missing.said()));
     QCOMPARE(filesIn(outputDir()).size(), 1);
+}
+
+void TstCli::convertsBluRayPlaylist()
+{
+    const QString disc = m_dir->path() + "/disc";
+    QVERIFY(QDir().mkpath(disc));
+    QString error;
+    QVERIFY2(BluRayTestDisc::write(disc, &error), qPrintable(error));
+    // Playlist 10 of 12 s, which the disc lists after its longer playlist 800.
+    const Run result = run({ "-p", kVideoProfile, "-o", outputDir(), "--title", "10", disc });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    const QStringList outputs = filesIn(outputDir());
+    QVERIFY2(outputs.size() == 1, qPrintable(outputs.join(", ")));
+    const MediaFacts facts = MediaFacts::read(outputDir() + QLatin1Char('/') + outputs.first());
+    QVERIFY2(qAbs(facts.duration() - 12.0) < 0.3, qPrintable(QString::number(facts.duration())));
 }
 
 // The list is written by the window's own saver, from a model as the window holds it; one of
