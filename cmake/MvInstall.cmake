@@ -11,11 +11,12 @@ set(MV_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 file(RELATIVE_PATH mv_bin_to_lib
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${MV_INSTALL_LIBDIR})
 set(mv_shared_libraries joframework jocontrols mvprofiles mvengine mvvideoeditor)
-set_target_properties(mvconverter PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
+set_target_properties(mvconverter mvconvert PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
 # The libraries find each other in their own folder.
 set_target_properties(${mv_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS mvconverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mvconverter mvconvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/cli/mvconvert.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(TARGETS ${mv_shared_libraries}
   LIBRARY DESTINATION ${MV_INSTALL_LIBDIR} NAMELINK_SKIP)
 install(FILES ${CMAKE_SOURCE_DIR}/host/product.ini DESTINATION ${MV_INSTALL_DATADIR})

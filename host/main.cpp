@@ -2,7 +2,7 @@
 #include "host/mvlanguage.h"
 #include "host/mvleftovercleaner.h"
 #include "host/mvsingleinstance.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "profiles/mvprofilemodel.h"
 

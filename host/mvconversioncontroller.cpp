@@ -3,6 +3,7 @@
 #include "host/mvconversionlane.h"
 
 #include "preview/mvvideoconverter.h"
+#include "model/mvconverttask.h"
 #include "model/mvinputrecord.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -19,15 +20,7 @@
 
 namespace {
 
-// Past these, tasks beside each other stop paying: their frames crowd the memory and each
-// encoder already keeps several cores busy on its own.
-constexpr qint64 kSmallPixels = 640 * 480;
-constexpr qint64 kSdPixels = 720 * 576;
-constexpr qint64 kHdPixels = 1280 * 720;
-constexpr qint64 kFullHdPixels = 1920 * 1088;
-// A merge opens its inputs one after the other and holds the output longer than any file.
-constexpr int kManyInputs = 3;
-constexpr int kMostLanes = 16;
+const int kMostLanes = MvConvertTask::mostLanes;
 
 QString outputPathOf(const COOutput* output)
 {
@@ -189,20 +182,7 @@ int MvConversionController::coreCount() const
 
 int MvConversionController::automaticLanes(int cores, qint64 pixels, int inputCount)
 {
-    if (inputCount >= kManyInputs || pixels > kFullHdPixels)
-        return 1;
-    // Small frames keep an encoder's threads waiting on each other: a task per core, each
-    // with one thread, uses the cores best. Sound alone is as light.
-    int lanes = 1;
-    if (pixels <= kSmallPixels)
-        lanes = cores;
-    else if (pixels <= kSdPixels)
-        lanes = cores / 2;
-    else if (pixels <= kHdPixels)
-        lanes = cores / 4;
-    else
-        lanes = cores / 8;
-    return std::clamp(lanes, 1, kMostLanes);
+    return MvConvertTask::automaticLanes(cores, pixels, inputCount);
 }
 
 void MvConversionController::setConverterFactory(ConverterFactory factory)
@@ -746,13 +726,7 @@ void MvConversionController::measure(Task& task)
     for (const CIInput& input : inputs)
         task.length += MvInputRecord::shownLength(input);
     task.inputCount = count;
-    const COOutput* output = item->output(task.output, true);
-    const AVFileMediaInfo& source = inputs.front().mediaInfo;
-    if (!output || output->audioOnly == 1 || !source.hasVideo)
-        return;
-    const qint64 width = output->width > 0 ? output->width : source.width;
-    const qint64 height = output->height > 0 ? output->height : source.height;
-    task.pixels = std::max<qint64>(1, width * height);
+    task.pixels = MvConvertTask::outputPixels(item, task.output);
 }
 
 void MvConversionController::scheduleNextTasks()

@@ -1,6 +1,7 @@
 #include "host/mvconversionlane.h"
 
 #include "preview/mvvideoconverter.h"
+#include "model/mvconverttask.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -134,11 +135,11 @@ bool MvConversionLane::startOnEngine(MvVideoModelItem* item, int output, int thr
     std::vector<CIInput> inputs;
     const COOutput* record = nullptr;
     QString reason;
-    if (!MvVideoConverter::takeItemTask(item, output, inputs, record, reason)) {
+    if (!MvConvertTask::takeItemTask(item, output, inputs, record, reason)) {
         failLater(reason);
         return true;
     }
-    m_length = MvVideoConverter::taskLength(inputs.data(), int(inputs.size()));
+    m_length = MvConvertTask::taskLength(inputs.data(), int(inputs.size()));
     MediaConverter* converter = m_factory ? m_factory() : nullptr;
     if (!converter)
         converter = new MediaConverter;
@@ -156,7 +157,7 @@ bool MvConversionLane::startOnEngine(MvVideoModelItem* item, int output, int thr
         failLater(tr("The converter could not be prepared for \"%1\".").arg(item->name()));
         return true;
     }
-    if (!MvVideoConverter::addAndStart(converter, record, inputs, item->name(), reason)) {
+    if (!MvConvertTask::addAndStart(converter, record, inputs, item->name(), reason)) {
         releaseConverter();
         failLater(reason);
     }

@@ -14,7 +14,6 @@
 #include "host/mvpreviewcontroller.h"
 #include "host/mvdvdcontroller.h"
 #include "host/mvlistedfiles.h"
-#include "host/mvtasklistsaver.h"
 #include "host/mvdesktopnotifier.h"
 #include "host/mvsleepinhibitor.h"
 #include "host/mvwhendone.h"

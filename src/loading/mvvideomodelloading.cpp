@@ -291,6 +291,20 @@ void MvVideoModel::onLoadedCUEFile(MvCUEItem* pCUEItem, QString)
     m_addFileProcessingDlg->setValue(m_loadRequest->succeeded + m_loadRequest->failed);
 }
 
+MvVideoModelItem* MvVideoModel::appendFileQuietly(const QString& path,
+                                                  const QModelIndex& profileIndex, QString* error,
+                                                  bool audioRequired)
+{
+    auto* item = new MvVideoItem(this);
+    item->setParentItem(m_root);
+    if (!item->loadFromFile(path, *error, audioRequired, profileIndex)) {
+        delete item;
+        return nullptr;
+    }
+    m_root->insertChildItem(item, -1);
+    return item;
+}
+
 MvCUEItem* MvVideoModel::loadCUESheetQuietly(const QString& path, const QModelIndex& profileIndex,
                                               QString* error)
 {
@@ -466,17 +480,13 @@ bool MvVideoModel::loadSingleVideoFile(MvAddFileProcessingDlg* dialog, const QSt
             dialog->setResultText(tr("Failed"));
         return false;
     }
-    auto* item = new MvVideoItem(this);
-    item->setParentItem(m_root);
     const QModelIndex profileIndex =
         m_profileModel ? m_profileModel->defaultIndex() : QModelIndex();
-    if (!item->loadFromFile(path, error, audioRequired, profileIndex)) {
-        delete item;
+    if (!appendFileQuietly(path, profileIndex, &error, audioRequired)) {
         if (dialog)
             dialog->setResultText(tr("Failed"));
         return false;
     }
-    m_root->insertChildItem(item, -1);
     if (dialog)
         dialog->setResultText(tr("Succeeded"));
     return true;

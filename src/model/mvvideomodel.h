@@ -229,6 +229,10 @@ public:
                         const DiscShaper& shape, QString* error);
     bool loadBDQuietly(const QString& discPath, int mode, const QModelIndex& profileIndex,
                        const DiscShaper& shape, QString* error);
+    // One media file read into the list at its end, as a row added by hand would be; null
+    // with the reason in error (loading/mvvideomodelloading.cpp).
+    MvVideoModelItem* appendFileQuietly(const QString& path, const QModelIndex& profileIndex,
+                                        QString* error, bool audioRequired = false);
     // The sheet's tree as adding the sheet builds it, not yet in the list; null with the
     // reason in error (loading/mvvideomodelloading.cpp).
     MvCUEItem* loadCUESheetQuietly(const QString& path, const QModelIndex& profileIndex,

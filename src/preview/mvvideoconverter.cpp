@@ -1,7 +1,7 @@
 #include "preview/mvvideoconverter.h"
 #include "ui_mvvideoconverter.h"
 
-#include "model/mvinputrecord.h"
+#include "model/mvconverttask.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -156,10 +156,10 @@ bool MvVideoConverter::startTask(QString& reason)
     }
     std::vector<CIInput> inputs;
     const COOutput* output = nullptr;
-    if (!takeItemTask(item, m_outputIndex, inputs, output, reason))
+    if (!MvConvertTask::takeItemTask(item, m_outputIndex, inputs, output, reason))
         return false;
     m_convertStart = 0;
-    m_convertLength = taskLength(inputs.data(), int(inputs.size()));
+    m_convertLength = MvConvertTask::taskLength(inputs.data(), int(inputs.size()));
 
     m_converter = createConverter();
     prepareViewer(inputs.front(), *output);
@@ -168,38 +168,7 @@ bool MvVideoConverter::startTask(QString& reason)
         reason = tr("The converter could not be prepared for \"%1\".").arg(item->name());
         return false;
     }
-    return addAndStart(m_converter, output, inputs, item->name(), reason);
-}
-
-bool MvVideoConverter::takeItemTask(MvVideoModelItem* item, int outputIndex,
-                                    std::vector<CIInput>& inputs, const COOutput*& output,
-                                    QString& reason)
-{
-    const int count = item->inputList(nullptr, 0);
-    inputs.assign(std::size_t(count > 0 ? count : 0), CIInput());
-    if (count > 0)
-        item->inputList(inputs.data(), count);
-    output = item->output(outputIndex, true);
-    if (count <= 0 || !output) {
-        reason = tr("\"%1\" has nothing to convert.").arg(item->name());
-        return false;
-    }
-    return true;
-}
-
-bool MvVideoConverter::addAndStart(MediaConverter* converter, const COOutput* output,
-                                   const std::vector<CIInput>& inputs, const QString& name,
-                                   QString& reason)
-{
-    // The engine copies the records: the array may go once the task is added.
-    const int count = int(inputs.size());
-    const bool added = count == 1 ? converter->AddTask(output, inputs.data())
-                                  : converter->AddMergeTask(output, count, inputs.data());
-    if (!added || !converter->Start()) {
-        reason = tr("The conversion of \"%1\" could not be started.").arg(name);
-        return false;
-    }
-    return true;
+    return MvConvertTask::addAndStart(m_converter, output, inputs, item->name(), reason);
 }
 
 MediaConverter* MvVideoConverter::createConverter()
@@ -283,15 +252,6 @@ void MvVideoConverter::finishTask(bool error, bool canceled)
                                       : MvVideoModelItem::State_Finish);
     m_convertFinish += m_convertLength;
     emit convertStopped(error, canceled);
-}
-
-int MvVideoConverter::taskLength(const CIInput* inputs, int count)
-{
-    double seconds = 0.0;
-    for (int i = 0; i < count; ++i)
-        seconds += MvInputRecord::shownLength(inputs[i]);
-    const int whole = int(seconds);
-    return whole == 0 && seconds > 0.0 ? 1 : whole;
 }
 
 // ---- Controls -----------------------------------------------------------------------------

@@ -53,16 +53,6 @@ public:
     // The viewer flags of a 3D output type: whether it is 3D, top and bottom, half size.
     static void getOutput3DScreenInfo(int mode, bool& is3D, bool& isTopBottom, bool& isHalf);
 
-    // The steps of a start that a converter of the host's own shares with this panel: the
-    // item's input records and its checked output (false with the reason when there is
-    // nothing to convert), and handing them to an initialised engine converter.
-    static bool takeItemTask(MvVideoModelItem* item, int outputIndex, std::vector<CIInput>& inputs,
-                             const COOutput*& output, QString& reason);
-    static bool addAndStart(MediaConverter* converter, const COOutput* output,
-                            const std::vector<CIInput>& inputs, const QString& name, QString& reason);
-    // Whole seconds the inputs last (at least 1 when they last anything).
-    static int taskLength(const CIInput* inputs, int count);
-
     // Between onConvert() and the convertStopped that ends the task.
     bool isConverting() const;
     // An empty factory makes plain engine converters again.

@@ -5,7 +5,7 @@
 #include "tasklistfixture.h"
 
 #include "host/mvconverterwindow.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "framework/joresourcemgr.h"
 #include "framework/josettings.h"

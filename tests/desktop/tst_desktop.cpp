@@ -117,6 +117,20 @@ void TstDesktop::installedProgramRunsFromPrefix()
     QVERIFY2(!run.waitForFinished(3000), run.readAllStandardError().constData());
     run.terminate();
     QVERIFY(run.waitForFinished(10000));
+
+    // The converter without a window beside it, with its manual page: it finds its libraries
+    // and the profiles from where it is, without any display.
+    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/mvconvert.1")));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess convert;
+    convert.setProcessEnvironment(env);
+    convert.start(prefix + QStringLiteral("/bin/mvconvert"), { QStringLiteral("--list-profiles") });
+    QVERIFY(convert.waitForFinished(30000));
+    const QString profiles = QString::fromUtf8(convert.readAllStandardOutput());
+    QVERIFY2(convert.exitCode() == 0 && profiles.contains(QStringLiteral("MP4")),
+             qPrintable(profiles + QString::fromUtf8(convert.readAllStandardError())));
 }
 
 void TstDesktop::validators_data()

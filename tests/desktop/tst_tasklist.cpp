@@ -9,7 +9,7 @@
 #include "host/mvbluraycontroller.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvdvdcontroller.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "loading/mvcueitem.h"
 #include "loading/mvcuemediaitem.h"

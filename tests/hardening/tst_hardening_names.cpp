@@ -4,7 +4,7 @@
 #include "editorfixtures.h"
 
 #include "host/mvconverterwindow.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "editing/mvvideoeditorex.h"
 #include "model/mvvideoitem.h"

@@ -7,7 +7,7 @@
 #include "engine/mediarecords.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvsubtitlecontroller.h"
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"

@@ -1,6 +1,8 @@
 #ifndef MVTASKLISTSAVER_H
 #define MVTASKLISTSAVER_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QModelIndex>
@@ -25,7 +27,7 @@ struct CIInput;
 // check states go into a versioned JSON file, written atomically shortly after every change, so
 // that a killed program loses at most the last moments of work. Discs and sheets are read again
 // at start through the model's quiet loaders, and the saved rows' state goes on the rows read.
-class MvTaskListSaver : public QObject
+class MVVIDEOEDITOR_EXPORT MvTaskListSaver : public QObject
 {
     Q_OBJECT
 
@@ -57,6 +59,8 @@ public:
     void setFilePath(const QString& path);
     // How long after a change the list is written.
     void setSaveDelay(int milliseconds);
+    // Off: a file that cannot be read is left where it is, for a reader that does not own it.
+    void setKeepingAside(bool keep);
 
     // Reads the saved list into the model, says why when it cannot, then writes the list after
     // every change. A damaged or unknown file is moved aside, never overwritten; a row that
@@ -125,6 +129,7 @@ private:
     bool m_following = false;
     bool m_restoring = false;
     bool m_blocked = false;
+    bool m_keepingAside = true;
     QJsonArray m_keptRows;
     mutable QSet<QString> m_reportedKinds;
 };

@@ -1,4 +1,4 @@
-#include "host/mvtasklistsaver.h"
+#include "session/mvtasklistsaver.h"
 
 #include "loading/mvcueitem.h"
 #include "loading/mvcuemediaitem.h"
@@ -160,6 +160,11 @@ void MvTaskListSaver::setFilePath(const QString& path)
 void MvTaskListSaver::setSaveDelay(int milliseconds)
 {
     m_saveTimer.setInterval(qMax(0, milliseconds));
+}
+
+void MvTaskListSaver::setKeepingAside(bool keep)
+{
+    m_keepingAside = keep;
 }
 
 bool MvTaskListSaver::isFollowing() const
@@ -1098,6 +1103,8 @@ QModelIndex MvTaskListSaver::profileIndex(const QString& name) const
 // replaces it and the person can still look at it.
 QString MvTaskListSaver::keepAside(const QString& why, bool copy)
 {
+    if (!m_keepingAside)
+        return QString();
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = m_filePath + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFile::exists(aside); ++n)
