@@ -17,6 +17,7 @@
 #include "host/mvdesktopnotifier.h"
 #include "host/mvsleepinhibitor.h"
 #include "host/mvwhendone.h"
+#include "session/mvtasklistsaver.h"
 
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
