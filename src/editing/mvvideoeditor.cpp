@@ -2,6 +2,7 @@
 
 #include "ui_mvvideoeditor.h"
 
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvrectspinbinding.h"
@@ -14,7 +15,6 @@
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QEvent>
@@ -29,8 +29,6 @@
 namespace {
 
 using Item = MvVideoModelItem;
-
-const QSize kMinimumCrop(32, 24);
 
 int shownVolume(int recordVolume)
 {
@@ -87,9 +85,11 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
-    m_cropSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
-        ui->wdgOrgVideo, &m_cropViewerSwitch, true);
+    m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, ui->chkKeepAspectRatio,
+                                  ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
+                                  ui->wdgOrgVideo },
+                                QSize(32, 24), [this] { return m_previewer; }, this);
     m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
         ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
         ui->spinWatermarkHeight, ui->wdgOutVideo, &m_watermarkGuard, false);
@@ -186,23 +186,6 @@ void MvVideoEditor::connectControls()
     connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
             &MvVideoEditor::on_trimLengthChanged);
 
-    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropLeftChanged);
-    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropTopChanged);
-    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropWidthChanged);
-    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropHeightChanged);
-    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditor::on_cropChanged);
-    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
-            &MvVideoEditor::onKeepAspectRatioStateChanged);
-    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditor::onAspectRatioModeCurrentIndexChanged);
-    connect(ui->wdgOrgVideo, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditor::onOrgVideoFocusRectChanged);
-    connect(ui->btnCropDetect, &QPushButton::clicked, this, &MvVideoEditor::onCropDetectClicked);
     connect(ui->wdgOutVideo, &JoVideoOperationViewer::focusRectChanged, this,
             &MvVideoEditor::onOutVideoFocusRectChanged);
 
@@ -234,26 +217,7 @@ void MvVideoEditor::connectControls()
 
 void MvVideoEditor::retranslateUi()
 {
-    const bool loading = m_loading;
-    m_loading = true;
-    const QVariant zoom = ui->cmbZoomMode->currentData();
-    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
-    ui->cmbZoomMode->clear();
-    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
-    ui->cmbZoomMode->addItem(tr("Medium"), 5);
-    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
-    ui->cmbZoomMode->addItem(tr("Full"), 0);
-    ui->cmbAspectRatioMode->clear();
-    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
-    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
-    // A language change must not change what is chosen.
-    if (zoom.isValid())
-        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
-    if (aspect.isValid())
-        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
-    m_loading = loading;
+    m_cropPage->fillComboBoxes();
     if (hasRecord()) {
         UpdateTrimRange();
         UpdatePlayPos(ui->trimSeekingBar->value(), durationSeconds());
@@ -334,12 +298,13 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     onPreviewStopped(false);
 
     m_item = item;
+    m_cropPage->setRecord(m_input.get());
     m_model = model;
     m_output = output;
     std::memcpy(m_input.get(), record, sizeof(CIInput));
     if (m_input->trimLength < 0.5)
         m_input->trimLength = m_input->mediaInfo.duration;
-    m_cropHelper = *crop;
+    m_cropPage->helper() = *crop;
     m_watermarkHelper.enabled = mark->enabled;
     m_watermarkHelper.textMode = mark->textMode;
     m_watermarkHelper.text = mark->text;
@@ -363,7 +328,7 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     m_loading = true;
     loadEffectControls();
     loadTrimControls();
-    loadCropControls();
+    m_cropPage->refresh();
     loadWatermarkControls();
     m_loading = false;
     updateVideoPages();
@@ -419,23 +384,6 @@ void MvVideoEditor::loadTrimControls()
     ui->tmTrimEnd->setTime(timeOf(trimStartMs() + trimLengthMs()));
     ui->tmTrimLength->setTime(timeOf(trimLengthMs()));
     UpdateTrimRange();
-}
-
-void MvVideoEditor::loadCropControls()
-{
-    ui->chkKeepAspectRatio->setChecked(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setEnabled(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setCurrentIndex(
-        qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
-    ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
-    m_cropViewerSwitch = false;
-    MvEditGeometry::setCropRanges(ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
-                                  ui->spinCropHeight, sourceFrame(), kMinimumCrop);
-    ui->spinCropLeft->setValue(m_input->crop.left);
-    ui->spinCropWidth->setValue(m_input->crop.width);
-    ui->spinCropTop->setValue(m_input->crop.top);
-    ui->spinCropHeight->setValue(m_input->crop.height);
-    m_cropViewerSwitch = true;
 }
 
 void MvVideoEditor::loadWatermarkControls()
@@ -494,8 +442,8 @@ void MvVideoEditor::updateVideoPages()
     MvEditPreview::setupViewer(source, source->calcVideoHint(frame, num, den), 0, frame, num, den,
                                MvEditGeometry::focusRect(record.crop.left, record.crop.top,
                                                          record.crop.width, record.crop.height),
-                               kMinimumCrop);
-    onProcKeepAspectRatio(true);
+                               m_cropPage->minimum());
+    m_cropPage->applyKeepAspectRatio(true);
     QSize outFrame = frame;
     int outNum = num;
     int outDen = den;
@@ -510,7 +458,7 @@ void MvVideoEditor::updateVideoPages()
                                                          record.waterMark.top,
                                                          record.waterMark.width,
                                                          record.waterMark.height),
-                               kMinimumCrop);
+                               m_cropPage->minimum());
     source->setShowStaticPicture(false, QString());
     output->setShowStaticPicture(false, QString());
     source->setShowFocusZone(true);
@@ -564,8 +512,8 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
 
     std::memcpy(record, m_input.get(), sizeof(CIInput));
     record->waterMark.file = nullptr;
-    crop->keepAspectRatio = m_cropHelper.keepAspectRatio;
-    crop->aspectRatioMode = m_cropHelper.aspectRatioMode;
+    crop->keepAspectRatio = m_cropPage->helper().keepAspectRatio;
+    crop->aspectRatioMode = m_cropPage->helper().aspectRatioMode;
 
     mark->enabled = m_watermarkHelper.enabled;
     mark->textMode = m_watermarkHelper.textMode;
@@ -621,8 +569,9 @@ bool MvVideoEditor::isParamsChanged()
         || item.crop.width != work.crop.width || item.crop.height != work.crop.height
         || item.zoomMode != work.zoomMode)
         return true;
-    if (crop->keepAspectRatio != m_cropHelper.keepAspectRatio
-        || (m_cropHelper.keepAspectRatio && crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+    const MvCropHelper& working = m_cropPage->helper();
+    if (crop->keepAspectRatio != working.keepAspectRatio
+        || (working.keepAspectRatio && crop->aspectRatioMode != working.aspectRatioMode))
         return true;
     if (!sameDouble(item.effect.brightness, work.effect.brightness)
         || !sameDouble(item.effect.contrast, work.effect.contrast)
@@ -649,7 +598,7 @@ void MvVideoEditor::resetAll()
 {
     on_effectReset();
     on_trimReset();
-    on_cropReset();
+    m_cropPage->reset();
     on_watermarkReset();
 }
 
@@ -661,7 +610,7 @@ void MvVideoEditor::resetCurrentPage()
     else if (shown == ui->pageTrim)
         on_trimReset();
     else if (shown == ui->pageCrop)
-        on_cropReset();
+        m_cropPage->reset();
     else if (shown == ui->pageWatermark)
         on_watermarkReset();
 }
@@ -678,7 +627,7 @@ const CIInput* MvVideoEditor::workingInput() const
 
 const MvCropHelper& MvVideoEditor::workingCropHelper() const
 {
-    return m_cropHelper;
+    return m_cropPage->helper();
 }
 
 const MvWatermarkHelper& MvVideoEditor::workingWatermarkHelper() const
@@ -869,155 +818,6 @@ void MvVideoEditor::on_trimReset()
     ui->tmTrimEnd->setTime(timeOf(duration));
     ui->tmTrimLength->setTime(timeOf(duration));
     UpdateTrimRange();
-}
-
-// ---- Crop page ------------------------------------------------------------------------------
-
-void MvVideoEditor::onProcKeepAspectRatio(bool bInit)
-{
-    if (!recordHasVideo())
-        return;
-    MvEditGeometry::applyKeepAspectRatio(ui->wdgOrgVideo, m_cropHelper, sourceFrame(),
-                                         m_input->crop, bInit);
-}
-
-// The viewer's rectangle follows the spin box; what it accepts is the crop kept.
-void MvVideoEditor::cropSpinChanged(MvEditGeometry::CropField field, int value)
-{
-    if (hasRecord()
-        && m_cropSpins->cropSpinChanged(field, value, m_input->crop, sourceFrame(), kMinimumCrop))
-        on_cropChanged();
-}
-
-void MvVideoEditor::on_cropLeftChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropLeft, nVal);
-}
-
-void MvVideoEditor::on_cropTopChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropTop, nVal);
-}
-
-void MvVideoEditor::on_cropWidthChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropWidth, nVal);
-}
-
-void MvVideoEditor::on_cropHeightChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropHeight, nVal);
-}
-
-void MvVideoEditor::onOrgVideoFocusRectChanged(QRect rcCrop)
-{
-    if (!hasRecord())
-        return;
-    m_cropViewerSwitch = false;
-    const int shownLeft = ui->spinCropLeft->value();
-    const int shownTop = ui->spinCropTop->value();
-    m_input->crop.left = rcCrop.left();
-    m_input->crop.top = rcCrop.top();
-    m_input->crop.width = rcCrop.width();
-    m_input->crop.height = rcCrop.height();
-    if (rcCrop.left() < shownLeft) {
-        ui->spinCropLeft->setValue(rcCrop.left());
-        ui->spinCropWidth->setValue(rcCrop.width());
-    } else {
-        ui->spinCropWidth->setValue(rcCrop.width());
-        ui->spinCropLeft->setValue(rcCrop.left());
-    }
-    if (rcCrop.top() < shownTop) {
-        ui->spinCropTop->setValue(rcCrop.top());
-        ui->spinCropHeight->setValue(rcCrop.height());
-    } else {
-        ui->spinCropHeight->setValue(rcCrop.height());
-        ui->spinCropTop->setValue(rcCrop.top());
-    }
-    m_cropViewerSwitch = true;
-    on_cropChanged();
-}
-
-void MvVideoEditor::on_cropChanged()
-{
-    if (m_loading || !hasRecord())
-        return;
-    m_input->zoomMode = ui->cmbZoomMode->currentData().toInt();
-    if (m_previewer) {
-        const CICrop crop = m_input->crop;
-        m_previewer->SetCropAndZoom(&crop, m_input->zoomMode);
-    }
-}
-
-void MvVideoEditor::onKeepAspectRatioStateChanged(int nState)
-{
-    if (m_loading || !hasRecord())
-        return;
-    const bool keep = nState == Qt::Checked;
-    if (keep == m_cropHelper.keepAspectRatio)
-        return;
-    ui->cmbAspectRatioMode->setEnabled(keep);
-    m_cropHelper.keepAspectRatio = keep;
-    onProcKeepAspectRatio(false);
-}
-
-void MvVideoEditor::onAspectRatioModeCurrentIndexChanged(int nIndex)
-{
-    if (m_loading || !hasRecord() || nIndex < 0)
-        return;
-    const int mode = ui->cmbAspectRatioMode->itemData(nIndex).toInt();
-    if (mode == m_cropHelper.aspectRatioMode)
-        return;
-    m_cropHelper.aspectRatioMode = mode;
-    onProcKeepAspectRatio(false);
-}
-
-// A source without picture has no frame to crop or mark: its pages stay as loaded.
-void MvVideoEditor::on_cropReset()
-{
-    if (!recordHasVideo())
-        return;
-    const QSize source = sourceFrame();
-    ui->chkKeepAspectRatio->setChecked(true);
-    ui->cmbAspectRatioMode->setCurrentIndex(ui->cmbAspectRatioMode->findData(0));
-    ui->spinCropLeft->setValue(0);
-    ui->spinCropTop->setValue(0);
-    ui->spinCropWidth->setValue(source.width());
-    ui->spinCropHeight->setValue(source.height());
-    // A viewer that held other proportions may have refused part of that: the reset still
-    // ends on the whole frame.
-    const CICrop crop = m_input->crop;
-    if (recordHasVideo()
-        && (crop.left != 0 || crop.top != 0 || crop.width != source.width()
-            || crop.height != source.height())) {
-        ui->wdgOrgVideo->onFocusRectChanged(QRect(QPoint(0, 0), source));
-        onOrgVideoFocusRectChanged(QRect(QPoint(0, 0), source));
-    }
-    ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
-    on_cropChanged();
-}
-
-// The black borders around the picture, found by the engine, become the working crop: written
-// to the item with the other edits, or dropped with them.
-void MvVideoEditor::onCropDetectClicked()
-{
-    if (!recordHasVideo())
-        return;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QRect area = MediaEngine::detectPictureArea(*m_input, &error);
-    QApplication::restoreOverrideCursor();
-    if (area.isEmpty()) {
-        JoMessageBox::information(this, tr("Detect"),
-                                  tr("The black borders could not be found. %1").arg(error));
-        return;
-    }
-    // Borders seldom keep the frame's proportions: the area is taken as found.
-    ui->chkKeepAspectRatio->setChecked(false);
-    const CICrop crop = MvEditGeometry::cropOfArea(area, sourceFrame(), kMinimumCrop);
-    const QRect shown(crop.left, crop.top, crop.width, crop.height);
-    ui->wdgOrgVideo->onFocusRectChanged(shown);
-    onOrgVideoFocusRectChanged(shown);
 }
 
 // ---- Watermark page -------------------------------------------------------------------------
@@ -1437,7 +1237,7 @@ void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
 bool MvVideoEditor::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
-    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
                                           *m_watermarkSpins, &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);

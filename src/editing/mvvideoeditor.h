@@ -17,6 +17,7 @@
 #include <memory>
 
 class MediaPreviewer;
+class MvCropPage;
 class MvVideoModel;
 class MvVideoModelItem;
 class MvRectSpinBinding;
@@ -97,17 +98,6 @@ public slots:
     void on_trimLengthChanged(QTime tmNew);
     void on_trimChanged();
     void on_trimReset();
-    void on_cropLeftChanged(int nVal);
-    void on_cropTopChanged(int nVal);
-    void on_cropWidthChanged(int nVal);
-    void on_cropHeightChanged(int nVal);
-    void on_cropChanged();
-    void on_cropReset();
-    void onCropDetectClicked();
-    void onKeepAspectRatioStateChanged(int nState);
-    void onAspectRatioModeCurrentIndexChanged(int nIndex);
-    void onProcKeepAspectRatio(bool bInit);
-    void onOrgVideoFocusRectChanged(QRect rcCrop);
     void onOutVideoFocusRectChanged(QRect rcWater);
     void on_chkWatermarkEnableStateChanged(int state);
     void on_radioWatermarkTextToggled(bool checked);
@@ -146,12 +136,10 @@ private:
     void connectControls();
     void loadEffectControls();
     void loadTrimControls();
-    void loadCropControls();
     void loadWatermarkControls();
     void updateVideoPages();
     void restoreTabs();
     void setWatermarkSpinSize(int width, int height);
-    void cropSpinChanged(MvEditGeometry::CropField field, int value);
     void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
     void renderWorkingText();
     bool hasRecord() const;
@@ -173,21 +161,18 @@ private:
     MvVideoModel* m_model = nullptr;
     std::unique_ptr<CIInput> m_input;
     COOutput* m_output = nullptr;
-    MvCropHelper m_cropHelper;
+    MvCropPage* m_cropPage = nullptr;
     // Renders into a picture file of its own: the item's file is written only on apply.
     MvWatermarkHelper m_watermarkHelper;
     double m_previewScaleX = 1.0;
     double m_previewScaleY = 1.0;
     int m_watermarkAreaWidth = 0;
     int m_watermarkAreaHeight = 0;
-    // While off, the crop spin box handlers clamp but neither move the viewer nor store.
-    bool m_cropViewerSwitch = true;
     bool m_colorOnly = false;
     bool m_seeking = false;
     // Set while Init and the resets put values into the controls themselves.
     bool m_loading = false;
     bool m_watermarkGuard = false;
-    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
     std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvtrimitem.h"
@@ -60,9 +61,11 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
-    m_cropSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
-        ui->frmOrgVideoViewer, &m_guardCrop, false);
+    m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, ui->chkKeepAspectRatio,
+                                  ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
+                                  ui->frmOrgVideoViewer },
+                                QSize(16, 16), [this] { return m_previewer; }, this);
     m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
         ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
         ui->spinWatermarkHeight, ui->frmOutVideoViewer, &m_guardWatermark, false);
@@ -138,24 +141,7 @@ void MvVideoEditorEx::connectControls()
     connect(ui->spin3DDepth, qOverload<int>(&QSpinBox::valueChanged), this,
             &MvVideoEditorEx::onSpin3DDepthChanged);
 
-    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropLeftChanged);
-    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropTopChanged);
-    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropWidthChanged);
-    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropHeightChanged);
-    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::onZoomModeCurrendIndexChanged);
-    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onKeepAspectRatioStateChanged);
-    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged);
-    connect(ui->frmOrgVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditorEx::onOrgVideoFocusRectChanged);
-    connect(ui->btnCropDetect, &QPushButton::clicked, this,
-            &MvVideoEditorEx::onBtnCropDetectClicked);
+    connect(m_cropPage, &MvCropPage::changed, this, &MvVideoEditorEx::editSettingChanged);
 
     connect(ui->sliderBrightness, &QSlider::valueChanged, this,
             &MvVideoEditorEx::onSliderBrightnessChanged);
@@ -231,12 +217,8 @@ void MvVideoEditorEx::connectControls()
 void MvVideoEditorEx::fillComboBoxes()
 {
     const bool guard3D = m_guard3D;
-    const bool guardCrop = m_guardCrop;
     m_guard3D = true;
-    m_guardCrop = true;
     const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
-    const QVariant zoom = ui->cmbZoomMode->currentData();
-    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
 
     ui->cmb3DAnaglyph->clear();
     const struct
@@ -261,27 +243,11 @@ void MvVideoEditorEx::fillComboBoxes()
         ui->cmb3DAnaglyph->setItemData(ui->cmb3DAnaglyph->count() - 1, text, Qt::ToolTipRole);
     }
 
-    ui->cmbZoomMode->clear();
-    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
-    ui->cmbZoomMode->addItem(tr("Medium"), 5);
-    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
-    ui->cmbZoomMode->addItem(tr("Full"), 0);
-
-    ui->cmbAspectRatioMode->clear();
-    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
-    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
-
     // A language change must not change what is chosen.
     if (anaglyph.isValid())
         ui->cmb3DAnaglyph->setCurrentIndex(qMax(0, ui->cmb3DAnaglyph->findData(anaglyph)));
-    if (zoom.isValid())
-        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
-    if (aspect.isValid())
-        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
     m_guard3D = guard3D;
-    m_guardCrop = guardCrop;
+    m_cropPage->fillComboBoxes();
 }
 
 // ---- Loading --------------------------------------------------------------------------------
@@ -351,6 +317,7 @@ bool MvVideoEditorEx::loadEditRecords()
 {
     m_output = nullptr;
     m_inputLoaded = false;
+    m_cropPage->setRecord(nullptr);
     m_loadError.clear();
     if (!m_item || !m_model)
         return false;
@@ -378,7 +345,7 @@ bool MvVideoEditorEx::loadEditRecords()
         m_input->trimLength = value(m_input->mediaInfo.duration);
     m_output = records.output;
 
-    m_cropHelper = *records.crop;
+    m_cropPage->helper() = *records.crop;
     const MvWatermarkHelper& itemMark = *records.watermark;
     m_watermarkHelper.enabled = itemMark.enabled;
     m_watermarkHelper.textMode = itemMark.textMode;
@@ -395,6 +362,7 @@ bool MvVideoEditorEx::loadEditRecords()
     // The working record must never point into the item's helper.
     m_watermarkHelper.selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;
+    m_cropPage->setRecord(m_input.get());
     return true;
 }
 
@@ -404,6 +372,7 @@ bool MvVideoEditorEx::setEditItem(Item* item)
         m_item = nullptr;
         m_model = nullptr;
         m_inputLoaded = false;
+        m_cropPage->setRecord(nullptr);
         m_output = nullptr;
         m_loadError = tr("There is no item to edit.");
         refreshControls(true);
@@ -510,7 +479,7 @@ void MvVideoEditorEx::refreshControls(bool clear)
                   m_input->video3D.switchLeftRight != 0);
     update3DControlsEnabled();
 
-    refreshCropControls();
+    m_cropPage->refresh();
 
     m_guardEffect = true;
     setEffectPair(ui->sliderBrightness, ui->spinBrightness, int(m_input->effect.brightness));
@@ -1061,9 +1030,9 @@ bool MvVideoEditorEx::isSettingModified()
         if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
             || item.crop.width != work.crop.width || item.crop.height != work.crop.height
             || item.zoomMode != work.zoomMode
-            || records.crop->keepAspectRatio != m_cropHelper.keepAspectRatio
-            || (m_cropHelper.keepAspectRatio
-                && records.crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+            || records.crop->keepAspectRatio != m_cropPage->helper().keepAspectRatio
+            || (m_cropPage->helper().keepAspectRatio
+                && records.crop->aspectRatioMode != m_cropPage->helper().aspectRatioMode))
             return true;
     }
     if (isEditPageEnabled(EditPage_Effect)
@@ -1121,7 +1090,7 @@ bool MvVideoEditorEx::applySettings()
         storeRelativeWatermarkArea();
     }
     copy->flags = flags;
-    return m_item->updateInputData(copy.get(), &m_cropHelper, &m_watermarkHelper);
+    return m_item->updateInputData(copy.get(), &m_cropPage->helper(), &m_watermarkHelper);
 }
 
 void MvVideoEditorEx::onBtnApplyToAllClicked()
@@ -1156,7 +1125,7 @@ void MvVideoEditorEx::resetPage(int page)
         on3DSettingReset();
         break;
     case EditPage_Crop:
-        onCropSettingReset();
+        m_cropPage->reset();
         break;
     case EditPage_Effect:
         onEffectSettingReset();
@@ -1190,7 +1159,7 @@ const CIInput* MvVideoEditorEx::workingInput() const
 
 const MvCropHelper& MvVideoEditorEx::workingCropHelper() const
 {
-    return m_cropHelper;
+    return m_cropPage->helper();
 }
 
 const MvWatermarkHelper& MvVideoEditorEx::workingWatermarkHelper() const
@@ -1213,7 +1182,7 @@ int MvVideoEditorEx::childIndex() const
 bool MvVideoEditorEx::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
-    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
                                           *m_watermarkSpins, &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);

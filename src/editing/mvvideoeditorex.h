@@ -15,6 +15,7 @@
 #include <memory>
 
 class MediaPreviewer;
+class MvCropPage;
 class MvVideoModel;
 class MvVideoModelItem;
 class MvRectSpinBinding;
@@ -152,20 +153,6 @@ protected slots:
     void on3DSettingChanged();
     void on3DSettingReset();
 
-    // Crop page
-    void onSpinCropLeftChanged(int nVal);
-    void onSpinCropTopChanged(int nVal);
-    void onSpinCropWidthChanged(int nVal);
-    void onSpinCropHeightChanged(int nVal);
-    void onZoomModeCurrendIndexChanged(int nIndex);
-    void onKeepAspectRatioStateChanged(int nState);
-    void onAspectRatioModeCurrentIndexChanged(int nIndex);
-    void onProcKeepAspectRatio(bool bInit);
-    void onOrgVideoFocusRectChanged(QRect rcCrop);
-    void onCropSettingChanged();
-    void onCropSettingReset();
-    void onBtnCropDetectClicked();
-
     // Effect page
     void onSliderHueChanged(int value);
     void onSpinHueChanged(int value);
@@ -240,8 +227,7 @@ private:
     void sendEffectWithPreviewVolume();
     int previewVolumeOf(int workingVolume) const;
 
-    // Crop and watermark pages (mvvideoeditorexcropmark.cpp)
-    void refreshCropControls();
+    // Watermark page (mvvideoeditorexcropmark.cpp)
     void refreshWatermarkControls();
     void updateWatermarkControlsEnabled();
     void showWatermarkArea();
@@ -249,9 +235,7 @@ private:
     bool PrepareImageMarkFile();
     void sizeWatermarkFromText();
     void setWatermarkSize(int width, int height);
-    void sendCropAndZoom();
     void sendWatermark();
-    void cropSpinChanged(MvEditGeometry::CropField field, int value);
     void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
 
     // Preview column (mvvideoeditorexpreview.cpp)
@@ -277,7 +261,7 @@ private:
     int m_childIndex = -1;
     bool m_hasChildren = false;
     QString m_loadError;
-    MvCropHelper m_cropHelper;
+    MvCropPage* m_cropPage = nullptr;
     MvWatermarkHelper m_watermarkHelper;
     double m_previewScaleX = 1.0;
     double m_previewScaleY = 1.0;
@@ -291,12 +275,10 @@ private:
     // Re-entrance guards: set while the panel sets its own controls.
     bool m_seeking = false;
     bool m_guard3D = false;
-    bool m_guardCrop = false;
     bool m_guardEffect = false;
     bool m_guardWatermark = false;
     bool m_guardAudio = false;
     bool m_guardChildList = false;
-    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
     std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 

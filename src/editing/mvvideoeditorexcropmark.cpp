@@ -1,4 +1,4 @@
-// The crop and watermark pages of the editor panel.
+// The watermark page of the editor panel.
 #include "editing/mvvideoeditorex.h"
 
 #include "ui_mvvideoeditorex.h"
@@ -7,199 +7,15 @@
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvwatermarkcontrols.h"
 
-#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 #include "framework/jomessagebox.h"
 
-#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QImage>
-
-namespace {
-
-const QSize kMinimumCrop(16, 16);
-
-QSize sourceFrame(const CIInput& record)
-{
-    return QSize(record.mediaInfo.width, record.mediaInfo.height);
-}
-
-} // namespace
-
-// ---- Crop page ------------------------------------------------------------------------------
-
-void MvVideoEditorEx::refreshCropControls()
-{
-    const int sourceWidth = m_input->mediaInfo.width;
-    const int sourceHeight = m_input->mediaInfo.height;
-    m_guardCrop = true;
-    ui->chkKeepAspectRatio->setChecked(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setEnabled(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setCurrentIndex(
-        qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
-    ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
-    MvEditGeometry::setCropRanges(ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
-                                  ui->spinCropHeight, QSize(sourceWidth, sourceHeight),
-                                  kMinimumCrop);
-    ui->spinCropLeft->setValue(m_input->crop.left);
-    ui->spinCropWidth->setValue(m_input->crop.width);
-    ui->spinCropTop->setValue(m_input->crop.top);
-    ui->spinCropHeight->setValue(m_input->crop.height);
-    ui->frmOrgVideoViewer->onFocusRectChanged(
-        MvEditGeometry::focusRect(m_input->crop.left, m_input->crop.top, m_input->crop.width, m_input->crop.height));
-    m_guardCrop = false;
-}
-
-void MvVideoEditorEx::sendCropAndZoom()
-{
-    if (!m_previewer)
-        return;
-    const CICrop crop = m_input->crop;
-    m_previewer->SetCropAndZoom(&crop, m_input->zoomMode);
-}
-
-void MvVideoEditorEx::onProcKeepAspectRatio(bool bInit)
-{
-    if (!m_inputLoaded)
-        return;
-    MvEditGeometry::applyKeepAspectRatio(ui->frmOrgVideoViewer, m_cropHelper,
-                                         sourceFrame(*m_input), m_input->crop, bInit);
-}
-
-// The viewer's rectangle follows the spin box; what it accepts is the crop kept.
-void MvVideoEditorEx::cropSpinChanged(MvEditGeometry::CropField field, int value)
-{
-    if (m_guardCrop || !m_inputLoaded)
-        return;
-    if (m_cropSpins->cropSpinChanged(field, value, m_input->crop, sourceFrame(*m_input),
-                                     kMinimumCrop))
-        onCropSettingChanged();
-}
-
-void MvVideoEditorEx::onSpinCropLeftChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropLeft, nVal);
-}
-
-void MvVideoEditorEx::onSpinCropTopChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropTop, nVal);
-}
-
-void MvVideoEditorEx::onSpinCropWidthChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropWidth, nVal);
-}
-
-void MvVideoEditorEx::onSpinCropHeightChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropHeight, nVal);
-}
-
-void MvVideoEditorEx::onOrgVideoFocusRectChanged(QRect rcCrop)
-{
-    if (m_guardCrop || !m_inputLoaded)
-        return;
-    m_cropSpins->storeViewerRect(rcCrop, m_input->crop);
-    sendCropAndZoom();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onZoomModeCurrendIndexChanged(int nIndex)
-{
-    if (m_guardCrop || !m_inputLoaded || nIndex < 0)
-        return;
-    m_input->zoomMode = ui->cmbZoomMode->itemData(nIndex).toInt();
-    sendCropAndZoom();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onKeepAspectRatioStateChanged(int nState)
-{
-    if (m_guardCrop || !m_inputLoaded)
-        return;
-    const bool keep = nState == Qt::Checked;
-    if (keep == m_cropHelper.keepAspectRatio)
-        return;
-    ui->cmbAspectRatioMode->setEnabled(keep);
-    m_cropHelper.keepAspectRatio = keep;
-    onProcKeepAspectRatio(false);
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged(int nIndex)
-{
-    if (m_guardCrop || !m_inputLoaded || nIndex < 0)
-        return;
-    const int mode = ui->cmbAspectRatioMode->itemData(nIndex).toInt();
-    if (mode == m_cropHelper.aspectRatioMode)
-        return;
-    m_cropHelper.aspectRatioMode = mode;
-    onProcKeepAspectRatio(false);
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onCropSettingChanged()
-{
-    sendCropAndZoom();
-    emit editSettingChanged();
-}
-
-// The black borders around the picture, found by the engine, become the working crop: applied
-// or dropped with the page's other changes.
-void MvVideoEditorEx::onBtnCropDetectClicked()
-{
-    if (!m_inputLoaded)
-        return;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QRect area = MediaEngine::detectPictureArea(*m_input, &error);
-    QApplication::restoreOverrideCursor();
-    if (area.isEmpty()) {
-        JoMessageBox::information(this, tr("Detect"),
-                                  tr("The black borders could not be found. %1").arg(error));
-        return;
-    }
-    // Borders seldom keep the frame's proportions: the area is taken as found.
-    m_cropHelper.keepAspectRatio = false;
-    m_input->crop = MvEditGeometry::cropOfArea(area, sourceFrame(*m_input), kMinimumCrop);
-    refreshCropControls();
-    onProcKeepAspectRatio(false);
-    onCropSettingChanged();
-}
-
-void MvVideoEditorEx::onCropSettingReset()
-{
-    if (!m_inputLoaded)
-        return;
-    const int sourceWidth = m_input->mediaInfo.width;
-    const int sourceHeight = m_input->mediaInfo.height;
-    m_guardCrop = true;
-    m_input->crop.left = 0;
-    m_input->crop.top = 0;
-    m_input->crop.width = sourceWidth;
-    m_input->crop.height = sourceHeight;
-    m_input->zoomMode = 1;
-    m_cropHelper.keepAspectRatio = true;
-    m_cropHelper.aspectRatioMode = 0;
-    ui->chkKeepAspectRatio->setChecked(true);
-    ui->cmbAspectRatioMode->setEnabled(true);
-    ui->cmbAspectRatioMode->setCurrentIndex(ui->cmbAspectRatioMode->findData(0));
-    onProcKeepAspectRatio(true);
-    ui->spinCropLeft->setValue(0);
-    ui->spinCropTop->setValue(0);
-    ui->spinCropWidth->setValue(sourceWidth);
-    ui->spinCropHeight->setValue(sourceHeight);
-    ui->frmOrgVideoViewer->onFocusRectChanged(QRect(0, 0, sourceWidth, sourceHeight));
-    ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
-    m_guardCrop = false;
-    sendCropAndZoom();
-    emit editSettingChanged();
-}
 
 // ---- Watermark page -------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
 #include "editing/mveditpreview.h"
 
@@ -293,8 +294,8 @@ void MvVideoEditorEx::setupViewers()
                                    sourceFrame, sourceNum, sourceDen,
                                    MvEditGeometry::focusRect(record.crop.left, record.crop.top,
                                                              record.crop.width, record.crop.height),
-                                   QSize(16, 16));
-        onProcKeepAspectRatio(true);
+                                   m_cropPage->minimum());
+        m_cropPage->applyKeepAspectRatio(true);
         m_decodeSize = MvEditPreview::decodeSize(sourceFrame);
     }
     const bool outVideo = outputHasVideo();
