@@ -6,20 +6,14 @@
 #include "editing/mveditgeometry.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvrectspinbinding.h"
-#include "editing/mvwatermarkcontrols.h"
+#include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
-#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
-#include "framework/jomessagebox.h"
 
-#include <QColor>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QStyle>
 
 #include <algorithm>
@@ -90,13 +84,14 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
                                   ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
                                   ui->wdgOrgVideo },
                                 QSize(32, 24), [this] { return m_previewer; }, this);
-    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-        ui->spinWatermarkHeight, ui->wdgOutVideo, &m_watermarkGuard, false);
+    m_watermarkPage = new MvWatermarkPage(
+        { ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
+          ui->edtWatermarkText, ui->btnWatermarkTextFont, ui->btnWatermarkTextColor,
+          ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
+          ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
+          ui->spinWatermarkTransparent, ui->wdgOutVideo },
+        [this] { return m_previewer; }, this);
     std::memset(m_input.get(), 0, sizeof(CIInput));
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
-    m_watermarkHelper.prepareTextImageFile();
     retranslateUi();
 
     ui->wdgOrgVideo->installEventFilter(this);
@@ -140,7 +135,6 @@ MvVideoEditor::~MvVideoEditor()
     // Cut off before it goes, so that its last signals reach no half-destroyed panel.
     MvEditPreview::releasePreviewer(m_previewer, this, false);
     delete ui;
-    m_watermarkHelper.removeTextImageFile();
 }
 
 void MvVideoEditor::connectControls()
@@ -185,34 +179,6 @@ void MvVideoEditor::connectControls()
     connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
     connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
             &MvVideoEditor::on_trimLengthChanged);
-
-    connect(ui->wdgOutVideo, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditor::onOutVideoFocusRectChanged);
-
-    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditor::on_chkWatermarkEnableStateChanged);
-    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
-            &MvVideoEditor::on_radioWatermarkTextToggled);
-    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
-            &MvVideoEditor::on_radioWatermarkPicToggled);
-    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
-            &MvVideoEditor::on_edtWatermarkTextEdited);
-    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkTextFontClicked);
-    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkTextColorClicked);
-    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkPicSelClicked);
-    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkLeftChanged);
-    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkTopChanged);
-    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkWidthChanged);
-    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkHeightChanged);
-    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkTransparentChanged);
 }
 
 void MvVideoEditor::retranslateUi()
@@ -239,11 +205,6 @@ bool MvVideoEditor::recordHasVideo() const
 QSize MvVideoEditor::sourceFrame() const
 {
     return QSize(m_input->mediaInfo.width, m_input->mediaInfo.height);
-}
-
-QSize MvVideoEditor::watermarkArea() const
-{
-    return QSize(m_watermarkAreaWidth, m_watermarkAreaHeight);
 }
 
 int MvVideoEditor::durationSeconds() const
@@ -305,31 +266,19 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     if (m_input->trimLength < 0.5)
         m_input->trimLength = m_input->mediaInfo.duration;
     m_cropPage->helper() = *crop;
-    m_watermarkHelper.enabled = mark->enabled;
-    m_watermarkHelper.textMode = mark->textMode;
-    m_watermarkHelper.text = mark->text;
-    m_watermarkHelper.font = mark->font;
-    m_watermarkHelper.color = mark->color;
-    m_watermarkHelper.pictureFile = mark->pictureFile;
-    m_watermarkHelper.relativeLeft = mark->relativeLeft;
-    m_watermarkHelper.relativeTop = mark->relativeTop;
-    m_watermarkHelper.relativeWidth = mark->relativeWidth;
-    m_watermarkHelper.relativeHeight = mark->relativeHeight;
-    m_watermarkHelper.textImageFailed = mark->textImageFailed;
     // The panel's own file takes the item's rendering; the item's file is not touched.
-    if (!m_watermarkHelper.copyTextImageFrom(*mark))
+    if (!m_watermarkPage->loadFrom(*mark))
         renderWorkingText();
     // The working record must never point into the item's helper.
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
-    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
-    m_watermarkAreaWidth = area.width();
-    m_watermarkAreaHeight = area.height();
+    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
+    m_watermarkPage->setRecord(m_input.get(), m_output);
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
 
     m_loading = true;
     loadEffectControls();
     loadTrimControls();
     m_cropPage->refresh();
-    loadWatermarkControls();
+    m_watermarkPage->refresh();
     m_loading = false;
     updateVideoPages();
 
@@ -345,9 +294,10 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
 // The panel's own text picture stands for the item's text when the item has none to copy.
 void MvVideoEditor::renderWorkingText()
 {
-    if (m_watermarkHelper.text.isEmpty())
+    MvWatermarkHelper& working = m_watermarkPage->helper();
+    if (working.text.isEmpty())
         return;
-    m_watermarkHelper.textImageFailed = !MvEditGeometry::renderTextMark(m_watermarkHelper);
+    working.textImageFailed = !MvEditGeometry::renderTextMark(working);
 }
 
 void MvVideoEditor::loadEffectControls()
@@ -384,27 +334,6 @@ void MvVideoEditor::loadTrimControls()
     ui->tmTrimEnd->setTime(timeOf(trimStartMs() + trimLengthMs()));
     ui->tmTrimLength->setTime(timeOf(trimLengthMs()));
     UpdateTrimRange();
-}
-
-void MvVideoEditor::loadWatermarkControls()
-{
-    m_watermarkGuard = true;
-    ui->chkWatermarkEnable->setChecked(m_watermarkHelper.enabled);
-    ui->radioWatermarkText->setChecked(m_watermarkHelper.textMode);
-    ui->radioWatermarkPic->setChecked(!m_watermarkHelper.textMode);
-    ui->edtWatermarkText->setText(m_watermarkHelper.text);
-    ui->edtWatermarkPic->setText(m_watermarkHelper.pictureFile);
-    ui->spinWatermarkLeft->setRange(0, qMax(0, m_watermarkAreaWidth));
-    ui->spinWatermarkWidth->setRange(0, qMax(0, m_watermarkAreaWidth));
-    ui->spinWatermarkTop->setRange(0, qMax(0, m_watermarkAreaHeight));
-    ui->spinWatermarkHeight->setRange(0, qMax(0, m_watermarkAreaHeight));
-    ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
-    ui->spinWatermarkTop->setValue(m_input->waterMark.top);
-    ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
-    ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
-    ui->spinWatermarkTransparent->setValue(m_input->waterMark.transparency);
-    m_watermarkGuard = false;
-    UpdateWatermarkUsability();
 }
 
 // The viewers get their frames on loading, so that the crop and watermark rectangles can be set
@@ -462,7 +391,7 @@ void MvVideoEditor::updateVideoPages()
     source->setShowStaticPicture(false, QString());
     output->setShowStaticPicture(false, QString());
     source->setShowFocusZone(true);
-    output->setShowFocusZone(m_watermarkHelper.enabled);
+    output->setShowFocusZone(m_watermarkPage->helper().enabled);
 }
 
 void MvVideoEditor::restoreTabs()
@@ -515,24 +444,25 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
     crop->keepAspectRatio = m_cropPage->helper().keepAspectRatio;
     crop->aspectRatioMode = m_cropPage->helper().aspectRatioMode;
 
-    mark->enabled = m_watermarkHelper.enabled;
-    mark->textMode = m_watermarkHelper.textMode;
-    mark->text = m_watermarkHelper.text;
-    mark->font = m_watermarkHelper.font;
-    mark->color = m_watermarkHelper.color;
-    mark->pictureFile = m_watermarkHelper.pictureFile;
+    const MvWatermarkHelper& working = m_watermarkPage->helper();
+    mark->enabled = working.enabled;
+    mark->textMode = working.textMode;
+    mark->text = working.text;
+    mark->font = working.font;
+    mark->color = working.color;
+    mark->pictureFile = working.pictureFile;
     // The rendered text reaches the item's own picture file only now.
-    if (mark->copyTextImageFrom(m_watermarkHelper))
-        mark->textImageFailed = m_watermarkHelper.textImageFailed;
+    if (mark->copyTextImageFrom(working))
+        mark->textImageFailed = working.textImageFailed;
     else
-        mark->textImageFailed = !m_watermarkHelper.text.isEmpty();
-    const bool used = m_watermarkHelper.enabled
-        && ((!m_watermarkHelper.textMode && !m_watermarkHelper.pictureFile.isEmpty())
-            || (m_watermarkHelper.textMode && !m_watermarkHelper.text.isEmpty()
+        mark->textImageFailed = !working.text.isEmpty();
+    const bool used = working.enabled
+        && ((!working.textMode && !working.pictureFile.isEmpty())
+            || (working.textMode && !working.text.isEmpty()
                 && !mark->textImageFile.isEmpty()));
     if (used) {
         mark->selectEngineFile(record->waterMark);
-        MvEditGeometry::storeRelativeArea(*mark, record->waterMark, watermarkArea());
+        MvEditGeometry::storeRelativeArea(*mark, record->waterMark, m_watermarkPage->area());
     }
     applyToAll = ui->chkApplyToAll->isChecked();
     // Written past the item's own update: its row still shows the old length and size.
@@ -542,7 +472,7 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
 
 QString MvVideoEditor::itemWatermarkFileAfterApply() const
 {
-    const MvWatermarkHelper& work = m_watermarkHelper;
+    const MvWatermarkHelper& work = m_watermarkPage->helper();
     if (!work.enabled)
         return QString();
     if (!work.textMode)
@@ -589,9 +519,10 @@ bool MvVideoEditor::isParamsChanged()
         || item.waterMark.transparency != work.waterMark.transparency
         || fileNameOf(item.waterMark.file) != itemWatermarkFileAfterApply())
         return true;
-    return mark->enabled != m_watermarkHelper.enabled || mark->text != m_watermarkHelper.text
-        || mark->pictureFile != m_watermarkHelper.pictureFile || mark->font != m_watermarkHelper.font
-        || mark->color != m_watermarkHelper.color;
+    const MvWatermarkHelper& workingMark = m_watermarkPage->helper();
+    return mark->enabled != workingMark.enabled || mark->text != workingMark.text
+        || mark->pictureFile != workingMark.pictureFile || mark->font != workingMark.font
+        || mark->color != workingMark.color;
 }
 
 void MvVideoEditor::resetAll()
@@ -599,7 +530,9 @@ void MvVideoEditor::resetAll()
     on_effectReset();
     on_trimReset();
     m_cropPage->reset();
-    on_watermarkReset();
+    // A source without picture has no frame to mark: its page stays as loaded.
+    if (recordHasVideo())
+        m_watermarkPage->reset();
 }
 
 void MvVideoEditor::resetCurrentPage()
@@ -611,8 +544,8 @@ void MvVideoEditor::resetCurrentPage()
         on_trimReset();
     else if (shown == ui->pageCrop)
         m_cropPage->reset();
-    else if (shown == ui->pageWatermark)
-        on_watermarkReset();
+    else if (shown == ui->pageWatermark && recordHasVideo())
+        m_watermarkPage->reset();
 }
 
 MvVideoModelItem* MvVideoEditor::editItem() const
@@ -632,7 +565,7 @@ const MvCropHelper& MvVideoEditor::workingCropHelper() const
 
 const MvWatermarkHelper& MvVideoEditor::workingWatermarkHelper() const
 {
-    return m_watermarkHelper;
+    return m_watermarkPage->helper();
 }
 
 MediaPreviewer* MvVideoEditor::previewer() const
@@ -820,229 +753,6 @@ void MvVideoEditor::on_trimReset()
     UpdateTrimRange();
 }
 
-// ---- Watermark page -------------------------------------------------------------------------
-
-void MvVideoEditor::UpdateWatermarkUsability()
-{
-    MvWatermarkControls::updateEnabled(ui);
-}
-
-void MvVideoEditor::on_watermarkChanged()
-{
-    if (m_loading || !hasRecord())
-        return;
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
-    if (m_previewer) {
-        const AVWaterMark scaled =
-            MvEditGeometry::scaledWatermark(m_input->waterMark, m_previewScaleX, m_previewScaleY);
-        m_previewer->SetWaterMark(&scaled);
-    }
-}
-
-void MvVideoEditor::setWatermarkSpinSize(int width, int height)
-{
-    ui->spinWatermarkWidth->setValue(width);
-    ui->spinWatermarkHeight->setValue(height);
-}
-
-bool MvVideoEditor::GenTextMarkFile()
-{
-    if (!MvEditGeometry::renderTextMark(m_watermarkHelper)) {
-        // The file still holds the previous text: the engine must not show that instead.
-        m_watermarkHelper.textImageFailed = true;
-        on_watermarkChanged();
-        JoMessageBox::critical(this, tr("Watermark"),
-                               tr("The watermark text could not be written to the picture file "
-                                  "\"%1\". The text watermark is not applied.")
-                                   .arg(QDir::toNativeSeparators(m_watermarkHelper.textImageFile)));
-        return false;
-    }
-    m_watermarkHelper.textImageFailed = false;
-    if (m_colorOnly)
-        return true;
-    const QSize size = MvEditGeometry::textMarkSize(
-        m_watermarkHelper, *m_input, m_output, watermarkArea(),
-        QPoint(m_input->waterMark.left, m_input->waterMark.top));
-    setWatermarkSpinSize(size.width(), size.height());
-    return true;
-}
-
-bool MvVideoEditor::PrepareImageMarkFile()
-{
-    const QSize size = MvEditGeometry::pictureMarkSize(
-        m_watermarkHelper.pictureFile, watermarkArea(),
-        QPoint(m_input->waterMark.left, m_input->waterMark.top));
-    setWatermarkSpinSize(size.width(), size.height());
-    return true;
-}
-
-void MvVideoEditor::on_chkWatermarkEnableStateChanged(int state)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.enabled = state == Qt::Checked;
-    ui->wdgOutVideo->setShowFocusZone(m_watermarkHelper.enabled && recordHasVideo());
-    UpdateWatermarkUsability();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_radioWatermarkTextToggled(bool checked)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.textMode = checked;
-    UpdateWatermarkUsability();
-    if (checked)
-        GenTextMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_radioWatermarkPicToggled(bool checked)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.textMode = !checked;
-    UpdateWatermarkUsability();
-    if (checked)
-        PrepareImageMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_edtWatermarkTextEdited(QString text)
-{
-    if (!hasRecord())
-        return;
-    m_watermarkHelper.text = text;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-}
-
-void MvVideoEditor::on_btnWatermarkTextFontClicked()
-{
-    if (!hasRecord())
-        return;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, m_watermarkHelper.font, this);
-    if (!ok)
-        return;
-    m_watermarkHelper.font = chosen;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-}
-
-void MvVideoEditor::on_btnWatermarkTextColorClicked()
-{
-    if (!hasRecord())
-        return;
-    if (!MvWatermarkControls::chooseTextColor(this, &m_watermarkHelper.color))
-        return;
-    // A new colour keeps the area the user set.
-    m_colorOnly = true;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-    m_colorOnly = false;
-}
-
-void MvVideoEditor::on_btnWatermarkPicSelClicked()
-{
-    if (!hasRecord())
-        return;
-    const QStringList filters = {
-        tr("All Supported Images")
-            + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k;*.png;*.bmp;*.gif;*.tif;*.tga)"),
-        tr("JPEG Images") + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k)"),
-        tr("PNG Images") + QStringLiteral(" (*.png)"),
-        tr("BMP Images") + QStringLiteral(" (*.bmp)"),
-        tr("GIF Images") + QStringLiteral(" (*.gif)"),
-        tr("TIF Images") + QStringLiteral(" (*.tif)"),
-        tr("TGA Images") + QStringLiteral(" (*.tga)"),
-    };
-    const QString file = QFileDialog::getOpenFileName(this, tr("Select Picture"),
-                                                      m_watermarkHelper.pictureFile,
-                                                      filters.join(QStringLiteral(";;")));
-    if (file.isEmpty())
-        return;
-    m_watermarkHelper.pictureFile = file;
-    ui->edtWatermarkPic->setText(file);
-    PrepareImageMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::watermarkSpinChanged(MvEditGeometry::CropField field, int value)
-{
-    if (m_watermarkGuard || !hasRecord()
-        || !m_watermarkSpins->watermarkSpinChanged(field, value, m_input->waterMark,
-                                                   watermarkArea()))
-        return;
-    on_watermarkChanged();
-    m_watermarkSpins->moveViewerEdge(field, value);
-}
-
-void MvVideoEditor::on_spinWatermarkLeftChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropLeft, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkTopChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropTop, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkWidthChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropWidth, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkHeightChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropHeight, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkTransparentChanged(int nVal)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_input->waterMark.transparency = nVal;
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::onOutVideoFocusRectChanged(QRect rcWater)
-{
-    if (!hasRecord())
-        return;
-    m_watermarkSpins->storeViewerRect(rcWater, m_input->waterMark);
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_watermarkReset()
-{
-    if (!recordHasVideo())
-        return;
-    m_watermarkGuard = true;
-    ui->chkWatermarkEnable->setChecked(false);
-    // The buttons are exclusive: unchecking the checked one does nothing, so the text mode is
-    // shown by checking its button.
-    ui->radioWatermarkText->setChecked(true);
-    ui->radioWatermarkPic->setChecked(false);
-    ui->edtWatermarkText->clear();
-    ui->edtWatermarkPic->clear();
-    m_watermarkGuard = false;
-    ui->spinWatermarkLeft->setValue(0);
-    ui->spinWatermarkTop->setValue(0);
-    ui->spinWatermarkWidth->setValue(0);
-    ui->spinWatermarkHeight->setValue(0);
-    ui->spinWatermarkTransparent->setValue(50);
-    m_watermarkHelper.enabled = false;
-    m_watermarkHelper.textMode = true;
-    m_watermarkHelper.text.clear();
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
-    m_watermarkHelper.pictureFile.clear();
-    ui->wdgOutVideo->setShowFocusZone(false);
-    UpdateWatermarkUsability();
-    on_watermarkChanged();
-}
-
 // ---- Preview --------------------------------------------------------------------------------
 
 bool MvVideoEditor::InitMVPreview(bool keepTrim)
@@ -1070,10 +780,13 @@ bool MvVideoEditor::InitMVPreview(bool keepTrim)
         outputView = ui->wdgOutVideo->inputVideoSize();
         decode = MvEditPreview::decodeSize(sourceFrame());
     }
+    double scaleX = 1.0;
+    double scaleY = 1.0;
     MvEditPreview::prepareRecord(*record,
                                  MvEditPreview::previewVolume(ui->previewVolume,
                                                               m_input->effect.volume),
-                                 outputView, m_output, &m_previewScaleX, &m_previewScaleY);
+                                 outputView, m_output, &scaleX, &scaleY);
+    m_watermarkPage->setPreviewScale(scaleX, scaleY);
     const bool ok = m_previewer->Init(hasVideo, sourceView, outputView, decode, false,
                                       window()->winId(), record.get());
     UpdatePlayPos(int(record->trimStart), durationSeconds());
@@ -1238,7 +951,7 @@ bool MvVideoEditor::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
     if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
-                                          *m_watermarkSpins, &filtered))
+                                          m_watermarkPage->spins(), &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);
 }

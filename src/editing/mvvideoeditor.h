@@ -18,9 +18,9 @@
 
 class MediaPreviewer;
 class MvCropPage;
+class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
-class MvRectSpinBinding;
 struct CIInput;
 struct COOutput;
 
@@ -98,21 +98,6 @@ public slots:
     void on_trimLengthChanged(QTime tmNew);
     void on_trimChanged();
     void on_trimReset();
-    void onOutVideoFocusRectChanged(QRect rcWater);
-    void on_chkWatermarkEnableStateChanged(int state);
-    void on_radioWatermarkTextToggled(bool checked);
-    void on_radioWatermarkPicToggled(bool checked);
-    void on_edtWatermarkTextEdited(QString text);
-    void on_btnWatermarkTextFontClicked();
-    void on_btnWatermarkTextColorClicked();
-    void on_btnWatermarkPicSelClicked();
-    void on_spinWatermarkLeftChanged(int nVal);
-    void on_spinWatermarkTopChanged(int nVal);
-    void on_spinWatermarkWidthChanged(int nVal);
-    void on_spinWatermarkHeightChanged(int nVal);
-    void on_spinWatermarkTransparentChanged(int nVal);
-    void on_watermarkChanged();
-    void on_watermarkReset();
     void onGotOutputOriginal();
     void onGotOutputRender();
 
@@ -126,9 +111,6 @@ protected:
     bool InitMVPreview(bool keepTrim);
     void UpdatePlayPos(int position, int duration);
     void UpdateTrimRange();
-    void UpdateWatermarkUsability();
-    bool PrepareImageMarkFile();
-    bool GenTextMarkFile();
     void enableVideoEffect(bool enable);
     void retranslateUi();
 
@@ -136,16 +118,12 @@ private:
     void connectControls();
     void loadEffectControls();
     void loadTrimControls();
-    void loadWatermarkControls();
     void updateVideoPages();
     void restoreTabs();
-    void setWatermarkSpinSize(int width, int height);
-    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
     void renderWorkingText();
     bool hasRecord() const;
     bool recordHasVideo() const;
     QSize sourceFrame() const;
-    QSize watermarkArea() const;
     int durationSeconds() const;
     int trimStartSeconds() const;
     int trimLengthSeconds() const;
@@ -162,18 +140,10 @@ private:
     std::unique_ptr<CIInput> m_input;
     COOutput* m_output = nullptr;
     MvCropPage* m_cropPage = nullptr;
-    // Renders into a picture file of its own: the item's file is written only on apply.
-    MvWatermarkHelper m_watermarkHelper;
-    double m_previewScaleX = 1.0;
-    double m_previewScaleY = 1.0;
-    int m_watermarkAreaWidth = 0;
-    int m_watermarkAreaHeight = 0;
-    bool m_colorOnly = false;
+    MvWatermarkPage* m_watermarkPage = nullptr;
     bool m_seeking = false;
     // Set while Init and the resets put values into the controls themselves.
     bool m_loading = false;
-    bool m_watermarkGuard = false;
-    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOR_H

@@ -6,6 +6,7 @@
 #include "editing/mveditgeometry.h"
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvtrimitem.h"
+#include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -66,15 +67,16 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
                                   ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
                                   ui->frmOrgVideoViewer },
                                 QSize(16, 16), [this] { return m_previewer; }, this);
-    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-        ui->spinWatermarkHeight, ui->frmOutVideoViewer, &m_guardWatermark, false);
+    m_watermarkPage = new MvWatermarkPage(
+        { ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
+          ui->edtWatermarkText, ui->btnWatermarkTextFont, ui->btnWatermarkTextColor,
+          ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
+          ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
+          ui->spinWatermarkTransparent, ui->frmOutVideoViewer },
+        [this] { return m_previewer; }, this);
     // The load error names the file: shown as it is, never as markup.
     JoPlainText::makePlain(ui->labelLoadError);
     std::memset(m_input.get(), 0, sizeof(CIInput));
-    m_watermarkHelper.prepareTextImageFile();
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
     ui->labelLoadError->hide();
 
     fillComboBoxes();
@@ -110,7 +112,6 @@ MvVideoEditorEx::~MvVideoEditorEx()
         m_previewer->Stop();
     uninitMvPreview();
     delete ui;
-    m_watermarkHelper.removeTextImageFile();
 }
 
 void MvVideoEditorEx::connectControls()
@@ -161,32 +162,8 @@ void MvVideoEditorEx::connectControls()
     connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this,
             &MvVideoEditorEx::onEffectSettingChanged);
 
-    connect(ui->frmOutVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditorEx::onOutVideoFocusRectChanged);
-    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onChkWatermarkEnableStateChanged);
-    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::onRadioWatermarkTextToggled);
-    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::onRadioWatermarkPicToggled);
-    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
-            &MvVideoEditorEx::onEdtWatermarkTextEdited);
-    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkTextFontClicked);
-    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkTextColorClicked);
-    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkPicSelClicked);
-    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkLeftChanged);
-    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkTopChanged);
-    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkWidthChanged);
-    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkHeightChanged);
-    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkTransparentChanged);
+    connect(m_watermarkPage, &MvWatermarkPage::changed, this,
+            &MvVideoEditorEx::editSettingChanged);
 
     connect(ui->outputVolume, &QSlider::valueChanged, this,
             &MvVideoEditorEx::onSliderOutputVolumeChanged);
@@ -318,6 +295,7 @@ bool MvVideoEditorEx::loadEditRecords()
     m_output = nullptr;
     m_inputLoaded = false;
     m_cropPage->setRecord(nullptr);
+    m_watermarkPage->setRecord(nullptr, nullptr);
     m_loadError.clear();
     if (!m_item || !m_model)
         return false;
@@ -346,23 +324,12 @@ bool MvVideoEditorEx::loadEditRecords()
     m_output = records.output;
 
     m_cropPage->helper() = *records.crop;
-    const MvWatermarkHelper& itemMark = *records.watermark;
-    m_watermarkHelper.enabled = itemMark.enabled;
-    m_watermarkHelper.textMode = itemMark.textMode;
-    m_watermarkHelper.text = itemMark.text;
-    m_watermarkHelper.font = itemMark.font;
-    m_watermarkHelper.color = itemMark.color;
-    m_watermarkHelper.pictureFile = itemMark.pictureFile;
-    m_watermarkHelper.relativeLeft = itemMark.relativeLeft;
-    m_watermarkHelper.relativeTop = itemMark.relativeTop;
-    m_watermarkHelper.relativeWidth = itemMark.relativeWidth;
-    m_watermarkHelper.relativeHeight = itemMark.relativeHeight;
-    m_watermarkHelper.copyTextImageFrom(itemMark);
-    m_watermarkHelper.textImageFailed = itemMark.textImageFailed;
+    m_watermarkPage->loadFrom(*records.watermark);
     // The working record must never point into the item's helper.
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;
     m_cropPage->setRecord(m_input.get());
+    m_watermarkPage->setRecord(m_input.get(), m_output);
     return true;
 }
 
@@ -373,6 +340,7 @@ bool MvVideoEditorEx::setEditItem(Item* item)
         m_model = nullptr;
         m_inputLoaded = false;
         m_cropPage->setRecord(nullptr);
+        m_watermarkPage->setRecord(nullptr, nullptr);
         m_output = nullptr;
         m_loadError = tr("There is no item to edit.");
         refreshControls(true);
@@ -489,10 +457,8 @@ void MvVideoEditorEx::refreshControls(bool clear)
     ui->chkDeinterlacing->setChecked(m_input->effect.deinterlace != 0);
     m_guardEffect = false;
 
-    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
-    m_watermarkAreaWidth = area.width();
-    m_watermarkAreaHeight = area.height();
-    refreshWatermarkControls();
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
+    m_watermarkPage->refresh();
 
     m_guardAudio = true;
     const int volume = shownVolume(m_input->effect.volume);
@@ -1044,20 +1010,21 @@ bool MvVideoEditorEx::isSettingModified()
         return true;
     if (isEditPageEnabled(EditPage_Watermark)) {
         const MvWatermarkHelper& mark = *records.watermark;
-        if (mark.enabled != m_watermarkHelper.enabled
+        const MvWatermarkHelper& working = m_watermarkPage->helper();
+        if (mark.enabled != working.enabled
             || item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
             || item.waterMark.width != work.waterMark.width
             || item.waterMark.height != work.waterMark.height
             || item.waterMark.transparency != work.waterMark.transparency)
             return true;
         if (mark.enabled) {
-            if (mark.textMode != m_watermarkHelper.textMode)
+            if (mark.textMode != working.textMode)
                 return true;
-            if (!mark.textMode && mark.pictureFile != m_watermarkHelper.pictureFile)
+            if (!mark.textMode && mark.pictureFile != working.pictureFile)
                 return true;
             if (mark.textMode
-                && (mark.text != m_watermarkHelper.text || mark.font != m_watermarkHelper.font
-                    || mark.color != m_watermarkHelper.color))
+                && (mark.text != working.text || mark.font != working.font
+                    || mark.color != working.color))
                 return true;
         }
     }
@@ -1068,8 +1035,8 @@ bool MvVideoEditorEx::isSettingModified()
 
 void MvVideoEditorEx::storeRelativeWatermarkArea()
 {
-    MvEditGeometry::storeRelativeArea(m_watermarkHelper, m_input->waterMark,
-                                      QSize(m_watermarkAreaWidth, m_watermarkAreaHeight));
+    MvEditGeometry::storeRelativeArea(m_watermarkPage->helper(), m_input->waterMark,
+                                      m_watermarkPage->area());
 }
 
 bool MvVideoEditorEx::applySettings()
@@ -1090,7 +1057,8 @@ bool MvVideoEditorEx::applySettings()
         storeRelativeWatermarkArea();
     }
     copy->flags = flags;
-    return m_item->updateInputData(copy.get(), &m_cropPage->helper(), &m_watermarkHelper);
+    return m_item->updateInputData(copy.get(), &m_cropPage->helper(),
+                                   &m_watermarkPage->helper());
 }
 
 void MvVideoEditorEx::onBtnApplyToAllClicked()
@@ -1111,7 +1079,7 @@ void MvVideoEditorEx::onBtnApplyToAllClicked()
         m_model->applyEffect2All(m_input.get(), false);
     } else {
         storeRelativeWatermarkArea();
-        m_model->applyWatermark2All(m_input.get(), &m_watermarkHelper);
+        m_model->applyWatermark2All(m_input.get(), &m_watermarkPage->helper());
     }
     emit editSettingChanged();
 }
@@ -1131,7 +1099,7 @@ void MvVideoEditorEx::resetPage(int page)
         onEffectSettingReset();
         break;
     case EditPage_Watermark:
-        onWatermarkSettingReset();
+        m_watermarkPage->reset();
         break;
     case EditPage_Audio:
         onAudioSettingReset();
@@ -1164,7 +1132,7 @@ const MvCropHelper& MvVideoEditorEx::workingCropHelper() const
 
 const MvWatermarkHelper& MvVideoEditorEx::workingWatermarkHelper() const
 {
-    return m_watermarkHelper;
+    return m_watermarkPage->helper();
 }
 
 MediaPreviewer* MvVideoEditorEx::previewer() const
@@ -1183,7 +1151,7 @@ bool MvVideoEditorEx::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
     if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
-                                          *m_watermarkSpins, &filtered))
+                                          m_watermarkPage->spins(), &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);
 }

@@ -16,9 +16,9 @@
 
 class MediaPreviewer;
 class MvCropPage;
+class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
-class MvRectSpinBinding;
 class QButtonGroup;
 struct CIInput;
 struct COOutput;
@@ -165,23 +165,6 @@ protected slots:
     void onEffectSettingChanged();
     void onEffectSettingReset();
 
-    // Watermark page
-    void onOutVideoFocusRectChanged(QRect rcWater);
-    void onChkWatermarkEnableStateChanged(int state);
-    void onRadioWatermarkTextToggled(bool checked);
-    void onRadioWatermarkPicToggled(bool checked);
-    void onEdtWatermarkTextEdited(QString text);
-    void onBtnWatermarkTextFontClicked();
-    void onBtnWatermarkTextColorClicked();
-    void onBtnWatermarkPicSelClicked();
-    void onSpinWatermarkLeftChanged(int nVal);
-    void onSpinWatermarkTopChanged(int nVal);
-    void onSpinWatermarkWidthChanged(int nVal);
-    void onSpinWatermarkHeightChanged(int nVal);
-    void onSpinWatermarkTransparentChanged(int nVal);
-    void onWatermarkSettingChanged();
-    void onWatermarkSettingReset();
-
     // Audio page
     void onSpinOutputVolumeChanged(int value);
     void onSliderOutputVolumeChanged(int value);
@@ -227,17 +210,6 @@ private:
     void sendEffectWithPreviewVolume();
     int previewVolumeOf(int workingVolume) const;
 
-    // Watermark page (mvvideoeditorexcropmark.cpp)
-    void refreshWatermarkControls();
-    void updateWatermarkControlsEnabled();
-    void showWatermarkArea();
-    bool GenTextMarkFile();
-    bool PrepareImageMarkFile();
-    void sizeWatermarkFromText();
-    void setWatermarkSize(int width, int height);
-    void sendWatermark();
-    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
-
     // Preview column (mvvideoeditorexpreview.cpp)
     bool createPreviewer();
     bool initMvPreview();
@@ -262,24 +234,17 @@ private:
     bool m_hasChildren = false;
     QString m_loadError;
     MvCropPage* m_cropPage = nullptr;
-    MvWatermarkHelper m_watermarkHelper;
-    double m_previewScaleX = 1.0;
-    double m_previewScaleY = 1.0;
-    int m_watermarkAreaWidth = 0;
-    int m_watermarkAreaHeight = 0;
+    MvWatermarkPage* m_watermarkPage = nullptr;
     QSize m_sourceViewSize{ -1, -1 };
     QSize m_outputViewSize{ -1, -1 };
     QSize m_decodeSize{ -1, -1 };
-    bool m_colorOnly = false;
 
     // Re-entrance guards: set while the panel sets its own controls.
     bool m_seeking = false;
     bool m_guard3D = false;
     bool m_guardEffect = false;
-    bool m_guardWatermark = false;
     bool m_guardAudio = false;
     bool m_guardChildList = false;
-    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOREX_H
