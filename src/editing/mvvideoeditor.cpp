@@ -4,8 +4,10 @@
 
 #include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
+#include "editing/mveffectpage.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvrectspinbinding.h"
+#include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -23,17 +25,6 @@
 namespace {
 
 using Item = MvVideoModelItem;
-
-int shownVolume(int recordVolume)
-{
-    return (recordVolume * 100) >> 8;
-}
-
-int recordVolume(int percent)
-{
-    // Rounded up so that every percent the user can set survives the round trip.
-    return (percent * 256 + 99) / 100;
-}
 
 bool sameDouble(double a, double b)
 {
@@ -91,6 +82,12 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
           ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
           ui->spinWatermarkTransparent, ui->wdgOutVideo },
         [this] { return m_previewer; }, this);
+    m_effectPage = new MvEffectPage({ ui->sliderBrightness, ui->spxBrightness, ui->sliderContrast,
+                                      ui->spxContrast, ui->sliderSaturation, ui->spxSaturation,
+                                      ui->sliderHue, ui->spxHue, ui->chkDeinterlacing },
+                                    [this] { sendEffect(); }, this);
+    m_volumePage = new MvVolumePage(ui->outputVolume, ui->spxOutputVolume,
+                                    [this] { sendEffect(); }, this);
     std::memset(m_input.get(), 0, sizeof(CIInput));
     retranslateUi();
 
@@ -158,22 +155,8 @@ void MvVideoEditor::connectControls()
     connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimEndChanged, this,
             &MvVideoEditor::onTrimEndChanged);
 
-    const std::initializer_list<QSlider*> effectSliders = { ui->previewVolume, ui->sliderBrightness,
-                                                            ui->sliderContrast, ui->sliderSaturation,
-                                                            ui->sliderHue, ui->outputVolume };
-    for (QSlider* slider : effectSliders)
-        connect(slider, &QSlider::valueChanged, this, &MvVideoEditor::on_effectChanged);
-    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &MvVideoEditor::on_effectChanged);
-    connect(ui->spxHue, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_hueChanged);
-    connect(ui->spxContrast, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_contrastChanged);
-    connect(ui->spxBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_brightnessChanged);
-    connect(ui->spxSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_saturationChanged);
-    connect(ui->spxOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_volumeChanged);
+    connect(ui->previewVolume, &QSlider::valueChanged, this,
+            &MvVideoEditor::onPreviewVolumeChanged);
 
     connect(ui->tmTrimStart, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimStartChanged);
     connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
@@ -260,6 +243,8 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
 
     m_item = item;
     m_cropPage->setRecord(m_input.get());
+    m_effectPage->setRecord(m_input.get());
+    m_volumePage->setRecord(m_input.get());
     m_model = model;
     m_output = output;
     std::memcpy(m_input.get(), record, sizeof(CIInput));
@@ -302,22 +287,11 @@ void MvVideoEditor::renderWorkingText()
 
 void MvVideoEditor::loadEffectControls()
 {
-    const CIInput& record = *m_input;
-    ui->sliderBrightness->setValue(int(record.effect.brightness));
-    ui->spxBrightness->setValue(int(record.effect.brightness));
-    ui->sliderContrast->setValue(int(record.effect.contrast));
-    ui->spxContrast->setValue(int(record.effect.contrast));
-    ui->sliderSaturation->setValue(int(record.effect.saturation));
-    ui->spxSaturation->setValue(int(record.effect.saturation));
-    ui->sliderHue->setValue(int(record.effect.hue));
-    ui->spxHue->setValue(int(record.effect.hue));
-    ui->chkDeinterlacing->setChecked(record.effect.deinterlace != 0);
-    const bool hasAudio = record.audioStreamId != -1;
+    m_effectPage->refresh();
+    const bool hasAudio = m_input->audioStreamId != -1;
     ui->outputVolume->setEnabled(hasAudio);
     ui->spxOutputVolume->setEnabled(hasAudio);
-    const int volume = shownVolume(record.effect.volume);
-    ui->outputVolume->setValue(volume);
-    ui->spxOutputVolume->setValue(volume);
+    m_volumePage->refresh();
 }
 
 void MvVideoEditor::loadTrimControls()
@@ -575,66 +549,29 @@ MediaPreviewer* MvVideoEditor::previewer() const
 
 // ---- Effect page ----------------------------------------------------------------------------
 
-void MvVideoEditor::on_hueChanged(int value)
-{
-    ui->sliderHue->setValue(value);
-}
-
-void MvVideoEditor::on_contrastChanged(int value)
-{
-    ui->sliderContrast->setValue(value);
-}
-
-void MvVideoEditor::on_brightnessChanged(int value)
-{
-    ui->sliderBrightness->setValue(value);
-}
-
-void MvVideoEditor::on_saturationChanged(int value)
-{
-    ui->sliderSaturation->setValue(value);
-}
-
-void MvVideoEditor::on_volumeChanged(int nVal)
-{
-    ui->outputVolume->setValue(nVal);
-}
-
-void MvVideoEditor::on_effectChanged()
+void MvVideoEditor::onPreviewVolumeChanged()
 {
     ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
-    if (m_loading || !hasRecord())
+    sendEffect();
+}
+
+void MvVideoEditor::sendEffect()
+{
+    if (!hasRecord())
         return;
-    m_input->effect.brightness = double(ui->sliderBrightness->value());
-    m_input->effect.contrast = double(ui->sliderContrast->value());
-    m_input->effect.saturation = double(ui->sliderSaturation->value());
-    m_input->effect.hue = double(ui->sliderHue->value());
-    ui->spxBrightness->setValue(ui->sliderBrightness->value());
-    ui->spxContrast->setValue(ui->sliderContrast->value());
-    ui->spxSaturation->setValue(ui->sliderSaturation->value());
-    ui->spxHue->setValue(ui->sliderHue->value());
-    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
-    ui->spxOutputVolume->setValue(ui->outputVolume->value());
-    m_input->effect.volume = recordVolume(ui->outputVolume->value());
     MvEditPreview::sendEffect(m_previewer, m_input->effect,
                               MvEditPreview::previewVolume(ui->previewVolume,
                                                            m_input->effect.volume));
 }
 
+// The effect page holds the output volume as well, and leaves "Apply to all" off.
 void MvVideoEditor::on_effectReset()
 {
     if (!hasRecord())
         return;
-    m_loading = true;
-    ui->sliderBrightness->setValue(0);
-    ui->sliderContrast->setValue(0);
-    ui->sliderSaturation->setValue(0);
-    ui->sliderHue->setValue(0);
-    ui->chkDeinterlacing->setChecked(m_input->mediaInfo.interlaced != 0);
     ui->chkApplyToAll->setChecked(false);
-    ui->outputVolume->setValue(100);
-    m_loading = false;
-    on_effectChanged();
+    m_effectPage->reset();
+    m_volumePage->reset();
 }
 
 // ---- Trim page ------------------------------------------------------------------------------
@@ -919,7 +856,7 @@ void MvVideoEditor::on_speakerOn()
     ui->btnSpeakerOn->hide();
     ui->btnSpeakerOff->show();
     ui->previewVolume->setEnabled(false);
-    on_effectChanged();
+    sendEffect();
 }
 
 void MvVideoEditor::on_speakerOff()
@@ -927,7 +864,7 @@ void MvVideoEditor::on_speakerOff()
     ui->btnSpeakerOff->hide();
     ui->btnSpeakerOn->show();
     ui->previewVolume->setEnabled(true);
-    on_effectChanged();
+    sendEffect();
 }
 
 bool MvVideoEditor::previewVolume(int& volume)
@@ -942,7 +879,7 @@ void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
     ui->btnSpeakerOff->setVisible(!soundOn);
     ui->btnSpeakerOn->setVisible(soundOn);
     ui->previewVolume->setEnabled(soundOn);
-    on_effectChanged();
+    onPreviewVolumeChanged();
 }
 
 // ---- Events ---------------------------------------------------------------------------------

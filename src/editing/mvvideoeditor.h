@@ -18,9 +18,11 @@
 
 class MediaPreviewer;
 class MvCropPage;
+class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvVolumePage;
 struct CIInput;
 struct COOutput;
 
@@ -84,13 +86,8 @@ public slots:
     void onProgressChanged(int nProgress);
     void on_playPosPreChanged(int nAction);
     void on_playPosChanged(int nPlayPos);
-    void on_effectChanged();
+    void onPreviewVolumeChanged();
     void on_effectReset();
-    void on_hueChanged(int);
-    void on_contrastChanged(int);
-    void on_brightnessChanged(int);
-    void on_saturationChanged(int);
-    void on_volumeChanged(int nVal);
     void onTrimStartChanged(int value);
     void onTrimEndChanged(int value);
     void on_trimStartChanged(QTime tmNew);
@@ -112,6 +109,8 @@ protected:
     void UpdatePlayPos(int position, int duration);
     void UpdateTrimRange();
     void enableVideoEffect(bool enable);
+    // The previewer takes the effects and the volumes at once.
+    void sendEffect();
     void retranslateUi();
 
 private:
@@ -141,6 +140,8 @@ private:
     COOutput* m_output = nullptr;
     MvCropPage* m_cropPage = nullptr;
     MvWatermarkPage* m_watermarkPage = nullptr;
+    MvEffectPage* m_effectPage = nullptr;
+    MvVolumePage* m_volumePage = nullptr;
     bool m_seeking = false;
     // Set while Init and the resets put values into the controls themselves.
     bool m_loading = false;

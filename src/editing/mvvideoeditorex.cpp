@@ -4,8 +4,10 @@
 
 #include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
+#include "editing/mveffectpage.h"
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvtrimitem.h"
+#include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -43,17 +45,6 @@ bool sameDouble(double a, double b)
     return std::fabs(a - b) < 1e-9;
 }
 
-int shownVolume(int recordVolume)
-{
-    return (recordVolume * 100) >> 8;
-}
-
-int recordVolume(int percent)
-{
-    // Rounded up so that every percent the user can set survives the round trip.
-    return (percent * 256 + 99) / 100;
-}
-
 } // namespace
 
 MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
@@ -74,6 +65,12 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
           ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
           ui->spinWatermarkTransparent, ui->frmOutVideoViewer },
         [this] { return m_previewer; }, this);
+    m_effectPage = new MvEffectPage({ ui->sliderBrightness, ui->spinBrightness, ui->sliderContrast,
+                                      ui->spinContrast, ui->sliderSaturation, ui->spinSaturation,
+                                      ui->sliderHue, ui->spinHue, ui->chkDeinterlacing },
+                                    [this] { sendEffectWithPreviewVolume(); }, this);
+    m_volumePage = new MvVolumePage(ui->outputVolume, ui->spinOutputVolume,
+                                    [this] { sendEffectWithPreviewVolume(); }, this);
     // The load error names the file: shown as it is, never as markup.
     JoPlainText::makePlain(ui->labelLoadError);
     std::memset(m_input.get(), 0, sizeof(CIInput));
@@ -144,31 +141,11 @@ void MvVideoEditorEx::connectControls()
 
     connect(m_cropPage, &MvCropPage::changed, this, &MvVideoEditorEx::editSettingChanged);
 
-    connect(ui->sliderBrightness, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderBrightnessChanged);
-    connect(ui->spinBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinBrightnessChanged);
-    connect(ui->sliderContrast, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderContrastChanged);
-    connect(ui->spinContrast, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinContrastChanged);
-    connect(ui->sliderSaturation, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderSaturationChanged);
-    connect(ui->spinSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinSaturationChanged);
-    connect(ui->sliderHue, &QSlider::valueChanged, this, &MvVideoEditorEx::onSliderHueChanged);
-    connect(ui->spinHue, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinHueChanged);
-    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onEffectSettingChanged);
-
+    connect(m_effectPage, &MvEffectPage::changed, this, &MvVideoEditorEx::editSettingChanged);
     connect(m_watermarkPage, &MvWatermarkPage::changed, this,
             &MvVideoEditorEx::editSettingChanged);
 
-    connect(ui->outputVolume, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderOutputVolumeChanged);
-    connect(ui->spinOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinOutputVolumeChanged);
+    connect(m_volumePage, &MvVolumePage::changed, this, &MvVideoEditorEx::editSettingChanged);
     connect(ui->btnApplyToAll, &QPushButton::clicked, this,
             &MvVideoEditorEx::onBtnApplyToAllClicked);
     connect(ui->btnRestoreDefaults, &QPushButton::clicked, this,
@@ -294,8 +271,7 @@ bool MvVideoEditorEx::loadEditRecords()
 {
     m_output = nullptr;
     m_inputLoaded = false;
-    m_cropPage->setRecord(nullptr);
-    m_watermarkPage->setRecord(nullptr, nullptr);
+    bindPages(false);
     m_loadError.clear();
     if (!m_item || !m_model)
         return false;
@@ -328,9 +304,18 @@ bool MvVideoEditorEx::loadEditRecords()
     // The working record must never point into the item's helper.
     m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;
-    m_cropPage->setRecord(m_input.get());
-    m_watermarkPage->setRecord(m_input.get(), m_output);
+    bindPages(true);
     return true;
+}
+
+// The pages edit the working record only while it holds a loaded item.
+void MvVideoEditorEx::bindPages(bool loaded)
+{
+    CIInput* record = loaded ? m_input.get() : nullptr;
+    m_cropPage->setRecord(record);
+    m_effectPage->setRecord(record);
+    m_volumePage->setRecord(record);
+    m_watermarkPage->setRecord(record, loaded ? m_output : nullptr);
 }
 
 bool MvVideoEditorEx::setEditItem(Item* item)
@@ -339,8 +324,7 @@ bool MvVideoEditorEx::setEditItem(Item* item)
         m_item = nullptr;
         m_model = nullptr;
         m_inputLoaded = false;
-        m_cropPage->setRecord(nullptr);
-        m_watermarkPage->setRecord(nullptr, nullptr);
+        bindPages(false);
         m_output = nullptr;
         m_loadError = tr("There is no item to edit.");
         refreshControls(true);
@@ -449,30 +433,14 @@ void MvVideoEditorEx::refreshControls(bool clear)
 
     m_cropPage->refresh();
 
-    m_guardEffect = true;
-    setEffectPair(ui->sliderBrightness, ui->spinBrightness, int(m_input->effect.brightness));
-    setEffectPair(ui->sliderContrast, ui->spinContrast, int(m_input->effect.contrast));
-    setEffectPair(ui->sliderSaturation, ui->spinSaturation, int(m_input->effect.saturation));
-    setEffectPair(ui->sliderHue, ui->spinHue, int(m_input->effect.hue));
-    ui->chkDeinterlacing->setChecked(m_input->effect.deinterlace != 0);
-    m_guardEffect = false;
+    m_effectPage->refresh();
 
     m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
     m_watermarkPage->refresh();
 
-    m_guardAudio = true;
-    const int volume = shownVolume(m_input->effect.volume);
-    ui->outputVolume->setValue(volume);
-    ui->spinOutputVolume->setValue(volume);
-    m_guardAudio = false;
+    m_volumePage->refresh();
 
     refreshPreviewControls(false);
-}
-
-void MvVideoEditorEx::setEffectPair(QSlider* slider, QSpinBox* spin, int v)
-{
-    slider->setValue(v);
-    spin->setValue(v);
 }
 
 void MvVideoEditorEx::updatePageStates(bool disableAll)
@@ -880,100 +848,6 @@ void MvVideoEditorEx::on3DSettingReset()
     on3DSettingChanged();
 }
 
-// ---- Effect page ----------------------------------------------------------------------------
-
-#define MV_EFFECT_PAIR(sliderSlot, spinSlot, slider, spin)                                     \
-    void MvVideoEditorEx::sliderSlot(int v)                                                    \
-    {                                                                                          \
-        if (m_guardEffect)                                                                     \
-            return;                                                                            \
-        m_guardEffect = true;                                                                  \
-        ui->spin->setValue(v);                                                                 \
-        m_guardEffect = false;                                                                 \
-        onEffectSettingChanged();                                                              \
-    }                                                                                          \
-    void MvVideoEditorEx::spinSlot(int v)                                                      \
-    {                                                                                          \
-        if (m_guardEffect)                                                                     \
-            return;                                                                            \
-        m_guardEffect = true;                                                                  \
-        ui->slider->setValue(v);                                                               \
-        m_guardEffect = false;                                                                 \
-        onEffectSettingChanged();                                                              \
-    }
-
-MV_EFFECT_PAIR(onSliderBrightnessChanged, onSpinBrightnessChanged, sliderBrightness, spinBrightness)
-MV_EFFECT_PAIR(onSliderContrastChanged, onSpinContrastChanged, sliderContrast, spinContrast)
-MV_EFFECT_PAIR(onSliderSaturationChanged, onSpinSaturationChanged, sliderSaturation, spinSaturation)
-MV_EFFECT_PAIR(onSliderHueChanged, onSpinHueChanged, sliderHue, spinHue)
-
-#undef MV_EFFECT_PAIR
-
-void MvVideoEditorEx::onEffectSettingChanged()
-{
-    if (m_guardEffect || !m_inputLoaded)
-        return;
-    m_input->effect.brightness = double(ui->sliderBrightness->value());
-    m_input->effect.contrast = double(ui->sliderContrast->value());
-    m_input->effect.saturation = double(ui->sliderSaturation->value());
-    m_input->effect.hue = double(ui->sliderHue->value());
-    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
-    sendEffectWithPreviewVolume();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onEffectSettingReset()
-{
-    m_guardEffect = true;
-    setEffectPair(ui->sliderBrightness, ui->spinBrightness, 0);
-    setEffectPair(ui->sliderContrast, ui->spinContrast, 0);
-    setEffectPair(ui->sliderSaturation, ui->spinSaturation, 0);
-    setEffectPair(ui->sliderHue, ui->spinHue, 0);
-    ui->chkDeinterlacing->setChecked(m_inputLoaded && m_input->mediaInfo.interlaced != 0);
-    m_guardEffect = false;
-    onEffectSettingChanged();
-}
-
-// ---- Audio page -----------------------------------------------------------------------------
-
-void MvVideoEditorEx::onSpinOutputVolumeChanged(int v)
-{
-    if (m_guardAudio)
-        return;
-    m_guardAudio = true;
-    ui->outputVolume->setValue(v);
-    m_guardAudio = false;
-    onAudioSettingChanged();
-}
-
-void MvVideoEditorEx::onSliderOutputVolumeChanged(int v)
-{
-    if (m_guardAudio)
-        return;
-    m_guardAudio = true;
-    ui->spinOutputVolume->setValue(v);
-    m_guardAudio = false;
-    onAudioSettingChanged();
-}
-
-void MvVideoEditorEx::onAudioSettingChanged()
-{
-    if (m_guardAudio || !m_inputLoaded)
-        return;
-    m_input->effect.volume = recordVolume(ui->outputVolume->value());
-    sendEffectWithPreviewVolume();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onAudioSettingReset()
-{
-    m_guardAudio = true;
-    ui->outputVolume->setValue(100);
-    ui->spinOutputVolume->setValue(100);
-    m_guardAudio = false;
-    onAudioSettingChanged();
-}
-
 // ---- Comparing and writing ------------------------------------------------------------------
 
 bool MvVideoEditorEx::isSettingModified()
@@ -1096,13 +970,13 @@ void MvVideoEditorEx::resetPage(int page)
         m_cropPage->reset();
         break;
     case EditPage_Effect:
-        onEffectSettingReset();
+        m_effectPage->reset();
         break;
     case EditPage_Watermark:
         m_watermarkPage->reset();
         break;
     case EditPage_Audio:
-        onAudioSettingReset();
+        m_volumePage->reset();
         break;
     default:
         break;

@@ -16,9 +16,11 @@
 
 class MediaPreviewer;
 class MvCropPage;
+class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
+class MvVolumePage;
 class QButtonGroup;
 struct CIInput;
 struct COOutput;
@@ -153,24 +155,6 @@ protected slots:
     void on3DSettingChanged();
     void on3DSettingReset();
 
-    // Effect page
-    void onSliderHueChanged(int value);
-    void onSpinHueChanged(int value);
-    void onSliderContrastChanged(int value);
-    void onSpinContrastChanged(int value);
-    void onSliderBrightnessChanged(int value);
-    void onSpinBrightnessChanged(int value);
-    void onSliderSaturationChanged(int value);
-    void onSpinSaturationChanged(int value);
-    void onEffectSettingChanged();
-    void onEffectSettingReset();
-
-    // Audio page
-    void onSpinOutputVolumeChanged(int value);
-    void onSliderOutputVolumeChanged(int value);
-    void onAudioSettingChanged();
-    void onAudioSettingReset();
-
 private:
     struct Settings3D
     {
@@ -183,6 +167,7 @@ private:
     void connectControls();
     void fillComboBoxes();
     bool loadEditRecords();
+    void bindPages(bool loaded);
     void refreshControls(bool clear);
     void updatePageStates(bool disableAll);
     void updateSourceInfo(const CIInput* record);
@@ -205,8 +190,7 @@ private:
     void update3DControlsEnabled();
     void update3DLayoutOfOutputViewer();
 
-    // Effect and audio pages
-    void setEffectPair(class QSlider* slider, class QSpinBox* spin, int value);
+    // The previewer takes the effects and the volumes at once.
     void sendEffectWithPreviewVolume();
     int previewVolumeOf(int workingVolume) const;
 
@@ -235,6 +219,8 @@ private:
     QString m_loadError;
     MvCropPage* m_cropPage = nullptr;
     MvWatermarkPage* m_watermarkPage = nullptr;
+    MvEffectPage* m_effectPage = nullptr;
+    MvVolumePage* m_volumePage = nullptr;
     QSize m_sourceViewSize{ -1, -1 };
     QSize m_outputViewSize{ -1, -1 };
     QSize m_decodeSize{ -1, -1 };
@@ -242,8 +228,6 @@ private:
     // Re-entrance guards: set while the panel sets its own controls.
     bool m_seeking = false;
     bool m_guard3D = false;
-    bool m_guardEffect = false;
-    bool m_guardAudio = false;
     bool m_guardChildList = false;
 };
 
