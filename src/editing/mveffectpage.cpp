@@ -1,5 +1,7 @@
 #include "editing/mveffectpage.h"
 
+#include "editing/mvsliderspinlink.h"
+
 #include "engine/mediarecords.h"
 
 #include <QCheckBox>
@@ -15,27 +17,8 @@ MvEffectPage::MvEffectPage(const Widgets& widgets, std::function<void()> sendEff
     , m_deinterlace(widgets.deinterlace)
     , m_sendEffect(std::move(sendEffect))
 {
-    // Each slider and its spin box show one value: moving either moves the other.
-    for (int n = 0; n < EffectCount; ++n) {
-        QSlider* slider = m_sliders[n];
-        QSpinBox* spin = m_spins[n];
-        connect(slider, &QSlider::valueChanged, this, [this, spin](int value) {
-            if (m_guard)
-                return;
-            m_guard = true;
-            spin->setValue(value);
-            m_guard = false;
-            store();
-        });
-        connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, [this, slider](int value) {
-            if (m_guard)
-                return;
-            m_guard = true;
-            slider->setValue(value);
-            m_guard = false;
-            store();
-        });
-    }
+    for (int n = 0; n < EffectCount; ++n)
+        MvSliderSpinLink::link(m_sliders[n], m_spins[n], &m_guard, this, [this] { store(); });
     connect(m_deinterlace, &QCheckBox::stateChanged, this, &MvEffectPage::store);
 }
 

@@ -1,5 +1,7 @@
 #include "editing/mvvolumepage.h"
 
+#include "editing/mvsliderspinlink.h"
+
 #include "engine/mediarecords.h"
 
 #include <QSlider>
@@ -12,23 +14,7 @@ MvVolumePage::MvVolumePage(QSlider* slider, QSpinBox* spin, std::function<void()
     , m_spin(spin)
     , m_sendEffect(std::move(sendEffect))
 {
-    // The slider and the spin box show one value: moving either moves the other.
-    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
-        if (m_guard)
-            return;
-        m_guard = true;
-        m_spin->setValue(value);
-        m_guard = false;
-        store();
-    });
-    connect(m_spin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
-        if (m_guard)
-            return;
-        m_guard = true;
-        m_slider->setValue(value);
-        m_guard = false;
-        store();
-    });
+    MvSliderSpinLink::link(m_slider, m_spin, &m_guard, this, [this] { store(); });
 }
 
 int MvVolumePage::percentOf(int recordVolume)
