@@ -2,6 +2,7 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mv3dpage.h"
 #include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
 #include "editing/mveffectpage.h"
@@ -19,7 +20,6 @@
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +53,11 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
+    m_3DPage = new Mv3DPage({ ui->chk3DEnable, ui->radio3DAnaglyph, ui->radio3DSplitScreen,
+                              ui->cmb3DAnaglyph, ui->radio3DSide, ui->radio3DSideHalf,
+                              ui->radioTopBottom, ui->radioTopBottomHalf, ui->chk3DSwitchLR,
+                              ui->slider3DDepth, ui->spin3DDepth },
+                            [this] { return m_previewer; }, this);
     m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
                                   ui->spinCropHeight, ui->chkKeepAspectRatio,
                                   ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
@@ -82,18 +87,6 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     ui->edtWatermarkText->installEventFilter(this);
 
     initPlayControls();
-
-    m_3DTypeGroup = new QButtonGroup(this);
-    m_3DTypeGroup->addButton(ui->radio3DAnaglyph);
-    m_3DTypeGroup->addButton(ui->radio3DSplitScreen);
-    m_splitGroup = new QButtonGroup(this);
-    m_splitGroup->addButton(ui->radio3DSide);
-    m_splitGroup->addButton(ui->radio3DSideHalf);
-    m_splitGroup->addButton(ui->radioTopBottom);
-    m_splitGroup->addButton(ui->radioTopBottomHalf);
-
-    set3DControls(0, 0, false);
-    update3DControlsEnabled();
     ui->frmOrgVideoContainer->hide();
     ui->btnApplyToAll->hide();
     ui->cmbChildItem->hide();
@@ -121,24 +114,7 @@ void MvVideoEditorEx::connectControls()
     connect(ui->cmbChildItem, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MvVideoEditorEx::onPreviewChildItemChanged);
 
-    connect(ui->chk3DEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::on3DEnableStateChanged);
-    connect(ui->radio3DAnaglyph, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::on3DOutputTypeChanged);
-    connect(ui->radio3DSplitScreen, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::on3DOutputTypeChanged);
-    connect(ui->cmb3DAnaglyph, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::on3DSettingChanged);
-    for (QRadioButton* radio :
-         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
-        connect(radio, &QRadioButton::toggled, this, &MvVideoEditorEx::on3DSettingChanged);
-    connect(ui->chk3DSwitchLR, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::on3DSettingChanged);
-    connect(ui->slider3DDepth, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSlider3DDepthChanged);
-    connect(ui->spin3DDepth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpin3DDepthChanged);
-
+    connect(m_3DPage, &Mv3DPage::changed, this, &MvVideoEditorEx::on3DSettingChanged);
     connect(m_cropPage, &MvCropPage::changed, this, &MvVideoEditorEx::editSettingChanged);
 
     connect(m_effectPage, &MvEffectPage::changed, this, &MvVideoEditorEx::editSettingChanged);
@@ -170,37 +146,7 @@ void MvVideoEditorEx::connectControls()
 
 void MvVideoEditorEx::fillComboBoxes()
 {
-    const bool guard3D = m_guard3D;
-    m_guard3D = true;
-    const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
-
-    ui->cmb3DAnaglyph->clear();
-    const struct
-    {
-        const char* text;
-        int type;
-    } anaglyphs[] = {
-        { QT_TR_NOOP("Red/cyan anaglyph, monochrome"), 10 },
-        { QT_TR_NOOP("Red/cyan anaglyph, half color"), 11 },
-        { QT_TR_NOOP("Red/cyan anaglyph, full color"), 12 },
-        { QT_TR_NOOP("Red/cyan anaglyph, high quality Dubois"), 13 },
-        { QT_TR_NOOP("Green/magenta anaglyph, monochrome"), 14 },
-        { QT_TR_NOOP("Green/magenta anaglyph, half color"), 15 },
-        { QT_TR_NOOP("Green/magenta anaglyph, full color"), 16 },
-        { QT_TR_NOOP("Amber/blue anaglyph, monochrome"), 17 },
-        { QT_TR_NOOP("Amber/blue anaglyph, half color"), 18 },
-        { QT_TR_NOOP("Amber/blue anaglyph, full color"), 19 },
-    };
-    for (const auto& entry : anaglyphs) {
-        const QString text = tr(entry.text);
-        ui->cmb3DAnaglyph->addItem(text, entry.type);
-        ui->cmb3DAnaglyph->setItemData(ui->cmb3DAnaglyph->count() - 1, text, Qt::ToolTipRole);
-    }
-
-    // A language change must not change what is chosen.
-    if (anaglyph.isValid())
-        ui->cmb3DAnaglyph->setCurrentIndex(qMax(0, ui->cmb3DAnaglyph->findData(anaglyph)));
-    m_guard3D = guard3D;
+    m_3DPage->fillComboBoxes();
     m_cropPage->fillComboBoxes();
 }
 
@@ -312,6 +258,7 @@ bool MvVideoEditorEx::loadEditRecords()
 void MvVideoEditorEx::bindPages(bool loaded)
 {
     CIInput* record = loaded ? m_input.get() : nullptr;
+    m_3DPage->setRecord(record);
     m_cropPage->setRecord(record);
     m_effectPage->setRecord(record);
     m_volumePage->setRecord(record);
@@ -427,9 +374,7 @@ void MvVideoEditorEx::refreshControls(bool clear)
     updateOutputInfo(m_input.get(), m_output);
     ui->cmbChildItem->setVisible(m_hasChildren);
 
-    set3DControls(m_input->video3D.output3DType, m_input->video3D.depth,
-                  m_input->video3D.switchLeftRight != 0);
-    update3DControlsEnabled();
+    m_3DPage->refresh();
 
     m_cropPage->refresh();
 
@@ -614,16 +559,16 @@ void MvVideoEditorEx::updateOutputInfo(const CIInput* record, const COOutput* ou
             QSize frame(w, h);
             QSize eyeSize(w, h);
             switch (type) {
-            case Output3D_SideBySideFull:
+            case Mv3DPage::Output3D_SideBySideFull:
                 frame = QSize(2 * w, h);
                 break;
-            case Output3D_SideBySideHalf:
+            case Mv3DPage::Output3D_SideBySideHalf:
                 eyeSize = QSize(w / 2, h);
                 break;
-            case Output3D_TopBottomFull:
+            case Mv3DPage::Output3D_TopBottomFull:
                 frame = QSize(w, 2 * h);
                 break;
-            case Output3D_TopBottomHalf:
+            case Mv3DPage::Output3D_TopBottomHalf:
                 eyeSize = QSize(w, h / 2);
                 break;
             default:
@@ -674,7 +619,7 @@ void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
     const int row = ui->cmbChildItem->itemData(nIndex).toInt();
     if (row == m_childIndex)
         return;
-    const Settings3D shown = read3DControls();
+    const Mv3DPage::Settings shown = m_3DPage->shown();
     if (m_previewer)
         m_previewer->Stop();
     uninitMvPreview();
@@ -692,65 +637,9 @@ void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
 
 // ---- 3D page --------------------------------------------------------------------------------
 
-void MvVideoEditorEx::output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf)
-{
-    is3D = type >= Output3D_SideBySideFull && type <= Output3D_TopBottomHalf;
-    isTopBottom = type == Output3D_TopBottomFull || type == Output3D_TopBottomHalf;
-    isHalf = type == Output3D_SideBySideHalf || type == Output3D_TopBottomHalf;
-}
-
-void MvVideoEditorEx::on3DEnableStateChanged(int)
-{
-    update3DControlsEnabled();
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::on3DOutputTypeChanged()
-{
-    update3DControlsEnabled();
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::onSlider3DDepthChanged(int v)
-{
-    if (m_guard3D)
-        return;
-    m_guard3D = true;
-    ui->spin3DDepth->setValue(v);
-    m_guard3D = false;
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::onSpin3DDepthChanged(int v)
-{
-    if (m_guard3D)
-        return;
-    m_guard3D = true;
-    ui->slider3DDepth->setValue(v);
-    m_guard3D = false;
-    on3DSettingChanged();
-}
-
+// The page has stored its settings in the working record.
 void MvVideoEditorEx::on3DSettingChanged()
 {
-    if (m_guard3D || !m_inputLoaded)
-        return;
-    if (ui->chk3DEnable->isChecked()) {
-        const Settings3D settings = read3DControls();
-        m_input->flags |= CI_FLAG_3D;
-        m_input->video3D.output3DType = settings.type;
-        m_input->video3D.depth = settings.depth;
-        m_input->video3D.switchLeftRight = settings.switchLeftRight ? 1 : 0;
-    } else {
-        m_input->flags &= ~CI_FLAG_3D;
-        m_input->video3D.output3DType = 0;
-        m_input->video3D.depth = 0;
-        m_input->video3D.switchLeftRight = 0;
-    }
-    if (m_previewer) {
-        const AVVideo3D video3D = m_input->video3D;
-        m_previewer->SetV3D(&video3D);
-    }
     updateOutputInfo(m_input.get(), m_output);
     update3DLayoutOfOutputViewer();
     emit editSettingChanged();
@@ -761,78 +650,9 @@ void MvVideoEditorEx::update3DLayoutOfOutputViewer()
     bool is3D = false;
     bool isTopBottom = false;
     bool isHalf = false;
-    output3DScreenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
-                         is3D, isTopBottom, isHalf);
+    Mv3DPage::screenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
+                           is3D, isTopBottom, isHalf);
     ui->frmOutVideoViewer->update3DInput(is3D, isTopBottom, isHalf);
-}
-
-MvVideoEditorEx::Settings3D MvVideoEditorEx::read3DControls() const
-{
-    Settings3D settings;
-    if (!ui->chk3DEnable->isChecked())
-        return settings;
-    if (ui->radio3DAnaglyph->isChecked()) {
-        settings.type = ui->cmb3DAnaglyph->currentData().toInt();
-    } else if (ui->radio3DSplitScreen->isChecked()) {
-        if (ui->radio3DSide->isChecked())
-            settings.type = Output3D_SideBySideFull;
-        else if (ui->radio3DSideHalf->isChecked())
-            settings.type = Output3D_SideBySideHalf;
-        else if (ui->radioTopBottom->isChecked())
-            settings.type = Output3D_TopBottomFull;
-        else if (ui->radioTopBottomHalf->isChecked())
-            settings.type = Output3D_TopBottomHalf;
-    }
-    settings.depth = ui->spin3DDepth->value();
-    settings.switchLeftRight = ui->chk3DSwitchLR->isChecked();
-    return settings;
-}
-
-void MvVideoEditorEx::set3DControls(int type, int depth, bool switchLeftRight)
-{
-    const bool guard = m_guard3D;
-    m_guard3D = true;
-    ui->chk3DEnable->setChecked(type >= 1);
-    const int redCyanFull = ui->cmb3DAnaglyph->findData(int(Output3D_AnaglyphRedCyanFullColor));
-    if (type < 1) {
-        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
-        ui->radio3DSplitScreen->setChecked(true);
-        ui->radio3DSideHalf->setChecked(true);
-        ui->slider3DDepth->setValue(5);
-        ui->spin3DDepth->setValue(5);
-        ui->chk3DSwitchLR->setChecked(false);
-    } else if (type >= Output3D_FirstAnaglyph && type <= Output3D_LastAnaglyph) {
-        ui->radio3DAnaglyph->setChecked(true);
-        ui->cmb3DAnaglyph->setCurrentIndex(ui->cmb3DAnaglyph->findData(type));
-        ui->radio3DSideHalf->setChecked(true);
-    } else if (type <= Output3D_TopBottomHalf) {
-        ui->radio3DSplitScreen->setChecked(true);
-        QRadioButton* radios[] = { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom,
-                                   ui->radioTopBottomHalf };
-        radios[type - 1]->setChecked(true);
-        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
-    }
-    if (type >= 1) {
-        ui->slider3DDepth->setValue(depth);
-        ui->spin3DDepth->setValue(depth);
-        ui->chk3DSwitchLR->setChecked(switchLeftRight);
-    }
-    m_guard3D = guard;
-}
-
-void MvVideoEditorEx::update3DControlsEnabled()
-{
-    const bool enabled = ui->chk3DEnable->isChecked();
-    ui->radio3DAnaglyph->setEnabled(enabled);
-    ui->radio3DSplitScreen->setEnabled(enabled);
-    ui->cmb3DAnaglyph->setEnabled(enabled && ui->radio3DAnaglyph->isChecked());
-    const bool split = enabled && ui->radio3DSplitScreen->isChecked();
-    for (QRadioButton* radio :
-         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
-        radio->setEnabled(split);
-    ui->slider3DDepth->setEnabled(enabled);
-    ui->spin3DDepth->setEnabled(enabled);
-    ui->chk3DSwitchLR->setEnabled(enabled);
 }
 
 void MvVideoEditorEx::on3DSettingReset()
@@ -842,10 +662,8 @@ void MvVideoEditorEx::on3DSettingReset()
     const MvProfileItem* profile = m_model->profileModel()->profileByModelIndex(m_item->profileIndex());
     if (!profile)
         return;
-    set3DControls(profile->default3DType(), profile->default3DDepth(),
-                  profile->default3DSwitch() != 0);
-    update3DControlsEnabled();
-    on3DSettingChanged();
+    m_3DPage->reset(profile->default3DType(), profile->default3DDepth(),
+                    profile->default3DSwitch() != 0);
 }
 
 // ---- Comparing and writing ------------------------------------------------------------------

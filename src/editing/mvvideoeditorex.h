@@ -15,13 +15,13 @@
 #include <memory>
 
 class MediaPreviewer;
+class Mv3DPage;
 class MvCropPage;
 class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
 class MvVolumePage;
-class QButtonGroup;
 struct CIInput;
 struct COOutput;
 
@@ -49,17 +49,6 @@ public:
         EditPage_Effect = 3,
         EditPage_Watermark = 4,
         EditPage_Audio = 5
-    };
-
-    enum Output3DType {
-        Output3D_Off = 0,
-        Output3D_SideBySideFull = 1,
-        Output3D_SideBySideHalf = 2,
-        Output3D_TopBottomFull = 3,
-        Output3D_TopBottomHalf = 4,
-        Output3D_FirstAnaglyph = 10,
-        Output3D_AnaglyphRedCyanFullColor = 12,
-        Output3D_LastAnaglyph = 19
     };
 
     // What an item is edited through: its own records, or those of one of its parts.
@@ -102,8 +91,6 @@ public:
     // The records item is edited through; childIndex picks the part of a merged item (and is
     // corrected to the part chosen). False when any of them is missing.
     static bool findEditRecords(MvVideoModelItem* item, int& childIndex, EditRecords& records);
-    // The viewer flags of a 3D output type.
-    static void output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf);
     // Divides both by their greatest common divisor; false (unchanged) when either is <= 0.
     static bool reduceRatio(int& a, int& b);
 
@@ -148,21 +135,10 @@ protected slots:
     void onGotOutputRender();
 
     // 3D page
-    void on3DEnableStateChanged(int state);
-    void on3DOutputTypeChanged();
-    void onSlider3DDepthChanged(int value);
-    void onSpin3DDepthChanged(int value);
     void on3DSettingChanged();
     void on3DSettingReset();
 
 private:
-    struct Settings3D
-    {
-        int type = 0;
-        int depth = 0;
-        bool switchLeftRight = false;
-    };
-
     // Loading and the pages (mvvideoeditorex.cpp)
     void connectControls();
     void fillComboBoxes();
@@ -185,9 +161,6 @@ private:
     void retranslateLabels();
 
     // 3D page
-    Settings3D read3DControls() const;
-    void set3DControls(int type, int depth, bool switchLeftRight);
-    void update3DControlsEnabled();
     void update3DLayoutOfOutputViewer();
 
     // The previewer takes the effects and the volumes at once.
@@ -206,8 +179,6 @@ private:
     int trimStartSeconds() const;
 
     Ui::MvVideoEditorEx* ui;
-    QButtonGroup* m_3DTypeGroup = nullptr;
-    QButtonGroup* m_splitGroup = nullptr;
     MediaPreviewer* m_previewer = nullptr;
     MvVideoModelItem* m_item = nullptr;
     MvVideoModel* m_model = nullptr;
@@ -217,6 +188,7 @@ private:
     int m_childIndex = -1;
     bool m_hasChildren = false;
     QString m_loadError;
+    Mv3DPage* m_3DPage = nullptr;
     MvCropPage* m_cropPage = nullptr;
     MvWatermarkPage* m_watermarkPage = nullptr;
     MvEffectPage* m_effectPage = nullptr;
@@ -227,7 +199,6 @@ private:
 
     // Re-entrance guards: set while the panel sets its own controls.
     bool m_seeking = false;
-    bool m_guard3D = false;
     bool m_guardChildList = false;
 };
 
