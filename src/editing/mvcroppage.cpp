@@ -22,14 +22,11 @@ MvCropPage::MvCropPage(const Widgets& widgets, const QSize& minimum,
     , m_spins(widgets.left, widgets.top, widgets.width, widgets.height, widgets.viewer, &m_guard,
               false)
 {
-    connect(m_widgets.left, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvCropPage::onSpinLeftChanged);
-    connect(m_widgets.top, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvCropPage::onSpinTopChanged);
-    connect(m_widgets.width, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvCropPage::onSpinWidthChanged);
-    connect(m_widgets.height, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvCropPage::onSpinHeightChanged);
+    for (const MvEditGeometry::CropField field :
+         { MvEditGeometry::CropLeft, MvEditGeometry::CropTop, MvEditGeometry::CropWidth,
+           MvEditGeometry::CropHeight })
+        connect(m_spins.spinBox(field), qOverload<int>(&QSpinBox::valueChanged), this,
+                [this, field](int value) { spinChanged(field, value); });
     connect(m_widgets.zoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MvCropPage::onZoomModeChanged);
     connect(m_widgets.keepAspectRatio, &QCheckBox::stateChanged, this,
@@ -155,26 +152,6 @@ void MvCropPage::spinChanged(MvEditGeometry::CropField field, int value)
         return;
     if (m_spins.cropSpinChanged(field, value, m_record->crop, sourceFrame(), m_minimum))
         announceChange();
-}
-
-void MvCropPage::onSpinLeftChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropLeft, value);
-}
-
-void MvCropPage::onSpinTopChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropTop, value);
-}
-
-void MvCropPage::onSpinWidthChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropWidth, value);
-}
-
-void MvCropPage::onSpinHeightChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropHeight, value);
 }
 
 void MvCropPage::onViewerRectChanged(QRect rect)

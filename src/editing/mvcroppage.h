@@ -71,10 +71,6 @@ signals:
     void changed();
 
 private slots:
-    void onSpinLeftChanged(int value);
-    void onSpinTopChanged(int value);
-    void onSpinWidthChanged(int value);
-    void onSpinHeightChanged(int value);
     void onViewerRectChanged(QRect rect);
     void onZoomModeChanged(int index);
     void onKeepAspectRatioChanged(int state);

@@ -66,14 +66,11 @@ MvWatermarkPage::MvWatermarkPage(const Widgets& widgets,
     connect(m_widgets.color, &QAbstractButton::clicked, this, &MvWatermarkPage::onColorClicked);
     connect(m_widgets.pictureSelect, &QAbstractButton::clicked, this,
             &MvWatermarkPage::onPictureSelectClicked);
-    connect(m_widgets.left, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvWatermarkPage::onSpinLeftChanged);
-    connect(m_widgets.top, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvWatermarkPage::onSpinTopChanged);
-    connect(m_widgets.width, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvWatermarkPage::onSpinWidthChanged);
-    connect(m_widgets.height, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvWatermarkPage::onSpinHeightChanged);
+    for (const MvEditGeometry::CropField field :
+         { MvEditGeometry::CropLeft, MvEditGeometry::CropTop, MvEditGeometry::CropWidth,
+           MvEditGeometry::CropHeight })
+        connect(m_spins.spinBox(field), qOverload<int>(&QSpinBox::valueChanged), this,
+                [this, field](int value) { spinChanged(field, value); });
     connect(m_widgets.transparency, qOverload<int>(&QSpinBox::valueChanged), this,
             &MvWatermarkPage::onTransparencyChanged);
     connect(m_widgets.viewer, &JoVideoOperationViewer::focusRectChanged, this,
@@ -366,26 +363,6 @@ void MvWatermarkPage::spinChanged(MvEditGeometry::CropField field, int value)
     m_spins.moveViewerEdge(field, value);
     m_guard = false;
     announceChange();
-}
-
-void MvWatermarkPage::onSpinLeftChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropLeft, value);
-}
-
-void MvWatermarkPage::onSpinTopChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropTop, value);
-}
-
-void MvWatermarkPage::onSpinWidthChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropWidth, value);
-}
-
-void MvWatermarkPage::onSpinHeightChanged(int value)
-{
-    spinChanged(MvEditGeometry::CropHeight, value);
 }
 
 void MvWatermarkPage::onTransparencyChanged(int value)

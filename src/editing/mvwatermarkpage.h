@@ -91,10 +91,6 @@ private slots:
     void onFontClicked();
     void onColorClicked();
     void onPictureSelectClicked();
-    void onSpinLeftChanged(int value);
-    void onSpinTopChanged(int value);
-    void onSpinWidthChanged(int value);
-    void onSpinHeightChanged(int value);
     void onTransparencyChanged(int value);
     void onViewerRectChanged(QRect rect);
 
