@@ -1,7 +1,7 @@
 #include "editing/mveditpreview.h"
 
+#include "editing/mv3dpage.h"
 #include "editing/mveditgeometry.h"
-#include "editing/mvvideoeditorex.h"
 
 #include "controls/jovideooperationviewer.h"
 #include "framework/joresourcemgr.h"
@@ -60,7 +60,7 @@ void MvEditPreview::setupViewer(JoVideoOperationViewer* viewer, const QSize& vie
     bool is3D = false;
     bool isTopBottom = false;
     bool isHalf = false;
-    MvVideoEditorEx::output3DScreenLayout(layoutType, is3D, isTopBottom, isHalf);
+    Mv3DPage::screenLayout(layoutType, is3D, isTopBottom, isHalf);
     viewer->setInputVideo(viewSize, is3D, isTopBottom, isHalf);
     viewer->setLogicVideo(frame, aspectNum, aspectDen, focus, minimumFocus);
 }

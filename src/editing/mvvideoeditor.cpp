@@ -2,24 +2,20 @@
 
 #include "ui_mvvideoeditor.h"
 
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
+#include "editing/mveffectpage.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvrectspinbinding.h"
-#include "editing/mvwatermarkcontrols.h"
+#include "editing/mvvolumepage.h"
+#include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
-#include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
-#include "framework/jomessagebox.h"
 
-#include <QApplication>
-#include <QColor>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QStyle>
 
 #include <algorithm>
@@ -29,19 +25,6 @@
 namespace {
 
 using Item = MvVideoModelItem;
-
-const QSize kMinimumCrop(32, 24);
-
-int shownVolume(int recordVolume)
-{
-    return (recordVolume * 100) >> 8;
-}
-
-int recordVolume(int percent)
-{
-    // Rounded up so that every percent the user can set survives the round trip.
-    return (percent * 256 + 99) / 100;
-}
 
 bool sameDouble(double a, double b)
 {
@@ -87,16 +70,25 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
-    m_cropSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
-        ui->wdgOrgVideo, &m_cropViewerSwitch, true);
-    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-        ui->spinWatermarkHeight, ui->wdgOutVideo, &m_watermarkGuard, false);
+    m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, ui->chkKeepAspectRatio,
+                                  ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
+                                  ui->wdgOrgVideo },
+                                QSize(32, 24), [this] { return m_previewer; }, this);
+    m_watermarkPage = new MvWatermarkPage(
+        { ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
+          ui->edtWatermarkText, ui->btnWatermarkTextFont, ui->btnWatermarkTextColor,
+          ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
+          ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
+          ui->spinWatermarkTransparent, ui->wdgOutVideo },
+        [this] { return m_previewer; }, this);
+    m_effectPage = new MvEffectPage({ ui->sliderBrightness, ui->spxBrightness, ui->sliderContrast,
+                                      ui->spxContrast, ui->sliderSaturation, ui->spxSaturation,
+                                      ui->sliderHue, ui->spxHue, ui->chkDeinterlacing },
+                                    [this] { sendEffect(); }, this);
+    m_volumePage = new MvVolumePage(ui->outputVolume, ui->spxOutputVolume,
+                                    [this] { sendEffect(); }, this);
     std::memset(m_input.get(), 0, sizeof(CIInput));
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
-    m_watermarkHelper.prepareTextImageFile();
     retranslateUi();
 
     ui->wdgOrgVideo->installEventFilter(this);
@@ -140,7 +132,6 @@ MvVideoEditor::~MvVideoEditor()
     // Cut off before it goes, so that its last signals reach no half-destroyed panel.
     MvEditPreview::releasePreviewer(m_previewer, this, false);
     delete ui;
-    m_watermarkHelper.removeTextImageFile();
 }
 
 void MvVideoEditor::connectControls()
@@ -164,96 +155,18 @@ void MvVideoEditor::connectControls()
     connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimEndChanged, this,
             &MvVideoEditor::onTrimEndChanged);
 
-    const std::initializer_list<QSlider*> effectSliders = { ui->previewVolume, ui->sliderBrightness,
-                                                            ui->sliderContrast, ui->sliderSaturation,
-                                                            ui->sliderHue, ui->outputVolume };
-    for (QSlider* slider : effectSliders)
-        connect(slider, &QSlider::valueChanged, this, &MvVideoEditor::on_effectChanged);
-    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this, &MvVideoEditor::on_effectChanged);
-    connect(ui->spxHue, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_hueChanged);
-    connect(ui->spxContrast, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_contrastChanged);
-    connect(ui->spxBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_brightnessChanged);
-    connect(ui->spxSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_saturationChanged);
-    connect(ui->spxOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_volumeChanged);
+    connect(ui->previewVolume, &QSlider::valueChanged, this,
+            &MvVideoEditor::onPreviewVolumeChanged);
 
     connect(ui->tmTrimStart, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimStartChanged);
     connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
     connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
             &MvVideoEditor::on_trimLengthChanged);
-
-    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropLeftChanged);
-    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropTopChanged);
-    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropWidthChanged);
-    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_cropHeightChanged);
-    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditor::on_cropChanged);
-    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
-            &MvVideoEditor::onKeepAspectRatioStateChanged);
-    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditor::onAspectRatioModeCurrentIndexChanged);
-    connect(ui->wdgOrgVideo, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditor::onOrgVideoFocusRectChanged);
-    connect(ui->btnCropDetect, &QPushButton::clicked, this, &MvVideoEditor::onCropDetectClicked);
-    connect(ui->wdgOutVideo, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditor::onOutVideoFocusRectChanged);
-
-    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditor::on_chkWatermarkEnableStateChanged);
-    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
-            &MvVideoEditor::on_radioWatermarkTextToggled);
-    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
-            &MvVideoEditor::on_radioWatermarkPicToggled);
-    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
-            &MvVideoEditor::on_edtWatermarkTextEdited);
-    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkTextFontClicked);
-    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkTextColorClicked);
-    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
-            &MvVideoEditor::on_btnWatermarkPicSelClicked);
-    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkLeftChanged);
-    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkTopChanged);
-    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkWidthChanged);
-    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkHeightChanged);
-    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditor::on_spinWatermarkTransparentChanged);
 }
 
 void MvVideoEditor::retranslateUi()
 {
-    const bool loading = m_loading;
-    m_loading = true;
-    const QVariant zoom = ui->cmbZoomMode->currentData();
-    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
-    ui->cmbZoomMode->clear();
-    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
-    ui->cmbZoomMode->addItem(tr("Medium"), 5);
-    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
-    ui->cmbZoomMode->addItem(tr("Full"), 0);
-    ui->cmbAspectRatioMode->clear();
-    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
-    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
-    // A language change must not change what is chosen.
-    if (zoom.isValid())
-        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
-    if (aspect.isValid())
-        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
-    m_loading = loading;
+    m_cropPage->fillComboBoxes();
     if (hasRecord()) {
         UpdateTrimRange();
         UpdatePlayPos(ui->trimSeekingBar->value(), durationSeconds());
@@ -275,11 +188,6 @@ bool MvVideoEditor::recordHasVideo() const
 QSize MvVideoEditor::sourceFrame() const
 {
     return QSize(m_input->mediaInfo.width, m_input->mediaInfo.height);
-}
-
-QSize MvVideoEditor::watermarkArea() const
-{
-    return QSize(m_watermarkAreaWidth, m_watermarkAreaHeight);
 }
 
 int MvVideoEditor::durationSeconds() const
@@ -334,37 +242,28 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     onPreviewStopped(false);
 
     m_item = item;
+    m_cropPage->setRecord(m_input.get());
+    m_effectPage->setRecord(m_input.get());
+    m_volumePage->setRecord(m_input.get());
     m_model = model;
     m_output = output;
     std::memcpy(m_input.get(), record, sizeof(CIInput));
     if (m_input->trimLength < 0.5)
         m_input->trimLength = m_input->mediaInfo.duration;
-    m_cropHelper = *crop;
-    m_watermarkHelper.enabled = mark->enabled;
-    m_watermarkHelper.textMode = mark->textMode;
-    m_watermarkHelper.text = mark->text;
-    m_watermarkHelper.font = mark->font;
-    m_watermarkHelper.color = mark->color;
-    m_watermarkHelper.pictureFile = mark->pictureFile;
-    m_watermarkHelper.relativeLeft = mark->relativeLeft;
-    m_watermarkHelper.relativeTop = mark->relativeTop;
-    m_watermarkHelper.relativeWidth = mark->relativeWidth;
-    m_watermarkHelper.relativeHeight = mark->relativeHeight;
-    m_watermarkHelper.textImageFailed = mark->textImageFailed;
+    m_cropPage->helper() = *crop;
     // The panel's own file takes the item's rendering; the item's file is not touched.
-    if (!m_watermarkHelper.copyTextImageFrom(*mark))
+    if (!m_watermarkPage->loadFrom(*mark))
         renderWorkingText();
     // The working record must never point into the item's helper.
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
-    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
-    m_watermarkAreaWidth = area.width();
-    m_watermarkAreaHeight = area.height();
+    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
+    m_watermarkPage->setRecord(m_input.get(), m_output);
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
 
     m_loading = true;
     loadEffectControls();
     loadTrimControls();
-    loadCropControls();
-    loadWatermarkControls();
+    m_cropPage->refresh();
+    m_watermarkPage->refresh();
     m_loading = false;
     updateVideoPages();
 
@@ -380,29 +279,19 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
 // The panel's own text picture stands for the item's text when the item has none to copy.
 void MvVideoEditor::renderWorkingText()
 {
-    if (m_watermarkHelper.text.isEmpty())
+    MvWatermarkHelper& working = m_watermarkPage->helper();
+    if (working.text.isEmpty())
         return;
-    m_watermarkHelper.textImageFailed = !MvEditGeometry::renderTextMark(m_watermarkHelper);
+    working.textImageFailed = !MvEditGeometry::renderTextMark(working);
 }
 
 void MvVideoEditor::loadEffectControls()
 {
-    const CIInput& record = *m_input;
-    ui->sliderBrightness->setValue(int(record.effect.brightness));
-    ui->spxBrightness->setValue(int(record.effect.brightness));
-    ui->sliderContrast->setValue(int(record.effect.contrast));
-    ui->spxContrast->setValue(int(record.effect.contrast));
-    ui->sliderSaturation->setValue(int(record.effect.saturation));
-    ui->spxSaturation->setValue(int(record.effect.saturation));
-    ui->sliderHue->setValue(int(record.effect.hue));
-    ui->spxHue->setValue(int(record.effect.hue));
-    ui->chkDeinterlacing->setChecked(record.effect.deinterlace != 0);
-    const bool hasAudio = record.audioStreamId != -1;
+    m_effectPage->refresh();
+    const bool hasAudio = m_input->audioStreamId != -1;
     ui->outputVolume->setEnabled(hasAudio);
     ui->spxOutputVolume->setEnabled(hasAudio);
-    const int volume = shownVolume(record.effect.volume);
-    ui->outputVolume->setValue(volume);
-    ui->spxOutputVolume->setValue(volume);
+    m_volumePage->refresh();
 }
 
 void MvVideoEditor::loadTrimControls()
@@ -419,44 +308,6 @@ void MvVideoEditor::loadTrimControls()
     ui->tmTrimEnd->setTime(timeOf(trimStartMs() + trimLengthMs()));
     ui->tmTrimLength->setTime(timeOf(trimLengthMs()));
     UpdateTrimRange();
-}
-
-void MvVideoEditor::loadCropControls()
-{
-    ui->chkKeepAspectRatio->setChecked(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setEnabled(m_cropHelper.keepAspectRatio);
-    ui->cmbAspectRatioMode->setCurrentIndex(
-        qMax(0, ui->cmbAspectRatioMode->findData(m_cropHelper.aspectRatioMode)));
-    ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(int(m_input->zoomMode))));
-    m_cropViewerSwitch = false;
-    MvEditGeometry::setCropRanges(ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
-                                  ui->spinCropHeight, sourceFrame(), kMinimumCrop);
-    ui->spinCropLeft->setValue(m_input->crop.left);
-    ui->spinCropWidth->setValue(m_input->crop.width);
-    ui->spinCropTop->setValue(m_input->crop.top);
-    ui->spinCropHeight->setValue(m_input->crop.height);
-    m_cropViewerSwitch = true;
-}
-
-void MvVideoEditor::loadWatermarkControls()
-{
-    m_watermarkGuard = true;
-    ui->chkWatermarkEnable->setChecked(m_watermarkHelper.enabled);
-    ui->radioWatermarkText->setChecked(m_watermarkHelper.textMode);
-    ui->radioWatermarkPic->setChecked(!m_watermarkHelper.textMode);
-    ui->edtWatermarkText->setText(m_watermarkHelper.text);
-    ui->edtWatermarkPic->setText(m_watermarkHelper.pictureFile);
-    ui->spinWatermarkLeft->setRange(0, qMax(0, m_watermarkAreaWidth));
-    ui->spinWatermarkWidth->setRange(0, qMax(0, m_watermarkAreaWidth));
-    ui->spinWatermarkTop->setRange(0, qMax(0, m_watermarkAreaHeight));
-    ui->spinWatermarkHeight->setRange(0, qMax(0, m_watermarkAreaHeight));
-    ui->spinWatermarkLeft->setValue(m_input->waterMark.left);
-    ui->spinWatermarkTop->setValue(m_input->waterMark.top);
-    ui->spinWatermarkWidth->setValue(m_input->waterMark.width);
-    ui->spinWatermarkHeight->setValue(m_input->waterMark.height);
-    ui->spinWatermarkTransparent->setValue(m_input->waterMark.transparency);
-    m_watermarkGuard = false;
-    UpdateWatermarkUsability();
 }
 
 // The viewers get their frames on loading, so that the crop and watermark rectangles can be set
@@ -494,8 +345,8 @@ void MvVideoEditor::updateVideoPages()
     MvEditPreview::setupViewer(source, source->calcVideoHint(frame, num, den), 0, frame, num, den,
                                MvEditGeometry::focusRect(record.crop.left, record.crop.top,
                                                          record.crop.width, record.crop.height),
-                               kMinimumCrop);
-    onProcKeepAspectRatio(true);
+                               m_cropPage->minimum());
+    m_cropPage->applyKeepAspectRatio(true);
     QSize outFrame = frame;
     int outNum = num;
     int outDen = den;
@@ -510,11 +361,11 @@ void MvVideoEditor::updateVideoPages()
                                                          record.waterMark.top,
                                                          record.waterMark.width,
                                                          record.waterMark.height),
-                               kMinimumCrop);
+                               m_cropPage->minimum());
     source->setShowStaticPicture(false, QString());
     output->setShowStaticPicture(false, QString());
     source->setShowFocusZone(true);
-    output->setShowFocusZone(m_watermarkHelper.enabled);
+    output->setShowFocusZone(m_watermarkPage->helper().enabled);
 }
 
 void MvVideoEditor::restoreTabs()
@@ -564,27 +415,28 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
 
     std::memcpy(record, m_input.get(), sizeof(CIInput));
     record->waterMark.file = nullptr;
-    crop->keepAspectRatio = m_cropHelper.keepAspectRatio;
-    crop->aspectRatioMode = m_cropHelper.aspectRatioMode;
+    crop->keepAspectRatio = m_cropPage->helper().keepAspectRatio;
+    crop->aspectRatioMode = m_cropPage->helper().aspectRatioMode;
 
-    mark->enabled = m_watermarkHelper.enabled;
-    mark->textMode = m_watermarkHelper.textMode;
-    mark->text = m_watermarkHelper.text;
-    mark->font = m_watermarkHelper.font;
-    mark->color = m_watermarkHelper.color;
-    mark->pictureFile = m_watermarkHelper.pictureFile;
+    const MvWatermarkHelper& working = m_watermarkPage->helper();
+    mark->enabled = working.enabled;
+    mark->textMode = working.textMode;
+    mark->text = working.text;
+    mark->font = working.font;
+    mark->color = working.color;
+    mark->pictureFile = working.pictureFile;
     // The rendered text reaches the item's own picture file only now.
-    if (mark->copyTextImageFrom(m_watermarkHelper))
-        mark->textImageFailed = m_watermarkHelper.textImageFailed;
+    if (mark->copyTextImageFrom(working))
+        mark->textImageFailed = working.textImageFailed;
     else
-        mark->textImageFailed = !m_watermarkHelper.text.isEmpty();
-    const bool used = m_watermarkHelper.enabled
-        && ((!m_watermarkHelper.textMode && !m_watermarkHelper.pictureFile.isEmpty())
-            || (m_watermarkHelper.textMode && !m_watermarkHelper.text.isEmpty()
+        mark->textImageFailed = !working.text.isEmpty();
+    const bool used = working.enabled
+        && ((!working.textMode && !working.pictureFile.isEmpty())
+            || (working.textMode && !working.text.isEmpty()
                 && !mark->textImageFile.isEmpty()));
     if (used) {
         mark->selectEngineFile(record->waterMark);
-        MvEditGeometry::storeRelativeArea(*mark, record->waterMark, watermarkArea());
+        MvEditGeometry::storeRelativeArea(*mark, record->waterMark, m_watermarkPage->area());
     }
     applyToAll = ui->chkApplyToAll->isChecked();
     // Written past the item's own update: its row still shows the old length and size.
@@ -594,7 +446,7 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
 
 QString MvVideoEditor::itemWatermarkFileAfterApply() const
 {
-    const MvWatermarkHelper& work = m_watermarkHelper;
+    const MvWatermarkHelper& work = m_watermarkPage->helper();
     if (!work.enabled)
         return QString();
     if (!work.textMode)
@@ -621,8 +473,9 @@ bool MvVideoEditor::isParamsChanged()
         || item.crop.width != work.crop.width || item.crop.height != work.crop.height
         || item.zoomMode != work.zoomMode)
         return true;
-    if (crop->keepAspectRatio != m_cropHelper.keepAspectRatio
-        || (m_cropHelper.keepAspectRatio && crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+    const MvCropHelper& working = m_cropPage->helper();
+    if (crop->keepAspectRatio != working.keepAspectRatio
+        || (working.keepAspectRatio && crop->aspectRatioMode != working.aspectRatioMode))
         return true;
     if (!sameDouble(item.effect.brightness, work.effect.brightness)
         || !sameDouble(item.effect.contrast, work.effect.contrast)
@@ -640,17 +493,20 @@ bool MvVideoEditor::isParamsChanged()
         || item.waterMark.transparency != work.waterMark.transparency
         || fileNameOf(item.waterMark.file) != itemWatermarkFileAfterApply())
         return true;
-    return mark->enabled != m_watermarkHelper.enabled || mark->text != m_watermarkHelper.text
-        || mark->pictureFile != m_watermarkHelper.pictureFile || mark->font != m_watermarkHelper.font
-        || mark->color != m_watermarkHelper.color;
+    const MvWatermarkHelper& workingMark = m_watermarkPage->helper();
+    return mark->enabled != workingMark.enabled || mark->text != workingMark.text
+        || mark->pictureFile != workingMark.pictureFile || mark->font != workingMark.font
+        || mark->color != workingMark.color;
 }
 
 void MvVideoEditor::resetAll()
 {
     on_effectReset();
     on_trimReset();
-    on_cropReset();
-    on_watermarkReset();
+    m_cropPage->reset();
+    // A source without picture has no frame to mark: its page stays as loaded.
+    if (recordHasVideo())
+        m_watermarkPage->reset();
 }
 
 void MvVideoEditor::resetCurrentPage()
@@ -661,9 +517,9 @@ void MvVideoEditor::resetCurrentPage()
     else if (shown == ui->pageTrim)
         on_trimReset();
     else if (shown == ui->pageCrop)
-        on_cropReset();
-    else if (shown == ui->pageWatermark)
-        on_watermarkReset();
+        m_cropPage->reset();
+    else if (shown == ui->pageWatermark && recordHasVideo())
+        m_watermarkPage->reset();
 }
 
 MvVideoModelItem* MvVideoEditor::editItem() const
@@ -678,12 +534,12 @@ const CIInput* MvVideoEditor::workingInput() const
 
 const MvCropHelper& MvVideoEditor::workingCropHelper() const
 {
-    return m_cropHelper;
+    return m_cropPage->helper();
 }
 
 const MvWatermarkHelper& MvVideoEditor::workingWatermarkHelper() const
 {
-    return m_watermarkHelper;
+    return m_watermarkPage->helper();
 }
 
 MediaPreviewer* MvVideoEditor::previewer() const
@@ -693,66 +549,29 @@ MediaPreviewer* MvVideoEditor::previewer() const
 
 // ---- Effect page ----------------------------------------------------------------------------
 
-void MvVideoEditor::on_hueChanged(int value)
-{
-    ui->sliderHue->setValue(value);
-}
-
-void MvVideoEditor::on_contrastChanged(int value)
-{
-    ui->sliderContrast->setValue(value);
-}
-
-void MvVideoEditor::on_brightnessChanged(int value)
-{
-    ui->sliderBrightness->setValue(value);
-}
-
-void MvVideoEditor::on_saturationChanged(int value)
-{
-    ui->sliderSaturation->setValue(value);
-}
-
-void MvVideoEditor::on_volumeChanged(int nVal)
-{
-    ui->outputVolume->setValue(nVal);
-}
-
-void MvVideoEditor::on_effectChanged()
+void MvVideoEditor::onPreviewVolumeChanged()
 {
     ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
-    if (m_loading || !hasRecord())
+    sendEffect();
+}
+
+void MvVideoEditor::sendEffect()
+{
+    if (!hasRecord())
         return;
-    m_input->effect.brightness = double(ui->sliderBrightness->value());
-    m_input->effect.contrast = double(ui->sliderContrast->value());
-    m_input->effect.saturation = double(ui->sliderSaturation->value());
-    m_input->effect.hue = double(ui->sliderHue->value());
-    ui->spxBrightness->setValue(ui->sliderBrightness->value());
-    ui->spxContrast->setValue(ui->sliderContrast->value());
-    ui->spxSaturation->setValue(ui->sliderSaturation->value());
-    ui->spxHue->setValue(ui->sliderHue->value());
-    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
-    ui->spxOutputVolume->setValue(ui->outputVolume->value());
-    m_input->effect.volume = recordVolume(ui->outputVolume->value());
     MvEditPreview::sendEffect(m_previewer, m_input->effect,
                               MvEditPreview::previewVolume(ui->previewVolume,
                                                            m_input->effect.volume));
 }
 
+// The effect page holds the output volume as well, and leaves "Apply to all" off.
 void MvVideoEditor::on_effectReset()
 {
     if (!hasRecord())
         return;
-    m_loading = true;
-    ui->sliderBrightness->setValue(0);
-    ui->sliderContrast->setValue(0);
-    ui->sliderSaturation->setValue(0);
-    ui->sliderHue->setValue(0);
-    ui->chkDeinterlacing->setChecked(m_input->mediaInfo.interlaced != 0);
     ui->chkApplyToAll->setChecked(false);
-    ui->outputVolume->setValue(100);
-    m_loading = false;
-    on_effectChanged();
+    m_effectPage->reset();
+    m_volumePage->reset();
 }
 
 // ---- Trim page ------------------------------------------------------------------------------
@@ -871,378 +690,6 @@ void MvVideoEditor::on_trimReset()
     UpdateTrimRange();
 }
 
-// ---- Crop page ------------------------------------------------------------------------------
-
-void MvVideoEditor::onProcKeepAspectRatio(bool bInit)
-{
-    if (!recordHasVideo())
-        return;
-    MvEditGeometry::applyKeepAspectRatio(ui->wdgOrgVideo, m_cropHelper, sourceFrame(),
-                                         m_input->crop, bInit);
-}
-
-// The viewer's rectangle follows the spin box; what it accepts is the crop kept.
-void MvVideoEditor::cropSpinChanged(MvEditGeometry::CropField field, int value)
-{
-    if (hasRecord()
-        && m_cropSpins->cropSpinChanged(field, value, m_input->crop, sourceFrame(), kMinimumCrop))
-        on_cropChanged();
-}
-
-void MvVideoEditor::on_cropLeftChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropLeft, nVal);
-}
-
-void MvVideoEditor::on_cropTopChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropTop, nVal);
-}
-
-void MvVideoEditor::on_cropWidthChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropWidth, nVal);
-}
-
-void MvVideoEditor::on_cropHeightChanged(int nVal)
-{
-    cropSpinChanged(MvEditGeometry::CropHeight, nVal);
-}
-
-void MvVideoEditor::onOrgVideoFocusRectChanged(QRect rcCrop)
-{
-    if (!hasRecord())
-        return;
-    m_cropViewerSwitch = false;
-    const int shownLeft = ui->spinCropLeft->value();
-    const int shownTop = ui->spinCropTop->value();
-    m_input->crop.left = rcCrop.left();
-    m_input->crop.top = rcCrop.top();
-    m_input->crop.width = rcCrop.width();
-    m_input->crop.height = rcCrop.height();
-    if (rcCrop.left() < shownLeft) {
-        ui->spinCropLeft->setValue(rcCrop.left());
-        ui->spinCropWidth->setValue(rcCrop.width());
-    } else {
-        ui->spinCropWidth->setValue(rcCrop.width());
-        ui->spinCropLeft->setValue(rcCrop.left());
-    }
-    if (rcCrop.top() < shownTop) {
-        ui->spinCropTop->setValue(rcCrop.top());
-        ui->spinCropHeight->setValue(rcCrop.height());
-    } else {
-        ui->spinCropHeight->setValue(rcCrop.height());
-        ui->spinCropTop->setValue(rcCrop.top());
-    }
-    m_cropViewerSwitch = true;
-    on_cropChanged();
-}
-
-void MvVideoEditor::on_cropChanged()
-{
-    if (m_loading || !hasRecord())
-        return;
-    m_input->zoomMode = ui->cmbZoomMode->currentData().toInt();
-    if (m_previewer) {
-        const CICrop crop = m_input->crop;
-        m_previewer->SetCropAndZoom(&crop, m_input->zoomMode);
-    }
-}
-
-void MvVideoEditor::onKeepAspectRatioStateChanged(int nState)
-{
-    if (m_loading || !hasRecord())
-        return;
-    const bool keep = nState == Qt::Checked;
-    if (keep == m_cropHelper.keepAspectRatio)
-        return;
-    ui->cmbAspectRatioMode->setEnabled(keep);
-    m_cropHelper.keepAspectRatio = keep;
-    onProcKeepAspectRatio(false);
-}
-
-void MvVideoEditor::onAspectRatioModeCurrentIndexChanged(int nIndex)
-{
-    if (m_loading || !hasRecord() || nIndex < 0)
-        return;
-    const int mode = ui->cmbAspectRatioMode->itemData(nIndex).toInt();
-    if (mode == m_cropHelper.aspectRatioMode)
-        return;
-    m_cropHelper.aspectRatioMode = mode;
-    onProcKeepAspectRatio(false);
-}
-
-// A source without picture has no frame to crop or mark: its pages stay as loaded.
-void MvVideoEditor::on_cropReset()
-{
-    if (!recordHasVideo())
-        return;
-    const QSize source = sourceFrame();
-    ui->chkKeepAspectRatio->setChecked(true);
-    ui->cmbAspectRatioMode->setCurrentIndex(ui->cmbAspectRatioMode->findData(0));
-    ui->spinCropLeft->setValue(0);
-    ui->spinCropTop->setValue(0);
-    ui->spinCropWidth->setValue(source.width());
-    ui->spinCropHeight->setValue(source.height());
-    // A viewer that held other proportions may have refused part of that: the reset still
-    // ends on the whole frame.
-    const CICrop crop = m_input->crop;
-    if (recordHasVideo()
-        && (crop.left != 0 || crop.top != 0 || crop.width != source.width()
-            || crop.height != source.height())) {
-        ui->wdgOrgVideo->onFocusRectChanged(QRect(QPoint(0, 0), source));
-        onOrgVideoFocusRectChanged(QRect(QPoint(0, 0), source));
-    }
-    ui->cmbZoomMode->setCurrentIndex(ui->cmbZoomMode->findData(1));
-    on_cropChanged();
-}
-
-// The black borders around the picture, found by the engine, become the working crop: written
-// to the item with the other edits, or dropped with them.
-void MvVideoEditor::onCropDetectClicked()
-{
-    if (!recordHasVideo())
-        return;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QRect area = MediaEngine::detectPictureArea(*m_input, &error);
-    QApplication::restoreOverrideCursor();
-    if (area.isEmpty()) {
-        JoMessageBox::information(this, tr("Detect"),
-                                  tr("The black borders could not be found. %1").arg(error));
-        return;
-    }
-    // Borders seldom keep the frame's proportions: the area is taken as found.
-    ui->chkKeepAspectRatio->setChecked(false);
-    const CICrop crop = MvEditGeometry::cropOfArea(area, sourceFrame(), kMinimumCrop);
-    const QRect shown(crop.left, crop.top, crop.width, crop.height);
-    ui->wdgOrgVideo->onFocusRectChanged(shown);
-    onOrgVideoFocusRectChanged(shown);
-}
-
-// ---- Watermark page -------------------------------------------------------------------------
-
-void MvVideoEditor::UpdateWatermarkUsability()
-{
-    MvWatermarkControls::updateEnabled(ui);
-}
-
-void MvVideoEditor::on_watermarkChanged()
-{
-    if (m_loading || !hasRecord())
-        return;
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
-    if (m_previewer) {
-        const AVWaterMark scaled =
-            MvEditGeometry::scaledWatermark(m_input->waterMark, m_previewScaleX, m_previewScaleY);
-        m_previewer->SetWaterMark(&scaled);
-    }
-}
-
-void MvVideoEditor::setWatermarkSpinSize(int width, int height)
-{
-    ui->spinWatermarkWidth->setValue(width);
-    ui->spinWatermarkHeight->setValue(height);
-}
-
-bool MvVideoEditor::GenTextMarkFile()
-{
-    if (!MvEditGeometry::renderTextMark(m_watermarkHelper)) {
-        // The file still holds the previous text: the engine must not show that instead.
-        m_watermarkHelper.textImageFailed = true;
-        on_watermarkChanged();
-        JoMessageBox::critical(this, tr("Watermark"),
-                               tr("The watermark text could not be written to the picture file "
-                                  "\"%1\". The text watermark is not applied.")
-                                   .arg(QDir::toNativeSeparators(m_watermarkHelper.textImageFile)));
-        return false;
-    }
-    m_watermarkHelper.textImageFailed = false;
-    if (m_colorOnly)
-        return true;
-    const QSize size = MvEditGeometry::textMarkSize(
-        m_watermarkHelper, *m_input, m_output, watermarkArea(),
-        QPoint(m_input->waterMark.left, m_input->waterMark.top));
-    setWatermarkSpinSize(size.width(), size.height());
-    return true;
-}
-
-bool MvVideoEditor::PrepareImageMarkFile()
-{
-    const QSize size = MvEditGeometry::pictureMarkSize(
-        m_watermarkHelper.pictureFile, watermarkArea(),
-        QPoint(m_input->waterMark.left, m_input->waterMark.top));
-    setWatermarkSpinSize(size.width(), size.height());
-    return true;
-}
-
-void MvVideoEditor::on_chkWatermarkEnableStateChanged(int state)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.enabled = state == Qt::Checked;
-    ui->wdgOutVideo->setShowFocusZone(m_watermarkHelper.enabled && recordHasVideo());
-    UpdateWatermarkUsability();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_radioWatermarkTextToggled(bool checked)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.textMode = checked;
-    UpdateWatermarkUsability();
-    if (checked)
-        GenTextMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_radioWatermarkPicToggled(bool checked)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_watermarkHelper.textMode = !checked;
-    UpdateWatermarkUsability();
-    if (checked)
-        PrepareImageMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_edtWatermarkTextEdited(QString text)
-{
-    if (!hasRecord())
-        return;
-    m_watermarkHelper.text = text;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-}
-
-void MvVideoEditor::on_btnWatermarkTextFontClicked()
-{
-    if (!hasRecord())
-        return;
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, m_watermarkHelper.font, this);
-    if (!ok)
-        return;
-    m_watermarkHelper.font = chosen;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-}
-
-void MvVideoEditor::on_btnWatermarkTextColorClicked()
-{
-    if (!hasRecord())
-        return;
-    if (!MvWatermarkControls::chooseTextColor(this, &m_watermarkHelper.color))
-        return;
-    // A new colour keeps the area the user set.
-    m_colorOnly = true;
-    if (GenTextMarkFile())
-        on_watermarkChanged();
-    m_colorOnly = false;
-}
-
-void MvVideoEditor::on_btnWatermarkPicSelClicked()
-{
-    if (!hasRecord())
-        return;
-    const QStringList filters = {
-        tr("All Supported Images")
-            + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k;*.png;*.bmp;*.gif;*.tif;*.tga)"),
-        tr("JPEG Images") + QStringLiteral(" (*.jpg;*.jpeg;*.jp2;*.j2k)"),
-        tr("PNG Images") + QStringLiteral(" (*.png)"),
-        tr("BMP Images") + QStringLiteral(" (*.bmp)"),
-        tr("GIF Images") + QStringLiteral(" (*.gif)"),
-        tr("TIF Images") + QStringLiteral(" (*.tif)"),
-        tr("TGA Images") + QStringLiteral(" (*.tga)"),
-    };
-    const QString file = QFileDialog::getOpenFileName(this, tr("Select Picture"),
-                                                      m_watermarkHelper.pictureFile,
-                                                      filters.join(QStringLiteral(";;")));
-    if (file.isEmpty())
-        return;
-    m_watermarkHelper.pictureFile = file;
-    ui->edtWatermarkPic->setText(file);
-    PrepareImageMarkFile();
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::watermarkSpinChanged(MvEditGeometry::CropField field, int value)
-{
-    if (m_watermarkGuard || !hasRecord()
-        || !m_watermarkSpins->watermarkSpinChanged(field, value, m_input->waterMark,
-                                                   watermarkArea()))
-        return;
-    on_watermarkChanged();
-    m_watermarkSpins->moveViewerEdge(field, value);
-}
-
-void MvVideoEditor::on_spinWatermarkLeftChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropLeft, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkTopChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropTop, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkWidthChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropWidth, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkHeightChanged(int nVal)
-{
-    watermarkSpinChanged(MvEditGeometry::CropHeight, nVal);
-}
-
-void MvVideoEditor::on_spinWatermarkTransparentChanged(int nVal)
-{
-    if (m_watermarkGuard || !hasRecord())
-        return;
-    m_input->waterMark.transparency = nVal;
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::onOutVideoFocusRectChanged(QRect rcWater)
-{
-    if (!hasRecord())
-        return;
-    m_watermarkSpins->storeViewerRect(rcWater, m_input->waterMark);
-    on_watermarkChanged();
-}
-
-void MvVideoEditor::on_watermarkReset()
-{
-    if (!recordHasVideo())
-        return;
-    m_watermarkGuard = true;
-    ui->chkWatermarkEnable->setChecked(false);
-    // The buttons are exclusive: unchecking the checked one does nothing, so the text mode is
-    // shown by checking its button.
-    ui->radioWatermarkText->setChecked(true);
-    ui->radioWatermarkPic->setChecked(false);
-    ui->edtWatermarkText->clear();
-    ui->edtWatermarkPic->clear();
-    m_watermarkGuard = false;
-    ui->spinWatermarkLeft->setValue(0);
-    ui->spinWatermarkTop->setValue(0);
-    ui->spinWatermarkWidth->setValue(0);
-    ui->spinWatermarkHeight->setValue(0);
-    ui->spinWatermarkTransparent->setValue(50);
-    m_watermarkHelper.enabled = false;
-    m_watermarkHelper.textMode = true;
-    m_watermarkHelper.text.clear();
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
-    m_watermarkHelper.pictureFile.clear();
-    ui->wdgOutVideo->setShowFocusZone(false);
-    UpdateWatermarkUsability();
-    on_watermarkChanged();
-}
-
 // ---- Preview --------------------------------------------------------------------------------
 
 bool MvVideoEditor::InitMVPreview(bool keepTrim)
@@ -1270,10 +717,13 @@ bool MvVideoEditor::InitMVPreview(bool keepTrim)
         outputView = ui->wdgOutVideo->inputVideoSize();
         decode = MvEditPreview::decodeSize(sourceFrame());
     }
+    double scaleX = 1.0;
+    double scaleY = 1.0;
     MvEditPreview::prepareRecord(*record,
                                  MvEditPreview::previewVolume(ui->previewVolume,
                                                               m_input->effect.volume),
-                                 outputView, m_output, &m_previewScaleX, &m_previewScaleY);
+                                 outputView, m_output, &scaleX, &scaleY);
+    m_watermarkPage->setPreviewScale(scaleX, scaleY);
     const bool ok = m_previewer->Init(hasVideo, sourceView, outputView, decode, false,
                                       window()->winId(), record.get());
     UpdatePlayPos(int(record->trimStart), durationSeconds());
@@ -1406,7 +856,7 @@ void MvVideoEditor::on_speakerOn()
     ui->btnSpeakerOn->hide();
     ui->btnSpeakerOff->show();
     ui->previewVolume->setEnabled(false);
-    on_effectChanged();
+    sendEffect();
 }
 
 void MvVideoEditor::on_speakerOff()
@@ -1414,7 +864,7 @@ void MvVideoEditor::on_speakerOff()
     ui->btnSpeakerOff->hide();
     ui->btnSpeakerOn->show();
     ui->previewVolume->setEnabled(true);
-    on_effectChanged();
+    sendEffect();
 }
 
 bool MvVideoEditor::previewVolume(int& volume)
@@ -1429,7 +879,7 @@ void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
     ui->btnSpeakerOff->setVisible(!soundOn);
     ui->btnSpeakerOn->setVisible(soundOn);
     ui->previewVolume->setEnabled(soundOn);
-    on_effectChanged();
+    onPreviewVolumeChanged();
 }
 
 // ---- Events ---------------------------------------------------------------------------------
@@ -1437,8 +887,8 @@ void MvVideoEditor::setPreviewVolume(bool soundOn, int volume)
 bool MvVideoEditor::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
-    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
-                                          *m_watermarkSpins, &filtered))
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
+                                          m_watermarkPage->spins(), &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);
 }

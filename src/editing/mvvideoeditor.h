@@ -17,9 +17,12 @@
 #include <memory>
 
 class MediaPreviewer;
+class MvCropPage;
+class MvEffectPage;
+class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
-class MvRectSpinBinding;
+class MvVolumePage;
 struct CIInput;
 struct COOutput;
 
@@ -83,13 +86,8 @@ public slots:
     void onProgressChanged(int nProgress);
     void on_playPosPreChanged(int nAction);
     void on_playPosChanged(int nPlayPos);
-    void on_effectChanged();
+    void onPreviewVolumeChanged();
     void on_effectReset();
-    void on_hueChanged(int);
-    void on_contrastChanged(int);
-    void on_brightnessChanged(int);
-    void on_saturationChanged(int);
-    void on_volumeChanged(int nVal);
     void onTrimStartChanged(int value);
     void onTrimEndChanged(int value);
     void on_trimStartChanged(QTime tmNew);
@@ -97,32 +95,6 @@ public slots:
     void on_trimLengthChanged(QTime tmNew);
     void on_trimChanged();
     void on_trimReset();
-    void on_cropLeftChanged(int nVal);
-    void on_cropTopChanged(int nVal);
-    void on_cropWidthChanged(int nVal);
-    void on_cropHeightChanged(int nVal);
-    void on_cropChanged();
-    void on_cropReset();
-    void onCropDetectClicked();
-    void onKeepAspectRatioStateChanged(int nState);
-    void onAspectRatioModeCurrentIndexChanged(int nIndex);
-    void onProcKeepAspectRatio(bool bInit);
-    void onOrgVideoFocusRectChanged(QRect rcCrop);
-    void onOutVideoFocusRectChanged(QRect rcWater);
-    void on_chkWatermarkEnableStateChanged(int state);
-    void on_radioWatermarkTextToggled(bool checked);
-    void on_radioWatermarkPicToggled(bool checked);
-    void on_edtWatermarkTextEdited(QString text);
-    void on_btnWatermarkTextFontClicked();
-    void on_btnWatermarkTextColorClicked();
-    void on_btnWatermarkPicSelClicked();
-    void on_spinWatermarkLeftChanged(int nVal);
-    void on_spinWatermarkTopChanged(int nVal);
-    void on_spinWatermarkWidthChanged(int nVal);
-    void on_spinWatermarkHeightChanged(int nVal);
-    void on_spinWatermarkTransparentChanged(int nVal);
-    void on_watermarkChanged();
-    void on_watermarkReset();
     void onGotOutputOriginal();
     void onGotOutputRender();
 
@@ -136,28 +108,21 @@ protected:
     bool InitMVPreview(bool keepTrim);
     void UpdatePlayPos(int position, int duration);
     void UpdateTrimRange();
-    void UpdateWatermarkUsability();
-    bool PrepareImageMarkFile();
-    bool GenTextMarkFile();
     void enableVideoEffect(bool enable);
+    // The previewer takes the effects and the volumes at once.
+    void sendEffect();
     void retranslateUi();
 
 private:
     void connectControls();
     void loadEffectControls();
     void loadTrimControls();
-    void loadCropControls();
-    void loadWatermarkControls();
     void updateVideoPages();
     void restoreTabs();
-    void setWatermarkSpinSize(int width, int height);
-    void cropSpinChanged(MvEditGeometry::CropField field, int value);
-    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
     void renderWorkingText();
     bool hasRecord() const;
     bool recordHasVideo() const;
     QSize sourceFrame() const;
-    QSize watermarkArea() const;
     int durationSeconds() const;
     int trimStartSeconds() const;
     int trimLengthSeconds() const;
@@ -173,22 +138,13 @@ private:
     MvVideoModel* m_model = nullptr;
     std::unique_ptr<CIInput> m_input;
     COOutput* m_output = nullptr;
-    MvCropHelper m_cropHelper;
-    // Renders into a picture file of its own: the item's file is written only on apply.
-    MvWatermarkHelper m_watermarkHelper;
-    double m_previewScaleX = 1.0;
-    double m_previewScaleY = 1.0;
-    int m_watermarkAreaWidth = 0;
-    int m_watermarkAreaHeight = 0;
-    // While off, the crop spin box handlers clamp but neither move the viewer nor store.
-    bool m_cropViewerSwitch = true;
-    bool m_colorOnly = false;
+    MvCropPage* m_cropPage = nullptr;
+    MvWatermarkPage* m_watermarkPage = nullptr;
+    MvEffectPage* m_effectPage = nullptr;
+    MvVolumePage* m_volumePage = nullptr;
     bool m_seeking = false;
     // Set while Init and the resets put values into the controls themselves.
     bool m_loading = false;
-    bool m_watermarkGuard = false;
-    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
-    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOR_H

@@ -2,9 +2,14 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mv3dpage.h"
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
+#include "editing/mveffectpage.h"
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvtrimitem.h"
+#include "editing/mvvolumepage.h"
+#include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -15,7 +20,6 @@
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -41,17 +45,6 @@ bool sameDouble(double a, double b)
     return std::fabs(a - b) < 1e-9;
 }
 
-int shownVolume(int recordVolume)
-{
-    return (recordVolume * 100) >> 8;
-}
-
-int recordVolume(int percent)
-{
-    // Rounded up so that every percent the user can set survives the round trip.
-    return (percent * 256 + 99) / 100;
-}
-
 } // namespace
 
 MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
@@ -60,18 +53,32 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     , m_input(new CIInput)
 {
     ui->setupUi(this);
-    m_cropSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth, ui->spinCropHeight,
-        ui->frmOrgVideoViewer, &m_guardCrop, false);
-    m_watermarkSpins = std::make_unique<MvRectSpinBinding>(
-        ui->spinWatermarkLeft, ui->spinWatermarkTop, ui->spinWatermarkWidth,
-        ui->spinWatermarkHeight, ui->frmOutVideoViewer, &m_guardWatermark, false);
+    m_3DPage = new Mv3DPage({ ui->chk3DEnable, ui->radio3DAnaglyph, ui->radio3DSplitScreen,
+                              ui->cmb3DAnaglyph, ui->radio3DSide, ui->radio3DSideHalf,
+                              ui->radioTopBottom, ui->radioTopBottomHalf, ui->chk3DSwitchLR,
+                              ui->slider3DDepth, ui->spin3DDepth },
+                            [this] { return m_previewer; }, this);
+    m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
+                                  ui->spinCropHeight, ui->chkKeepAspectRatio,
+                                  ui->cmbAspectRatioMode, ui->cmbZoomMode, ui->btnCropDetect,
+                                  ui->frmOrgVideoViewer },
+                                QSize(16, 16), [this] { return m_previewer; }, this);
+    m_watermarkPage = new MvWatermarkPage(
+        { ui->chkWatermarkEnable, ui->radioWatermarkText, ui->radioWatermarkPic,
+          ui->edtWatermarkText, ui->btnWatermarkTextFont, ui->btnWatermarkTextColor,
+          ui->edtWatermarkPic, ui->btnWatermarkPicSel, ui->spinWatermarkLeft,
+          ui->spinWatermarkTop, ui->spinWatermarkWidth, ui->spinWatermarkHeight,
+          ui->spinWatermarkTransparent, ui->frmOutVideoViewer },
+        [this] { return m_previewer; }, this);
+    m_effectPage = new MvEffectPage({ ui->sliderBrightness, ui->spinBrightness, ui->sliderContrast,
+                                      ui->spinContrast, ui->sliderSaturation, ui->spinSaturation,
+                                      ui->sliderHue, ui->spinHue, ui->chkDeinterlacing },
+                                    [this] { sendEffectWithPreviewVolume(); }, this);
+    m_volumePage = new MvVolumePage(ui->outputVolume, ui->spinOutputVolume,
+                                    [this] { sendEffectWithPreviewVolume(); }, this);
     // The load error names the file: shown as it is, never as markup.
     JoPlainText::makePlain(ui->labelLoadError);
     std::memset(m_input.get(), 0, sizeof(CIInput));
-    m_watermarkHelper.prepareTextImageFile();
-    m_watermarkHelper.font = QFont(QStringLiteral("Arial"), 48, QFont::Bold);
-    m_watermarkHelper.color = QColor(255, 255, 255, 255);
     ui->labelLoadError->hide();
 
     fillComboBoxes();
@@ -80,18 +87,6 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     ui->edtWatermarkText->installEventFilter(this);
 
     initPlayControls();
-
-    m_3DTypeGroup = new QButtonGroup(this);
-    m_3DTypeGroup->addButton(ui->radio3DAnaglyph);
-    m_3DTypeGroup->addButton(ui->radio3DSplitScreen);
-    m_splitGroup = new QButtonGroup(this);
-    m_splitGroup->addButton(ui->radio3DSide);
-    m_splitGroup->addButton(ui->radio3DSideHalf);
-    m_splitGroup->addButton(ui->radioTopBottom);
-    m_splitGroup->addButton(ui->radioTopBottomHalf);
-
-    set3DControls(0, 0, false);
-    update3DControlsEnabled();
     ui->frmOrgVideoContainer->hide();
     ui->btnApplyToAll->hide();
     ui->cmbChildItem->hide();
@@ -107,7 +102,6 @@ MvVideoEditorEx::~MvVideoEditorEx()
         m_previewer->Stop();
     uninitMvPreview();
     delete ui;
-    m_watermarkHelper.removeTextImageFile();
 }
 
 void MvVideoEditorEx::connectControls()
@@ -120,92 +114,14 @@ void MvVideoEditorEx::connectControls()
     connect(ui->cmbChildItem, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &MvVideoEditorEx::onPreviewChildItemChanged);
 
-    connect(ui->chk3DEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::on3DEnableStateChanged);
-    connect(ui->radio3DAnaglyph, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::on3DOutputTypeChanged);
-    connect(ui->radio3DSplitScreen, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::on3DOutputTypeChanged);
-    connect(ui->cmb3DAnaglyph, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::on3DSettingChanged);
-    for (QRadioButton* radio :
-         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
-        connect(radio, &QRadioButton::toggled, this, &MvVideoEditorEx::on3DSettingChanged);
-    connect(ui->chk3DSwitchLR, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::on3DSettingChanged);
-    connect(ui->slider3DDepth, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSlider3DDepthChanged);
-    connect(ui->spin3DDepth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpin3DDepthChanged);
+    connect(m_3DPage, &Mv3DPage::changed, this, &MvVideoEditorEx::on3DSettingChanged);
+    connect(m_cropPage, &MvCropPage::changed, this, &MvVideoEditorEx::editSettingChanged);
 
-    connect(ui->spinCropLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropLeftChanged);
-    connect(ui->spinCropTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropTopChanged);
-    connect(ui->spinCropWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropWidthChanged);
-    connect(ui->spinCropHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinCropHeightChanged);
-    connect(ui->cmbZoomMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::onZoomModeCurrendIndexChanged);
-    connect(ui->chkKeepAspectRatio, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onKeepAspectRatioStateChanged);
-    connect(ui->cmbAspectRatioMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &MvVideoEditorEx::onAspectRatioModeCurrentIndexChanged);
-    connect(ui->frmOrgVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditorEx::onOrgVideoFocusRectChanged);
-    connect(ui->btnCropDetect, &QPushButton::clicked, this,
-            &MvVideoEditorEx::onBtnCropDetectClicked);
+    connect(m_effectPage, &MvEffectPage::changed, this, &MvVideoEditorEx::editSettingChanged);
+    connect(m_watermarkPage, &MvWatermarkPage::changed, this,
+            &MvVideoEditorEx::editSettingChanged);
 
-    connect(ui->sliderBrightness, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderBrightnessChanged);
-    connect(ui->spinBrightness, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinBrightnessChanged);
-    connect(ui->sliderContrast, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderContrastChanged);
-    connect(ui->spinContrast, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinContrastChanged);
-    connect(ui->sliderSaturation, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderSaturationChanged);
-    connect(ui->spinSaturation, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinSaturationChanged);
-    connect(ui->sliderHue, &QSlider::valueChanged, this, &MvVideoEditorEx::onSliderHueChanged);
-    connect(ui->spinHue, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinHueChanged);
-    connect(ui->chkDeinterlacing, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onEffectSettingChanged);
-
-    connect(ui->frmOutVideoViewer, &JoVideoOperationViewer::focusRectChanged, this,
-            &MvVideoEditorEx::onOutVideoFocusRectChanged);
-    connect(ui->chkWatermarkEnable, &QCheckBox::stateChanged, this,
-            &MvVideoEditorEx::onChkWatermarkEnableStateChanged);
-    connect(ui->radioWatermarkText, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::onRadioWatermarkTextToggled);
-    connect(ui->radioWatermarkPic, &QRadioButton::toggled, this,
-            &MvVideoEditorEx::onRadioWatermarkPicToggled);
-    connect(ui->edtWatermarkText, &QLineEdit::textEdited, this,
-            &MvVideoEditorEx::onEdtWatermarkTextEdited);
-    connect(ui->btnWatermarkTextFont, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkTextFontClicked);
-    connect(ui->btnWatermarkTextColor, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkTextColorClicked);
-    connect(ui->btnWatermarkPicSel, &QToolButton::clicked, this,
-            &MvVideoEditorEx::onBtnWatermarkPicSelClicked);
-    connect(ui->spinWatermarkLeft, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkLeftChanged);
-    connect(ui->spinWatermarkTop, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkTopChanged);
-    connect(ui->spinWatermarkWidth, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkWidthChanged);
-    connect(ui->spinWatermarkHeight, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkHeightChanged);
-    connect(ui->spinWatermarkTransparent, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinWatermarkTransparentChanged);
-
-    connect(ui->outputVolume, &QSlider::valueChanged, this,
-            &MvVideoEditorEx::onSliderOutputVolumeChanged);
-    connect(ui->spinOutputVolume, qOverload<int>(&QSpinBox::valueChanged), this,
-            &MvVideoEditorEx::onSpinOutputVolumeChanged);
+    connect(m_volumePage, &MvVolumePage::changed, this, &MvVideoEditorEx::editSettingChanged);
     connect(ui->btnApplyToAll, &QPushButton::clicked, this,
             &MvVideoEditorEx::onBtnApplyToAllClicked);
     connect(ui->btnRestoreDefaults, &QPushButton::clicked, this,
@@ -230,58 +146,8 @@ void MvVideoEditorEx::connectControls()
 
 void MvVideoEditorEx::fillComboBoxes()
 {
-    const bool guard3D = m_guard3D;
-    const bool guardCrop = m_guardCrop;
-    m_guard3D = true;
-    m_guardCrop = true;
-    const QVariant anaglyph = ui->cmb3DAnaglyph->currentData();
-    const QVariant zoom = ui->cmbZoomMode->currentData();
-    const QVariant aspect = ui->cmbAspectRatioMode->currentData();
-
-    ui->cmb3DAnaglyph->clear();
-    const struct
-    {
-        const char* text;
-        int type;
-    } anaglyphs[] = {
-        { QT_TR_NOOP("Red/cyan anaglyph, monochrome"), 10 },
-        { QT_TR_NOOP("Red/cyan anaglyph, half color"), 11 },
-        { QT_TR_NOOP("Red/cyan anaglyph, full color"), 12 },
-        { QT_TR_NOOP("Red/cyan anaglyph, high quality Dubois"), 13 },
-        { QT_TR_NOOP("Green/magenta anaglyph, monochrome"), 14 },
-        { QT_TR_NOOP("Green/magenta anaglyph, half color"), 15 },
-        { QT_TR_NOOP("Green/magenta anaglyph, full color"), 16 },
-        { QT_TR_NOOP("Amber/blue anaglyph, monochrome"), 17 },
-        { QT_TR_NOOP("Amber/blue anaglyph, half color"), 18 },
-        { QT_TR_NOOP("Amber/blue anaglyph, full color"), 19 },
-    };
-    for (const auto& entry : anaglyphs) {
-        const QString text = tr(entry.text);
-        ui->cmb3DAnaglyph->addItem(text, entry.type);
-        ui->cmb3DAnaglyph->setItemData(ui->cmb3DAnaglyph->count() - 1, text, Qt::ToolTipRole);
-    }
-
-    ui->cmbZoomMode->clear();
-    ui->cmbZoomMode->addItem(tr("Letterbox"), 1);
-    ui->cmbZoomMode->addItem(tr("Medium"), 5);
-    ui->cmbZoomMode->addItem(tr("Pan & Scan"), 4);
-    ui->cmbZoomMode->addItem(tr("Full"), 0);
-
-    ui->cmbAspectRatioMode->clear();
-    ui->cmbAspectRatioMode->addItem(tr("Original"), 0);
-    ui->cmbAspectRatioMode->addItem(tr("Crop area"), 1);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("16:9"), 2);
-    ui->cmbAspectRatioMode->addItem(QStringLiteral("4:3"), 3);
-
-    // A language change must not change what is chosen.
-    if (anaglyph.isValid())
-        ui->cmb3DAnaglyph->setCurrentIndex(qMax(0, ui->cmb3DAnaglyph->findData(anaglyph)));
-    if (zoom.isValid())
-        ui->cmbZoomMode->setCurrentIndex(qMax(0, ui->cmbZoomMode->findData(zoom)));
-    if (aspect.isValid())
-        ui->cmbAspectRatioMode->setCurrentIndex(qMax(0, ui->cmbAspectRatioMode->findData(aspect)));
-    m_guard3D = guard3D;
-    m_guardCrop = guardCrop;
+    m_3DPage->fillComboBoxes();
+    m_cropPage->fillComboBoxes();
 }
 
 // ---- Loading --------------------------------------------------------------------------------
@@ -351,6 +217,7 @@ bool MvVideoEditorEx::loadEditRecords()
 {
     m_output = nullptr;
     m_inputLoaded = false;
+    bindPages(false);
     m_loadError.clear();
     if (!m_item || !m_model)
         return false;
@@ -378,24 +245,24 @@ bool MvVideoEditorEx::loadEditRecords()
         m_input->trimLength = value(m_input->mediaInfo.duration);
     m_output = records.output;
 
-    m_cropHelper = *records.crop;
-    const MvWatermarkHelper& itemMark = *records.watermark;
-    m_watermarkHelper.enabled = itemMark.enabled;
-    m_watermarkHelper.textMode = itemMark.textMode;
-    m_watermarkHelper.text = itemMark.text;
-    m_watermarkHelper.font = itemMark.font;
-    m_watermarkHelper.color = itemMark.color;
-    m_watermarkHelper.pictureFile = itemMark.pictureFile;
-    m_watermarkHelper.relativeLeft = itemMark.relativeLeft;
-    m_watermarkHelper.relativeTop = itemMark.relativeTop;
-    m_watermarkHelper.relativeWidth = itemMark.relativeWidth;
-    m_watermarkHelper.relativeHeight = itemMark.relativeHeight;
-    m_watermarkHelper.copyTextImageFrom(itemMark);
-    m_watermarkHelper.textImageFailed = itemMark.textImageFailed;
+    m_cropPage->helper() = *records.crop;
+    m_watermarkPage->loadFrom(*records.watermark);
     // The working record must never point into the item's helper.
-    m_watermarkHelper.selectEngineFile(m_input->waterMark);
+    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;
+    bindPages(true);
     return true;
+}
+
+// The pages edit the working record only while it holds a loaded item.
+void MvVideoEditorEx::bindPages(bool loaded)
+{
+    CIInput* record = loaded ? m_input.get() : nullptr;
+    m_3DPage->setRecord(record);
+    m_cropPage->setRecord(record);
+    m_effectPage->setRecord(record);
+    m_volumePage->setRecord(record);
+    m_watermarkPage->setRecord(record, loaded ? m_output : nullptr);
 }
 
 bool MvVideoEditorEx::setEditItem(Item* item)
@@ -404,6 +271,7 @@ bool MvVideoEditorEx::setEditItem(Item* item)
         m_item = nullptr;
         m_model = nullptr;
         m_inputLoaded = false;
+        bindPages(false);
         m_output = nullptr;
         m_loadError = tr("There is no item to edit.");
         refreshControls(true);
@@ -507,38 +375,18 @@ void MvVideoEditorEx::refreshControls(bool clear)
     updateOutputInfo(m_input.get(), m_output);
     ui->cmbChildItem->setVisible(m_hasChildren);
 
-    set3DControls(m_input->video3D.output3DType, m_input->video3D.depth,
-                  m_input->video3D.switchLeftRight != 0);
-    update3DControlsEnabled();
+    m_3DPage->refresh();
 
-    refreshCropControls();
+    m_cropPage->refresh();
 
-    m_guardEffect = true;
-    setEffectPair(ui->sliderBrightness, ui->spinBrightness, int(m_input->effect.brightness));
-    setEffectPair(ui->sliderContrast, ui->spinContrast, int(m_input->effect.contrast));
-    setEffectPair(ui->sliderSaturation, ui->spinSaturation, int(m_input->effect.saturation));
-    setEffectPair(ui->sliderHue, ui->spinHue, int(m_input->effect.hue));
-    ui->chkDeinterlacing->setChecked(m_input->effect.deinterlace != 0);
-    m_guardEffect = false;
+    m_effectPage->refresh();
 
-    const QSize area = MvEditGeometry::watermarkArea(*m_input, m_output);
-    m_watermarkAreaWidth = area.width();
-    m_watermarkAreaHeight = area.height();
-    refreshWatermarkControls();
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
+    m_watermarkPage->refresh();
 
-    m_guardAudio = true;
-    const int volume = shownVolume(m_input->effect.volume);
-    ui->outputVolume->setValue(volume);
-    ui->spinOutputVolume->setValue(volume);
-    m_guardAudio = false;
+    m_volumePage->refresh();
 
     refreshPreviewControls(false);
-}
-
-void MvVideoEditorEx::setEffectPair(QSlider* slider, QSpinBox* spin, int v)
-{
-    slider->setValue(v);
-    spin->setValue(v);
 }
 
 void MvVideoEditorEx::updatePageStates(bool disableAll)
@@ -712,16 +560,16 @@ void MvVideoEditorEx::updateOutputInfo(const CIInput* record, const COOutput* ou
             QSize frame(w, h);
             QSize eyeSize(w, h);
             switch (type) {
-            case Output3D_SideBySideFull:
+            case Mv3DPage::Output3D_SideBySideFull:
                 frame = QSize(2 * w, h);
                 break;
-            case Output3D_SideBySideHalf:
+            case Mv3DPage::Output3D_SideBySideHalf:
                 eyeSize = QSize(w / 2, h);
                 break;
-            case Output3D_TopBottomFull:
+            case Mv3DPage::Output3D_TopBottomFull:
                 frame = QSize(w, 2 * h);
                 break;
-            case Output3D_TopBottomHalf:
+            case Mv3DPage::Output3D_TopBottomHalf:
                 eyeSize = QSize(w, h / 2);
                 break;
             default:
@@ -772,7 +620,7 @@ void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
     const int row = ui->cmbChildItem->itemData(nIndex).toInt();
     if (row == m_childIndex)
         return;
-    const Settings3D shown = read3DControls();
+    const Mv3DPage::Settings shown = m_3DPage->shown();
     if (m_previewer)
         m_previewer->Stop();
     uninitMvPreview();
@@ -790,65 +638,9 @@ void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
 
 // ---- 3D page --------------------------------------------------------------------------------
 
-void MvVideoEditorEx::output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf)
-{
-    is3D = type >= Output3D_SideBySideFull && type <= Output3D_TopBottomHalf;
-    isTopBottom = type == Output3D_TopBottomFull || type == Output3D_TopBottomHalf;
-    isHalf = type == Output3D_SideBySideHalf || type == Output3D_TopBottomHalf;
-}
-
-void MvVideoEditorEx::on3DEnableStateChanged(int)
-{
-    update3DControlsEnabled();
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::on3DOutputTypeChanged()
-{
-    update3DControlsEnabled();
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::onSlider3DDepthChanged(int v)
-{
-    if (m_guard3D)
-        return;
-    m_guard3D = true;
-    ui->spin3DDepth->setValue(v);
-    m_guard3D = false;
-    on3DSettingChanged();
-}
-
-void MvVideoEditorEx::onSpin3DDepthChanged(int v)
-{
-    if (m_guard3D)
-        return;
-    m_guard3D = true;
-    ui->slider3DDepth->setValue(v);
-    m_guard3D = false;
-    on3DSettingChanged();
-}
-
+// The page has stored its settings in the working record.
 void MvVideoEditorEx::on3DSettingChanged()
 {
-    if (m_guard3D || !m_inputLoaded)
-        return;
-    if (ui->chk3DEnable->isChecked()) {
-        const Settings3D settings = read3DControls();
-        m_input->flags |= CI_FLAG_3D;
-        m_input->video3D.output3DType = settings.type;
-        m_input->video3D.depth = settings.depth;
-        m_input->video3D.switchLeftRight = settings.switchLeftRight ? 1 : 0;
-    } else {
-        m_input->flags &= ~CI_FLAG_3D;
-        m_input->video3D.output3DType = 0;
-        m_input->video3D.depth = 0;
-        m_input->video3D.switchLeftRight = 0;
-    }
-    if (m_previewer) {
-        const AVVideo3D video3D = m_input->video3D;
-        m_previewer->SetV3D(&video3D);
-    }
     updateOutputInfo(m_input.get(), m_output);
     update3DLayoutOfOutputViewer();
     emit editSettingChanged();
@@ -859,78 +651,9 @@ void MvVideoEditorEx::update3DLayoutOfOutputViewer()
     bool is3D = false;
     bool isTopBottom = false;
     bool isHalf = false;
-    output3DScreenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
-                         is3D, isTopBottom, isHalf);
+    Mv3DPage::screenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
+                           is3D, isTopBottom, isHalf);
     ui->frmOutVideoViewer->update3DInput(is3D, isTopBottom, isHalf);
-}
-
-MvVideoEditorEx::Settings3D MvVideoEditorEx::read3DControls() const
-{
-    Settings3D settings;
-    if (!ui->chk3DEnable->isChecked())
-        return settings;
-    if (ui->radio3DAnaglyph->isChecked()) {
-        settings.type = ui->cmb3DAnaglyph->currentData().toInt();
-    } else if (ui->radio3DSplitScreen->isChecked()) {
-        if (ui->radio3DSide->isChecked())
-            settings.type = Output3D_SideBySideFull;
-        else if (ui->radio3DSideHalf->isChecked())
-            settings.type = Output3D_SideBySideHalf;
-        else if (ui->radioTopBottom->isChecked())
-            settings.type = Output3D_TopBottomFull;
-        else if (ui->radioTopBottomHalf->isChecked())
-            settings.type = Output3D_TopBottomHalf;
-    }
-    settings.depth = ui->spin3DDepth->value();
-    settings.switchLeftRight = ui->chk3DSwitchLR->isChecked();
-    return settings;
-}
-
-void MvVideoEditorEx::set3DControls(int type, int depth, bool switchLeftRight)
-{
-    const bool guard = m_guard3D;
-    m_guard3D = true;
-    ui->chk3DEnable->setChecked(type >= 1);
-    const int redCyanFull = ui->cmb3DAnaglyph->findData(int(Output3D_AnaglyphRedCyanFullColor));
-    if (type < 1) {
-        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
-        ui->radio3DSplitScreen->setChecked(true);
-        ui->radio3DSideHalf->setChecked(true);
-        ui->slider3DDepth->setValue(5);
-        ui->spin3DDepth->setValue(5);
-        ui->chk3DSwitchLR->setChecked(false);
-    } else if (type >= Output3D_FirstAnaglyph && type <= Output3D_LastAnaglyph) {
-        ui->radio3DAnaglyph->setChecked(true);
-        ui->cmb3DAnaglyph->setCurrentIndex(ui->cmb3DAnaglyph->findData(type));
-        ui->radio3DSideHalf->setChecked(true);
-    } else if (type <= Output3D_TopBottomHalf) {
-        ui->radio3DSplitScreen->setChecked(true);
-        QRadioButton* radios[] = { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom,
-                                   ui->radioTopBottomHalf };
-        radios[type - 1]->setChecked(true);
-        ui->cmb3DAnaglyph->setCurrentIndex(redCyanFull);
-    }
-    if (type >= 1) {
-        ui->slider3DDepth->setValue(depth);
-        ui->spin3DDepth->setValue(depth);
-        ui->chk3DSwitchLR->setChecked(switchLeftRight);
-    }
-    m_guard3D = guard;
-}
-
-void MvVideoEditorEx::update3DControlsEnabled()
-{
-    const bool enabled = ui->chk3DEnable->isChecked();
-    ui->radio3DAnaglyph->setEnabled(enabled);
-    ui->radio3DSplitScreen->setEnabled(enabled);
-    ui->cmb3DAnaglyph->setEnabled(enabled && ui->radio3DAnaglyph->isChecked());
-    const bool split = enabled && ui->radio3DSplitScreen->isChecked();
-    for (QRadioButton* radio :
-         { ui->radio3DSide, ui->radio3DSideHalf, ui->radioTopBottom, ui->radioTopBottomHalf })
-        radio->setEnabled(split);
-    ui->slider3DDepth->setEnabled(enabled);
-    ui->spin3DDepth->setEnabled(enabled);
-    ui->chk3DSwitchLR->setEnabled(enabled);
 }
 
 void MvVideoEditorEx::on3DSettingReset()
@@ -940,104 +663,8 @@ void MvVideoEditorEx::on3DSettingReset()
     const MvProfileItem* profile = m_model->profileModel()->profileByModelIndex(m_item->profileIndex());
     if (!profile)
         return;
-    set3DControls(profile->default3DType(), profile->default3DDepth(),
-                  profile->default3DSwitch() != 0);
-    update3DControlsEnabled();
-    on3DSettingChanged();
-}
-
-// ---- Effect page ----------------------------------------------------------------------------
-
-#define MV_EFFECT_PAIR(sliderSlot, spinSlot, slider, spin)                                     \
-    void MvVideoEditorEx::sliderSlot(int v)                                                    \
-    {                                                                                          \
-        if (m_guardEffect)                                                                     \
-            return;                                                                            \
-        m_guardEffect = true;                                                                  \
-        ui->spin->setValue(v);                                                                 \
-        m_guardEffect = false;                                                                 \
-        onEffectSettingChanged();                                                              \
-    }                                                                                          \
-    void MvVideoEditorEx::spinSlot(int v)                                                      \
-    {                                                                                          \
-        if (m_guardEffect)                                                                     \
-            return;                                                                            \
-        m_guardEffect = true;                                                                  \
-        ui->slider->setValue(v);                                                               \
-        m_guardEffect = false;                                                                 \
-        onEffectSettingChanged();                                                              \
-    }
-
-MV_EFFECT_PAIR(onSliderBrightnessChanged, onSpinBrightnessChanged, sliderBrightness, spinBrightness)
-MV_EFFECT_PAIR(onSliderContrastChanged, onSpinContrastChanged, sliderContrast, spinContrast)
-MV_EFFECT_PAIR(onSliderSaturationChanged, onSpinSaturationChanged, sliderSaturation, spinSaturation)
-MV_EFFECT_PAIR(onSliderHueChanged, onSpinHueChanged, sliderHue, spinHue)
-
-#undef MV_EFFECT_PAIR
-
-void MvVideoEditorEx::onEffectSettingChanged()
-{
-    if (m_guardEffect || !m_inputLoaded)
-        return;
-    m_input->effect.brightness = double(ui->sliderBrightness->value());
-    m_input->effect.contrast = double(ui->sliderContrast->value());
-    m_input->effect.saturation = double(ui->sliderSaturation->value());
-    m_input->effect.hue = double(ui->sliderHue->value());
-    m_input->effect.deinterlace = ui->chkDeinterlacing->isChecked() ? 1 : 0;
-    sendEffectWithPreviewVolume();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onEffectSettingReset()
-{
-    m_guardEffect = true;
-    setEffectPair(ui->sliderBrightness, ui->spinBrightness, 0);
-    setEffectPair(ui->sliderContrast, ui->spinContrast, 0);
-    setEffectPair(ui->sliderSaturation, ui->spinSaturation, 0);
-    setEffectPair(ui->sliderHue, ui->spinHue, 0);
-    ui->chkDeinterlacing->setChecked(m_inputLoaded && m_input->mediaInfo.interlaced != 0);
-    m_guardEffect = false;
-    onEffectSettingChanged();
-}
-
-// ---- Audio page -----------------------------------------------------------------------------
-
-void MvVideoEditorEx::onSpinOutputVolumeChanged(int v)
-{
-    if (m_guardAudio)
-        return;
-    m_guardAudio = true;
-    ui->outputVolume->setValue(v);
-    m_guardAudio = false;
-    onAudioSettingChanged();
-}
-
-void MvVideoEditorEx::onSliderOutputVolumeChanged(int v)
-{
-    if (m_guardAudio)
-        return;
-    m_guardAudio = true;
-    ui->spinOutputVolume->setValue(v);
-    m_guardAudio = false;
-    onAudioSettingChanged();
-}
-
-void MvVideoEditorEx::onAudioSettingChanged()
-{
-    if (m_guardAudio || !m_inputLoaded)
-        return;
-    m_input->effect.volume = recordVolume(ui->outputVolume->value());
-    sendEffectWithPreviewVolume();
-    emit editSettingChanged();
-}
-
-void MvVideoEditorEx::onAudioSettingReset()
-{
-    m_guardAudio = true;
-    ui->outputVolume->setValue(100);
-    ui->spinOutputVolume->setValue(100);
-    m_guardAudio = false;
-    onAudioSettingChanged();
+    m_3DPage->reset(profile->default3DType(), profile->default3DDepth(),
+                    profile->default3DSwitch() != 0);
 }
 
 // ---- Comparing and writing ------------------------------------------------------------------
@@ -1062,9 +689,9 @@ bool MvVideoEditorEx::isSettingModified()
         if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
             || item.crop.width != work.crop.width || item.crop.height != work.crop.height
             || item.zoomMode != work.zoomMode
-            || records.crop->keepAspectRatio != m_cropHelper.keepAspectRatio
-            || (m_cropHelper.keepAspectRatio
-                && records.crop->aspectRatioMode != m_cropHelper.aspectRatioMode))
+            || records.crop->keepAspectRatio != m_cropPage->helper().keepAspectRatio
+            || (m_cropPage->helper().keepAspectRatio
+                && records.crop->aspectRatioMode != m_cropPage->helper().aspectRatioMode))
             return true;
     }
     if (isEditPageEnabled(EditPage_Effect)
@@ -1076,20 +703,21 @@ bool MvVideoEditorEx::isSettingModified()
         return true;
     if (isEditPageEnabled(EditPage_Watermark)) {
         const MvWatermarkHelper& mark = *records.watermark;
-        if (mark.enabled != m_watermarkHelper.enabled
+        const MvWatermarkHelper& working = m_watermarkPage->helper();
+        if (mark.enabled != working.enabled
             || item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
             || item.waterMark.width != work.waterMark.width
             || item.waterMark.height != work.waterMark.height
             || item.waterMark.transparency != work.waterMark.transparency)
             return true;
         if (mark.enabled) {
-            if (mark.textMode != m_watermarkHelper.textMode)
+            if (mark.textMode != working.textMode)
                 return true;
-            if (!mark.textMode && mark.pictureFile != m_watermarkHelper.pictureFile)
+            if (!mark.textMode && mark.pictureFile != working.pictureFile)
                 return true;
             if (mark.textMode
-                && (mark.text != m_watermarkHelper.text || mark.font != m_watermarkHelper.font
-                    || mark.color != m_watermarkHelper.color))
+                && (mark.text != working.text || mark.font != working.font
+                    || mark.color != working.color))
                 return true;
         }
     }
@@ -1100,8 +728,8 @@ bool MvVideoEditorEx::isSettingModified()
 
 void MvVideoEditorEx::storeRelativeWatermarkArea()
 {
-    MvEditGeometry::storeRelativeArea(m_watermarkHelper, m_input->waterMark,
-                                      QSize(m_watermarkAreaWidth, m_watermarkAreaHeight));
+    MvEditGeometry::storeRelativeArea(m_watermarkPage->helper(), m_input->waterMark,
+                                      m_watermarkPage->area());
 }
 
 bool MvVideoEditorEx::applySettings()
@@ -1122,7 +750,8 @@ bool MvVideoEditorEx::applySettings()
         storeRelativeWatermarkArea();
     }
     copy->flags = flags;
-    return m_item->updateInputData(copy.get(), &m_cropHelper, &m_watermarkHelper);
+    return m_item->updateInputData(copy.get(), &m_cropPage->helper(),
+                                   &m_watermarkPage->helper());
 }
 
 void MvVideoEditorEx::onBtnApplyToAllClicked()
@@ -1143,7 +772,7 @@ void MvVideoEditorEx::onBtnApplyToAllClicked()
         m_model->applyEffect2All(m_input.get(), false);
     } else {
         storeRelativeWatermarkArea();
-        m_model->applyWatermark2All(m_input.get(), &m_watermarkHelper);
+        m_model->applyWatermark2All(m_input.get(), &m_watermarkPage->helper());
     }
     emit editSettingChanged();
 }
@@ -1157,16 +786,16 @@ void MvVideoEditorEx::resetPage(int page)
         on3DSettingReset();
         break;
     case EditPage_Crop:
-        onCropSettingReset();
+        m_cropPage->reset();
         break;
     case EditPage_Effect:
-        onEffectSettingReset();
+        m_effectPage->reset();
         break;
     case EditPage_Watermark:
-        onWatermarkSettingReset();
+        m_watermarkPage->reset();
         break;
     case EditPage_Audio:
-        onAudioSettingReset();
+        m_volumePage->reset();
         break;
     default:
         break;
@@ -1191,12 +820,12 @@ const CIInput* MvVideoEditorEx::workingInput() const
 
 const MvCropHelper& MvVideoEditorEx::workingCropHelper() const
 {
-    return m_cropHelper;
+    return m_cropPage->helper();
 }
 
 const MvWatermarkHelper& MvVideoEditorEx::workingWatermarkHelper() const
 {
-    return m_watermarkHelper;
+    return m_watermarkPage->helper();
 }
 
 MediaPreviewer* MvVideoEditorEx::previewer() const
@@ -1214,8 +843,8 @@ int MvVideoEditorEx::childIndex() const
 bool MvVideoEditorEx::eventFilter(QObject* watched, QEvent* event)
 {
     bool filtered = false;
-    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, *m_cropSpins,
-                                          *m_watermarkSpins, &filtered))
+    if (MvRectSpinBinding::filterKeyPress(watched, event, ui->edtWatermarkText, m_cropPage->spins(),
+                                          m_watermarkPage->spins(), &filtered))
         return filtered;
     return QFrame::eventFilter(watched, event);
 }

@@ -15,10 +15,13 @@
 #include <memory>
 
 class MediaPreviewer;
+class Mv3DPage;
+class MvCropPage;
+class MvEffectPage;
+class MvWatermarkPage;
 class MvVideoModel;
 class MvVideoModelItem;
-class MvRectSpinBinding;
-class QButtonGroup;
+class MvVolumePage;
 struct CIInput;
 struct COOutput;
 
@@ -46,17 +49,6 @@ public:
         EditPage_Effect = 3,
         EditPage_Watermark = 4,
         EditPage_Audio = 5
-    };
-
-    enum Output3DType {
-        Output3D_Off = 0,
-        Output3D_SideBySideFull = 1,
-        Output3D_SideBySideHalf = 2,
-        Output3D_TopBottomFull = 3,
-        Output3D_TopBottomHalf = 4,
-        Output3D_FirstAnaglyph = 10,
-        Output3D_AnaglyphRedCyanFullColor = 12,
-        Output3D_LastAnaglyph = 19
     };
 
     // What an item is edited through: its own records, or those of one of its parts.
@@ -99,8 +91,6 @@ public:
     // The records item is edited through; childIndex picks the part of a merged item (and is
     // corrected to the part chosen). False when any of them is missing.
     static bool findEditRecords(MvVideoModelItem* item, int& childIndex, EditRecords& records);
-    // The viewer flags of a 3D output type.
-    static void output3DScreenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf);
     // Divides both by their greatest common divisor; false (unchanged) when either is <= 0.
     static bool reduceRatio(int& a, int& b);
 
@@ -145,74 +135,15 @@ protected slots:
     void onGotOutputRender();
 
     // 3D page
-    void on3DEnableStateChanged(int state);
-    void on3DOutputTypeChanged();
-    void onSlider3DDepthChanged(int value);
-    void onSpin3DDepthChanged(int value);
     void on3DSettingChanged();
     void on3DSettingReset();
 
-    // Crop page
-    void onSpinCropLeftChanged(int nVal);
-    void onSpinCropTopChanged(int nVal);
-    void onSpinCropWidthChanged(int nVal);
-    void onSpinCropHeightChanged(int nVal);
-    void onZoomModeCurrendIndexChanged(int nIndex);
-    void onKeepAspectRatioStateChanged(int nState);
-    void onAspectRatioModeCurrentIndexChanged(int nIndex);
-    void onProcKeepAspectRatio(bool bInit);
-    void onOrgVideoFocusRectChanged(QRect rcCrop);
-    void onCropSettingChanged();
-    void onCropSettingReset();
-    void onBtnCropDetectClicked();
-
-    // Effect page
-    void onSliderHueChanged(int value);
-    void onSpinHueChanged(int value);
-    void onSliderContrastChanged(int value);
-    void onSpinContrastChanged(int value);
-    void onSliderBrightnessChanged(int value);
-    void onSpinBrightnessChanged(int value);
-    void onSliderSaturationChanged(int value);
-    void onSpinSaturationChanged(int value);
-    void onEffectSettingChanged();
-    void onEffectSettingReset();
-
-    // Watermark page
-    void onOutVideoFocusRectChanged(QRect rcWater);
-    void onChkWatermarkEnableStateChanged(int state);
-    void onRadioWatermarkTextToggled(bool checked);
-    void onRadioWatermarkPicToggled(bool checked);
-    void onEdtWatermarkTextEdited(QString text);
-    void onBtnWatermarkTextFontClicked();
-    void onBtnWatermarkTextColorClicked();
-    void onBtnWatermarkPicSelClicked();
-    void onSpinWatermarkLeftChanged(int nVal);
-    void onSpinWatermarkTopChanged(int nVal);
-    void onSpinWatermarkWidthChanged(int nVal);
-    void onSpinWatermarkHeightChanged(int nVal);
-    void onSpinWatermarkTransparentChanged(int nVal);
-    void onWatermarkSettingChanged();
-    void onWatermarkSettingReset();
-
-    // Audio page
-    void onSpinOutputVolumeChanged(int value);
-    void onSliderOutputVolumeChanged(int value);
-    void onAudioSettingChanged();
-    void onAudioSettingReset();
-
 private:
-    struct Settings3D
-    {
-        int type = 0;
-        int depth = 0;
-        bool switchLeftRight = false;
-    };
-
     // Loading and the pages (mvvideoeditorex.cpp)
     void connectControls();
     void fillComboBoxes();
     bool loadEditRecords();
+    void bindPages(bool loaded);
     void refreshControls(bool clear);
     void updatePageStates(bool disableAll);
     void updateSourceInfo(const CIInput* record);
@@ -230,29 +161,11 @@ private:
     void retranslateLabels();
 
     // 3D page
-    Settings3D read3DControls() const;
-    void set3DControls(int type, int depth, bool switchLeftRight);
-    void update3DControlsEnabled();
     void update3DLayoutOfOutputViewer();
 
-    // Effect and audio pages
-    void setEffectPair(class QSlider* slider, class QSpinBox* spin, int value);
+    // The previewer takes the effects and the volumes at once.
     void sendEffectWithPreviewVolume();
     int previewVolumeOf(int workingVolume) const;
-
-    // Crop and watermark pages (mvvideoeditorexcropmark.cpp)
-    void refreshCropControls();
-    void refreshWatermarkControls();
-    void updateWatermarkControlsEnabled();
-    void showWatermarkArea();
-    bool GenTextMarkFile();
-    bool PrepareImageMarkFile();
-    void sizeWatermarkFromText();
-    void setWatermarkSize(int width, int height);
-    void sendCropAndZoom();
-    void sendWatermark();
-    void cropSpinChanged(MvEditGeometry::CropField field, int value);
-    void watermarkSpinChanged(MvEditGeometry::CropField field, int value);
 
     // Preview column (mvvideoeditorexpreview.cpp)
     bool createPreviewer();
@@ -266,8 +179,6 @@ private:
     int trimStartSeconds() const;
 
     Ui::MvVideoEditorEx* ui;
-    QButtonGroup* m_3DTypeGroup = nullptr;
-    QButtonGroup* m_splitGroup = nullptr;
     MediaPreviewer* m_previewer = nullptr;
     MvVideoModelItem* m_item = nullptr;
     MvVideoModel* m_model = nullptr;
@@ -277,27 +188,18 @@ private:
     int m_childIndex = -1;
     bool m_hasChildren = false;
     QString m_loadError;
-    MvCropHelper m_cropHelper;
-    MvWatermarkHelper m_watermarkHelper;
-    double m_previewScaleX = 1.0;
-    double m_previewScaleY = 1.0;
-    int m_watermarkAreaWidth = 0;
-    int m_watermarkAreaHeight = 0;
+    Mv3DPage* m_3DPage = nullptr;
+    MvCropPage* m_cropPage = nullptr;
+    MvWatermarkPage* m_watermarkPage = nullptr;
+    MvEffectPage* m_effectPage = nullptr;
+    MvVolumePage* m_volumePage = nullptr;
     QSize m_sourceViewSize{ -1, -1 };
     QSize m_outputViewSize{ -1, -1 };
     QSize m_decodeSize{ -1, -1 };
-    bool m_colorOnly = false;
 
     // Re-entrance guards: set while the panel sets its own controls.
     bool m_seeking = false;
-    bool m_guard3D = false;
-    bool m_guardCrop = false;
-    bool m_guardEffect = false;
-    bool m_guardWatermark = false;
-    bool m_guardAudio = false;
     bool m_guardChildList = false;
-    std::unique_ptr<MvRectSpinBinding> m_cropSpins;
-    std::unique_ptr<MvRectSpinBinding> m_watermarkSpins;
 };
 
 #endif // MVVIDEOEDITOREX_H

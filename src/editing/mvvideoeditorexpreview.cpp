@@ -3,8 +3,10 @@
 
 #include "ui_mvvideoeditorex.h"
 
+#include "editing/mvcroppage.h"
 #include "editing/mveditgeometry.h"
 #include "editing/mveditpreview.h"
+#include "editing/mvwatermarkpage.h"
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -68,8 +70,11 @@ bool MvVideoEditorEx::initMvPreview()
     // the units the item stores.
     std::unique_ptr<CIInput> record(new CIInput);
     std::memcpy(record.get(), m_input.get(), sizeof(CIInput));
+    double scaleX = 1.0;
+    double scaleY = 1.0;
     MvEditPreview::prepareRecord(*record, previewVolumeOf(m_input->effect.volume),
-                                 m_outputViewSize, m_output, &m_previewScaleX, &m_previewScaleY);
+                                 m_outputViewSize, m_output, &scaleX, &scaleY);
+    m_watermarkPage->setPreviewScale(scaleX, scaleY);
     const bool hasVideo = m_input->mediaInfo.hasVideo != 0;
     return m_previewer->Init(hasVideo, m_sourceViewSize, m_outputViewSize, m_decodeSize, false,
                              window()->winId(), record.get());
@@ -293,8 +298,8 @@ void MvVideoEditorEx::setupViewers()
                                    sourceFrame, sourceNum, sourceDen,
                                    MvEditGeometry::focusRect(record.crop.left, record.crop.top,
                                                              record.crop.width, record.crop.height),
-                                   QSize(16, 16));
-        onProcKeepAspectRatio(true);
+                                   m_cropPage->minimum());
+        m_cropPage->applyKeepAspectRatio(true);
         m_decodeSize = MvEditPreview::decodeSize(sourceFrame);
     }
     const bool outVideo = outputHasVideo();
@@ -324,7 +329,7 @@ void MvVideoEditorEx::setupViewers()
     output->setMaskUnfocusZone(false);
     if (hasVideo) {
         source->setShowFocusZone(true);
-        output->setShowFocusZone(m_watermarkHelper.enabled);
+        output->setShowFocusZone(m_watermarkPage->helper().enabled);
         source->setShowStaticPicture(false, QString());
         output->setShowStaticPicture(false, QString());
     } else {

@@ -3,6 +3,7 @@
 #include "cropmarkfixtures.h"
 #include "editorfixtures.h"
 
+#include "editing/mvvideoeditor.h"
 #include "editing/mvvideoeditorex.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
@@ -59,7 +60,7 @@ void drag(JoVideoOperationViewer* viewer, const QPoint& fromFrame, const QPoint&
     QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-bool choosePicture(MvVideoEditorEx& panel, const QString& path)
+bool choosePicture(QWidget& panel, const QString& path)
 {
     answerNextDialog([path](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -93,6 +94,7 @@ private slots:
     void keepAspectModeHoldsProportions_data();
     void keepAspectModeHoldsProportions();
     void unwritableTextPictureIsReportedAndNotApplied();
+    void pictureThatDoesNotLoadIsRefused_data();
     void pictureThatDoesNotLoadIsRefused();
     void resetSwitchesToTextMode();
     void namesNeverReachTheDescription_data();
@@ -249,8 +251,18 @@ void TstEditorCropMark::unwritableTextPictureIsReportedAndNotApplied()
     QVERIFY(!QImage(file).isNull());
 }
 
+void TstEditorCropMark::pictureThatDoesNotLoadIsRefused_data()
+{
+    QTest::addColumn<bool>("tabbed");
+    QTest::newRow("tabbed panel") << true;
+    QTest::newRow("quick edit panel") << false;
+}
+
+// Both editors refuse a file that is no picture alike: a message naming it, and the picture
+// chosen before kept on the page and in the working record.
 void TstEditorCropMark::pictureThatDoesNotLoadIsRefused()
 {
+    QFETCH(bool, tabbed);
     QTemporaryDir pictures;
     const QString good = writePicture(pictures.path(), QStringLiteral("good.png"), QSize(40, 30),
                                       QColor(255, 0, 0));
@@ -263,22 +275,38 @@ void TstEditorCropMark::pictureThatDoesNotLoadIsRefused()
     EditorModel model;
     MvVideoItem* item = model.addFile(flatClip(1), kMp4);
     QVERIFY(item);
-    MvVideoEditorEx panel;
-    openPage(panel, item, MvVideoEditorEx::EditPage_Watermark);
+    MvVideoEditorEx tabbedPanel;
+    MvVideoEditor quickPanel;
+    QWidget& panel = tabbed ? static_cast<QWidget&>(tabbedPanel) : quickPanel;
+    if (tabbed) {
+        openPage(tabbedPanel, item, MvVideoEditorEx::EditPage_Watermark);
+    } else {
+        quickPanel.resize(900, 700);
+        quickPanel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&quickPanel));
+        QVERIFY(quickPanel.Init(model.indexOf(item), MvVideoEditor::Tab_Watermark));
+    }
+    const auto working = [&] {
+        return tabbed ? tabbedPanel.workingInput() : quickPanel.workingInput();
+    };
+    const auto workingMark = [&]() -> const MvWatermarkHelper& {
+        return tabbed ? tabbedPanel.workingWatermarkHelper()
+                      : quickPanel.workingWatermarkHelper();
+    };
     QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
     QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
     QVERIFY(choosePicture(panel, good));
-    QCOMPARE(QString::fromUtf8(field(panel.workingInput()->waterMark.file)), good);
-    const int width = panel.workingInput()->waterMark.width;
+    QCOMPARE(QString::fromUtf8(field(working()->waterMark.file)), good);
+    const int width = working()->waterMark.width;
     JoScriptedMessageAnswerer answers{ QDialogButtonBox::Ok };
     QVERIFY(choosePicture(panel, broken));
     QCOMPARE(answers.count(), 1);
     QVERIFY(answers.last().text.contains(QDir::toNativeSeparators(broken)));
     // The earlier choice stays, and the broken file never reaches the engine.
-    QCOMPARE(panel.workingWatermarkHelper().pictureFile, good);
+    QCOMPARE(workingMark().pictureFile, good);
     QCOMPARE(child<QLineEdit>(&panel, "edtWatermarkPic")->text(), good);
-    QCOMPARE(QString::fromUtf8(field(panel.workingInput()->waterMark.file)), good);
-    QCOMPARE(field(panel.workingInput()->waterMark.width), width);
+    QCOMPARE(QString::fromUtf8(field(working()->waterMark.file)), good);
+    QCOMPARE(field(working()->waterMark.width), width);
 }
 
 void TstEditorCropMark::resetSwitchesToTextMode()

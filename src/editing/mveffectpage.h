@@ -1,0 +1,65 @@
+#ifndef MVEFFECTPAGE_H
+#define MVEFFECTPAGE_H
+
+#include "model/mvvideoeditorglobal.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QCheckBox;
+class QSlider;
+class QSpinBox;
+struct CIInput;
+
+// The picture effects of both editor panels: brightness, contrast, saturation and hue, each a
+// slider with its spin box, and deinterlacing. It edits the effects of the panel's working
+// record. The previewer takes the effects together with the volumes, so the panel's send
+// function is called after every change, which changed() then announces.
+class MVVIDEOEDITOR_EXPORT MvEffectPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The page's controls, from whichever form the panel uses.
+    struct Widgets
+    {
+        QSlider* brightness = nullptr;
+        QSpinBox* brightnessSpin = nullptr;
+        QSlider* contrast = nullptr;
+        QSpinBox* contrastSpin = nullptr;
+        QSlider* saturation = nullptr;
+        QSpinBox* saturationSpin = nullptr;
+        QSlider* hue = nullptr;
+        QSpinBox* hueSpin = nullptr;
+        QCheckBox* deinterlace = nullptr;
+    };
+
+    MvEffectPage(const Widgets& widgets, std::function<void()> sendEffect, QObject* parent);
+
+    // The working record edited from now on; null while the panel has nothing loaded.
+    void setRecord(CIInput* record);
+    // Shows the record's effects on the controls.
+    void refresh();
+    // No effect; deinterlaced when the source is interlaced.
+    void reset();
+
+signals:
+    void changed();
+
+private:
+    enum Effect { Brightness, Contrast, Saturation, Hue, EffectCount };
+
+    void setPair(Effect effect, int value);
+    void store();
+
+    QSlider* m_sliders[EffectCount];
+    QSpinBox* m_spins[EffectCount];
+    QCheckBox* m_deinterlace;
+    std::function<void()> m_sendEffect;
+    CIInput* m_record = nullptr;
+    // Set while the page puts values into its own controls.
+    bool m_guard = false;
+};
+
+#endif // MVEFFECTPAGE_H
