@@ -26,6 +26,7 @@ const QHash<QString, QString> kCodecOfEncoder = {
     { "libmp3lame", "mp3" },    { "aac", "aac" },        { "flac", "flac" },
     { "pcm_s16le", "pcm_s16le" }, { "libvorbis", "vorbis" }, { "libopus", "opus" },
     { "dvvideo", "dvvideo" },   { "prores_ks", "prores" }, { "mpeg2video", "mpeg2video" },
+    { "libx265", "hevc" },      { "libsvtav1", "av1" },
 };
 
 struct Container
@@ -118,7 +119,7 @@ void TstConverterProfiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_model = std::make_unique<MvProfileModel>();
-    QCOMPARE(m_model->profiles().size(), 31);
+    QCOMPARE(m_model->profiles().size(), 38);
 }
 
 void TstConverterProfiles::codecMapsAgree_data()
@@ -211,6 +212,12 @@ void TstConverterProfiles::everyProfileConverts()
         const double wantedRate = profile->frameRate() > 0 ? profile->frameRate() / 1000.0 : 25.0;
         QVERIFY2(std::fabs(rate - wantedRate) < 0.01, qPrintable(video.value(QStringLiteral("r_frame_rate")).toString()));
         frame = 1.0 / rate;
+        // The four characters a profile names for its video ("hvc1", that phones play) are
+        // those written.
+        const QStringList options = profile->extraOptions().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype tagAt = options.indexOf(QStringLiteral("-vtag"));
+        if (tagAt >= 0 && tagAt + 1 < options.size())
+            QCOMPARE(video.value(QStringLiteral("codec_tag_string")).toString(), options.at(tagAt + 1));
     }
     QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
     // "copy" keeps the source's H.264 and AAC.

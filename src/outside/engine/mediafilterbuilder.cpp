@@ -127,6 +127,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     QString line = QStringLiteral("[in]");
     bool empty = true;
     append(line, empty, timing);
+    append(line, empty, toneMapFilters(source, target));
     if (input.effect.deinterlace)
         append(line, empty, QStringLiteral("yadif"));
     append(line, empty, turn);
@@ -224,6 +225,29 @@ QString MediaFilterBuilder::zoomFilters(const CIInput& input, const MediaFilterB
                        .arg((view.height() - shownHeight) / 2);
     }
     return filters.join(QLatin1Char(','));
+}
+
+QString MediaFilterBuilder::toneMapFilters(const Source& source, const Target& target)
+{
+    if (target.keepHdr)
+        return QString();
+    QString transfer;
+    switch (source.hdrFormat) {
+    case AV_HDR_HDR10:
+        transfer = QStringLiteral("smpte2084");
+        break;
+    case AV_HDR_HLG:
+        transfer = QStringLiteral("arib-std-b67");
+        break;
+    default:
+        return QString();
+    }
+    // The source's colours are named outright: frames whose own tags are missing would
+    // otherwise leave the scaler nothing to convert from.
+    return QStringLiteral("zscale=tin=%1:pin=bt2020:min=bt2020nc:t=linear:npl=100,format=gbrpf32le,"
+                          "zscale=p=bt709,tonemap=mobius:param=0.5:desat=0,"
+                          "zscale=t=bt709:m=bt709:r=tv,format=yuv420p")
+        .arg(transfer);
 }
 
 QString MediaFilterBuilder::effectFilters(const CIInput& input)

@@ -14,7 +14,7 @@ struct CIInput;
 // while editing is what the conversion writes.
 //
 // A video description reads the input labelled "in" (and "wm") and writes "out"; in order:
-// the caller's timing filters, deinterlacing, the frame rate, the crop, the zoom into the view,
+// the caller's timing filters, the tone mapping of an HDR picture, deinterlacing, the frame rate, the crop, the zoom into the view,
 // the effects, the watermark, the 3D layout, the pixel aspect and the pixel format.
 //
 // Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
@@ -26,6 +26,11 @@ struct CIInput;
 //   1 letterbox (whole picture, black bars), 4 pan & scan (fills the view, the overflow cut),
 //   5 medium (halfway between the two: some overflow cut, some bar left), 0 full (stretched);
 //   any other value counts as letterbox.
+// An HDR source (PQ or HLG) is tone-mapped to BT.709 unless the target keeps its HDR: linear
+// light with 100 cd/m2 as 1.0, BT.709 primaries, then the mobius curve, which leaves the
+// picture up to half the SDR white as it is and rolls the highlights off towards the source's
+// peak (its content light level or mastering display, else the transfer's own), so that an
+// HDR picture's diffuse white comes out near SDR white.
 // 3D from a 2D source: the right view is the picture moved right by the depth (in pixels,
 // rounded up to even), the left view the picture itself (swapped when switched); the views are
 // then laid out: 1 side by side (frame 2W x H), 2 side by side half (W x H, each view squeezed
@@ -44,6 +49,7 @@ public:
         // 0, 90, 180, 270: the clockwise turn that shows the picture upright. The description
         // turns it first; everything after sees the upright picture.
         int turn = 0;
+        int hdrFormat = 0;      // AV_HDR_* of the source's transfer
     };
 
     // The picture a description delivers.
@@ -56,6 +62,7 @@ public:
         int rateDen = 0;
         QString pixelFormat;    // the media libraries' name; empty: any
         bool watermark = false; // the input labelled "wm" carries watermarkPicture()
+        bool keepHdr = false;   // the output is coded for HDR: no tone mapping
     };
 
     static QString videoDescription(const CIInput& input, const Source& source,
@@ -83,6 +90,7 @@ public:
 private:
     static QString zoomFilters(const CIInput& input, const Source& source,
                                const QSize& view, double viewSar);
+    static QString toneMapFilters(const Source& source, const Target& target);
     static QString effectFilters(const CIInput& input);
     static QString stereoFilters(const CIInput& input);
 };

@@ -4,6 +4,7 @@
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
+#include "engine/mediahdr_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
 #include "engine/mediapreviewaudio_p.h"
@@ -851,6 +852,8 @@ bool MediaPreviewSession::openRender(const AVFrame* frame)
     source.sarDen = sar.den;
     // Upright, as the conversion writes it.
     source.turn = MediaRotation::clockwiseTurn(m_part->videoStream());
+    // A screen shows SDR: an HDR picture is tone-mapped as an SDR output would be.
+    source.hdrFormat = MediaHdr::formatOf(frame, m_part->videoStream());
     MediaFilterBuilder::Target target;
     // The rendered view has square pixels: its size already holds the output's aspect.
     if (!m_sizes.render.isEmpty())
