@@ -3,6 +3,7 @@
 
 #include "convertfixtures.h"
 #include "convertrun.h"
+#include "profileoutput.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediaengine.h"
 #include "support/mediafacts.h"
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -61,29 +61,6 @@ double ratio(const QString& text)
     if (parts.size() != 2 || parts.at(1).toDouble() == 0.0)
         return 0.0;
     return parts.at(0).toDouble() / parts.at(1).toDouble();
-}
-
-// As the task model fills an output record from its profile.
-COOutput outputFor(const MvProfileItem& profile, const QString& path)
-{
-    COOutput output;
-    std::memset(&output, 0, sizeof(output));
-    copyRecordString(output.filePath, (QStringLiteral("ufile:") + path).toUtf8());
-    copyRecordString(output.formatName, profile.formatName().trimmed().toLocal8Bit());
-    copyRecordString(output.videoCodecName, profile.videoCodec().trimmed().toLocal8Bit());
-    copyRecordString(output.audioCodecName, profile.audioCodec().trimmed().toLocal8Bit());
-    output.audioOnly = profile.isAudioOnly() ? 1 : 0;
-    output.width = profile.width();
-    output.height = profile.height();
-    output.frameRate = profile.frameRate();
-    output.videoParam = profile.videoParam();
-    output.displayAspectNum = profile.displayAspectNum();
-    output.displayAspectDen = profile.displayAspectDen();
-    output.audioParam1 = profile.audioParam1();
-    output.channels = profile.channels();
-    output.audioParam2 = profile.audioParam2();
-    copyRecordString(output.extraOptions, profile.extraOptions().trimmed().toLocal8Bit());
-    return output;
 }
 
 // The frame a 3D type makes of a view.
@@ -178,7 +155,7 @@ void TstConverterProfiles::everyProfileConverts()
         input->video3D.switchLeftRight = profile->default3DSwitch() ? 1 : 0;
     }
     const QString target = m_dir.filePath(QStringLiteral("profile_%1%2").arg(++m_outputs).arg(profile->extension()));
-    const COOutput output = outputFor(*profile, target);
+    const COOutput output = ProfileOutput::record(*profile, target);
 
     MediaConverter converter;
     ConvertRun run(&converter);

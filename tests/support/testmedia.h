@@ -47,6 +47,13 @@ public:
     static QString coverArt();
     // MPEG-2 video coded interlaced, top field first, 352x288, 2 s, with MP2 audio, MPEG-TS.
     static QString interlaced();
+    // 64x64, 25 fps, 1 s of one flat field at the PQ code of 100 cd/m2 (509 of 1023, limited
+    // range), HEVC 10-bit tagged BT.2020 and PQ with its mastering display (1000 cd/m2) and
+    // content light level (MaxCLL 1000, MaxFALL 400) coded into the pictures only, with AAC
+    // audio, Matroska.
+    static QString hdr10Field();
+    // The same field tagged HLG (arib-std-b67), without static light.
+    static QString hlgField();
     // 320x240 with a sample aspect of 4:3, so displayed 16:9; H.264 mp4.
     static QString anamorphic();
     // An mp4 whose file type box is intact and everything after it overwritten.
