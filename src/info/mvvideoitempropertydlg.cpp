@@ -3,6 +3,7 @@
 
 #include "framework/joplaintext.h"
 
+#include "model/mvinputrecord.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -100,6 +101,7 @@ bool MvVideoItemPropertyDlg::init(const QModelIndex& index)
     for (QString& text : m_texts)
         text.clear();
     m_aspectRatio.clear();
+    m_dynamicRange.clear();
     fillEditSettings(*record);
     fillVideo(*record);
     fillAudio(*record);
@@ -142,6 +144,7 @@ void MvVideoItemPropertyDlg::fillVideo(const CIInput& record)
     m_texts[Resolution] = QStringLiteral("%1*%2").arg(media.width).arg(media.height);
     m_texts[FrameRate] = frameRateText(media.frameRateNum, media.frameRateDen);
     m_texts[VideoBitrate] = kbpsText(media.videoBitRate);
+    m_dynamicRange = dynamicRangeText(media);
     if (media.displayAspectNum != 0 && media.displayAspectDen != 0)
         m_aspectRatio =
             QStringLiteral("%1:%2").arg(media.displayAspectNum).arg(media.displayAspectDen);
@@ -199,6 +202,7 @@ void MvVideoItemPropertyDlg::showValues()
     show(ui->lblAspectRatio, m_aspectRatio);
     show(ui->lblFrameRate, m_texts[FrameRate]);
     show(ui->lblVideoBitrate, m_texts[VideoBitrate]);
+    show(ui->lblDynamicRange, m_dynamicRange);
     show(ui->lblAudioCodec, m_texts[AudioEncoder]);
     show(ui->lblSampleRate, m_texts[SampleRate]);
     show(ui->lblChannels, m_texts[Channels]);
@@ -221,6 +225,22 @@ QString MvVideoItemPropertyDlg::frameRateText(int numerator, int denominator)
     if (std::trunc(exact * 1000.0) == double(whole * 1000))
         return QStringLiteral("%1 fps").arg(whole);
     return QStringLiteral("%1 fps").arg(exact, 0, 'f', 3);
+}
+
+QString MvVideoItemPropertyDlg::dynamicRangeText(const AVFileMediaInfo& media)
+{
+    const QString name = MvInputRecord::hdrName(media);
+    if (name.isEmpty())
+        return tr("SDR");
+    QStringList parts{ name };
+    // Packed fields: read by value.
+    const int peak = media.masteringPeak;
+    const int brightest = media.maxContentLight;
+    if (peak > 0)
+        parts << tr("mastering display %1 cd/m²").arg(peak);
+    if (brightest > 0)
+        parts << tr("MaxCLL %1 cd/m²").arg(brightest);
+    return parts.join(QStringLiteral(", "));
 }
 
 QString MvVideoItemPropertyDlg::escapedValue(const QString& value)

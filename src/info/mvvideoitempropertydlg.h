@@ -9,6 +9,7 @@
 #include <QStringList>
 
 struct AVAudioStreamInfo;
+struct AVFileMediaInfo;
 struct CIInput;
 class QModelIndex;
 
@@ -41,6 +42,9 @@ public:
     static QString numberText(double value);
     // "%1 fps", or empty when the rate has no meaning (a zero denominator).
     static QString frameRateText(int numerator, int denominator);
+    // "SDR", or the HDR format with the static light the source gives ("HDR10, mastering
+    // display 1000 cd/m2, MaxCLL 1000 cd/m2").
+    static QString dynamicRangeText(const AVFileMediaInfo& media);
     // A value as one line of the export: tabs, line breaks and backslashes escaped.
     static QString escapedValue(const QString& value);
 
@@ -68,6 +72,7 @@ private:
     Ui::MvVideoItemPropertyDlg* ui;
     QStringList m_texts;
     QString m_aspectRatio;
+    QString m_dynamicRange;
 };
 
 #endif // MVVIDEOITEMPROPERTYDLG_H
