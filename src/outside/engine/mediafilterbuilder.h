@@ -29,7 +29,7 @@ struct CIInput;
 // An HDR source (PQ or HLG) is tone-mapped to BT.709 unless the target keeps its HDR: linear
 // light with 100 cd/m2 as 1.0, BT.709 primaries, then the mobius curve, which leaves the
 // picture up to half the SDR white as it is and rolls the highlights off towards the source's
-// peak (its content light level or mastering display, else the transfer's own), so that an
+// peak (the record's MaxCLL, else its mastering display's peak, else 1000 cd/m2), so that an
 // HDR picture's diffuse white comes out near SDR white.
 // 3D from a 2D source: the right view is the picture moved right by the depth (in pixels,
 // rounded up to even), the left view the picture itself (swapped when switched); the views are
@@ -90,7 +90,7 @@ public:
 private:
     static QString zoomFilters(const CIInput& input, const Source& source,
                                const QSize& view, double viewSar);
-    static QString toneMapFilters(const Source& source, const Target& target);
+    static QString toneMapFilters(const CIInput& input, const Source& source, const Target& target);
     static QString effectFilters(const CIInput& input);
     static QString stereoFilters(const CIInput& input);
 };
