@@ -85,6 +85,8 @@ private slots:
     void codecMapsAgree();
     void everyProfileConverts_data();
     void everyProfileConverts();
+    void newCodecsConvertHardSources_data();
+    void newCodecsConvertHardSources();
 
 private:
     QTemporaryDir m_dir;
@@ -218,6 +220,62 @@ void TstConverterProfiles::everyProfileConverts()
     }
     QVERIFY2(std::fabs(facts.duration() - expected) <= frame + kAudioFraming,
              qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(expected)));
+}
+
+void TstConverterProfiles::newCodecsConvertHardSources_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    const MvProfileModel model;
+    for (const MvProfileItem* profile : model.profiles()) {
+        const QString encoder = MvProfileItem::encoderForVideoCodec(profile->videoCodec());
+        // The device variants differ from these in their size only.
+        if ((encoder != QLatin1String("libx265") && encoder != QLatin1String("libsvtav1")) || profile->width() > 0)
+            continue;
+        for (const char* source : { "interlaced", "hdr10", "variableRate", "lateAudio" })
+            QTest::newRow(qPrintable(profile->name() + QStringLiteral(", ") + QLatin1String(source)))
+                << profile->name() << QString::fromLatin1(source);
+    }
+}
+
+// The HEVC and AV1 profiles take the sources that trouble converters: an interlaced transport
+// stream, 10-bit HDR HEVC, a variable frame rate and sound that starts late. The file lasts
+// as long as the source and its sound ends with its pictures.
+void TstConverterProfiles::newCodecsConvertHardSources()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+    const QString path = source == QLatin1String("interlaced") ? TestMedia::interlaced()
+        : source == QLatin1String("hdr10")                     ? TestMedia::hdr10Field()
+        : source == QLatin1String("variableRate")              ? TestMedia::variableRate()
+                                                               : TestMedia::lateAudio();
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    const MvProfileItem* profile = m_model->profileByModelIndex(m_model->indexOfProfile(name));
+    QVERIFY(profile);
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(path);
+    QVERIFY(input);
+    const double sourceDuration = input->mediaInfo.duration;
+    const QString target = m_dir.filePath(QStringLiteral("hard_%1%2").arg(++m_outputs).arg(profile->extension()));
+    const COOutput output = ProfileOutput::record(*profile, target);
+
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QVERIFY(converter.Init(QString(), false, QSize(), 0));
+    QVERIFY(converter.AddTask(&output, input.get()));
+    QVERIFY(run.startAndWait(300000));
+    QVERIFY2(!run.error && !run.canceled, qPrintable(run.logText()));
+
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
+    const double frame = 1.0 / 12.5;
+    QVERIFY2(std::fabs(facts.duration() - sourceDuration) <= frame + kAudioFraming,
+             qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(sourceDuration)));
+    const QList<double> ends = MediaFacts::streamEnds(target);
+    QCOMPARE(ends.size(), 2);
+    QVERIFY2(std::fabs(ends.at(0) - ends.at(1)) <= frame + kAudioFraming,
+             qPrintable(QStringLiteral("the pictures end at %1 s, the sound at %2 s").arg(ends.at(0)).arg(ends.at(1))));
 }
 
 QTEST_MAIN(TstConverterProfiles)

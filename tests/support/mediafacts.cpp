@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToolTimeoutMs = 60 * 1000;
@@ -62,6 +64,28 @@ QJsonObject MediaFacts::firstVideoFrame(const QString& path)
     const QJsonObject root = runProbe({ "-select_streams", "v:0", "-read_intervals", "%+#1", "-show_frames", path },
                                       &error);
     return root.value(QStringLiteral("frames")).toArray().first().toObject();
+}
+
+QList<double> MediaFacts::streamEnds(const QString& path)
+{
+    QString error;
+    const QJsonObject root =
+        runProbe({ "-show_entries", "packet=codec_type,pts_time,duration_time", path }, &error);
+    double video = -1.0;
+    double audio = -1.0;
+    for (const QJsonValue& value : root.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject packet = value.toObject();
+        const double start = seconds(packet.value(QStringLiteral("pts_time")));
+        const double length = std::max(0.0, seconds(packet.value(QStringLiteral("duration_time"))));
+        const QString type = packet.value(QStringLiteral("codec_type")).toString();
+        if (type == QLatin1String("video"))
+            video = std::max(video, start + length);
+        else if (type == QLatin1String("audio"))
+            audio = std::max(audio, start + length);
+    }
+    if (video < 0.0 || audio < 0.0)
+        return {};
+    return { video, audio };
 }
 
 QJsonObject MediaFacts::sideData(const QJsonObject& object, const QString& type)

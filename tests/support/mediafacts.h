@@ -17,6 +17,9 @@ public:
     // The first decoded picture of the first video stream as the tool lists frames (its
     // colours, its side data); empty when none decodes.
     static QJsonObject firstVideoFrame(const QString& path);
+    // Where the pictures and the sound end, in seconds of the file's clock: the latest end of
+    // a packet of the video, then of the audio; empty when the tool gives none.
+    static QList<double> streamEnds(const QString& path);
     // The side data entry of a type ("Mastering display metadata") of a stream or a frame;
     // empty when it has none.
     static QJsonObject sideData(const QJsonObject& object, const QString& type);

@@ -245,6 +245,25 @@ QString TestMedia::interlaced()
                   "-c:a", "mp2", "-b:a", "128k" });
 }
 
+QString TestMedia::variableRate()
+{
+    return make(QStringLiteral("variable_rate.mkv"),
+                { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3",
+                  "-vf", "setpts='if(lt(N,25),N/25,1+(N-25)/12.5)/TB'", "-fps_mode", "vfr",
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-b:a", "64k" });
+}
+
+QString TestMedia::lateAudio()
+{
+    return make(QStringLiteral("late_audio.mkv"),
+                { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                  "-itsoffset", "0.5", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1.5",
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-b:a", "64k" });
+}
+
 namespace {
 
 QStringList hdrFieldArgs(const QString& transfer, const QString& x265Params)
