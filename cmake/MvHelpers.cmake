@@ -61,7 +61,11 @@ function(mv_add_qtest name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
+  set(environment "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
+  if(MV_SANITIZE)
+    list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
+    ENVIRONMENT "${environment}")
 endfunction()

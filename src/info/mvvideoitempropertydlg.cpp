@@ -140,6 +140,7 @@ bool MvVideoItemPropertyDlg::init(const QModelIndex& index)
     for (QString& text : m_texts)
         text.clear();
     m_aspectRatio.clear();
+    m_dynamicRange.clear();
     fillEditSettings(*record);
     fillSource(*record);
     fillVideo(*record);
@@ -185,6 +186,7 @@ void MvVideoItemPropertyDlg::fillVideo(const CIInput& record)
     const int stored = media.videoBitRate;
     m_texts[VideoBitrate] = bitRateText(
         stored > 0 ? stored : listedBitRate(MediaStreamDescription::Video, media.videoStreamId));
+    m_dynamicRange = dynamicRangeText(media);
     if (media.displayAspectNum != 0 && media.displayAspectDen != 0)
         m_aspectRatio =
             QStringLiteral("%1:%2").arg(media.displayAspectNum).arg(media.displayAspectDen);
@@ -400,6 +402,7 @@ void MvVideoItemPropertyDlg::showValues()
     show(ui->lblAspectRatio, m_aspectRatio);
     show(ui->lblFrameRate, m_texts[FrameRate]);
     show(ui->lblVideoBitrate, m_texts[VideoBitrate]);
+    show(ui->lblDynamicRange, m_dynamicRange);
     show(ui->lblAudioCodec, m_texts[AudioEncoder]);
     show(ui->lblSampleRate, m_texts[SampleRate]);
     show(ui->lblChannels, m_texts[Channels]);
@@ -451,6 +454,22 @@ QString MvVideoItemPropertyDlg::bitRateText(qint64 bitsPerSecond)
     if (bitsPerSecond < 1000)
         return QStringLiteral("%1 bps").arg(bitsPerSecond);
     return QStringLiteral("%1 kbps").arg(bitsPerSecond / 1000);
+}
+
+QString MvVideoItemPropertyDlg::dynamicRangeText(const AVFileMediaInfo& media)
+{
+    const QString name = MvInputRecord::hdrName(media);
+    if (name.isEmpty())
+        return tr("SDR");
+    QStringList parts{ name };
+    // Packed fields: read by value.
+    const int peak = media.masteringPeak;
+    const int brightest = media.maxContentLight;
+    if (peak > 0)
+        parts << tr("mastering display %1 cd/m²").arg(peak);
+    if (brightest > 0)
+        parts << tr("MaxCLL %1 cd/m²").arg(brightest);
+    return parts.join(QStringLiteral(", "));
 }
 
 QString MvVideoItemPropertyDlg::escapedValue(const QString& value)

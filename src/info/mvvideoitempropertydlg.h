@@ -11,6 +11,7 @@
 #include <QStringList>
 
 struct AVAudioStreamInfo;
+struct AVFileMediaInfo;
 struct CIInput;
 class QModelIndex;
 
@@ -49,6 +50,9 @@ public:
     static QString frameRateText(int numerator, int denominator);
     // "%1 kbps", "%1 bps" below one kilobit, "unknown" for 0 or less: never "0 kbps".
     static QString bitRateText(qint64 bitsPerSecond);
+    // "SDR", or the HDR format with the static light the source gives ("HDR10, mastering
+    // display 1000 cd/m2, MaxCLL 1000 cd/m2").
+    static QString dynamicRangeText(const AVFileMediaInfo& media);
     // A value as one line of the export: tabs, line breaks and backslashes escaped.
     static QString escapedValue(const QString& value);
 
@@ -93,6 +97,7 @@ private:
     QString m_aspectRatio;
     qint64 m_fileSize = -1;
     QList<MediaStreamDescription> m_streams;
+    QString m_dynamicRange;
 };
 
 #endif // MVVIDEOITEMPROPERTYDLG_H

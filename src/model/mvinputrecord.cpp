@@ -169,3 +169,15 @@ double MvInputRecord::shownLength(const CIInputBase& record)
 {
     return record.trimLength < kWholeSourceLength ? record.mediaInfo.duration : record.trimLength;
 }
+
+QString MvInputRecord::hdrName(const AVFileMediaInfo& info)
+{
+    switch (info.hdrFormat) {
+    case AV_HDR_HDR10:
+        return QStringLiteral("HDR10");
+    case AV_HDR_HLG:
+        return QStringLiteral("HLG");
+    default:
+        return QString();
+    }
+}

@@ -53,6 +53,9 @@ public:
     static void placeWatermark(CIInputBase& record, const MvWatermarkHelper& helper, int width,
                                int height);
 
+    // The HDR format of a described video by its usual name ("HDR10", "HLG"); empty for SDR.
+    static QString hdrName(const AVFileMediaInfo& info);
+
     // The length in seconds that is shown and weighed for the record.
     static double shownLength(const CIInputBase& record);
 };

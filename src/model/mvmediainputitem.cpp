@@ -327,7 +327,10 @@ QVariant MvMediaInputItem::data(const QString& key, int role)
         const int height = base().mediaInfo.height;
         if (!text || width == 0 || height == 0)
             return QVariant();
-        return QStringLiteral("%1*%2").arg(width).arg(height);
+        // An HDR source says so beside its size: it is tone-mapped into SDR outputs.
+        const QString hdr = MvInputRecord::hdrName(base().mediaInfo);
+        const QString size = QStringLiteral("%1*%2").arg(width).arg(height);
+        return hdr.isEmpty() ? size : size + QLatin1Char(' ') + hdr;
     }
     if (key == QLatin1String(mvvideo_column_duration))
         return text ? QVariant(formatSeconds(base().mediaInfo.duration)) : QVariant();

@@ -3,6 +3,7 @@
 
 #include "convertfixtures.h"
 #include "convertrun.h"
+#include "profileoutput.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediaengine.h"
 #include "support/mediafacts.h"
@@ -15,7 +16,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,6 +26,7 @@ const QHash<QString, QString> kCodecOfEncoder = {
     { "libmp3lame", "mp3" },    { "aac", "aac" },        { "flac", "flac" },
     { "pcm_s16le", "pcm_s16le" }, { "libvorbis", "vorbis" }, { "libopus", "opus" },
     { "dvvideo", "dvvideo" },   { "prores_ks", "prores" }, { "mpeg2video", "mpeg2video" },
+    { "libx265", "hevc" },      { "libsvtav1", "av1" },
 };
 
 struct Container
@@ -62,29 +63,6 @@ double ratio(const QString& text)
     return parts.at(0).toDouble() / parts.at(1).toDouble();
 }
 
-// As the task model fills an output record from its profile.
-COOutput outputFor(const MvProfileItem& profile, const QString& path)
-{
-    COOutput output;
-    std::memset(&output, 0, sizeof(output));
-    copyRecordString(output.filePath, (QStringLiteral("ufile:") + path).toUtf8());
-    copyRecordString(output.formatName, profile.formatName().trimmed().toLocal8Bit());
-    copyRecordString(output.videoCodecName, profile.videoCodec().trimmed().toLocal8Bit());
-    copyRecordString(output.audioCodecName, profile.audioCodec().trimmed().toLocal8Bit());
-    output.audioOnly = profile.isAudioOnly() ? 1 : 0;
-    output.width = profile.width();
-    output.height = profile.height();
-    output.frameRate = profile.frameRate();
-    output.videoParam = profile.videoParam();
-    output.displayAspectNum = profile.displayAspectNum();
-    output.displayAspectDen = profile.displayAspectDen();
-    output.audioParam1 = profile.audioParam1();
-    output.channels = profile.channels();
-    output.audioParam2 = profile.audioParam2();
-    copyRecordString(output.extraOptions, profile.extraOptions().trimmed().toLocal8Bit());
-    return output;
-}
-
 // The frame a 3D type makes of a view.
 QSize frameOf(const QSize& view, int type)
 {
@@ -107,6 +85,8 @@ private slots:
     void codecMapsAgree();
     void everyProfileConverts_data();
     void everyProfileConverts();
+    void newCodecsConvertHardSources_data();
+    void newCodecsConvertHardSources();
 
 private:
     QTemporaryDir m_dir;
@@ -118,7 +98,7 @@ void TstConverterProfiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_model = std::make_unique<MvProfileModel>();
-    QCOMPARE(m_model->profiles().size(), 31);
+    QCOMPARE(m_model->profiles().size(), 38);
 }
 
 void TstConverterProfiles::codecMapsAgree_data()
@@ -177,7 +157,7 @@ void TstConverterProfiles::everyProfileConverts()
         input->video3D.switchLeftRight = profile->default3DSwitch() ? 1 : 0;
     }
     const QString target = m_dir.filePath(QStringLiteral("profile_%1%2").arg(++m_outputs).arg(profile->extension()));
-    const COOutput output = outputFor(*profile, target);
+    const COOutput output = ProfileOutput::record(*profile, target);
 
     MediaConverter converter;
     ConvertRun run(&converter);
@@ -211,6 +191,12 @@ void TstConverterProfiles::everyProfileConverts()
         const double wantedRate = profile->frameRate() > 0 ? profile->frameRate() / 1000.0 : 25.0;
         QVERIFY2(std::fabs(rate - wantedRate) < 0.01, qPrintable(video.value(QStringLiteral("r_frame_rate")).toString()));
         frame = 1.0 / rate;
+        // The four characters a profile names for its video ("hvc1", that phones play) are
+        // those written.
+        const QStringList options = profile->extraOptions().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const qsizetype tagAt = options.indexOf(QStringLiteral("-vtag"));
+        if (tagAt >= 0 && tagAt + 1 < options.size())
+            QCOMPARE(video.value(QStringLiteral("codec_tag_string")).toString(), options.at(tagAt + 1));
     }
     QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
     // "copy" keeps the source's H.264 and AAC.
@@ -234,6 +220,62 @@ void TstConverterProfiles::everyProfileConverts()
     }
     QVERIFY2(std::fabs(facts.duration() - expected) <= frame + kAudioFraming,
              qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(expected)));
+}
+
+void TstConverterProfiles::newCodecsConvertHardSources_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("source");
+    const MvProfileModel model;
+    for (const MvProfileItem* profile : model.profiles()) {
+        const QString encoder = MvProfileItem::encoderForVideoCodec(profile->videoCodec());
+        // The device variants differ from these in their size only.
+        if ((encoder != QLatin1String("libx265") && encoder != QLatin1String("libsvtav1")) || profile->width() > 0)
+            continue;
+        for (const char* source : { "interlaced", "hdr10", "variableRate", "lateAudio" })
+            QTest::newRow(qPrintable(profile->name() + QStringLiteral(", ") + QLatin1String(source)))
+                << profile->name() << QString::fromLatin1(source);
+    }
+}
+
+// The HEVC and AV1 profiles take the sources that trouble converters: an interlaced transport
+// stream, 10-bit HDR HEVC, a variable frame rate and sound that starts late. The file lasts
+// as long as the source and its sound ends with its pictures.
+void TstConverterProfiles::newCodecsConvertHardSources()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, source);
+    const QString path = source == QLatin1String("interlaced") ? TestMedia::interlaced()
+        : source == QLatin1String("hdr10")                     ? TestMedia::hdr10Field()
+        : source == QLatin1String("variableRate")              ? TestMedia::variableRate()
+                                                               : TestMedia::lateAudio();
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    const MvProfileItem* profile = m_model->profileByModelIndex(m_model->indexOfProfile(name));
+    QVERIFY(profile);
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(path);
+    QVERIFY(input);
+    const double sourceDuration = input->mediaInfo.duration;
+    const QString target = m_dir.filePath(QStringLiteral("hard_%1%2").arg(++m_outputs).arg(profile->extension()));
+    const COOutput output = ProfileOutput::record(*profile, target);
+
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    QVERIFY(converter.Init(QString(), false, QSize(), 0));
+    QVERIFY(converter.AddTask(&output, input.get()));
+    QVERIFY(run.startAndWait(300000));
+    QVERIFY2(!run.error && !run.canceled, qPrintable(run.logText()));
+
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.streamCount(QStringLiteral("video")), 1);
+    QCOMPARE(facts.streamCount(QStringLiteral("audio")), 1);
+    const double frame = 1.0 / 12.5;
+    QVERIFY2(std::fabs(facts.duration() - sourceDuration) <= frame + kAudioFraming,
+             qPrintable(QStringLiteral("%1 s instead of %2 s").arg(facts.duration()).arg(sourceDuration)));
+    const QList<double> ends = MediaFacts::streamEnds(target);
+    QCOMPARE(ends.size(), 2);
+    QVERIFY2(std::fabs(ends.at(0) - ends.at(1)) <= frame + kAudioFraming,
+             qPrintable(QStringLiteral("the pictures end at %1 s, the sound at %2 s").arg(ends.at(0)).arg(ends.at(1))));
 }
 
 QTEST_MAIN(TstConverterProfiles)

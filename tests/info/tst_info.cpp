@@ -168,6 +168,8 @@ private slots:
 
     void videoFields();
     void audioFileFields();
+    void dynamicRange_data();
+    void dynamicRange();
     void cueTrackFields();
     void invalidIndexKeepsNA_data();
     void invalidIndexKeepsNA();
@@ -289,7 +291,7 @@ void TstInfo::audioFileFields()
     MvVideoItemPropertyDlg dialog;
     QVERIFY(dialog.init(index));
     for (const char* name : { "lblVideoCodec", "lblResolution", "lblAspectRatio", "lblFrameRate",
-                              "lblVideoBitrate" })
+                              "lblVideoBitrate", "lblDynamicRange" })
         QCOMPARE(label(dialog, name), QStringLiteral("N/A"));
     for (const char* key : { "Video Encoder", "Resolution", "Frame Rate", "Video Bitrate" })
         QCOMPARE(dialog.exportText(key), QString());
@@ -298,6 +300,37 @@ void TstInfo::audioFileFields()
     QCOMPARE(label(dialog, "lblChannels"), QStringLiteral("stereo"));
     QCOMPARE(label(dialog, "lblAudioBitrate"), QStringLiteral("1411 kbps"));
     QVERIFY(dialog.exportContents().startsWith(QLatin1String("Video Encoder\t\nResolution\t\n")));
+}
+
+void TstInfo::dynamicRange_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("resolution");
+    QTest::newRow("HDR10") << "hdr10" << QString::fromUtf8("HDR10, mastering display 1000 cd/m², MaxCLL 1000 cd/m²")
+                           << "64*64 HDR10";
+    QTest::newRow("HLG") << "hlg" << "HLG" << "64*64 HLG";
+    QTest::newRow("SDR") << "sdr" << "SDR" << "320*240";
+}
+
+// An HDR source says so in its Properties and in its row, where it is listed beside its size.
+void TstInfo::dynamicRange()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, shown);
+    QFETCH(QString, resolution);
+    const QString path = source == QLatin1String("hdr10") ? TestMedia::hdr10Field()
+        : source == QLatin1String("hlg")                  ? TestMedia::hlgField()
+                                                          : TestMedia::videoWithAudio();
+    QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QModelIndex index = addFile(path);
+    QVERIFY(index.isValid());
+    MvVideoItemPropertyDlg dialog;
+    QVERIFY(dialog.init(index));
+    QCOMPARE(label(dialog, "lblDynamicRange"), shown);
+    MvVideoModelItem* item = m_model->itemByModelIndex(index);
+    for (const int role : { int(Qt::DisplayRole), int(Qt::ToolTipRole) })
+        QCOMPARE(item->data(QLatin1String(Item::mvvideo_column_resolution), role).toString(), resolution);
 }
 
 // A sheet's track shows its file's audio, and exports where in the file the track begins.

@@ -53,6 +53,7 @@ private slots:
     void playsInRealTimeWithRisingTimes();
     void pauseHoldsAndPlayResumes();
     void effectAndCropChangeTheRenderedPicture();
+    void hdrPictureIsShownToneMapped();
     void editRightAfterPauseShowsOnPausedPicture();
     void watermarkNameIsTheEnginesOwn();
     void threeDOutputChangesTheLayout();
@@ -329,6 +330,27 @@ void TstPreviewer::effectAndCropChangeTheRenderedPicture()
     const double difference = PreviewFixtures::meanDifference(cropped, expected);
     QVERIFY2(difference < 12.0, qPrintable(QString::number(difference)));
     QVERIFY(PreviewFixtures::meanDifference(cropped, plain) > difference + 10.0);
+}
+
+// A screen shows SDR: the preview shows an HDR10 picture as an SDR output writes it, the field
+// at 100 cd/m2 near white rather than at its PQ code (about half way up).
+void TstPreviewer::hdrPictureIsShownToneMapped()
+{
+    const QString clip = TestMedia::hdr10Field();
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(clip);
+    QVERIFY(input);
+    auto previewer = ready(*input);
+    QVERIFY(previewer);
+    QSignalSpy rendered(previewer.get(), &MediaPreviewer::gotOutputRender);
+    QVERIFY(previewer->PauseAfterPlay());
+    QTRY_COMPARE_WITH_TIMEOUT(rendered.count(), 1, 10000);
+    QImage picture;
+    QVERIFY(previewer->retrieveOutputRender(picture));
+    // The square field is letterboxed into the view: its middle only.
+    const QRect middle(picture.width() / 2 - 20, picture.height() / 2 - 20, 40, 40);
+    const double luma = PreviewFixtures::meanLuma(picture, middle);
+    QVERIFY2(luma > 200.0, qPrintable(QString::number(luma)));
 }
 
 void TstPreviewer::editRightAfterPauseShowsOnPausedPicture()

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kToolTimeoutMs = 60 * 1000;
@@ -17,29 +19,36 @@ double seconds(const QJsonValue& value)
 
 } // namespace
 
-MediaFacts MediaFacts::read(const QString& path)
+// The tool's JSON answer; empty, with the reason in error, when it gives none.
+QJsonObject MediaFacts::runProbe(const QStringList& args, QString* error)
 {
-    MediaFacts facts;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (tool.isEmpty()) {
-        facts.m_error = QStringLiteral("the ffprobe tool is not installed");
-        return facts;
+        *error = QStringLiteral("the ffprobe tool is not installed");
+        return QJsonObject();
     }
     QProcess process;
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(tool, { "-v", "error", "-print_format", "json", "-show_format",
-                          "-show_streams", "-show_chapters", path });
+    process.start(tool, QStringList{ "-v", "error", "-print_format", "json" } + args);
     if (!process.waitForFinished(kToolTimeoutMs)) {
         process.kill();
         process.waitForFinished();
-        facts.m_error = QStringLiteral("ffprobe did not finish");
-        return facts;
+        *error = QStringLiteral("ffprobe did not finish");
+        return QJsonObject();
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        facts.m_error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-        return facts;
+        *error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return QJsonObject();
     }
-    const QJsonObject root = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+MediaFacts MediaFacts::read(const QString& path)
+{
+    MediaFacts facts;
+    const QJsonObject root = runProbe({ "-show_format", "-show_streams", "-show_chapters", path }, &facts.m_error);
+    if (!facts.m_error.isEmpty())
+        return facts;
     facts.m_format = root.value(QStringLiteral("format")).toObject();
     facts.m_streams = root.value(QStringLiteral("streams")).toArray();
     facts.m_chapters = root.value(QStringLiteral("chapters")).toArray();
@@ -47,6 +56,45 @@ MediaFacts MediaFacts::read(const QString& path)
     if (!facts.m_valid)
         facts.m_error = QStringLiteral("ffprobe gave no format");
     return facts;
+}
+
+QJsonObject MediaFacts::firstVideoFrame(const QString& path)
+{
+    QString error;
+    const QJsonObject root = runProbe({ "-select_streams", "v:0", "-read_intervals", "%+#1", "-show_frames", path },
+                                      &error);
+    return root.value(QStringLiteral("frames")).toArray().first().toObject();
+}
+
+QList<double> MediaFacts::streamEnds(const QString& path)
+{
+    QString error;
+    const QJsonObject root =
+        runProbe({ "-show_entries", "packet=codec_type,pts_time,duration_time", path }, &error);
+    double video = -1.0;
+    double audio = -1.0;
+    for (const QJsonValue& value : root.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject packet = value.toObject();
+        const double start = seconds(packet.value(QStringLiteral("pts_time")));
+        const double length = std::max(0.0, seconds(packet.value(QStringLiteral("duration_time"))));
+        const QString type = packet.value(QStringLiteral("codec_type")).toString();
+        if (type == QLatin1String("video"))
+            video = std::max(video, start + length);
+        else if (type == QLatin1String("audio"))
+            audio = std::max(audio, start + length);
+    }
+    if (video < 0.0 || audio < 0.0)
+        return {};
+    return { video, audio };
+}
+
+QJsonObject MediaFacts::sideData(const QJsonObject& object, const QString& type)
+{
+    for (const QJsonValue& entry : object.value(QStringLiteral("side_data_list")).toArray()) {
+        if (entry.toObject().value(QStringLiteral("side_data_type")).toString() == type)
+            return entry.toObject();
+    }
+    return QJsonObject();
 }
 
 bool MediaFacts::isValid() const

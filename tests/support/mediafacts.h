@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // What the ffprobe tool says about a media file: its format and its streams, to compare
 // results with.
@@ -13,6 +14,15 @@ class MediaFacts
 {
 public:
     static MediaFacts read(const QString& path);
+    // The first decoded picture of the first video stream as the tool lists frames (its
+    // colours, its side data); empty when none decodes.
+    static QJsonObject firstVideoFrame(const QString& path);
+    // Where the pictures and the sound end, in seconds of the file's clock: the latest end of
+    // a packet of the video, then of the audio; empty when the tool gives none.
+    static QList<double> streamEnds(const QString& path);
+    // The side data entry of a type ("Mastering display metadata") of a stream or a frame;
+    // empty when it has none.
+    static QJsonObject sideData(const QJsonObject& object, const QString& type);
 
     bool isValid() const;
     QString error() const;
@@ -45,6 +55,8 @@ public:
     QList<Chapter> chapters() const;
 
 private:
+    static QJsonObject runProbe(const QStringList& args, QString* error);
+
     bool m_valid = false;
     QString m_error;
     QJsonObject m_format;

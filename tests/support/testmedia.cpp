@@ -245,6 +245,53 @@ QString TestMedia::interlaced()
                   "-c:a", "mp2", "-b:a", "128k" });
 }
 
+QString TestMedia::variableRate()
+{
+    return make(QStringLiteral("variable_rate.mkv"),
+                { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                  "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=3",
+                  "-vf", "setpts='if(lt(N,25),N/25,1+(N-25)/12.5)/TB'", "-fps_mode", "vfr",
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-b:a", "64k" });
+}
+
+QString TestMedia::lateAudio()
+{
+    return make(QStringLiteral("late_audio.mkv"),
+                { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                  "-itsoffset", "0.5", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1.5",
+                  "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                  "-c:a", "aac", "-b:a", "64k" });
+}
+
+namespace {
+
+QStringList hdrFieldArgs(const QString& transfer, const QString& x265Params)
+{
+    return { "-f", "lavfi", "-i", "color=black:size=64x64:rate=25:duration=1,format=yuv420p10le,"
+                                  "geq=lum=509:cb=512:cr=512",
+             "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=1",
+             "-c:v", "libx265", "-preset", "ultrafast", "-pix_fmt", "yuv420p10le",
+             "-color_primaries", "bt2020", "-color_trc", transfer, "-colorspace", "bt2020nc",
+             "-x265-params", x265Params, "-c:a", "aac", "-b:a", "64k", "-ac", "2" };
+}
+
+} // namespace
+
+QString TestMedia::hdr10Field()
+{
+    return make(QStringLiteral("hdr10_field.mkv"),
+                hdrFieldArgs(QStringLiteral("smpte2084"),
+                             QStringLiteral("log-level=error:hdr10=1:master-display=G(13250,34500)B(7500,3000)"
+                                            "R(34000,16000)WP(15635,16450)L(10000000,1):max-cll=1000,400")));
+}
+
+QString TestMedia::hlgField()
+{
+    return make(QStringLiteral("hlg_field.mkv"),
+                hdrFieldArgs(QStringLiteral("arib-std-b67"), QStringLiteral("log-level=error")));
+}
+
 QString TestMedia::anamorphic()
 {
     QStringList args = clipArgs("320x240", "25", 1.0, false);

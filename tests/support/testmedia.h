@@ -47,6 +47,18 @@ public:
     static QString coverArt();
     // MPEG-2 video coded interlaced, top field first, 352x288, 2 s, with MP2 audio, MPEG-TS.
     static QString interlaced();
+    // 320x240 H.264 with AAC, Matroska: 25 frames at 25 fps, then 25 at 12.5 fps (3 s), with
+    // 3 s of sound.
+    static QString variableRate();
+    // 320x240, 25 fps, 2 s of H.264 with AAC that starts 0.5 s after the pictures, Matroska.
+    static QString lateAudio();
+    // 64x64, 25 fps, 1 s of one flat field at the PQ code of 100 cd/m2 (509 of 1023, limited
+    // range), HEVC 10-bit tagged BT.2020 and PQ with its mastering display (1000 cd/m2) and
+    // content light level (MaxCLL 1000, MaxFALL 400) coded into the pictures only, with AAC
+    // audio, Matroska.
+    static QString hdr10Field();
+    // The same field tagged HLG (arib-std-b67), without static light.
+    static QString hlgField();
     // 320x240 with a sample aspect of 4:3, so displayed 16:9; H.264 mp4.
     static QString anamorphic();
     // 320x240 stored in four flat quarters (red, blue above green, yellow), 4 s, H.264 in

@@ -27,6 +27,7 @@ bool FfmpegEngineBackend::probeFileWithReason(const QString& path, AVFileMediaIn
         return false;
     }
     probe.describe(info);
+    probe.describeHdr(info);
     if (thumbnail)
         *thumbnail = probe.thumbnail(thumbnailSize);
     return true;

@@ -5,6 +5,7 @@
 #include "engine/mediadecodepump_p.h"
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediafiltergraph_p.h"
+#include "engine/mediahdr_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediaoutputplan_p.h"
 #include "engine/mediaoutputwriter_p.h"
@@ -927,7 +928,9 @@ bool MediaConvertJob::openVideoFilters(MediaInputPart& part, const AVFrame* firs
     source.sarDen = sar.den;
     // A phone's portrait clip comes out upright, and its matrix is not carried over.
     source.turn = MediaRotation::clockwiseTurn(part.videoStream());
+    source.hdrFormat = MediaHdr::formatOf(first, part.videoStream());
     MediaFilterBuilder::Target target;
+    target.keepHdr = m_plan->keepsHdr;
     target.viewSize = m_plan->viewSize;
     target.darNum = m_plan->displayAspect.num;
     target.darDen = m_plan->displayAspect.den;

@@ -137,6 +137,11 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
                 m_pixelFormat = value;
             continue;
         }
+        if (key == "vtag" && only != AV_OPT_FLAG_AUDIO_PARAM) {
+            if (video)
+                m_videoTag = value;
+            continue;
+        }
         if (only != AV_OPT_FLAG_AUDIO_PARAM && encoderTakes(video, key, AV_OPT_FLAG_VIDEO_PARAM))
             m_video << Option(key, value);
         else if (only != AV_OPT_FLAG_VIDEO_PARAM && encoderTakes(audio, key, AV_OPT_FLAG_AUDIO_PARAM))
@@ -237,6 +242,11 @@ QList<MediaEncoderOptions::Option> MediaEncoderOptions::muxerOptions() const
 QByteArray MediaEncoderOptions::pixelFormat() const
 {
     return m_pixelFormat;
+}
+
+QByteArray MediaEncoderOptions::videoTag() const
+{
+    return m_videoTag;
 }
 
 QStringList MediaEncoderOptions::notes() const

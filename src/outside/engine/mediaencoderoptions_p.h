@@ -13,7 +13,9 @@ struct AVOutputFormat;
 
 // The extra options of an output record: "-key value" pairs, each sent where it is understood:
 // the video encoder (its own options first, then the common ones), else the audio encoder, else
-// the muxer. "-pix_fmt X" names the pixel format to feed the video encoder. The hardware
+// the muxer. "-pix_fmt X" names the pixel format to feed the video encoder, "-vtag X" the
+// four characters the muxer writes for the video codec (MP4's "hvc1" for HEVC, which phones
+// and tablets play where they refuse the muxer's "hev1"). The hardware
 // switches "-flags2 cudae" and "-flags2 +atie" ask for encoders this engine does not drive; the
 // software encoder is used and a note is logged.
 class MediaEncoderOptions
@@ -32,6 +34,7 @@ public:
     QList<Option> muxerOptions() const;
     // Empty when not given.
     QByteArray pixelFormat() const;
+    QByteArray videoTag() const;
     // What was left out, as log lines.
     QStringList notes() const;
     // Why the options cannot be used at all: one of them names a file that would be written or
@@ -53,6 +56,7 @@ private:
     QList<Option> m_audio;
     QList<Option> m_muxer;
     QByteArray m_pixelFormat;
+    QByteArray m_videoTag;
     QStringList m_notes;
     QString m_refusal;
 };

@@ -19,6 +19,10 @@ namespace {
 enum ZoomMode { Zoom_Full = 0, Zoom_Letterbox = 1, Zoom_PanScan = 4, Zoom_Medium = 5 };
 
 constexpr int kMaxDepth = 50;
+// Tone mapping: SDR white in cd/m2, and the peak assumed of an HDR source that names none
+// (what most HDR10 masters are graded on).
+constexpr int kSdrWhite = 100;
+constexpr int kDefaultHdrPeak = 1000;
 
 QString number(double value)
 {
@@ -144,6 +148,7 @@ QString MediaFilterBuilder::videoDescription(const CIInput& input,
     bool empty = true;
     append(line, empty, subtitleFilters(target));
     append(line, empty, timing);
+    append(line, empty, toneMapFilters(input, source, target));
     if (input.effect.deinterlace)
         append(line, empty, QStringLiteral("yadif"));
     append(line, empty, turn);
@@ -252,6 +257,36 @@ MediaFilterBuilder::Zoom MediaFilterBuilder::zoomFilters(const CIInput& input,
                         .arg(zoom.offset.y());
     }
     return zoom;
+}
+
+QString MediaFilterBuilder::toneMapFilters(const CIInput& input, const Source& source, const Target& target)
+{
+    if (target.keepHdr)
+        return QString();
+    QString transfer;
+    switch (source.hdrFormat) {
+    case AV_HDR_HDR10:
+        transfer = QStringLiteral("smpte2084");
+        break;
+    case AV_HDR_HLG:
+        transfer = QStringLiteral("arib-std-b67");
+        break;
+    default:
+        return QString();
+    }
+    // The peak comes from the record, not from each frame's side data, which not every
+    // decoded picture carries: the preview and the conversion map the same picture alike.
+    const int contentLight = input.mediaInfo.maxContentLight;
+    const int mastering = input.mediaInfo.masteringPeak;
+    const int peak = contentLight > 0 ? contentLight : mastering > 0 ? mastering : kDefaultHdrPeak;
+    // The source's colours are named outright: frames whose own tags are missing would
+    // otherwise leave the scaler nothing to convert from.
+    return QStringLiteral("zscale=tin=%1:pin=bt2020:min=bt2020nc:t=linear:npl=%2,format=gbrpf32le,"
+                          "zscale=p=bt709,tonemap=mobius:param=0.5:desat=0:peak=%3,"
+                          "zscale=t=bt709:m=bt709:r=tv,format=yuv420p")
+        .arg(transfer)
+        .arg(kSdrWhite)
+        .arg(number(std::max(1.0, double(peak) / kSdrWhite)));
 }
 
 QString MediaFilterBuilder::effectFilters(const CIInput& input)

@@ -15,11 +15,11 @@ struct CIInput;
 // while editing is what the conversion writes.
 //
 // A video description reads the input labelled "in" (and "wm", "sub") and writes "out"; in
-// order: the burned-in subtitles, the caller's timing filters, deinterlacing, the frame rate,
-// the crop, the zoom of the picture, the effects, the watermark, the 3D layout, the bars that
-// fill the view around the picture (added to each 3D view before the layout), the pixel aspect
-// and the pixel format. The effects, the watermark and the 3D views so change the picture only;
-// the bars stay black.
+// order: the burned-in subtitles, the caller's timing filters, the tone mapping of an HDR
+// picture, deinterlacing, the frame rate, the crop, the zoom of the picture, the effects, the
+// watermark, the 3D layout, the bars that fill the view around the picture (added to each 3D
+// view before the layout), the pixel aspect and the pixel format. The effects, the watermark
+// and the 3D views so change the picture only; the bars stay black.
 //
 // Effects (-100 .. 100, 0 neutral) map onto the eq and hue filters:
 //   brightness b: eq brightness b / 200 (a shift of up to half the range either way)
@@ -30,6 +30,11 @@ struct CIInput;
 //   1 letterbox (whole picture, black bars), 4 pan & scan (fills the view, the overflow cut),
 //   5 medium (halfway between the two: some overflow cut, some bar left), 0 full (stretched);
 //   any other value counts as letterbox.
+// An HDR source (PQ or HLG) is tone-mapped to BT.709 unless the target keeps its HDR: linear
+// light with 100 cd/m2 as 1.0, BT.709 primaries, then the mobius curve, which leaves the
+// picture up to half the SDR white as it is and rolls the highlights off towards the source's
+// peak (the record's MaxCLL, else its mastering display's peak, else 1000 cd/m2), so that an
+// HDR picture's diffuse white comes out near SDR white.
 // 3D from a 2D source: the right view is the picture moved right by the depth (in pixels,
 // rounded up to even), the left view the picture itself (swapped when switched); the views are
 // then laid out: 1 side by side (frame 2W x H), 2 side by side half (W x H, each view squeezed
@@ -48,6 +53,7 @@ public:
         // 0, 90, 180, 270: the clockwise turn that shows the picture upright. The description
         // turns it first; everything after sees the upright picture.
         int turn = 0;
+        int hdrFormat = 0;      // AV_HDR_* of the source's transfer
     };
 
     // The picture a description delivers.
@@ -67,6 +73,7 @@ public:
         bool subtitlePictures = false;
         QString subtitleFile;
         int subtitleStream = -1;
+        bool keepHdr = false;   // the output is coded for HDR: no tone mapping
     };
 
     static QString videoDescription(const CIInput& input, const Source& source,
@@ -105,6 +112,7 @@ private:
 
     static Zoom zoomFilters(const CIInput& input, const Source& source, const QSize& view,
                             double viewSar);
+    static QString toneMapFilters(const CIInput& input, const Source& source, const Target& target);
     static QString effectFilters(const CIInput& input);
     // The 3D views of the picture, each with the bars, laid out.
     static QString stereoFilters(const CIInput& input, const QString& bars);

@@ -6,6 +6,7 @@
 #include "engine/dvddisc_p.h"
 #include "engine/mediadiscsource_p.h"
 #include "engine/mediainputpart_p.h"
+#include "engine/mediaprobe_p.h"
 #include "engine/mediastreamcopy_p.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ extern "C" {
 namespace {
 
 constexpr int kMaxFrameRate = 240;
+// SVT-AV1 refuses smaller pictures.
+constexpr int kMinAv1Side = 64;
 
 QByteArray fieldText(const char (&field)[32])
 {
@@ -533,6 +536,13 @@ bool MediaOutputPlan::decideVideo(const COOutput& output, const MediaInputPart& 
         ? input.video3D.output3DType
         : 0;
     frameSize = MediaFilterBuilder::frameSize(viewSize, output3DType);
+    if (qstrcmp(videoEncoder->name, "libsvtav1") == 0
+        && (frameSize.width() < kMinAv1Side || frameSize.height() < kMinAv1Side)) {
+        *error = tr("The AV1 encoder takes pictures of at least %1x%1 pixels; this output is %2x%3. "
+                    "Choose a larger output size or another profile.")
+                     .arg(kMinAv1Side).arg(frameSize.width()).arg(frameSize.height());
+        return false;
+    }
 
     if (output.displayAspectNum > 0 && output.displayAspectDen > 0) {
         av_reduce(&displayAspect.num, &displayAspect.den, output.displayAspectNum,
@@ -548,7 +558,40 @@ bool MediaOutputPlan::decideVideo(const COOutput& output, const MediaInputPart& 
               int64_t(displayAspect.den) * viewSize.width(), 65535);
     frameRate = chooseFrameRate(output, first, log);
     videoBitRate = output.videoParam > 0 ? int64_t(output.videoParam) * 1000 : 0;
+    decideColours(first, descriptor->comp[0].depth, log);
     return true;
+}
+
+void MediaOutputPlan::decideColours(const MediaInputPart& first, int bitDepth, QStringList* log)
+{
+    const AVStream* stream = first.videoStream();
+    const AVCodecParameters* source = stream->codecpar;
+    hdrFormat = MediaHdr::formatOf(source->color_trc);
+    if (hdrFormat == AV_HDR_NONE)
+        return;
+    const QString name = hdrFormat == AV_HDR_HLG ? QStringLiteral("HLG") : QStringLiteral("HDR10");
+    keepsHdr = bitDepth > 8;
+    if (!keepsHdr) {
+        colorPrimaries = AVCOL_PRI_BT709;
+        colorTransfer = AVCOL_TRC_BT709;
+        colorSpace = AVCOL_SPC_BT709;
+        colorRange = AVCOL_RANGE_MPEG;
+        log->append(tr("The %1 video is tone-mapped to BT.709 for the %2-bit output.").arg(name).arg(bitDepth));
+        return;
+    }
+    colorTransfer = source->color_trc;
+    colorPrimaries = source->color_primaries == AVCOL_PRI_UNSPECIFIED ? AVCOL_PRI_BT2020 : source->color_primaries;
+    colorSpace = source->color_space == AVCOL_SPC_UNSPECIFIED ? AVCOL_SPC_BT2020_NCL : source->color_space;
+    colorRange = source->color_range == AVCOL_RANGE_UNSPECIFIED ? AVCOL_RANGE_MPEG : source->color_range;
+    light = MediaHdr::streamLight(stream);
+    if (light.isEmpty()) {
+        // Coded into the pictures only: a probe of its own reads the first one.
+        MediaProbe probe(recordString(first.record().filePath));
+        if (probe.open())
+            light = probe.staticLight();
+    }
+    log->append(light.isEmpty() ? tr("The %1 video is kept as %1; it has no mastering display or content light level.").arg(name)
+                                : tr("The %1 video is kept as %1 with its mastering display and content light level.").arg(name));
 }
 
 AVPixelFormat MediaOutputPlan::choosePixelFormat(AVPixelFormat source, QStringList* log) const

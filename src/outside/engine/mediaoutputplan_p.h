@@ -2,6 +2,7 @@
 #define MEDIAOUTPUTPLAN_P_H
 
 #include "engine/mediaencoderoptions_p.h"
+#include "engine/mediahdr_p.h"
 #include "engine/mediarecords.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,16 @@ public:
     AVRational frameRate{ 25, 1 };
     AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
     int64_t videoBitRate = 0;
+    // The colours the video is coded for. An HDR source coded with more than 8 bits keeps its
+    // transfer, primaries and static light; with 8 bits it is tone-mapped and tagged BT.709.
+    // An SDR source's colours are left untagged, as its pictures come.
+    int hdrFormat = AV_HDR_NONE;              // of the video source
+    bool keepsHdr = false;
+    AVColorPrimaries colorPrimaries = AVCOL_PRI_UNSPECIFIED;
+    AVColorTransferCharacteristic colorTransfer = AVCOL_TRC_UNSPECIFIED;
+    AVColorSpace colorSpace = AVCOL_SPC_UNSPECIFIED;
+    AVColorRange colorRange = AVCOL_RANGE_UNSPECIFIED;
+    MediaHdr::StaticLight light;
 
     // The chosen streams as the source has them, packet for packet; the encoders are then null.
     const AVStream* videoCopySource = nullptr;
@@ -99,6 +110,7 @@ private:
                      QString* error);
     bool decideAudio(const COOutput& output, const MediaInputPart& first, QStringList* log);
     AVPixelFormat choosePixelFormat(AVPixelFormat source, QStringList* log) const;
+    void decideColours(const MediaInputPart& first, int bitDepth, QStringList* log);
     AVRational chooseFrameRate(const COOutput& output, const MediaInputPart& first,
                                QStringList* log) const;
 };

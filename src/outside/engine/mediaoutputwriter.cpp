@@ -228,6 +228,10 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
             return false;
         m_videoStream->avg_frame_rate = plan.frameRate;
         m_videoStream->sample_aspect_ratio = plan.sampleAspect;
+        if (!plan.options->videoTag().isEmpty())
+            m_videoStream->codecpar->codec_tag = videoTag(plan.options->videoTag());
+        if (plan.keepsHdr)
+            MediaHdr::addToStream(m_videoStream, plan.light);
     }
     if (plan.audioCopySource) {
         if (!(m_audioStream = addCopiedStream(plan.audioCopySource, error)))
@@ -309,6 +313,10 @@ AVCodecContext* MediaOutputWriter::openVideoEncoder(const MediaOutputPlan& plan,
     encoder->framerate = plan.frameRate;
     encoder->time_base = av_inv_q(plan.frameRate);
     encoder->thread_count = std::max(0, threadCount);
+    encoder->color_primaries = plan.colorPrimaries;
+    encoder->color_trc = plan.colorTransfer;
+    encoder->colorspace = plan.colorSpace;
+    encoder->color_range = plan.colorRange;
     if (plan.videoBitRate > 0) {
         encoder->bit_rate = plan.videoBitRate;
         if (plan.videoEncoder->id == AV_CODEC_ID_MPEG2VIDEO) {
@@ -319,6 +327,8 @@ AVCodecContext* MediaOutputWriter::openVideoEncoder(const MediaOutputPlan& plan,
     if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     MediaEncoderOptions::apply(encoder, plan.options->videoOptions(), log);
+    if (plan.keepsHdr)
+        addStaticLight(encoder, plan.light, log);
     const int result = avcodec_open2(encoder, plan.videoEncoder, nullptr);
     if (result < 0) {
         *error = tr("Could not open the video encoder %1 (%2x%3, %4): %5")
@@ -339,6 +349,36 @@ AVCodecContext* MediaOutputWriter::openVideoEncoder(const MediaOutputPlan& plan,
                     .arg(plan.displayAspect.num)
                     .arg(plan.displayAspect.den));
     return encoder;
+}
+
+// The encoders that write the static light into the bitstream take it as their own parameters,
+// beside those the profile gives.
+void MediaOutputWriter::addStaticLight(AVCodecContext* encoder, const MediaHdr::StaticLight& light,
+                                       QStringList* log)
+{
+    const char* option = nullptr;
+    QByteArray parameters;
+    if (qstrcmp(encoder->codec->name, "libx265") == 0) {
+        option = "x265-params";
+        parameters = MediaHdr::x265Parameters(light);
+    } else if (qstrcmp(encoder->codec->name, "libsvtav1") == 0) {
+        option = "svtav1-params";
+        parameters = MediaHdr::svtAv1Parameters(light);
+    }
+    if (!option || parameters.isEmpty())
+        return;
+    uint8_t* given = nullptr;
+    if (av_opt_get(encoder->priv_data, option, 0, &given) >= 0 && given && given[0])
+        parameters = QByteArray(reinterpret_cast<const char*>(given)) + ':' + parameters;
+    av_free(given);
+    MediaEncoderOptions::apply(encoder, { MediaEncoderOptions::Option(option, parameters) }, log);
+}
+
+// Four characters, as a player looks for them ("hvc1").
+unsigned MediaOutputWriter::videoTag(const QByteArray& text)
+{
+    const QByteArray tag = text.leftJustified(4, ' ', true);
+    return MKTAG(tag.at(0), tag.at(1), tag.at(2), tag.at(3));
 }
 
 AVCodecContext* MediaOutputWriter::openAudioEncoder(const MediaOutputPlan& plan, int threadCount,

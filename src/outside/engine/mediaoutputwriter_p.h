@@ -1,6 +1,8 @@
 #ifndef MEDIAOUTPUTWRITER_P_H
 #define MEDIAOUTPUTWRITER_P_H
 
+#include "engine/mediahdr_p.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -100,6 +102,8 @@ private:
     AVCodecContext* openAudioEncoder(const MediaOutputPlan& plan, int threadCount, QStringList* log,
                                      QString* error);
     AVStream* addStream(const AVCodecContext* encoder, QString* error);
+    static void addStaticLight(AVCodecContext* encoder, const MediaHdr::StaticLight& light, QStringList* log);
+    static unsigned videoTag(const QByteArray& text);
     AVStream* addCopiedStream(const AVStream* source, QString* error);
     bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, AVPacket* packet,
                 QString* error);

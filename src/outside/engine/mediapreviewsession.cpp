@@ -4,6 +4,7 @@
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediafiltergraph_p.h"
+#include "engine/mediahdr_p.h"
 #include "engine/mediasubtitlepictures_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
@@ -978,6 +979,8 @@ std::unique_ptr<MediaFilterGraph> MediaPreviewSession::openVideoFilters(const AV
     source.sarDen = sar.den;
     // Upright, as the conversion writes it.
     source.turn = m_turn;
+    // A screen shows SDR: an HDR picture is tone-mapped as an SDR output would be.
+    source.hdrFormat = MediaHdr::formatOf(frame, m_part->videoStream());
     MediaFilterBuilder::Target target;
     // The rendered view has square pixels: its size already holds the output's aspect.
     if (!view.isEmpty())

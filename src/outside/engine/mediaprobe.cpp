@@ -542,6 +542,55 @@ void MediaProbe::describeVideo(AVFileMediaInfo* info) const
     info->interlaced = isInterlaced(par->field_order) ? 1 : 0;
 }
 
+void MediaProbe::describeHdr(AVFileMediaInfo* info)
+{
+    if (!m_format || !info || m_videoIndex < 0)
+        return;
+    info->hdrFormat = MediaHdr::formatOf(m_format->streams[m_videoIndex]->codecpar->color_trc);
+    if (info->hdrFormat != AV_HDR_NONE)
+        MediaHdr::describe(staticLight(), info);
+}
+
+MediaHdr::StaticLight MediaProbe::staticLight()
+{
+    if (!m_format || m_videoIndex < 0)
+        return MediaHdr::StaticLight();
+    AVStream* stream = m_format->streams[m_videoIndex];
+    MediaHdr::StaticLight light = MediaHdr::streamLight(stream);
+    if (!light.isEmpty())
+        return light;
+    CodecContextPtr decoder(openVideoDecoder());
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    if (!decoder || !packet || !frame)
+        return light;
+    startDeadline(kThumbnailTimeoutUs);
+    bool decoded = false;
+    for (int packets = 0; !decoded && !deadlinePassed() && packets < kKeyFramePackets;) {
+        const bool read = av_read_frame(m_format, packet.get()) >= 0;
+        if (read && packet->stream_index != m_videoIndex) {
+            av_packet_unref(packet.get());
+            continue;
+        }
+        ++packets;
+        avcodec_send_packet(decoder.get(), read ? packet.get() : nullptr);
+        // A decoder that reorders frames holds the key frame back until told there is no more.
+        if (read && (packet->flags & AV_PKT_FLAG_KEY))
+            avcodec_send_packet(decoder.get(), nullptr);
+        av_packet_unref(packet.get());
+        if (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
+            light = MediaHdr::frameLight(frame.get());
+            decoded = true;
+        }
+        if (!read)
+            break;
+    }
+    // Whatever reads on starts from the beginning again.
+    av_seek_frame(m_format, m_videoIndex, stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time,
+                  AVSEEK_FLAG_BACKWARD);
+    return light;
+}
+
 void MediaProbe::describeAudio(AVFileMediaInfo* info) const
 {
     int count = 0;

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/mediahdr_p.h"
+
 struct AVFileMediaInfo;
 struct AVCodecContext;
 struct AVDictionary;
@@ -48,6 +50,10 @@ public:
     double durationSeconds() const;
     // Reads give up (and report failure) once microseconds more have passed.
     void startDeadline(int64_t microseconds);
+    // The video's HDR format and static light; the light may need its first frame decoded.
+    void describeHdr(AVFileMediaInfo* info);
+    // The static light of an HDR video: from its stream, else from its first decoded frame.
+    MediaHdr::StaticLight staticLight();
     // A picture from a little into the file, fitted into size with its display aspect kept
     // and centred on black; null without video or when no frame decodes.
     QImage thumbnail(const QSize& size);

@@ -42,13 +42,18 @@ struct AVSubtitleStreamInfo
 
 enum { AV_MAX_AUDIO_STREAMS = 64, AV_MAX_SUBTITLE_STREAMS = 64 };
 
+// The high dynamic range a video is coded for, by its transfer.
+enum { AV_HDR_NONE = 0, AV_HDR_HDR10 = 1, AV_HDR_HLG = 2 };
+
 struct AVFileMediaInfo
 {
     double duration;        // seconds
     int hasVideo;
-    int reserved0;
+    int hdrFormat;          // AV_HDR_*: PQ (smpte2084) is HDR10, arib-std-b67 is HLG
     int videoStreamId;
-    int reserved1;
+    // The static light metadata of an HDR video, in cd/m2; 0 where the source gives none.
+    unsigned short masteringPeak;       // the mastering display's peak luminance
+    unsigned short maxContentLight;     // the brightest pixel of the content (MaxCLL)
     int width;
     int height;
     int displayAspectNum;
@@ -247,7 +252,10 @@ static_assert(offsetof(AVSubtitleStreamInfo, language) == 8);
 
 static_assert(sizeof(AVFileMediaInfo) == 7272);
 static_assert(offsetof(AVFileMediaInfo, hasVideo) == 8);
+static_assert(offsetof(AVFileMediaInfo, hdrFormat) == 12);
 static_assert(offsetof(AVFileMediaInfo, videoStreamId) == 16);
+static_assert(offsetof(AVFileMediaInfo, masteringPeak) == 20);
+static_assert(offsetof(AVFileMediaInfo, maxContentLight) == 22);
 static_assert(offsetof(AVFileMediaInfo, width) == 24);
 static_assert(offsetof(AVFileMediaInfo, height) == 28);
 static_assert(offsetof(AVFileMediaInfo, displayAspectNum) == 32);
