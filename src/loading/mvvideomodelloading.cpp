@@ -341,6 +341,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
     for (MvVideoModelItem* item : items)
         collectOutputs(item, outputs);
     QSet<QString> taken;
+    beginChangeBatch();
     for (MvMediaOutputItem* output : std::as_const(outputs)) {
         const QString base = output->baseName();
         const QString extension = output->extension();
@@ -352,6 +353,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
         output->renameIfNotEdited(candidate);
         taken.insert(output->outputFileName());
     }
+    endChangeBatch();
 }
 
 // ---- State of the request in progress -----------------------------------------------------

@@ -311,6 +311,9 @@ QModelIndex MvVideoModel::makeIndex(int row, int column, MvVideoModelItem* item)
 
 void MvVideoModel::forgetIndexedItem(MvVideoModelItem* item)
 {
+    // A batched row was indexed when it was collected, so one deleted during the batch is
+    // forgotten here.
+    m_batchedChanges.remove(item);
     m_indexedItems.remove(item->m_indexId);
     item->m_indexOwner = nullptr;
     item->m_indexId = 0;
@@ -458,12 +461,16 @@ int MvVideoModel::compareOrder(MvVideoModelItem* a, MvVideoModelItem* b) const
 
 void MvVideoModel::checkAll()
 {
+    beginChangeBatch();
     m_root->setCheckState(Qt::Checked);
+    endChangeBatch();
 }
 
 void MvVideoModel::uncheckAll()
 {
+    beginChangeBatch();
     m_root->setCheckState(Qt::Unchecked);
+    endChangeBatch();
 }
 
 void MvVideoModel::checkIndex(const QModelIndex& index)
@@ -606,7 +613,11 @@ void MvVideoModel::itemDataChanged(MvVideoModelItem* pItem, int column)
     if (!isItemAttached(pItem))
         return;
     const QModelIndex changed = itemIndex(pItem, column);
-    if (changed.isValid())
+    if (!changed.isValid())
+        return;
+    if (m_changeBatchDepth > 0)
+        collectBatchedChange(pItem, column, column);
+    else
         emit dataChanged(changed, changed);
 }
 
@@ -622,7 +633,11 @@ void MvVideoModel::itemChanged(MvVideoModelItem* pItem)
     if (!isItemAttached(pItem))
         return;
     const QModelIndex first = itemIndex(pItem, 0);
-    if (first.isValid())
+    if (!first.isValid())
+        return;
+    if (m_changeBatchDepth > 0)
+        collectBatchedChange(pItem, 0, count - 1);
+    else
         emit dataChanged(first, itemIndex(pItem, count - 1));
 }
 
@@ -644,7 +659,89 @@ bool MvVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
 // The root has no row: its state (shown by the header's check box) changes the header.
 void MvVideoModel::emitRootChanged(int firstColumn, int lastColumn)
 {
-    emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
+    if (m_changeBatchDepth == 0) {
+        emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
+        return;
+    }
+    QPair<int, int>& root = m_batchedRootColumns;
+    root.first = root.first < 0 ? firstColumn : qMin(root.first, firstColumn);
+    root.second = qMax(root.second, lastColumn);
+}
+
+void MvVideoModel::beginChangeBatch()
+{
+    ++m_changeBatchDepth;
+}
+
+void MvVideoModel::endChangeBatch()
+{
+    if (m_changeBatchDepth == 0 || --m_changeBatchDepth > 0)
+        return;
+    emitBatchedChanges();
+}
+
+void MvVideoModel::collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn)
+{
+    auto found = m_batchedChanges.find(item);
+    if (found == m_batchedChanges.end()) {
+        m_batchedChanges.insert(item, qMakePair(firstColumn, lastColumn));
+        return;
+    }
+    found->first = qMin(found->first, firstColumn);
+    found->second = qMax(found->second, lastColumn);
+}
+
+// Rows are looked up again here: rows inserted or removed during the batch moved the others.
+// One range per parent, from its first changed row to its last over every column any of them
+// changed: rows left unchanged inside it are drawn again, which costs less than a notice per
+// run when every other row changed.
+void MvVideoModel::emitBatchedChanges()
+{
+    struct ChangedRange
+    {
+        int firstRow;
+        int lastRow;
+        int firstColumn;
+        int lastColumn;
+        MvVideoModelItem* firstItem;
+        MvVideoModelItem* lastItem;
+    };
+    QHash<MvVideoModelItem*, ChangedRange> byParent;
+    for (auto it = m_batchedChanges.cbegin(); it != m_batchedChanges.cend(); ++it) {
+        MvVideoModelItem* item = it.key();
+        if (!isItemAttached(item))
+            continue;
+        const int row = item->index();
+        if (row < 0)
+            continue;
+        auto found = byParent.find(item->parentItem());
+        if (found == byParent.end()) {
+            byParent.insert(item->parentItem(), {row, row, it->first, it->second, item, item});
+            continue;
+        }
+        ChangedRange& range = *found;
+        if (row < range.firstRow) {
+            range.firstRow = row;
+            range.firstItem = item;
+        }
+        if (row > range.lastRow) {
+            range.lastRow = row;
+            range.lastItem = item;
+        }
+        range.firstColumn = qMin(range.firstColumn, it->first);
+        range.lastColumn = qMax(range.lastColumn, it->second);
+    }
+    m_batchedChanges.clear();
+    const int lastColumn = columnCount() - 1;
+    for (const ChangedRange& range : std::as_const(byParent)) {
+        const int last = qMin(range.lastColumn, lastColumn);
+        if (range.firstColumn <= last)
+            emit dataChanged(makeIndex(range.firstRow, range.firstColumn, range.firstItem),
+                             makeIndex(range.lastRow, last, range.lastItem));
+    }
+    const QPair<int, int> root = std::exchange(m_batchedRootColumns, qMakePair(-1, -1));
+    if (root.first >= 0 && root.first <= qMin(root.second, lastColumn))
+        emit headerDataChanged(Qt::Horizontal, root.first, qMin(root.second, lastColumn));
 }
 
 // ---- Default thumbnails -------------------------------------------------------------------
