@@ -41,6 +41,18 @@ int boundedCount(int count, int maximum)
     return qBound(0, count, maximum);
 }
 
+// A probed picture as a row paints it: scaled the way the delegates scale it, so that the
+// painted pixels stay the same, and at three bytes a pixel when opaque, as the engine's are.
+// A list of thousands of files then holds a few KiB of picture per row rather than the
+// engine's full-size picture.
+QImage paintedCopy(const QImage& picture, const QSize& size)
+{
+    QImage copy = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    if (!copy.hasAlphaChannel())
+        copy.convertTo(QImage::Format_RGB888);
+    return copy;
+}
+
 } // namespace
 
 MvMediaInputItem::MvMediaInputItem(MvVideoModel* model, QObject* parent)
@@ -735,8 +747,8 @@ void MvMediaInputItem::applyLoadedThumbnail(const QImage& thumbnail, bool hasThu
     MvVideoModel* owner = model();
     if (hasVideo()) {
         if (hasThumbnail && !thumbnail.isNull()) {
-            setThumbnail(thumbnail);
-            setDecorationThumbnail(thumbnail);
+            setThumbnail(paintedCopy(thumbnail, listThumbnailSize()));
+            setDecorationThumbnail(paintedCopy(thumbnail, decorationSize()));
             return;
         }
         setThumbnail(owner ? owner->imgThumbVideoImage() : QImage());

@@ -14,9 +14,13 @@
 #include "profiles/mvprofilemodel.h"
 
 #include "framework/joresourcemgr.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <cstring>
 
 using Item = MvVideoModelItem;
 
@@ -58,6 +62,8 @@ private slots:
     void cleanup();
     void bothModes_data();
     void bothModes();
+    void keptThumbnailsPaintAsProbed_data();
+    void keptThumbnailsPaintAsProbed();
 
 private:
     QString m_video;
@@ -151,6 +157,58 @@ void TstViewScreens::bothModes()
     const QImage report = view.grab().toImage();
     QVERIFY(report.save(QStringLiteral(MV_SCREENSHOT_DIR "/report-%1.png").arg(suffix)));
     QCOMPARE(view.rowHeight(fileIndex), int(40 * zoom));
+}
+
+// A listed file keeps its thumbnail at the sizes it is painted at, not as the engine drew it;
+// on screen it must look the same as the engine's picture would, in both modes.
+void TstViewScreens::keptThumbnailsPaintAsProbed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1.5") << 1.5;
+}
+
+void TstViewScreens::keptThumbnailsPaintAsProbed()
+{
+    QFETCH(double, zoom);
+    JoResourceMgr::setZoomDPIOverride(zoom);
+    AVFileMediaInfo info;
+    std::memset(&info, 0, sizeof info);
+    QImage probed;
+    bool gotThumbnail = false;
+    QVERIFY(MediaPreviewer::GetFileInfoAndThumbnail(m_video, &info, QSize(160, 120), probed,
+                                                    gotThumbnail));
+    QVERIFY(gotThumbnail && !probed.isNull());
+
+    QImage pictures[2][2]; // [kept, as probed][list, report]
+    for (int asProbed = 0; asProbed < 2; ++asProbed) {
+        MvVideoModel model;
+        model.setProfileModel(&m_profiles);
+        TestVideoView view;
+        MvVideoViewDefaultSkin::apply(&view);
+        view.setModel(&model);
+        model.setMvVideoView(&view);
+        view.resize(int(700 * zoom), int(200 * zoom));
+        auto* file = new MvVideoItem(&model);
+        file->loadFromInfo(m_video, m_profiles.defaultIndex(), info, probed, true);
+        if (asProbed) {
+            file->setThumbnail(probed);
+            file->setDecorationThumbnail(probed);
+        } else {
+            QCOMPARE(file->thumbnail().size(), Item::listThumbnailSize());
+            QVERIFY(file->thumbnail().sizeInBytes() < probed.sizeInBytes() / 2);
+        }
+        QVERIFY(model.rootItem()->insertChildItem(file, -1));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.executeDelayedItemsLayout();
+        pictures[asProbed][0] = view.viewport()->grab().toImage();
+        view.setViewMode(MvVideoView::ViewMode_Report);
+        view.executeDelayedItemsLayout();
+        pictures[asProbed][1] = view.viewport()->grab().toImage();
+    }
+    QVERIFY(pictures[0][0] == pictures[1][0]);
+    QVERIFY(pictures[0][1] == pictures[1][1]);
 }
 
 QTEST_MAIN(TstViewScreens)
