@@ -313,7 +313,8 @@ void MvVideoModel::forgetIndexedItem(MvVideoModelItem* item)
 {
     // A batched row was indexed when it was collected, so one deleted during the batch is
     // forgotten here.
-    m_batchedChanges.remove(item);
+    if (!m_batchedChanges.isEmpty())
+        m_batchedChanges.remove(item);
     m_indexedItems.remove(item->m_indexId);
     item->m_indexOwner = nullptr;
     item->m_indexId = 0;

@@ -356,6 +356,18 @@ void MvVideoView::onModelRowsRemoved(const QModelIndex& parent, int start, int e
     onModelRowsInserted(parent, start, end);
 }
 
+// The tree view finds the area of a changed range row by row, each row's place counted from
+// the top of the list, which costs the square of the rows for a whole-list change. A delayed
+// layout takes every row's height again once and repaints, and while it is pending the
+// range's area is not looked for; a single row is still repainted alone.
+void MvVideoView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles)
+{
+    if (topLeft.isValid() && bottomRight.isValid() && bottomRight.row() > topLeft.row())
+        scheduleDelayedItemsLayout();
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+}
+
 void MvVideoView::onModelDataChanged(const QModelIndex& topLeft, const QModelIndex&)
 {
     if (!topLeft.isValid())

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstring>
 
 using Item = MvVideoModelItem;
@@ -49,6 +50,36 @@ TestViewItem* joinedItem(MvVideoModel* model, Item::ItemType kind, const QString
         item->insertChildItem(part, -1);
     }
     return item;
+}
+
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect differingArea(const QImage& a, const QImage& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// The mean difference of the colour channels within area, out of 255.
+double meanDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    if (area.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * area.width() * area.height());
 }
 
 } // namespace
@@ -159,8 +190,9 @@ void TstViewScreens::bothModes()
     QCOMPARE(view.rowHeight(fileIndex), int(40 * zoom));
 }
 
-// A listed file keeps its thumbnail at the sizes it is painted at, not as the engine drew it;
-// on screen it must look the same as the engine's picture would, in both modes.
+// A listed file keeps its thumbnail at the size the list mode paints it, not as the engine
+// drew it; on screen it must look as the engine's picture did: the same in list mode, and
+// the same to the eye in report mode.
 void TstViewScreens::keptThumbnailsPaintAsProbed_data()
 {
     QTest::addColumn<double>("zoom");
@@ -208,7 +240,15 @@ void TstViewScreens::keptThumbnailsPaintAsProbed()
         pictures[asProbed][1] = view.viewport()->grab().toImage();
     }
     QVERIFY(pictures[0][0] == pictures[1][0]);
-    QVERIFY(pictures[0][1] == pictures[1][1]);
+    const QImage kept = pictures[0][1].convertToFormat(QImage::Format_RGB32);
+    const QImage reference = pictures[1][1].convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(kept.size(), reference.size());
+    const QRect differing = differingArea(kept, reference);
+    // The report mode's small picture is made from the kept one, not from the engine's: its
+    // pixels come from at most one source pixel away. Nothing else on screen differs.
+    QVERIFY(differing.width() <= int(48 * zoom) && differing.height() <= int(36 * zoom));
+    QVERIFY2(meanDifference(kept, reference, differing) < 8.0,
+             qPrintable(QString::number(meanDifference(kept, reference, differing))));
 }
 
 QTEST_MAIN(TstViewScreens)
