@@ -357,15 +357,33 @@ void MvVideoView::onModelRowsRemoved(const QModelIndex& parent, int start, int e
 }
 
 // The tree view finds the area of a changed range row by row, each row's place counted from
-// the top of the list, which costs the square of the rows for a whole-list change. A delayed
-// layout takes every row's height again once and repaints, and while it is pending the
-// range's area is not looked for; a single row is still repainted alone.
+// the top of the list, which costs the square of the rows for a whole-list change. Only the
+// range's rows on screen need drawing again (row heights do not follow the data), so the
+// range is narrowed to them first; a single row, or a view not shown (which looks for no
+// area), goes on as it is.
 void MvVideoView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                               const QList<int>& roles)
 {
-    if (topLeft.isValid() && bottomRight.isValid() && bottomRight.row() > topLeft.row())
-        scheduleDelayedItemsLayout();
-    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    if (!isVisible() || !topLeft.isValid() || !bottomRight.isValid()
+        || bottomRight.row() == topLeft.row()) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QModelIndex parent = topLeft.parent();
+    int first = -1;
+    int last = -1;
+    const int bottom = viewport()->height();
+    for (QModelIndex row = indexAt(QPoint(0, 0)); row.isValid() && visualRect(row).top() < bottom;
+         row = indexBelow(row)) {
+        if (row.parent() != parent || row.row() < topLeft.row() || row.row() > bottomRight.row())
+            continue;
+        first = first < 0 ? row.row() : qMin(first, row.row());
+        last = qMax(last, row.row());
+    }
+    if (first < 0)
+        return;
+    QTreeView::dataChanged(model()->index(first, topLeft.column(), parent),
+                           model()->index(last, bottomRight.column(), parent), roles);
 }
 
 void MvVideoView::onModelDataChanged(const QModelIndex& topLeft, const QModelIndex&)
