@@ -340,16 +340,9 @@ bool actionsWithinTargets(qint64 modelLarge, qint64 viewSmall, qint64 viewLarge)
         && ratio(viewLarge, viewSmall) <= kAllowedActionsRatio;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Inserting and removing rows one by one and as selections, and the heap per item.
+bool runListPhase(const MvProfileModel& profiles)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir storage;
-    JoSettings::setStorageDir(storage.path());
-    MvProfileModel profiles;
-
     measure(kSmall, profiles); // warm-up: allocator, profile lookups, code paths
     const Run small = bestOf(kSmall, profiles);
     const Run large = bestOf(kLarge, profiles);
@@ -369,13 +362,25 @@ int main(int argc, char** argv)
     const double kib = itemKiB(kSmall, profiles);
     std::printf("Heap per listed item: %.1f KiB (target at most %.0f KiB)\n", kib,
                 kAllowedItemKiB);
+    if (small.wrong || large.wrong)
+        std::printf("wrong row counts or check state after a step\n");
+    // A scattered selection is reported to the views one run of rows at a time, and each run
+    // moves the rows below it: shown, not a target.
+    return !small.wrong && !large.wrong && insertRatio <= kAllowedRatio
+        && allRatio <= kAllowedRatio && kib <= kAllowedItemKiB;
+}
 
+bool runMemoryPhase(const MvProfileModel& profiles)
+{
     const FileMemory memory = memoryPerFile(profiles);
-    const double residentKiB = memory.residentKiB;
     std::printf("Resident memory per listed file, %d files with thumbnails, view shown: %.1f KiB "
                 "(target at most %.0f KiB; heap in use %.1f KiB)\n",
-                kResidentFiles, residentKiB, kAllowedResidentKiB, memory.heapKiB);
+                kResidentFiles, memory.residentKiB, kAllowedResidentKiB, memory.heapKiB);
+    return memory.residentKiB <= kAllowedResidentKiB;
+}
 
+bool runActionsPhase(const MvProfileModel& profiles)
+{
     const Actions modelSmall = measureActions(kActionsSmall, profiles, false);
     const Actions viewSmall = measureActions(kActionsSmall, profiles, true);
     const Actions modelLarge = measureActions(kActionsLarge, profiles, false);
@@ -391,22 +396,42 @@ int main(int argc, char** argv)
                    viewLarge.checkNs);
     printActionRow("uncheck all", modelSmall.uncheckNs, viewSmall.uncheckNs,
                    modelLarge.uncheckNs, viewLarge.uncheckNs);
-    const bool actionsWrong =
-        modelSmall.wrong || viewSmall.wrong || modelLarge.wrong || viewLarge.wrong;
-    const bool actionsOk = !actionsWrong
+    const bool wrong = modelSmall.wrong || viewSmall.wrong || modelLarge.wrong || viewLarge.wrong;
+    if (wrong)
+        std::printf("a whole-list action left a row without its profile or check state\n");
+    return !wrong
         && actionsWithinTargets(modelLarge.applyNs, viewSmall.applyNs, viewLarge.applyNs)
         && actionsWithinTargets(modelLarge.checkNs, viewSmall.checkNs, viewLarge.checkNs)
         && actionsWithinTargets(modelLarge.uncheckNs, viewSmall.uncheckNs, viewLarge.uncheckNs);
+}
 
-    // A scattered selection is reported to the views one run of rows at a time, and each run
-    // moves the rows below it: shown, not a target.
-    const bool ok = !small.wrong && !large.wrong && insertRatio <= kAllowedRatio
-        && allRatio <= kAllowedRatio && kib <= kAllowedItemKiB
-        && residentKiB <= kAllowedResidentKiB && actionsOk;
-    if (small.wrong || large.wrong)
-        std::printf("wrong row counts or check state after a step\n");
-    if (actionsWrong)
-        std::printf("a whole-list action left a row without its profile or check state\n");
+} // namespace
+
+// Phases named on the command line run alone: list, memory, actions; none named runs all.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir storage;
+    JoSettings::setStorageDir(storage.path());
+    MvProfileModel profiles;
+
+    QStringList phases = app.arguments().mid(1);
+    if (phases.isEmpty())
+        phases = {QStringLiteral("list"), QStringLiteral("memory"), QStringLiteral("actions")};
+    bool ok = true;
+    for (const QString& phase : std::as_const(phases)) {
+        if (phase == QLatin1String("list")) {
+            ok = runListPhase(profiles) && ok;
+        } else if (phase == QLatin1String("memory")) {
+            ok = runMemoryPhase(profiles) && ok;
+        } else if (phase == QLatin1String("actions")) {
+            ok = runActionsPhase(profiles) && ok;
+        } else {
+            std::printf("unknown phase %s (list, memory, actions)\n", qPrintable(phase));
+            ok = false;
+        }
+    }
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

@@ -299,14 +299,19 @@ MvVideoModelItem* MvVideoModel::itemByModelIndex(const QModelIndex& index) const
 
 QModelIndex MvVideoModel::makeIndex(int row, int column, MvVideoModelItem* item) const
 {
-    if (item->m_indexOwner != this) {
-        if (item->m_indexOwner)
-            item->m_indexOwner->forgetIndexedItem(item);
-        item->m_indexOwner = const_cast<MvVideoModel*>(this);
-        item->m_indexId = ++m_lastIndexId;
-        m_indexedItems.insert(item->m_indexId, item);
-    }
+    registerIndexedItem(item);
     return createIndex(row, column, item->m_indexId);
+}
+
+void MvVideoModel::registerIndexedItem(MvVideoModelItem* item) const
+{
+    if (item->m_indexOwner == this)
+        return;
+    if (item->m_indexOwner)
+        item->m_indexOwner->forgetIndexedItem(item);
+    item->m_indexOwner = const_cast<MvVideoModel*>(this);
+    item->m_indexId = ++m_lastIndexId;
+    m_indexedItems.insert(item->m_indexId, item);
 }
 
 void MvVideoModel::forgetIndexedItem(MvVideoModelItem* item)
@@ -611,14 +616,14 @@ void MvVideoModel::itemDataChanged(MvVideoModelItem* pItem, int column)
         emitRootChanged(column, column);
         return;
     }
+    if (m_changeBatchDepth > 0) {
+        collectBatchedChange(pItem, column, column);
+        return;
+    }
     if (!isItemAttached(pItem))
         return;
     const QModelIndex changed = itemIndex(pItem, column);
-    if (!changed.isValid())
-        return;
-    if (m_changeBatchDepth > 0)
-        collectBatchedChange(pItem, column, column);
-    else
+    if (changed.isValid())
         emit dataChanged(changed, changed);
 }
 
@@ -631,14 +636,14 @@ void MvVideoModel::itemChanged(MvVideoModelItem* pItem)
         emitRootChanged(0, count - 1);
         return;
     }
+    if (m_changeBatchDepth > 0) {
+        collectBatchedChange(pItem, 0, count - 1);
+        return;
+    }
     if (!isItemAttached(pItem))
         return;
     const QModelIndex first = itemIndex(pItem, 0);
-    if (!first.isValid())
-        return;
-    if (m_changeBatchDepth > 0)
-        collectBatchedChange(pItem, 0, count - 1);
-    else
+    if (first.isValid())
         emit dataChanged(first, itemIndex(pItem, count - 1));
 }
 
@@ -681,8 +686,11 @@ void MvVideoModel::endChangeBatch()
     emitBatchedChanges();
 }
 
+// Whether the row is in the tree is asked when the batch ends. Registered as indexes are, the
+// item tells the model when it is deleted meanwhile.
 void MvVideoModel::collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn)
 {
+    registerIndexedItem(item);
     auto found = m_batchedChanges.find(item);
     if (found == m_batchedChanges.end()) {
         m_batchedChanges.insert(item, qMakePair(firstColumn, lastColumn));
@@ -708,16 +716,22 @@ void MvVideoModel::emitBatchedChanges()
         MvVideoModelItem* lastItem;
     };
     QHash<MvVideoModelItem*, ChangedRange> byParent;
+    QSet<MvVideoModelItem*> detachedParents;
     for (auto it = m_batchedChanges.cbegin(); it != m_batchedChanges.cend(); ++it) {
         MvVideoModelItem* item = it.key();
-        if (!isItemAttached(item))
+        MvVideoModelItem* parent = item->parentItem();
+        if (!parent || detachedParents.contains(parent))
             continue;
-        const int row = item->index();
-        if (row < 0)
+        // As isItemAttached asks, with the parent's part asked once per parent.
+        const int row = parent->itemIndex(item);
+        if (row < 0 || row >= parent->itemCount() || parent->item(row) != item)
             continue;
-        auto found = byParent.find(item->parentItem());
+        auto found = byParent.find(parent);
         if (found == byParent.end()) {
-            byParent.insert(item->parentItem(), {row, row, it->first, it->second, item, item});
+            if (isItemAttached(parent))
+                byParent.insert(parent, {row, row, it->first, it->second, item, item});
+            else
+                detachedParents.insert(parent);
             continue;
         }
         ChangedRange& range = *found;

@@ -309,6 +309,7 @@ private:
     // Indexes carry a key of the item rather than its address, so that an index that outlives
     // its item finds nothing instead of reading freed memory; keys are never reused.
     QModelIndex makeIndex(int row, int column, MvVideoModelItem* item) const;
+    void registerIndexedItem(MvVideoModelItem* item) const;
     void forgetIndexedItem(MvVideoModelItem* item);
     void emitRootChanged(int firstColumn, int lastColumn);
     void collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn);

@@ -97,6 +97,11 @@ void MvVideoView::setModel(QAbstractItemModel* model)
     }
     m_model = videoModel;
     QTreeView::setModel(videoModel);
+    // The model's header changes carry the root's check state, which the header box shows; no
+    // row's layout follows them, so the item view's own answer, a layout of every row, is
+    // left out (check all cost twice as much with it at 100,000 rows).
+    disconnect(videoModel, SIGNAL(headerDataChanged(Qt::Orientation, int, int)), this,
+               SLOT(_q_headerDataChanged()));
     connect(videoModel, &QAbstractItemModel::rowsInserted, this,
             &MvVideoView::onModelRowsInserted);
     connect(videoModel, &QAbstractItemModel::rowsRemoved, this, &MvVideoView::onModelRowsRemoved);
