@@ -138,8 +138,12 @@ bool MvQuickEditController::quickEditIndex(const QModelIndex& index)
         Item* item = m_model->itemByModelIndex(row);
         if (panel->GetEditParams(row, applyToAll)) {
             changed = modified || applyToAll;
-            if (applyToAll && item)
+            if (applyToAll && item) {
+                // One change notice per run of rows, not one per row and setting.
+                m_model->beginChangeBatch();
                 applyToOtherItems(item);
+                m_model->endChangeBatch();
+            }
         }
     }
     if (changed) {

@@ -379,6 +379,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
     for (MvVideoModelItem* item : items)
         collectOutputs(item, outputs);
     QSet<QString> taken;
+    beginChangeBatch();
     for (MvMediaOutputItem* output : std::as_const(outputs)) {
         const QString base = output->baseName();
         const QString extension = output->extension();
@@ -390,6 +391,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
         output->renameIfNotEdited(candidate);
         taken.insert(output->outputFileName());
     }
+    endChangeBatch();
 }
 
 // ---- State of the request in progress -----------------------------------------------------

@@ -41,6 +41,17 @@ int boundedCount(int count, int maximum)
     return qBound(0, count, maximum);
 }
 
+// A probed picture at the largest size a row paints it, scaled the way the list mode's
+// delegate scales it, so that those pixels stay the same, and at three bytes a pixel when
+// opaque, as the engine's are: a list of thousands of files then holds 14 KiB of picture per
+// row rather than the engine's full-size picture and a copy.
+QImage paintedCopy(const QImage& picture, const QSize& size)
+{
+    const QImage copy = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A new image: converting in place would keep the four-byte buffer.
+    return copy.hasAlphaChannel() ? copy : copy.convertToFormat(QImage::Format_RGB888);
+}
+
 } // namespace
 
 MvMediaInputItem::MvMediaInputItem(MvVideoModel* model, QObject* parent)
@@ -211,8 +222,8 @@ void MvMediaInputItem::saveSnapshotPicture(QImage picture, bool asThumbnail)
     if (!picture.save(path, format.constData()))
         return; // the current thumbnail stays rather than becoming a missing file's
     if (asThumbnail) {
-        setThumbnailByFile(path);
-        setDecorationThumbnailByFile(path);
+        setThumbnail(paintedCopy(QImage(path), listThumbnailSize()));
+        setDecorationThumbnail(QImage());
     }
 }
 
@@ -764,8 +775,9 @@ void MvMediaInputItem::applyLoadedThumbnail(const QImage& thumbnail, bool hasThu
     MvVideoModel* owner = model();
     if (hasVideo()) {
         if (hasThumbnail && !thumbnail.isNull()) {
-            setThumbnail(thumbnail);
-            setDecorationThumbnail(thumbnail);
+            // The report mode's smaller picture is made from it for the rows it paints.
+            setThumbnail(paintedCopy(thumbnail, listThumbnailSize()));
+            setDecorationThumbnail(QImage());
             return;
         }
         setThumbnail(owner ? owner->imgThumbVideoImage() : QImage());

@@ -299,18 +299,27 @@ MvVideoModelItem* MvVideoModel::itemByModelIndex(const QModelIndex& index) const
 
 QModelIndex MvVideoModel::makeIndex(int row, int column, MvVideoModelItem* item) const
 {
-    if (item->m_indexOwner != this) {
-        if (item->m_indexOwner)
-            item->m_indexOwner->forgetIndexedItem(item);
-        item->m_indexOwner = const_cast<MvVideoModel*>(this);
-        item->m_indexId = ++m_lastIndexId;
-        m_indexedItems.insert(item->m_indexId, item);
-    }
+    registerIndexedItem(item);
     return createIndex(row, column, item->m_indexId);
+}
+
+void MvVideoModel::registerIndexedItem(MvVideoModelItem* item) const
+{
+    if (item->m_indexOwner == this)
+        return;
+    if (item->m_indexOwner)
+        item->m_indexOwner->forgetIndexedItem(item);
+    item->m_indexOwner = const_cast<MvVideoModel*>(this);
+    item->m_indexId = ++m_lastIndexId;
+    m_indexedItems.insert(item->m_indexId, item);
 }
 
 void MvVideoModel::forgetIndexedItem(MvVideoModelItem* item)
 {
+    // A batched row was indexed when it was collected, so one deleted during the batch is
+    // forgotten here.
+    if (!m_batchedChanges.isEmpty())
+        m_batchedChanges.remove(item);
     m_indexedItems.remove(item->m_indexId);
     item->m_indexOwner = nullptr;
     item->m_indexId = 0;
@@ -458,12 +467,16 @@ int MvVideoModel::compareOrder(MvVideoModelItem* a, MvVideoModelItem* b) const
 
 void MvVideoModel::checkAll()
 {
+    beginChangeBatch();
     m_root->setCheckState(Qt::Checked);
+    endChangeBatch();
 }
 
 void MvVideoModel::uncheckAll()
 {
+    beginChangeBatch();
     m_root->setCheckState(Qt::Unchecked);
+    endChangeBatch();
 }
 
 void MvVideoModel::checkIndex(const QModelIndex& index)
@@ -603,6 +616,10 @@ void MvVideoModel::itemDataChanged(MvVideoModelItem* pItem, int column)
         emitRootChanged(column, column);
         return;
     }
+    if (m_changeBatchDepth > 0) {
+        collectBatchedChange(pItem, column, column);
+        return;
+    }
     if (!isItemAttached(pItem))
         return;
     const QModelIndex changed = itemIndex(pItem, column);
@@ -617,6 +634,10 @@ void MvVideoModel::itemChanged(MvVideoModelItem* pItem)
         return;
     if (pItem == m_root) {
         emitRootChanged(0, count - 1);
+        return;
+    }
+    if (m_changeBatchDepth > 0) {
+        collectBatchedChange(pItem, 0, count - 1);
         return;
     }
     if (!isItemAttached(pItem))
@@ -644,7 +665,98 @@ bool MvVideoModel::notifyIndexEditDataChanged(const QModelIndex& index)
 // The root has no row: its state (shown by the header's check box) changes the header.
 void MvVideoModel::emitRootChanged(int firstColumn, int lastColumn)
 {
-    emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
+    if (m_changeBatchDepth == 0) {
+        emit headerDataChanged(Qt::Horizontal, firstColumn, lastColumn);
+        return;
+    }
+    QPair<int, int>& root = m_batchedRootColumns;
+    root.first = root.first < 0 ? firstColumn : qMin(root.first, firstColumn);
+    root.second = qMax(root.second, lastColumn);
+}
+
+void MvVideoModel::beginChangeBatch()
+{
+    ++m_changeBatchDepth;
+}
+
+void MvVideoModel::endChangeBatch()
+{
+    if (m_changeBatchDepth == 0 || --m_changeBatchDepth > 0)
+        return;
+    emitBatchedChanges();
+}
+
+// Whether the row is in the tree is asked when the batch ends. Registered as indexes are, the
+// item tells the model when it is deleted meanwhile.
+void MvVideoModel::collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn)
+{
+    registerIndexedItem(item);
+    auto found = m_batchedChanges.find(item);
+    if (found == m_batchedChanges.end()) {
+        m_batchedChanges.insert(item, qMakePair(firstColumn, lastColumn));
+        return;
+    }
+    found->first = qMin(found->first, firstColumn);
+    found->second = qMax(found->second, lastColumn);
+}
+
+// Rows are looked up again here: rows inserted or removed during the batch moved the others.
+// One range per parent, from its first changed row to its last over every column any of them
+// changed: rows left unchanged inside it are drawn again, which costs less than a notice per
+// run when every other row changed.
+void MvVideoModel::emitBatchedChanges()
+{
+    struct ChangedRange
+    {
+        int firstRow;
+        int lastRow;
+        int firstColumn;
+        int lastColumn;
+        MvVideoModelItem* firstItem;
+        MvVideoModelItem* lastItem;
+    };
+    QHash<MvVideoModelItem*, ChangedRange> byParent;
+    QSet<MvVideoModelItem*> detachedParents;
+    for (auto it = m_batchedChanges.cbegin(); it != m_batchedChanges.cend(); ++it) {
+        MvVideoModelItem* item = it.key();
+        MvVideoModelItem* parent = item->parentItem();
+        if (!parent || detachedParents.contains(parent))
+            continue;
+        // As isItemAttached asks, with the parent's part asked once per parent.
+        const int row = parent->itemIndex(item);
+        if (row < 0 || row >= parent->itemCount() || parent->item(row) != item)
+            continue;
+        auto found = byParent.find(parent);
+        if (found == byParent.end()) {
+            if (isItemAttached(parent))
+                byParent.insert(parent, {row, row, it->first, it->second, item, item});
+            else
+                detachedParents.insert(parent);
+            continue;
+        }
+        ChangedRange& range = *found;
+        if (row < range.firstRow) {
+            range.firstRow = row;
+            range.firstItem = item;
+        }
+        if (row > range.lastRow) {
+            range.lastRow = row;
+            range.lastItem = item;
+        }
+        range.firstColumn = qMin(range.firstColumn, it->first);
+        range.lastColumn = qMax(range.lastColumn, it->second);
+    }
+    m_batchedChanges.clear();
+    const int lastColumn = columnCount() - 1;
+    for (const ChangedRange& range : std::as_const(byParent)) {
+        const int last = qMin(range.lastColumn, lastColumn);
+        if (range.firstColumn <= last)
+            emit dataChanged(makeIndex(range.firstRow, range.firstColumn, range.firstItem),
+                             makeIndex(range.lastRow, last, range.lastItem));
+    }
+    const QPair<int, int> root = std::exchange(m_batchedRootColumns, qMakePair(-1, -1));
+    if (root.first >= 0 && root.first <= qMin(root.second, lastColumn))
+        emit headerDataChanged(Qt::Horizontal, root.first, qMin(root.second, lastColumn));
 }
 
 // ---- Default thumbnails -------------------------------------------------------------------

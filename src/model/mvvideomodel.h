@@ -165,6 +165,14 @@ public:
     // from ("text" or "text(n)"), which the segment names are made from too.
     QString buildUsableTrimItemName(const QString& text, QString& baseName) const;
 
+    // Whole-list actions run between these. A view answers a single cell's change by finding
+    // where that row is drawn, which costs every row above it; so inside a batch the rows'
+    // change notices are collected, and the outermost end sends one dataChanged per parent,
+    // over its first to its last changed row, and one header change for the root. Batches
+    // nest; rows that left the tree meanwhile are left out.
+    void beginChangeBatch();
+    void endChangeBatch();
+
     bool notifyModelIndexChanged(const QModelIndex& index);
     bool notifyIndexEditDataChanged(const QModelIndex& index);
 
@@ -327,8 +335,11 @@ private:
     // Indexes carry a key of the item rather than its address, so that an index that outlives
     // its item finds nothing instead of reading freed memory; keys are never reused.
     QModelIndex makeIndex(int row, int column, MvVideoModelItem* item) const;
+    void registerIndexedItem(MvVideoModelItem* item) const;
     void forgetIndexedItem(MvVideoModelItem* item);
     void emitRootChanged(int firstColumn, int lastColumn);
+    void collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn);
+    void emitBatchedChanges();
     static MvVideoModelItem* firstPart(MvVideoModelItem* merged);
     static MvVideoModelItem* firstPartWithVideo(MvVideoModelItem* merged);
 
@@ -346,6 +357,11 @@ private:
     bool m_useGlobalOutputConflict = false;
     bool m_globalOutputConflictAnswer = false;
     bool m_outputNameWithProfileName = false;
+
+    // The change batch: its depth, each changed row's first and last column, the root's.
+    int m_changeBatchDepth = 0;
+    QHash<MvVideoModelItem*, QPair<int, int>> m_batchedChanges;
+    QPair<int, int> m_batchedRootColumns{-1, -1};
 
     // File loading (mvvideomodelloading.cpp)
     void runLoadFilesRequest();

@@ -88,7 +88,9 @@ void MvVideoModel::applyProfile2All(const QModelIndex& profileIndex, MvVideoMode
 
     QStringList names;
     QStringList reasons;
+    beginChangeBatch();
     applyProfile2Child(m_root, profileIndex, &profile, sourceItem, names, reasons);
+    endChangeBatch();
     if (names.isEmpty())
         return;
     MvPrompts::current()->showCannotConvertList(
@@ -116,8 +118,11 @@ void MvVideoModel::applyProfile2Child(MvVideoModelItem* parent, const QModelInde
 
 void MvVideoModel::applyWatermark2All(const CIInput* record, const MvWatermarkHelper* helper)
 {
-    if (record && helper)
-        m_root->onApplyWatermark2All(record, helper);
+    if (!record || !helper)
+        return;
+    beginChangeBatch();
+    m_root->onApplyWatermark2All(record, helper);
+    endChangeBatch();
 }
 
 // ---- Deleted profiles ---------------------------------------------------------------------
@@ -130,6 +135,7 @@ void MvVideoModel::itemProfileDelete(QModelIndex deletedProfileIndex)
     getSubItemWithOutput(m_root, items);
     const quint16 deleted = quint16(deletedProfileIndex.internalId());
     const QModelIndex fallback = m_profileModel->defaultIndex();
+    beginChangeBatch();
     for (MvVideoModelItem* item : items) {
         const QModelIndex current = item->profileIndex();
         if (!current.isValid() || quint16(current.internalId()) != deleted)
@@ -137,6 +143,7 @@ void MvVideoModel::itemProfileDelete(QModelIndex deletedProfileIndex)
         QString message;
         item->setProfileIndex(fallback, nullptr, false, false, message);
     }
+    endChangeBatch();
 }
 
 bool MvVideoModel::getSubItemWithOutput(MvVideoModelItem* item, QList<MvVideoModelItem*>& items)

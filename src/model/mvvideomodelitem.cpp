@@ -461,6 +461,12 @@ QSize MvVideoModelItem::decorationSize()
     return QSize(int(48 * zoom), int(36 * zoom));
 }
 
+QSize MvVideoModelItem::listThumbnailSize()
+{
+    const double zoom = JoResourceMgr::getZoomDPI();
+    return QSize(int(80 * zoom), int(60 * zoom));
+}
+
 QVariant MvVideoModelItem::nameColumnData(int role)
 {
     switch (role) {

@@ -117,6 +117,9 @@ public:
     virtual void setDecorationThumbnailByFile(const QString& path);
     virtual QImage thumbnail();
     virtual void setThumbnail(const QImage& image);
+    // The size a first-level row's thumbnail is painted at in list mode, the largest it is
+    // painted at.
+    static QSize listThumbnailSize();
     virtual void setThumbnailByFile(const QString& path);
     virtual QModelIndex profileIndex();
     virtual bool checkProfileUsablity(MvProfileItem* profile, bool selectTrack, bool showMessage,

@@ -102,7 +102,8 @@ void MvVideoItemInputDelegate::thumbnailRects(const QStyleOptionViewItem& option
     QSize buttonSize;
     if (isListMode()) {
         const bool firstLevel = videoModel()->isItemFirstLevelItem(index);
-        thumbSize = firstLevel ? QSize(int(80 * z), int(60 * z)) : QSize(int(64 * z), int(48 * z));
+        thumbSize = firstLevel ? MvVideoModelItem::listThumbnailSize()
+                               : QSize(int(64 * z), int(48 * z));
         slotWidth = firstLevel ? int(80 * z + 10) : int(64 * z + 10);
         buttonSize = zoomedSize(skin()->image(MvVideoViewSkin::ListItemPlay), z);
     } else {

@@ -97,6 +97,11 @@ void MvVideoView::setModel(QAbstractItemModel* model)
     }
     m_model = videoModel;
     QTreeView::setModel(videoModel);
+    // The model's header changes carry the root's check state, which the header box shows; no
+    // row's layout follows them, so the item view's own answer, a layout of every row, is
+    // left out (check all cost twice as much with it at 100,000 rows).
+    disconnect(videoModel, SIGNAL(headerDataChanged(Qt::Orientation, int, int)), this,
+               SLOT(_q_headerDataChanged()));
     connect(videoModel, &QAbstractItemModel::rowsInserted, this,
             &MvVideoView::onModelRowsInserted);
     connect(videoModel, &QAbstractItemModel::rowsRemoved, this, &MvVideoView::onModelRowsRemoved);
@@ -354,6 +359,36 @@ void MvVideoView::onModelRowsInserted(const QModelIndex&, int, int)
 void MvVideoView::onModelRowsRemoved(const QModelIndex& parent, int start, int end)
 {
     onModelRowsInserted(parent, start, end);
+}
+
+// The tree view finds the area of a changed range row by row, each row's place counted from
+// the top of the list, which costs the square of the rows for a whole-list change. Only the
+// range's rows on screen need drawing again (row heights do not follow the data), so the
+// range is narrowed to them first; a single row, or a view not shown (which looks for no
+// area), goes on as it is.
+void MvVideoView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                              const QList<int>& roles)
+{
+    if (!isVisible() || !topLeft.isValid() || !bottomRight.isValid()
+        || bottomRight.row() == topLeft.row()) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const QModelIndex parent = topLeft.parent();
+    int first = -1;
+    int last = -1;
+    const int bottom = viewport()->height();
+    for (QModelIndex row = indexAt(QPoint(0, 0)); row.isValid() && visualRect(row).top() < bottom;
+         row = indexBelow(row)) {
+        if (row.parent() != parent || row.row() < topLeft.row() || row.row() > bottomRight.row())
+            continue;
+        first = first < 0 ? row.row() : qMin(first, row.row());
+        last = qMax(last, row.row());
+    }
+    if (first < 0)
+        return;
+    QTreeView::dataChanged(model()->index(first, topLeft.column(), parent),
+                           model()->index(last, bottomRight.column(), parent), roles);
 }
 
 void MvVideoView::onModelDataChanged(const QModelIndex& topLeft, const QModelIndex&)

@@ -347,6 +347,8 @@ protected:
     const MvSkinBorder& subItemBgBorder() const;
     const MvSkinBorder& firstSubItemBgBorder() const;
 
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
     void drawBranches(QPainter* painter, const QRect& rect,

@@ -262,7 +262,7 @@ void TstDvdLoading::buildsTheDiscTree()
     QCOMPARE(title->input()->mediaInfo.height, 480);
     QCOMPARE(title->input()->mediaInfo.audioStreamCount, 1);
     QCOMPARE(recordString(title->input()->mediaInfo.audioStreams[0].language), QStringLiteral("en"));
-    QVERIFY(title->thumbnail().width() == 160);   // taken from the disc
+    QVERIFY(title->thumbnail().width() == 80);    // taken from the disc, kept at the list's size
     QCOMPARE(title->outputItem(0)->baseName(), folderName + QStringLiteral("_Title_2"));
 
     MvDVDChapterItemContainer* chapters = title->chapterContainer();
@@ -775,14 +775,15 @@ void TstDvdLoading::thumbnailsFollowTheProductValues()
     QVERIFY(loadMainDisc(*model, 2));
     MvDVDTitleItem* title = titleWithPath(model->getDVDItem(), QStringLiteral("udvd:%1/2").arg(m_disc));
     QVERIFY(title);
-    // 101 is the model's generic video picture, 109 its chapter picture; 160 a disc picture.
-    QCOMPARE(title->thumbnail().width(), titles ? 160 : 101);
+    // 101 is the model's generic video picture, 109 its chapter picture; 80 a disc picture
+    // kept at the list's size.
+    QCOMPARE(title->thumbnail().width(), titles ? 80 : 101);
     MvDVDChapterItemContainer* container = title->chapterContainer();
     QVERIFY(container);
     QCOMPARE(container->itemCount(), 3);
     for (int row = 0; row < container->itemCount(); ++row) {
         Item* chapter = container->item(row);
-        QCOMPARE(chapter->thumbnail().width(), chapters ? 160 : 109);
+        QCOMPARE(chapter->thumbnail().width(), chapters ? 80 : 109);
         // The disc's lengths stand either way.
         QVERIFY(qAbs(chapter->input()->mediaInfo.duration - 4.0) < 0.5);
         QCOMPARE(chapter->input()->mediaInfo.audioStreamCount, 1);

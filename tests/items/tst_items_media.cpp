@@ -238,10 +238,12 @@ void TstItemsMedia::loadFromFileFillsTheRecord()
     QCOMPARE(record->subtitleStreamId, -1);
     QCOMPARE(item.inputItem()->sourcePath(), path);
 
-    // The probe's own picture, 160 x 120, and its decoration scaled from it.
-    QCOMPARE(item.thumbnail().size(), QSize(160, 120));
+    // The probe's own picture, kept at the list's 80 x 60, at three bytes a pixel, and its
+    // decoration made from it when asked for.
+    QCOMPARE(item.thumbnail().size(), QSize(80, 60));
+    QCOMPARE(item.thumbnail().format(), QImage::Format_RGB888);
     QCOMPARE(item.decorationThumbnail().size(), QSize(48, 36));
-    QVERIFY(item.isDecorationThumbnailValid());
+    QVERIFY(!item.isDecorationThumbnailValid());
     QCOMPARE(item.calcConvertTime(), probed.duration);
 }
 
@@ -309,7 +311,12 @@ void TstItemsMedia::thumbnailsWithoutPicture()
     MvVideoItem withPicture(model);
     const QImage picture = SolidThumbnailProvider::image(77);
     withPicture.loadFromInfo(path, QModelIndex(), info, picture, true);
-    QCOMPARE(withPicture.thumbnail().width(), video ? 77 : 102);
+    if (video) {
+        QCOMPARE(withPicture.thumbnail().size(), QSize(80, 60));
+        QCOMPARE(withPicture.thumbnail().pixelColor(0, 0), picture.pixelColor(0, 0));
+    } else {
+        QCOMPARE(withPicture.thumbnail().width(), 102);
+    }
 }
 
 void TstItemsMedia::loadFromInfoWithExtras()
@@ -1047,7 +1054,9 @@ void TstItemsMedia::snapshotNamesAndThumbnail()
     const QRegularExpression pattern(QStringLiteral("^Shot_\\d{14}(\\(1\\))?\\.%1$").arg(format));
     for (const QString& file : files)
         QVERIFY2(pattern.match(file).hasMatch(), qPrintable(file));
-    QCOMPARE(item.thumbnail().width(), 64);
+    // The saved picture becomes the thumbnail, kept at the list's size.
+    QCOMPARE(item.thumbnail().size(), QSize(80, 60));
+    QCOMPARE(item.thumbnail().pixelColor(0, 0), picture.pixelColor(0, 0));
     QCOMPARE(item.decorationThumbnail().size(), QSize(48, 36));
 }
 

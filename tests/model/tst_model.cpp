@@ -197,6 +197,9 @@ private slots:
     // Change notification
     void itemChangesReachTheirCells();
     void rootChangeReachesHeader();
+    void checkAllSendsOneChangePerParent_data();
+    void checkAllSendsOneChangePerParent();
+    void batchNestsAndLeavesOutRemovedRows();
     void playStateAndNameReports();
 
     // Item defaults and thumbnails
@@ -1093,6 +1096,96 @@ void TstModel::detachedTreeRaisesNothing()
 }
 
 // ---- Change notification ------------------------------------------------------------------
+
+// Check all over rows of mixed states: one change over the changed range of each parent (not
+// one per row, which a view answers by walking every row above each), covering every row
+// whose state changed, and one header change for the root.
+void TstModel::checkAllSendsOneChangePerParent_data()
+{
+    QTest::addColumn<bool>("check");
+    QTest::newRow("check all") << true;
+    QTest::newRow("uncheck all") << false;
+}
+
+void TstModel::checkAllSendsOneChangePerParent()
+{
+    QFETCH(bool, check);
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    QList<MvVideoModelItem*> rows;
+    for (int i = 0; i < 40; ++i) {
+        auto* leaf = new TestMediaItem(&model, QStringLiteral("r%1").arg(i));
+        leaf->setCheckState(i % 2 ? Qt::Unchecked : Qt::Checked);
+        rows << leaf;
+    }
+    TestContainer* group = makeContainer(&model, QStringLiteral("g"), QStringLiteral("UCUC"));
+    rows << group;
+    QVERIFY(model.rootItem()->insertChildItems(rows, 0));
+    const Qt::CheckState wanted = check ? Qt::Checked : Qt::Unchecked;
+    QList<MvVideoModelItem*> changing;
+    MvItemTreeWalk::walk(model.rootItem(), [&](MvVideoModelItem* item, int) {
+        if (item->checkState() != wanted)
+            changing << item;
+        return MvItemTreeWalk::Descend;
+    });
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+
+    if (check)
+        model.checkAll();
+    else
+        model.uncheckAll();
+
+    QCOMPARE(checkStates(model.rootItem()) + checkStates(group),
+             QString(44 + 1, QLatin1Char(check ? 'C' : 'U')));
+    QCOMPARE(changes.count(), 2); // the root's rows and the group's
+    QCOMPARE(headers.count(), 1);
+    const int nameColumn = model.keyColumn(Item::mvvideo_column_name);
+    for (MvVideoModelItem* item : std::as_const(changing)) {
+        const QModelIndex cell = model.itemIndex(item, nameColumn);
+        bool covered = false;
+        for (const QList<QVariant>& change : std::as_const(changes)) {
+            const QModelIndex topLeft = change.at(0).toModelIndex();
+            const QModelIndex bottomRight = change.at(1).toModelIndex();
+            covered = covered
+                || (topLeft.parent() == cell.parent() && bottomRight.parent() == cell.parent()
+                    && topLeft.row() <= cell.row() && cell.row() <= bottomRight.row()
+                    && topLeft.column() <= nameColumn && nameColumn <= bottomRight.column());
+        }
+        QVERIFY2(covered, qPrintable(item->name()));
+    }
+}
+
+// Nested batches send at the outermost end only; a row that left the tree (and was deleted)
+// during the batch is not reported, and the rows below it are reported where they are now.
+void TstModel::batchNestsAndLeavesOutRemovedRows()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    auto* gone = new TestMediaItem(&model, QStringLiteral("gone"));
+    auto* kept = new TestMediaItem(&model, QStringLiteral("kept"));
+    QVERIFY(model.rootItem()->insertChildItems(
+        {new TestMediaItem(&model, QStringLiteral("first")), gone, kept}, 0));
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    model.beginChangeBatch();
+    model.beginChangeBatch();
+    model.itemDataChanged(gone, Item::mvvideo_column_profile);
+    model.itemDataChanged(kept, Item::mvvideo_column_output);
+    model.endChangeBatch();
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(model.rootItem()->takeChildItem(gone));
+    delete gone;
+    model.endChangeBatch();
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(),
+             model.index(1, model.keyColumn(Item::mvvideo_column_output)));
+    QCOMPARE(changes.at(0).at(1).toModelIndex(), changes.at(0).at(0).toModelIndex());
+    model.endChangeBatch(); // one end too many changes nothing
+    model.itemDataChanged(kept, Item::mvvideo_column_name);
+    QCOMPARE(changes.count(), 2);
+}
 
 void TstModel::itemChangesReachTheirCells()
 {

@@ -13,6 +13,7 @@
 
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -75,6 +76,7 @@ private slots:
     void headerBoxCycles();
     void headerPressWithoutReleaseInside();
     void headerSameStateEmitsNothing();
+    void wholeListChangeKeepsTheViewsState();
 
     void selectionQueries();
     void contextMenuSelectsRowUnderCursor();
@@ -432,6 +434,37 @@ void TstView::headerFollowsItemChecks()
         QVERIFY(tree.model.setData(tree.index(item), Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(header->checkState(), int(Qt::Unchecked));
     QCOMPARE(tree.out1->checkState(), Qt::Unchecked);
+}
+
+// A change over many rows lays the rows out again: what is open, current and scrolled to
+// stays, and the rows are drawn as a view opened on the changed list draws them.
+void TstView::wholeListChangeKeepsTheViewsState()
+{
+    TestViewTree tree;
+    tree.view->resize(TestViewTree::kWidth, 150);
+    tree.show();
+    tree.view->setCurrentItem(tree.index(tree.solo));
+    tree.view->verticalScrollBar()->setValue(40);
+    const int scrolled = tree.view->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+    const QImage before = tree.view->viewport()->grab().toImage();
+
+    tree.model.uncheckAll();
+    QCoreApplication::processEvents();
+    QVERIFY(tree.view->isExpanded(tree.index(tree.clip)));
+    QVERIFY(!tree.view->isExpanded(tree.index(tree.group)));
+    QCOMPARE(tree.view->currentItem(), tree.index(tree.solo));
+    QCOMPARE(tree.view->verticalScrollBar()->value(), scrolled);
+    const QImage after = tree.view->viewport()->grab().toImage();
+    QVERIFY(after != before);
+
+    TestViewTree opened;
+    opened.view->resize(TestViewTree::kWidth, 150);
+    opened.model.uncheckAll();
+    opened.show();
+    opened.view->setCurrentItem(opened.index(opened.solo));
+    opened.view->verticalScrollBar()->setValue(40);
+    QCOMPARE(opened.view->viewport()->grab().toImage(), after);
 }
 
 void TstView::headerBoxCycles()

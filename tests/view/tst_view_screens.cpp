@@ -14,9 +14,14 @@
 #include "profiles/mvprofilemodel.h"
 
 #include "framework/joresourcemgr.h"
+#include "engine/mediapreviewer.h"
+#include "engine/mediarecords.h"
 
 #include <QDir>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
 
 using Item = MvVideoModelItem;
 
@@ -47,6 +52,36 @@ TestViewItem* joinedItem(MvVideoModel* model, Item::ItemType kind, const QString
     return item;
 }
 
+// The smallest rectangle holding every pixel in which the two pictures differ.
+QRect differingArea(const QImage& a, const QImage& b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// The mean difference of the colour channels within area, out of 255.
+double meanDifference(const QImage& a, const QImage& b, const QRect& area)
+{
+    if (area.isEmpty())
+        return 0;
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * area.width() * area.height());
+}
+
 } // namespace
 
 class TstViewScreens : public QObject
@@ -58,6 +93,8 @@ private slots:
     void cleanup();
     void bothModes_data();
     void bothModes();
+    void keptThumbnailsPaintAsProbed_data();
+    void keptThumbnailsPaintAsProbed();
 
 private:
     QString m_video;
@@ -151,6 +188,67 @@ void TstViewScreens::bothModes()
     const QImage report = view.grab().toImage();
     QVERIFY(report.save(QStringLiteral(MV_SCREENSHOT_DIR "/report-%1.png").arg(suffix)));
     QCOMPARE(view.rowHeight(fileIndex), int(40 * zoom));
+}
+
+// A listed file keeps its thumbnail at the size the list mode paints it, not as the engine
+// drew it; on screen it must look as the engine's picture did: the same in list mode, and
+// the same to the eye in report mode.
+void TstViewScreens::keptThumbnailsPaintAsProbed_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1.5") << 1.5;
+}
+
+void TstViewScreens::keptThumbnailsPaintAsProbed()
+{
+    QFETCH(double, zoom);
+    JoResourceMgr::setZoomDPIOverride(zoom);
+    AVFileMediaInfo info;
+    std::memset(&info, 0, sizeof info);
+    QImage probed;
+    bool gotThumbnail = false;
+    QVERIFY(MediaPreviewer::GetFileInfoAndThumbnail(m_video, &info, QSize(160, 120), probed,
+                                                    gotThumbnail));
+    QVERIFY(gotThumbnail && !probed.isNull());
+
+    QImage pictures[2][2]; // [kept, as probed][list, report]
+    for (int asProbed = 0; asProbed < 2; ++asProbed) {
+        MvVideoModel model;
+        model.setProfileModel(&m_profiles);
+        TestVideoView view;
+        MvVideoViewDefaultSkin::apply(&view);
+        view.setModel(&model);
+        model.setMvVideoView(&view);
+        view.resize(int(700 * zoom), int(200 * zoom));
+        auto* file = new MvVideoItem(&model);
+        file->loadFromInfo(m_video, m_profiles.defaultIndex(), info, probed, true);
+        if (asProbed) {
+            file->setThumbnail(probed);
+            file->setDecorationThumbnail(probed);
+        } else {
+            QCOMPARE(file->thumbnail().size(), Item::listThumbnailSize());
+            QVERIFY(file->thumbnail().sizeInBytes() < probed.sizeInBytes() / 2);
+        }
+        QVERIFY(model.rootItem()->insertChildItem(file, -1));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.executeDelayedItemsLayout();
+        pictures[asProbed][0] = view.viewport()->grab().toImage();
+        view.setViewMode(MvVideoView::ViewMode_Report);
+        view.executeDelayedItemsLayout();
+        pictures[asProbed][1] = view.viewport()->grab().toImage();
+    }
+    QVERIFY(pictures[0][0] == pictures[1][0]);
+    const QImage kept = pictures[0][1].convertToFormat(QImage::Format_RGB32);
+    const QImage reference = pictures[1][1].convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(kept.size(), reference.size());
+    const QRect differing = differingArea(kept, reference);
+    // The report mode's small picture is made from the kept one, not from the engine's: its
+    // pixels come from at most one source pixel away. Nothing else on screen differs.
+    QVERIFY(differing.width() <= int(48 * zoom) && differing.height() <= int(36 * zoom));
+    QVERIFY2(meanDifference(kept, reference, differing) < 8.0,
+             qPrintable(QString::number(meanDifference(kept, reference, differing))));
 }
 
 QTEST_MAIN(TstViewScreens)
