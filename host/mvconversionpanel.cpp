@@ -37,6 +37,8 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     , ui(new Ui::MvConversionPanel)
 {
     ui->setupUi(this);
+    // Beside the tabs the choice takes no row of its own on a low screen.
+    ui->panelTabs->setCornerWidget(ui->chkShowPreview, Qt::TopRightCorner);
     MvVideoConverter* runner = ui->converterRunner;
     connect(ui->chkShowPreview, &QCheckBox::toggled, runner, &MvVideoConverter::showPreview);
     connect(runner, &MvVideoConverter::convertStarted, this, &MvConversionPanel::onRunnerStarted);
@@ -56,6 +58,7 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(Column_File, QHeaderView::Stretch);
     header->setSectionResizeMode(Column_State, QHeaderView::ResizeToContents);
+    showFourRows();
     // The elapsed time goes on between two progress reports.
     m_timeTimer.setInterval(500);
     connect(&m_timeTimer, &QTimer::timeout, this, &MvConversionPanel::updateTimes);
@@ -136,6 +139,14 @@ QString MvConversionPanel::timeText(const MvConversionClock& clock)
     return tr("%1 elapsed, %2 left, %3× real time")
         .arg(elapsed, MvConversionClock::formatDuration(left))
         .arg(clock.speed(), 0, 'f', 1);
+}
+
+// The list shows at least four files on any screen; the panel scrolls before it shrinks more.
+void MvConversionPanel::showFourRows()
+{
+    QTreeWidget* list = ui->batchList;
+    const int row = qMax(list->fontMetrics().height(), 16) + 3;
+    list->setMinimumHeight(list->header()->sizeHint().height() + 4 * row + 2 * list->frameWidth());
 }
 
 void MvConversionPanel::appendLog(const QString& line)

@@ -65,6 +65,7 @@ private slots:
 
 private:
     void fillBatchList();
+    void showFourRows();
     QList<int> selectedNumbers() const;
     void setTaskText(const QString& text);
     void showConvertingText();

@@ -43,8 +43,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 
 using Item = MvVideoModelItem;
 
@@ -743,8 +745,33 @@ void MvConverterWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         setWindowTitle(JoProductInfo::instance()->productName());
         updateListSummary();
+        fitToolBar();
     }
     QMainWindow::changeEvent(event);
+}
+
+void MvConverterWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolBar();
+}
+
+// Long texts (German) or a small screen would push Convert, Pause and Cancel behind the
+// toolbar's overflow: the texts move beside the icons, then leave them for the tool tips, as
+// the width asks. A low screen keeps its height for the list.
+void MvConverterWindow::fitToolBar()
+{
+    QToolBar* bar = ui->mainToolBar;
+    const bool low = height() < 700;
+    for (const Qt::ToolButtonStyle style : { Qt::ToolButtonTextUnderIcon,
+                                             Qt::ToolButtonTextBesideIcon,
+                                             Qt::ToolButtonIconOnly }) {
+        if (low && style == Qt::ToolButtonTextUnderIcon)
+            continue;
+        bar->setToolButtonStyle(style);
+        if (bar->sizeHint().width() <= width())
+            return;
+    }
 }
 
 bool MvConverterWindow::eventFilter(QObject* watched, QEvent* event)
@@ -996,10 +1023,30 @@ void MvConverterWindow::connectView()
 void MvConverterWindow::restoreSettings()
 {
     restoreGeometry(setting(settingGeometry).toByteArray());
+    fitIntoScreen();
     ui->mainSplitter->setStretchFactor(0, 1);
     ui->mainSplitter->setStretchFactor(1, 0);
     ui->mainSplitter->restoreState(setting(settingSplitter).toByteArray());
     setViewMode(setting(settingViewMode, int(MvVideoView::ViewMode_List)).toInt());
+}
+
+// The form's size suits a desktop screen; a smaller one, or a geometry saved on a larger one,
+// would put Convert out of reach. The title bar and the frame are not known before the window
+// is shown: a margin stands for them.
+void MvConverterWindow::fitIntoScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame(16, 48);
+    const QSize fitting = size().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
+    if (fitting == size() && available.contains(geometry()))
+        return;
+    resize(fitting);
+    QRect placed(QPoint(0, 0), fitting + frame);
+    placed.moveCenter(available.center());
+    move(qMax(placed.left(), available.left()), qMax(placed.top(), available.top()));
 }
 
 void MvConverterWindow::saveSettings()

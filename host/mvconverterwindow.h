@@ -93,6 +93,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -124,6 +125,8 @@ private:
     void connectActions();
     void connectView();
     void restoreSettings();
+    void fitIntoScreen();
+    void fitToolBar();
     void saveSettings();
     bool isConverting() const;
     bool refuseWhileConverting();
