@@ -187,7 +187,7 @@ void MvConversionPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        showTaskText();
+        retranslateTaskText();
         retranslateRows();
         updateTimes();
     }
@@ -250,16 +250,33 @@ void MvConversionPanel::onBatchFinished(int converted, int failed, bool canceled
     updateTimes();
     if (!canceled)
         ui->progressTotal->setValue(kProgressSteps);
-    const int skipped = m_controller ? m_controller->skippedCount() : 0;
-    QString text = canceled ? tr("Conversion canceled: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed)
-                            : tr("Conversion finished: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed);
-    if (skipped > 0)
-        text += QLatin1Char(' ') + tr("%n skipped.", nullptr, skipped);
-    setTaskText(text);
-    appendLog(text);
+    m_result = { converted, failed, m_controller ? m_controller->skippedCount() : 0, canceled };
+    setTaskText(resultText());
+    appendLog(resultText());
     updateButtons();
+}
+
+QString MvConversionPanel::resultText() const
+{
+    QString text = m_result.canceled ? tr("Conversion canceled: %1 converted, %2 failed.")
+                                           .arg(m_result.converted).arg(m_result.failed)
+                                     : tr("Conversion finished: %1 converted, %2 failed.")
+                                           .arg(m_result.converted).arg(m_result.failed);
+    if (m_result.skipped > 0)
+        text += QLatin1Char(' ') + tr("%n skipped.", nullptr, m_result.skipped);
+    return text;
+}
+
+// The line above the bars is made again in the new language, not kept as it was written.
+void MvConversionPanel::retranslateTaskText()
+{
+    if (m_taskText.isEmpty() || !m_controller)
+        return;
+    if (m_controller->isRunning())
+        onStateChanged(m_controller->state());
+    else if (m_result.converted >= 0)
+        setTaskText(resultText());
+    showTaskText();
 }
 
 void MvConversionPanel::onStateChanged(MvConversionController::State state)

@@ -701,6 +701,25 @@ void MvConverterWindow::onBatchStateChanged()
     scheduleActionUpdate();
 }
 
+// After a change of language: a message written in the old one goes, the batch's state is
+// said again in the new one.
+void MvConverterWindow::showStateMessage()
+{
+    if (!m_controller)
+        return;
+    switch (m_controller->state()) {
+    case MvConversionController::State_Paused:
+        statusBar()->showMessage(tr("Paused"));
+        break;
+    case MvConversionController::State_Converting:
+        statusBar()->showMessage(tr("Converting..."));
+        break;
+    default:
+        statusBar()->clearMessage();
+        break;
+    }
+}
+
 void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
 {
     QString text = canceled ? tr("The conversion was canceled: %1 converted, %2 failed.")
@@ -745,6 +764,7 @@ void MvConverterWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         setWindowTitle(JoProductInfo::instance()->productName());
         updateListSummary();
+        showStateMessage();
         fitToolBar();
     }
     QMainWindow::changeEvent(event);

@@ -141,6 +141,7 @@ private:
     void rememberInputFolder(const QString& folder);
     QString inputFolder() const;
     void updateListSummary();
+    void showStateMessage();
 
     Ui::MvConverterWindow* ui;
     MvProfileModel* m_profileModel = nullptr;

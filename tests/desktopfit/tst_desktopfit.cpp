@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -103,9 +104,11 @@ void collectUnnamed(QAccessibleInterface* iface, QStringList* unnamed, int depth
         return;
     if (isInteractive(iface->role()) && iface->text(QAccessible::Name).trimmed().isEmpty()) {
         QObject* object = iface->object();
-        unnamed->append(object ? QStringLiteral("%1 \"%2\"")
+        unnamed->append(object ? QStringLiteral("%1 \"%2\" in %3")
                                      .arg(QLatin1String(object->metaObject()->className()),
-                                          object->objectName())
+                                          object->objectName(),
+                                          object->parent() ? object->parent()->objectName()
+                                                           : QString())
                                : QStringLiteral("role %1").arg(int(iface->role())));
     }
     switch (iface->role()) {
@@ -227,6 +230,7 @@ private slots:
     void cleanup();
     void windowFitsTheScreen_data();
     void windowFitsTheScreen();
+    void rightPaneKeepsItsShares_data();
     void rightPaneKeepsItsShares();
     void everyControlIsNamed_data();
     void everyControlIsNamed();
@@ -308,8 +312,15 @@ void TstDesktopFit::windowFitsTheScreen()
 
 // Before and while converting: the preview takes at least a third of the right pane, and the
 // batch list shows at least four rows with Skip below it.
+void TstDesktopFit::rightPaneKeepsItsShares_data()
+{
+    windowFitsTheScreen_data();
+}
+
 void TstDesktopFit::rightPaneKeepsItsShares()
 {
+    QFETCH(QString, language);
+    setLanguage(language);
     const QString clip = HostFixture::longClip();
     QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
     QTemporaryDir output;
@@ -336,7 +347,7 @@ void TstDesktopFit::rightPaneKeepsItsShares()
     QTRY_COMPARE_WITH_TIMEOUT(w->conversionController()->state(),
                               MvConversionController::State_Paused, 30000);
     QTest::qWait(100);
-    keepScreenshot(w, QStringLiteral("converting"));
+    keepScreenshot(w, QStringLiteral("converting_") + language);
 
     MvVideoConverter* runner = w->findChild<MvVideoConverter*>();
     QVERIFY(runner->isVisible());
@@ -351,6 +362,14 @@ void TstDesktopFit::rightPaneKeepsItsShares()
     for (const char* name : { "btnPause", "btnContinue", "btnCancel", "btnSkip" })
         QVERIFY2(isShownInside(w->findChild<QPushButton*>(QLatin1String(name)), w), name);
 
+    // Switching the language while paused: the status line and the line above the bars are
+    // said again in German, not kept in English.
+    if (language == QLatin1String("en")) {
+        setLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(w->statusBar()->currentMessage(), QStringLiteral("Angehalten"));
+        auto* task = w->findChild<QLabel*>(QStringLiteral("lblCurrentTask"));
+        QVERIFY2(task->text().startsWith(QStringLiteral("Angehalten")), qPrintable(task->text()));
+    }
     w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!w->conversionController()->isRunning(), 30000);
 }
@@ -369,6 +388,9 @@ void TstDesktopFit::everyControlIsNamed()
     auto window = HostFixture::openWindow();
     QVERIFY(window);
     MvConverterWindow* w = window.get();
+    // As the program puts it there; the menu's owner goes before the window.
+    MvLanguage menuOwner;
+    w->findChild<QMenu*>(QStringLiteral("menuView"))->addMenu(menuOwner.createMenu(w));
     QTest::qWait(50);
     const QStringList unnamed = unnamedControls(w);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -426,8 +448,10 @@ QList<OpenedDialog> TstDesktopFit::openEveryDialog(MvConverterWindow* window)
         QTest::qWait(300);
         if (auto* modal = QApplication::activeModalWidget())
             modal->close();
-        if (seen)
+        if (seen) {
+            qInfo("dialog of %s", qPrintable(dialog.action));
             opened.append(dialog);
+        }
     }
     return opened;
 }
