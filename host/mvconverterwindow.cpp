@@ -946,10 +946,21 @@ void MvConverterWindow::setStandardIcons()
     ui->actionMerge->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->actionListMode->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
     ui->actionReportMode->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->actionConvert->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
-    ui->actionPause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-    ui->actionContinue->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
-    ui->actionCancel->setIcon(s->standardIcon(QStyle::SP_MediaStop));
+    ui->actionConvert->setIcon(iconOr(QStyle::SP_MediaPlay, QStringLiteral(":/icons/convert.svg")));
+    ui->actionPause->setIcon(iconOr(QStyle::SP_MediaPause, QStringLiteral(":/icons/pause.svg")));
+    ui->actionContinue->setIcon(
+        iconOr(QStyle::SP_MediaSeekForward, QStringLiteral(":/icons/continue.svg")));
+    ui->actionCancel->setIcon(iconOr(QStyle::SP_MediaStop, QStringLiteral(":/icons/cancel.svg")));
+}
+
+// A desktop whose icon theme lacks the media icons gives empty ones, and the toolbar's most
+// used buttons would show nothing: the program's own icon stands in.
+QIcon MvConverterWindow::iconOr(QStyle::StandardPixmap standard, const QString& own) const
+{
+    const QIcon icon = style()->standardIcon(standard);
+    if (!icon.isNull() && !icon.pixmap(QSize(24, 24)).isNull())
+        return icon;
+    return QIcon(own);
 }
 
 void MvConverterWindow::connectActions()

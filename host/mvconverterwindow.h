@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QIcon>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 
 class MvConversionController;
@@ -122,6 +124,7 @@ private:
     void createPreviewController();
     void createDVDController();
     void setStandardIcons();
+    QIcon iconOr(QStyle::StandardPixmap standard, const QString& own) const;
     void connectActions();
     void connectView();
     void restoreSettings();

@@ -31,6 +31,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -211,6 +213,59 @@ QString keepScreenshot(QWidget* window, const QString& what)
     return shot;
 }
 
+// The share of a picture's pixels that are near white.
+double lightShare(const QImage& image)
+{
+    qint64 light = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (QColor(image.pixel(x, y)).lightness() > 200)
+                ++light;
+        }
+    }
+    return image.isNull() ? 0.0 : double(light) / (double(image.width()) * image.height());
+}
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    palette.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+    palette.setColor(QPalette::Text, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+    palette.setColor(QPalette::ButtonText, QColor(0xe0, 0xe0, 0xe0));
+    palette.setColor(QPalette::Highlight, QColor(0x2f, 0x65, 0xa8));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(0x55, 0x55, 0x55));
+    return palette;
+}
+
+// A desktop whose icon theme has none of the standard icons.
+class NoIconStyle : public QProxyStyle
+{
+public:
+    NoIconStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    QIcon standardIcon(StandardPixmap, const QStyleOption* = nullptr,
+                       const QWidget* = nullptr) const override
+    {
+        return QIcon();
+    }
+};
+
+bool hasVisiblePixels(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(24, 24)).toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128)
+                return true;
+        }
+    }
+    return false;
+}
+
 struct OpenedDialog
 {
     QString action;
@@ -235,6 +290,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void keyboardReachesTheMainPaths();
+    void cardsFollowADarkPalette();
+    void ownIconsStandInForMissingOnes();
 
 private:
     void setLanguage(const QString& code);
@@ -488,6 +545,46 @@ void TstDesktopFit::keyboardReachesTheMainPaths()
     }
     QVERIFY(reached.contains(static_cast<QWidget*>(w->videoView())));
     QVERIFY(reached.contains(w->findChild<QLineEdit*>(QStringLiteral("editOutputFolder"))));
+}
+
+// On a dark palette the list's cards are dark too, not white pictures under light text.
+void TstDesktopFit::cardsFollowADarkPalette()
+{
+    const QString clip = HostFixture::longClip();
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    {
+        auto window = HostFixture::openWindow();
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        QVERIFY(HostFixture::addAndWait(w, { clip }, 1));
+        QTest::qWait(50);
+        keepScreenshot(w, QStringLiteral("dark"));
+        MvVideoView* view = w->videoView();
+        QRect row = view->visualRect(view->model()->index(0, 0));
+        row.setRight(view->viewport()->width() - 1);
+        const QImage card = view->viewport()->grab(row).toImage();
+        QVERIFY(!card.isNull());
+        QVERIFY2(lightShare(card) < 0.2, qPrintable(QString::number(lightShare(card))));
+    }
+    QApplication::setPalette(before);
+}
+
+// Without icons from the desktop the conversion's actions still show one.
+void TstDesktopFit::ownIconsStandInForMissingOnes()
+{
+    QApplication::setStyle(new NoIconStyle);
+    {
+        auto window = HostFixture::openWindow();
+        QVERIFY(window);
+        for (const char* name : { "actionConvert", "actionPause", "actionContinue",
+                                  "actionCancel" }) {
+            auto* action = window->findChild<QAction*>(QLatin1String(name));
+            QVERIFY2(hasVisiblePixels(action->icon()), name);
+        }
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
 }
 
 // The screen file is written before the application starts; HOME and the runtime folder are
