@@ -677,6 +677,18 @@ GERMAN['MvSubtitleController'] = {'&Subtitles': 'Unte&rtitel'}
 GERMAN['MvVideoControlBar'] = dict(PLAYER, **{'Position': 'Position', 'Volume': 'Lautstärke'})
 GERMAN['MvVideoPlayer'] = dict(PLAYER, **{'Preview position': 'Position der Vorschau',
                                           'Preview volume': 'Lautstärke der Vorschau'})
+# Where a file or folder is when nothing could open it.
+GERMAN['MvLocationDialog'] = {
+  'Location': 'Ort', '&Copy': '&Kopieren',
+  'Copy the location, to paste it into a file manager or a terminal': 'Den Ort kopieren, um ihn in eine Dateiverwaltung oder ein Terminal einzufügen',
+}
+GERMAN['MvConversionOptions'].update({
+  'Open Log': 'Protokoll öffnen',
+  'No program was found to show the log. It is here:': 'Es wurde kein Programm gefunden, das das Protokoll zeigt. Es liegt hier:',
+})
+GERMAN['MvOutputFolderBar'].update({
+  'No program was found to show the folder. It is here:': 'Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:',
+})
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

@@ -1259,7 +1259,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+157" />
+        <location filename="../host/mvconversionoptions.cpp" line="+158" />
         <source>The log cannot be written to "%1": %2</source>
         <translation>Das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
@@ -1269,9 +1269,14 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Es gibt noch kein Protokoll: Es wird beim Umwandeln geschrieben.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>The log "%1" could not be opened.</source>
-        <translation>Das Protokoll „%1“ konnte nicht geöffnet werden.</translation>
+        <location line="+3" />
+        <source>Open Log</source>
+        <translation>Protokoll öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No program was found to show the log. It is here:</source>
+        <translation>Es wurde kein Programm gefunden, das das Protokoll zeigt. Es liegt hier:</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1447,12 +1452,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+131" />
         <source>Converting "%1" (%2 of %3)</source>
         <translation>„%1“ wird umgewandelt (%2 von %3)</translation>
     </message>
     <message>
-        <location line="-103" />
+        <location line="-120" />
         <source>Started: %1</source>
         <translation>Gestartet: %1</translation>
     </message>
@@ -1477,7 +1482,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Umgewandelt: %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+21" />
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation>Umwandlung abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
     </message>
@@ -1492,7 +1497,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n ausgelassen.</numerusform><numerusform>%n ausgelassen.</numerusform></translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+19" />
         <source>Paused: "%1" (%2 of %3)</source>
         <translation>Angehalten: „%1“ (%2 von %3)</translation>
     </message>
@@ -1918,16 +1923,18 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+19" />
         <location line="+2" />
+        <location line="+13" />
         <source>Paused</source>
         <translation>Angehalten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-12" />
+        <location line="+15" />
         <source>Converting...</source>
         <translation>Wird umgewandelt …</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+10" />
         <source>The conversion was canceled: %1 converted, %2 failed.</source>
         <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
     </message>
@@ -1953,7 +1960,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+75" />
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -1973,7 +1980,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
     </message>
     <message>
-        <location line="+156" />
+        <location line="+167" />
         <source>Not added: %1: %2</source>
         <translation>Nicht hinzugefügt: %1: %2</translation>
     </message>
@@ -2340,6 +2347,24 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     </message>
 </context>
 <context>
+    <name>MvLocationDialog</name>
+    <message>
+        <location filename="../host/mvlocationdialog.ui" line="+20" />
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy the location, to paste it into a file manager or a terminal</source>
+        <translation>Den Ort kopieren, um ihn in eine Dateiverwaltung oder ein Terminal einzufügen</translation>
+    </message>
+</context>
+<context>
     <name>MvMediaInputItem</name>
     <message>
         <location filename="../src/model/mvmediainputitem.cpp" line="+75" />
@@ -2538,13 +2563,14 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Den Ausgabeordner in der Dateiverwaltung zeigen</translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+59" />
+        <location filename="../host/mvoutputfolderbar.cpp" line="+58" />
         <location line="+54" />
+        <location line="+5" />
         <source>Output Folder</source>
         <translation>Ausgabeordner</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="-56" />
         <source>Choose a folder for the converted files.</source>
         <translation>Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
     </message>
@@ -2577,6 +2603,11 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <location line="+10" />
         <source>The folder "%1" does not exist yet. It is created when you convert.</source>
         <translation>Den Ordner „%1“ gibt es noch nicht. Er wird beim Umwandeln angelegt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>No program was found to show the folder. It is here:</source>
+        <translation>Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:</translation>
     </message>
 </context>
 <context>

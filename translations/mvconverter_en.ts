@@ -1259,7 +1259,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+157"/>
+        <location filename="../host/mvconversionoptions.cpp" line="+158"/>
         <source>The log cannot be written to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1269,8 +1269,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The log &quot;%1&quot; could not be opened.</source>
+        <location line="+3"/>
+        <source>Open Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No program was found to show the log. It is here:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1453,12 +1458,12 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+131"/>
         <source>Converting &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-120"/>
         <source>Started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1483,7 +1488,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1501,7 +1506,7 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Paused: &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1929,16 +1934,18 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+19"/>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+15"/>
         <source>Converting...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>The conversion was canceled: %1 converted, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1964,7 +1971,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1987,7 +1994,7 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+156"/>
+        <location line="+167"/>
         <source>Not added: %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2351,6 +2358,24 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
 </context>
 <context>
+    <name>MvLocationDialog</name>
+    <message>
+        <location filename="../host/mvlocationdialog.ui" line="+20"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the location, to paste it into a file manager or a terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvMediaInputItem</name>
     <message>
         <location filename="../src/model/mvmediainputitem.cpp" line="+75"/>
@@ -2549,13 +2574,14 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+59"/>
+        <location filename="../host/mvoutputfolderbar.cpp" line="+58"/>
         <location line="+54"/>
+        <location line="+5"/>
         <source>Output Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>Choose a folder for the converted files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2587,6 +2613,11 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+10"/>
         <source>The folder &quot;%1&quot; does not exist yet. It is created when you convert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No program was found to show the folder. It is here:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

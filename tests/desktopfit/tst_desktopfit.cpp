@@ -6,7 +6,9 @@
 #include "hostfixture.h"
 
 #include "host/mvconversioncontroller.h"
+#include "host/mvconversionoptions.h"
 #include "host/mvconversionpanel.h"
+#include "host/mvlocationdialog.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvlanguage.h"
 #include "host/mvoutputfolderbar.h"
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QClipboard>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -292,6 +295,7 @@ private slots:
     void keyboardReachesTheMainPaths();
     void cardsFollowADarkPalette();
     void ownIconsStandInForMissingOnes();
+    void saysWhereWhenNothingOpens();
 
 private:
     void setLanguage(const QString& code);
@@ -585,6 +589,45 @@ void TstDesktopFit::ownIconsStandInForMissingOnes()
         }
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+// Where no program opens the log or the output folder, a dialog says where they are, and
+// its Copy button puts the path on the clipboard.
+void TstDesktopFit::saysWhereWhenNothingOpens()
+{
+    auto window = HostFixture::openWindow();
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    const auto nothingOpens = [](const QUrl&) { return false; };
+    w->conversionOptions()->setOpener(nothingOpens);
+    w->outputFolderBar()->setOpener(nothingOpens);
+    w->outputFolderBar()->setFolder(output.path());
+    w->conversionOptions()->writeLog(QStringLiteral("a line"));
+    const QString log = w->conversionOptions()->logFilePath();
+    QVERIFY(QFileInfo::exists(log));
+
+    const auto shownPath = [this](const std::function<void()>& open) {
+        QString shown;
+        QStringList problems;
+        QGuiApplication::clipboard()->clear();
+        QTimer::singleShot(200, this, [&] {
+            auto* dialog = qobject_cast<MvLocationDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            problems += unnamedControls(dialog) + acceleratorClashes(dialog);
+            dialog->findChild<QPushButton*>(QStringLiteral("btnCopy"))->click();
+            shown = QGuiApplication::clipboard()->text();
+            dialog->reject();
+        });
+        open();
+        return problems.isEmpty() ? shown : problems.join(QStringLiteral(", "));
+    };
+    QCOMPARE(shownPath([w] { w->findChild<QAction*>(QStringLiteral("actionOpenLog"))->trigger(); }),
+             QDir::toNativeSeparators(log));
+    QCOMPARE(shownPath([w] { w->findChild<QPushButton*>(QStringLiteral("btnOpenFolder"))->click(); }),
+             QDir::toNativeSeparators(output.path()));
 }
 
 // The screen file is written before the application starts; HOME and the runtime folder are
