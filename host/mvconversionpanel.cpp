@@ -40,6 +40,8 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     // Beside the tabs the choice takes no row of its own on a low screen.
     ui->panelTabs->setCornerWidget(ui->chkShowPreview, Qt::TopRightCorner);
     MvVideoConverter* runner = ui->converterRunner;
+    // The preview takes its share of the pane, small on a small screen.
+    runner->setPreviewSizeRange(QSize(160, 120), QSize(640, 480));
     connect(ui->chkShowPreview, &QCheckBox::toggled, runner, &MvVideoConverter::showPreview);
     connect(runner, &MvVideoConverter::convertStarted, this, &MvConversionPanel::onRunnerStarted);
     // Without a controller the runner's own lines are the log; a controller passes them on,
