@@ -528,6 +528,17 @@ void TstDesktopFit::keyboardReachesTheMainPaths()
         auto* action = w->findChild<QAction*>(QLatin1String(name));
         QVERIFY2(!action->shortcut().isEmpty(), name);
     }
+    // Editing, trimming and the batch's commands are in menus reached by their Alt keys.
+    for (const char* name : { "actionEdit", "actionQuickEdit", "actionTrim", "actionConvert",
+                              "actionPause", "actionContinue", "actionCancel" }) {
+        auto* action = w->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action, name);
+        QVERIFY2(!QKeySequence::mnemonic(action->text()).isEmpty(), name);
+        bool inMenu = false;
+        for (QAction* top : w->menuBar()->actions())
+            inMenu = inMenu || (top->menu() && top->menu()->actions().contains(action));
+        QVERIFY2(inMenu, name);
+    }
     for (const char* name : { "btnConvert", "btnPause", "btnContinue", "btnCancel", "btnSkip",
                               "btnApplyToAll" }) {
         auto* button = w->findChild<QPushButton*>(QLatin1String(name));
