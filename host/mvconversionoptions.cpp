@@ -1,5 +1,7 @@
 #include "host/mvconversionoptions.h"
 
+#include "host/mvlocationdialog.h"
+
 #include "host/mvconversioncontroller.h"
 
 #include "framework/josettings.h"
@@ -7,7 +9,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -171,10 +172,8 @@ void MvConversionOptions::openLog()
         emit problem(tr("There is no log yet: it is written while files are converted."));
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(path);
-    const bool shown = m_opener ? m_opener(url) : QDesktopServices::openUrl(url);
-    if (!shown)
-        emit problem(tr("The log \"%1\" could not be opened.").arg(QDir::toNativeSeparators(path)));
+    MvLocationDialog::openOrTell(qobject_cast<QWidget*>(parent()), path, m_opener, tr("Open Log"),
+                                 tr("No program was found to show the log. It is here:"));
 }
 
 void MvConversionOptions::retranslate()

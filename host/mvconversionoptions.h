@@ -2,6 +2,7 @@
 #define MVCONVERSIONOPTIONS_H
 
 #include "host/mvconversionprompts.h"
+#include "host/mvlocationdialog.h"
 
 #include <QMenu>
 #include <QObject>
@@ -27,8 +28,7 @@ public:
     static const char* const settingSkipExisting;
     // JoSettings key of how many files convert at once; 0 (the default) is automatic.
     static const char* const settingFilesAtOnce;
-    // Shows a file; answers false when nothing could.
-    using Opener = std::function<bool(const QUrl&)>;
+    using Opener = MvLocationDialog::Opener;
 
     explicit MvConversionOptions(MvConversionController* controller, QObject* parent = nullptr);
     ~MvConversionOptions() override;
@@ -52,7 +52,7 @@ public slots:
     void openLog();
 
 signals:
-    // The log file could not be shown or written; the text says why.
+    // There is no log yet, or it could not be written; the text says why.
     void problem(const QString& text);
 
 private:

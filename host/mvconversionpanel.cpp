@@ -37,7 +37,11 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     , ui(new Ui::MvConversionPanel)
 {
     ui->setupUi(this);
+    // Beside the tabs the choice takes no row of its own on a low screen.
+    ui->panelTabs->setCornerWidget(ui->chkShowPreview, Qt::TopRightCorner);
     MvVideoConverter* runner = ui->converterRunner;
+    // The preview takes its share of the pane, small on a small screen.
+    runner->setPreviewSizeRange(QSize(160, 120), QSize(640, 480));
     connect(ui->chkShowPreview, &QCheckBox::toggled, runner, &MvVideoConverter::showPreview);
     connect(runner, &MvVideoConverter::convertStarted, this, &MvConversionPanel::onRunnerStarted);
     // Without a controller the runner's own lines are the log; a controller passes them on,
@@ -56,6 +60,7 @@ MvConversionPanel::MvConversionPanel(QWidget* parent)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(Column_File, QHeaderView::Stretch);
     header->setSectionResizeMode(Column_State, QHeaderView::ResizeToContents);
+    showFourRows();
     // The elapsed time goes on between two progress reports.
     m_timeTimer.setInterval(500);
     connect(&m_timeTimer, &QTimer::timeout, this, &MvConversionPanel::updateTimes);
@@ -138,6 +143,14 @@ QString MvConversionPanel::timeText(const MvConversionClock& clock)
         .arg(clock.speed(), 0, 'f', 1);
 }
 
+// The list shows at least four files on any screen; the panel scrolls before it shrinks more.
+void MvConversionPanel::showFourRows()
+{
+    QTreeWidget* list = ui->batchList;
+    const int row = qMax(list->fontMetrics().height(), 16) + 3;
+    list->setMinimumHeight(list->header()->sizeHint().height() + 4 * row + 2 * list->frameWidth());
+}
+
 void MvConversionPanel::appendLog(const QString& line)
 {
     const QString text = line.trimmed();
@@ -176,7 +189,7 @@ void MvConversionPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        showTaskText();
+        retranslateTaskText();
         retranslateRows();
         updateTimes();
     }
@@ -239,16 +252,33 @@ void MvConversionPanel::onBatchFinished(int converted, int failed, bool canceled
     updateTimes();
     if (!canceled)
         ui->progressTotal->setValue(kProgressSteps);
-    const int skipped = m_controller ? m_controller->skippedCount() : 0;
-    QString text = canceled ? tr("Conversion canceled: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed)
-                            : tr("Conversion finished: %1 converted, %2 failed.")
-                                  .arg(converted).arg(failed);
-    if (skipped > 0)
-        text += QLatin1Char(' ') + tr("%n skipped.", nullptr, skipped);
-    setTaskText(text);
-    appendLog(text);
+    m_result = { converted, failed, m_controller ? m_controller->skippedCount() : 0, canceled };
+    setTaskText(resultText());
+    appendLog(resultText());
     updateButtons();
+}
+
+QString MvConversionPanel::resultText() const
+{
+    QString text = m_result.canceled ? tr("Conversion canceled: %1 converted, %2 failed.")
+                                           .arg(m_result.converted).arg(m_result.failed)
+                                     : tr("Conversion finished: %1 converted, %2 failed.")
+                                           .arg(m_result.converted).arg(m_result.failed);
+    if (m_result.skipped > 0)
+        text += QLatin1Char(' ') + tr("%n skipped.", nullptr, m_result.skipped);
+    return text;
+}
+
+// The line above the bars is made again in the new language, not kept as it was written.
+void MvConversionPanel::retranslateTaskText()
+{
+    if (m_taskText.isEmpty() || !m_controller)
+        return;
+    if (m_controller->isRunning())
+        onStateChanged(m_controller->state());
+    else if (m_result.converted >= 0)
+        setTaskText(resultText());
+    showTaskText();
 }
 
 void MvConversionPanel::onStateChanged(MvConversionController::State state)

@@ -65,15 +65,26 @@ private slots:
 
 private:
     void fillBatchList();
+    void showFourRows();
     QList<int> selectedNumbers() const;
     void setTaskText(const QString& text);
     void showConvertingText();
     void showTaskText();
     void retranslateRows();
+    void retranslateTaskText();
+    QString resultText() const;
 
     Ui::MvConversionPanel* ui;
     MvConversionController* m_controller = nullptr;
     QString m_taskText;
+    // How the last batch ended; converted is -1 before the first.
+    struct Result
+    {
+        int converted = -1;
+        int failed = 0;
+        int skipped = 0;
+        bool canceled = false;
+    } m_result;
     QTimer m_timeTimer;
 };
 

@@ -46,8 +46,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QToolBar>
 
 using Item = MvVideoModelItem;
 
@@ -742,6 +744,25 @@ void MvConverterWindow::onBatchStateChanged()
     scheduleActionUpdate();
 }
 
+// After a change of language: a message written in the old one goes, the batch's state is
+// said again in the new one.
+void MvConverterWindow::showStateMessage()
+{
+    if (!m_controller)
+        return;
+    switch (m_controller->state()) {
+    case MvConversionController::State_Paused:
+        statusBar()->showMessage(tr("Paused"));
+        break;
+    case MvConversionController::State_Converting:
+        statusBar()->showMessage(tr("Converting..."));
+        break;
+    default:
+        statusBar()->clearMessage();
+        break;
+    }
+}
+
 void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
 {
     const int skipped = m_controller->skippedCount();
@@ -827,8 +848,34 @@ void MvConverterWindow::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         setWindowTitle(JoProductInfo::instance()->productName());
         updateListSummary();
+        showStateMessage();
+        fitToolBar();
     }
     QMainWindow::changeEvent(event);
+}
+
+void MvConverterWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToolBar();
+}
+
+// Long texts (German) or a small screen would push Convert, Pause and Cancel behind the
+// toolbar's overflow: the texts move beside the icons, then leave them for the tool tips, as
+// the width asks. A low screen keeps its height for the list.
+void MvConverterWindow::fitToolBar()
+{
+    QToolBar* bar = ui->mainToolBar;
+    const bool low = height() < 700;
+    for (const Qt::ToolButtonStyle style : { Qt::ToolButtonTextUnderIcon,
+                                             Qt::ToolButtonTextBesideIcon,
+                                             Qt::ToolButtonIconOnly }) {
+        if (low && style == Qt::ToolButtonTextUnderIcon)
+            continue;
+        bar->setToolButtonStyle(style);
+        if (bar->sizeHint().width() <= width())
+            return;
+    }
 }
 
 bool MvConverterWindow::eventFilter(QObject* watched, QEvent* event)
@@ -983,10 +1030,21 @@ void MvConverterWindow::setStandardIcons()
     ui->actionMerge->setIcon(s->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->actionListMode->setIcon(s->standardIcon(QStyle::SP_FileDialogListView));
     ui->actionReportMode->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui->actionConvert->setIcon(s->standardIcon(QStyle::SP_MediaPlay));
-    ui->actionPause->setIcon(s->standardIcon(QStyle::SP_MediaPause));
-    ui->actionContinue->setIcon(s->standardIcon(QStyle::SP_MediaSeekForward));
-    ui->actionCancel->setIcon(s->standardIcon(QStyle::SP_MediaStop));
+    ui->actionConvert->setIcon(iconOr(QStyle::SP_MediaPlay, QStringLiteral(":/icons/convert.svg")));
+    ui->actionPause->setIcon(iconOr(QStyle::SP_MediaPause, QStringLiteral(":/icons/pause.svg")));
+    ui->actionContinue->setIcon(
+        iconOr(QStyle::SP_MediaSeekForward, QStringLiteral(":/icons/continue.svg")));
+    ui->actionCancel->setIcon(iconOr(QStyle::SP_MediaStop, QStringLiteral(":/icons/cancel.svg")));
+}
+
+// A desktop whose icon theme lacks the media icons gives empty ones, and the toolbar's most
+// used buttons would show nothing: the program's own icon stands in.
+QIcon MvConverterWindow::iconOr(QStyle::StandardPixmap standard, const QString& own) const
+{
+    const QIcon icon = style()->standardIcon(standard);
+    if (!icon.isNull() && !icon.pixmap(QSize(24, 24)).isNull())
+        return icon;
+    return QIcon(own);
 }
 
 void MvConverterWindow::connectActions()
@@ -1080,10 +1138,30 @@ void MvConverterWindow::connectView()
 void MvConverterWindow::restoreSettings()
 {
     restoreGeometry(setting(settingGeometry).toByteArray());
+    fitIntoScreen();
     ui->mainSplitter->setStretchFactor(0, 1);
     ui->mainSplitter->setStretchFactor(1, 0);
     ui->mainSplitter->restoreState(setting(settingSplitter).toByteArray());
     setViewMode(setting(settingViewMode, int(MvVideoView::ViewMode_List)).toInt());
+}
+
+// The form's size suits a desktop screen; a smaller one, or a geometry saved on a larger one,
+// would put Convert out of reach. The title bar and the frame are not known before the window
+// is shown: a margin stands for them.
+void MvConverterWindow::fitIntoScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame(16, 48);
+    const QSize fitting = size().boundedTo(available.size() - frame).expandedTo(minimumSizeHint());
+    if (fitting == size() && available.contains(geometry()))
+        return;
+    resize(fitting);
+    QRect placed(QPoint(0, 0), fitting + frame);
+    placed.moveCenter(available.center());
+    move(qMax(placed.left(), available.left()), qMax(placed.top(), available.top()));
 }
 
 void MvConverterWindow::saveSettings()

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QIcon>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 
 class MvConversionController;
@@ -96,6 +98,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
@@ -126,9 +129,12 @@ private:
     void createPreviewController();
     void createDVDController();
     void setStandardIcons();
+    QIcon iconOr(QStyle::StandardPixmap standard, const QString& own) const;
     void connectActions();
     void connectView();
     void restoreSettings();
+    void fitIntoScreen();
+    void fitToolBar();
     void saveSettings();
     bool isConverting() const;
     bool refuseWhileConverting();
@@ -144,6 +150,7 @@ private:
     QString inputFolder() const;
     void updateListSummary();
     QString failedFilesText() const;
+    void showStateMessage();
 
     Ui::MvConverterWindow* ui;
     MvProfileModel* m_profileModel = nullptr;

@@ -133,7 +133,7 @@ bool MvEditController::editIndex(const QModelIndex& index)
 
 void MvEditController::retranslate()
 {
-    m_action->setText(tr("Edit..."));
+    m_action->setText(tr("&Edit..."));
     m_action->setToolTip(tr("Edit the effects, crop, watermark, 3D and volume of the item"));
 }
 

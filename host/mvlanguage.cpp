@@ -177,7 +177,7 @@ void MvLanguage::retranslateMenu()
 {
     if (!m_menu)
         return;
-    m_menu->setTitle(tr("&Language"));
+    m_menu->setTitle(tr("Lan&guage"));
     for (QAction* action : m_group->actions()) {
         const QString code = action->data().toString();
         action->setText(code.isEmpty() ? tr("System Language") : nativeName(code));

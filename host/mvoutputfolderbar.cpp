@@ -4,7 +4,6 @@
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -115,7 +114,13 @@ void MvOutputFolderBar::openFolder()
                                      "you convert.").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    MvLocationDialog::openOrTell(this, path, m_opener, tr("Output Folder"),
+                                 tr("No program was found to show the folder. It is here:"));
+}
+
+void MvOutputFolderBar::setOpener(MvLocationDialog::Opener opener)
+{
+    m_opener = std::move(opener);
 }
 
 void MvOutputFolderBar::changeEvent(QEvent* event)

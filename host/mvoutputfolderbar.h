@@ -1,6 +1,8 @@
 #ifndef MVOUTPUTFOLDERBAR_H
 #define MVOUTPUTFOLDERBAR_H
 
+#include "host/mvlocationdialog.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +29,8 @@ public:
     QString folder() const;
     // Shows and remembers a folder.
     void setFolder(const QString& folder);
+    // An empty opener uses the desktop's.
+    void setOpener(MvLocationDialog::Opener opener);
 
     // The absolute folder to convert into. A missing folder is created once the user agrees;
     // anything unusable is explained in a message box and gives an empty string.
@@ -51,6 +55,7 @@ private:
 
     Ui::MvOutputFolderBar* ui;
     QString m_remembered;
+    MvLocationDialog::Opener m_opener;
 };
 
 #endif // MVOUTPUTFOLDERBAR_H

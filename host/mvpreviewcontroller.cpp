@@ -31,13 +31,14 @@ MvPreviewController::MvPreviewController(MvVideoModel* model, MvVideoView* view,
     layout->setContentsMargins(0, 0, 0, 0);
     m_player = new MvVideoPlayer(m_pane);
     m_player->setObjectName(QStringLiteral("videoPlayer"));
-    layout->addWidget(m_player, 1);
+    // The player keeps a good share of the pane on a small screen; the panel below it scrolls.
+    layout->addWidget(m_player, 2);
     const int at = splitter->indexOf(panel);
     if (at >= 0)
         splitter->replaceWidget(at, m_pane);
     else
         splitter->addWidget(m_pane);
-    layout->addWidget(panel);
+    layout->addWidget(panel, 3);
     panel->show();
 
     m_play = new QAction(this);

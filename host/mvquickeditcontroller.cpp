@@ -196,7 +196,7 @@ void MvQuickEditController::applyToOtherItems(Item* source)
 
 void MvQuickEditController::retranslate()
 {
-    m_action->setText(tr("Quick Edit..."));
+    m_action->setText(tr("&Quick Edit..."));
     m_action->setToolTip(tr("Edit the effects, trim, crop and watermark of the item in one panel"));
 }
 

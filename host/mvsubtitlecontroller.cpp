@@ -141,7 +141,7 @@ bool MvSubtitleController::choose(int mode, int streamId, int fileNumber)
 
 void MvSubtitleController::retranslate()
 {
-    m_menu->setTitle(tr("S&ubtitles"));
+    m_menu->setTitle(tr("&Subtitles"));
     m_menu->setToolTip(tr("Keep, leave out or burn in the subtitles of the current item"));
 }
 

@@ -127,7 +127,7 @@ GERMAN = {
   'Load Blu-ray Image...': 'Blu-ray-Abbild laden …', 'One Row per Playlist': 'Eine Zeile je Wiedergabeliste',
   'One Row per Stream File': 'Eine Zeile je Datenstromdatei', 'Blu-ray Mode': 'Blu-ray-Modus',
  },
- 'MvLanguage': {'&Language': '&Sprache', 'System Language': 'Systemsprache'},
+ 'MvLanguage': {'Lan&guage': '&Sprache', 'System Language': 'Systemsprache'},
  'MvTaskListSaver': {
   'The damaged task list "%1" is left as it is; the list is not saved.': 'Die beschädigte Aufgabenliste „%1“ bleibt, wie sie ist; die Liste wird nicht gespeichert.',
   'The task list cannot be saved to "%1": %2': 'Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2',
@@ -658,6 +658,37 @@ GERMAN['raichMessageBox'] = {
   '3. Blu-ray movie maybe the new Blu-ray version, please contact our support team for help.': '3. Der Blu-ray-Film hat vielleicht eine neue Blu-ray-Version; bitte wenden Sie sich an unser Support-Team.',
   'Contact Us': 'Kontakt', 'Cancel': 'Abbrechen',
 }
+# Every Alt key once in each window and in each menu: the window's buttons, labels and tabs
+# share their keys with the menu bar's titles.
+GERMAN['MvConverterWindow'].update({
+  'Apply to &All': 'Für a&lle', 'Conve&rt': 'U&mwandeln', 'Mo&ve to Top': 'Ganz nach &oben',
+  'Add &Output': 'Ausgabe h&inzufügen', 'Files to convert': 'Dateien zum Umwandeln',
+})
+GERMAN['MvConversionPanel'].update({
+  'Pa&use': 'Anhal&ten', 'File&s': 'Date&ien', 'S&kip': 'Au&slassen', 'Convert Aga&in': '&Erneut umwandeln',
+  'Lo&g': 'Protok&oll', 'Files of the conversion': 'Dateien der Umwandlung',
+  'Conversion log': 'Protokoll der Umwandlung',
+})
+GERMAN['MvOutputFolderBar'].update({'&Output folder:': 'Aus&gabe:', 'Ope&n': 'Öffne&n'})
+GERMAN['MvPropertiesController'].update({'&Properties...': 'Ei&genschaften …'})
+GERMAN['MvEditController'].update({'&Edit...': 'Bearbei&ten …'})
+GERMAN['MvQuickEditController'].update({'&Quick Edit...': 'Sc&hnellbearbeitung …'})
+GERMAN['MvSubtitleController'] = {'&Subtitles': 'Unte&rtitel'}
+GERMAN['MvVideoControlBar'] = dict(PLAYER, **{'Position': 'Position', 'Volume': 'Lautstärke'})
+GERMAN['MvVideoPlayer'] = dict(PLAYER, **{'Preview position': 'Position der Vorschau',
+                                          'Preview volume': 'Lautstärke der Vorschau'})
+# Where a file or folder is when nothing could open it.
+GERMAN['MvLocationDialog'] = {
+  'Location': 'Ort', '&Copy': '&Kopieren',
+  'Copy the location, to paste it into a file manager or a terminal': 'Den Ort kopieren, um ihn in eine Dateiverwaltung oder ein Terminal einzufügen',
+}
+GERMAN['MvConversionOptions'].update({
+  'Open Log': 'Protokoll öffnen',
+  'No program was found to show the log. It is here:': 'Es wurde kein Programm gefunden, das das Protokoll zeigt. Es liegt hier:',
+})
+GERMAN['MvOutputFolderBar'].update({
+  'No program was found to show the folder. It is here:': 'Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:',
+})
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

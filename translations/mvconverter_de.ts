@@ -1,6 +1,14 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BluRaySource</name>
+    <message>
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+110" />
+        <source>Chapter %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>CueSheetReader</name>
     <message>
         <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35" />
@@ -36,10 +44,34 @@
 <context>
     <name>DvdInfoReader</name>
     <message>
-        <location filename="../src/outside/engine/dvdinforeader.cpp" line="+40" />
+        <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44" />
         <location line="+9" />
         <source>Loading was canceled.</source>
         <translation>Das Laden wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>DvdTitleSource</name>
+    <message>
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+227" />
+        <source>Audio description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Director's commentary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Second director's commentary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+13" />
+        <location line="+5" />
+        <source>Chapter %1</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -83,19 +115,19 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+144" />
-        <location line="+487" />
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+147" />
+        <location line="+557" />
         <location line="+46" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-501" />
+        <location line="-571" />
         <source>Finished "%1".</source>
         <translation>„%1“ ist fertig.</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+48" />
         <source>The output "%1" is not a file.</source>
         <translation>Die Ausgabe „%1“ ist keine Datei.</translation>
     </message>
@@ -115,12 +147,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die Aufgabe hat keine Eingabe.</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+33" />
         <source>The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation>Der Schnitt von „%1“ beginnt beim Schlüsselbild bei %2 s statt bei %3 s, weil das Video kopiert wird.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+37" />
         <source>Track %1 of "%2" is left out: %3</source>
         <translation>Spur %1 von „%2“ wird weggelassen: %3</translation>
     </message>
@@ -130,7 +162,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>„%1“ wird geschrieben (%2).</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+22" />
+        <source>%1 No subtitles are burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+35" />
         <source>"%1" has no video: its part is black.</source>
         <translation>„%1“ hat kein Video: Sein Teil bleibt schwarz.</translation>
     </message>
@@ -140,29 +177,29 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>„%1“ hat keinen Ton: Sein Teil bleibt stumm.</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+79" />
         <source>Could not read "%1": %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+215" />
+        <location line="+235" />
         <source>Frames of "%1" stamped past its length (%2 s) are left out.</source>
         <translation>Bilder von „%1“, deren Zeitstempel hinter seiner Länge (%2 s) liegen, werden weggelassen.</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+204" />
+        <location line="+21" />
+        <location line="+208" />
         <source>The video filters failed: %1</source>
         <translation>Die Videofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-203" />
-        <location line="+245" />
+        <location line="-207" />
+        <location line="+249" />
         <source>The audio filters failed: %1</source>
         <translation>Die Audiofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-201" />
+        <location line="-205" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation>Ein Zeitstempel in „%1“ springt bei %3 s um %2 s vor; die Lücke wird weggelassen.</translation>
     </message>
@@ -187,7 +224,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Das Wasserzeichenbild „%1“ kann nicht gelesen werden; es wird kein Wasserzeichen gezeigt.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+11" />
         <source>Video filters: %1</source>
         <translation>Videofilter: %1</translation>
     </message>
@@ -203,6 +240,30 @@ Changes made now last only until the program ends. Please check that the folder 
         <location filename="../src/outside/engine/mediaconverter.cpp" line="+155" />
         <source>The conversion was cancelled.</source>
         <translation>Die Umwandlung wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaCropDetector</name>
+    <message>
+        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+67" />
+        <location line="+13" />
+        <source>"%1" has no picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Out of memory.</source>
+        <translation type="unfinished">Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>No picture of "%1" could be decoded.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Every picture of "%1" looked at is black: there is no picture to find borders around.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -236,30 +297,35 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaFilterGraph</name>
     <message>
-        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+57" />
-        <location line="+49" />
-        <location line="+45" />
+        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+58" />
+        <location line="+64" />
+        <location line="+56" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-99" />
         <source>Could not set up the video filters: %1</source>
         <translation>Die Videofilter konnten nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="+14" />
-        <location line="+106" />
+        <location line="+125" />
         <source>Could not set up the watermark: %1</source>
         <translation>Das Wasserzeichen konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
-        <location line="-67" />
+        <location line="-110" />
+        <source>Could not set up the subtitles: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+39" />
         <source>Could not set up the audio filters: %1</source>
         <translation>Die Audiofilter konnten nicht eingerichtet werden: %1</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+43" />
         <source>The filters "%1" could not be set up: %2</source>
         <translation>Die Filter „%1“ konnten nicht eingerichtet werden: %2</translation>
     </message>
@@ -310,7 +376,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaInputPart</name>
     <message>
-        <location filename="../src/outside/engine/mediainputpart.cpp" line="+86" />
+        <location filename="../src/outside/engine/mediainputpart.cpp" line="+99" />
         <source>The source "%1" is not a file this system can read.</source>
         <translation>Die Quelle „%1“ ist keine Datei, die dieses System lesen kann.</translation>
     </message>
@@ -327,20 +393,20 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+5" />
         <location line="+33" />
-        <location line="+184" />
-        <location line="+234" />
+        <location line="+275" />
+        <location line="+257" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-435" />
+        <location line="-549" />
         <location line="+12" />
-        <location line="+18" />
+        <location line="+28" />
         <source>Could not open the source "%1": %2</source>
         <translation>Die Quelle „%1“ konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+50" />
         <source>Opened "%1" (%2).</source>
         <translation>„%1“ geöffnet (%2).</translation>
     </message>
@@ -360,7 +426,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Der Schnitt von „%1“ beginnt bei %2 s, nach dem Ende der Quelle (%3 s).</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+95" />
         <source>Video stream %1 not found; stream %2 is used.</source>
         <translation>Videodatenstrom %1 nicht gefunden; Datenstrom %2 wird verwendet.</translation>
     </message>
@@ -400,7 +466,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
     <message>
-        <location line="+219" />
+        <location line="+242" />
         <source>The video of "%1" has no key frame to start from.</source>
         <translation>Das Video von „%1“ hat kein Schlüsselbild, bei dem es beginnen könnte.</translation>
     </message>
@@ -413,7 +479,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+127" />
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+129" />
         <source>The output format "%1" is not known.</source>
         <translation>Das Ausgabeformat „%1“ ist unbekannt.</translation>
     </message>
@@ -443,7 +509,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>„%1“ hat nichts, was die Ausgabe aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+28" />
         <location line="+31" />
         <source>the %1 format cannot hold %2</source>
         <translation>das Format %1 kann %2 nicht aufnehmen</translation>
@@ -494,7 +560,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Der Ton von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+74" />
+        <source>Audio track %1 (%2) is left out: the disc does not list it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+78" />
         <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
         <translation>Audiospur %1 (%2) wird weggelassen: Das Format %3 kann sie nicht aufnehmen.</translation>
     </message>
@@ -514,12 +585,37 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Audiospur %1 (%2) wird unverändert behalten.</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>Subtitle stream %1 (%2) is left out: only text subtitles are carried.</source>
-        <translation>Untertitel-Datenstrom %1 (%2) wird weggelassen: Nur Textuntertitel werden übernommen.</translation>
+        <location line="+17" />
+        <source>Subtitle stream %1 (%2) is left out: %3.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <location line="+32" />
+        <location line="+6" />
+        <source>the item keeps no subtitles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>the %1 format holds no subtitle tracks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>its coding is not known</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the %1 format holds text subtitles only, not pictures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+17" />
+        <source>this machine cannot code it into what the %1 format holds</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+22" />
         <source>Subtitle stream %1 (%2) is kept as %3.</source>
         <translation>Untertitel-Datenstrom %1 (%2) wird als %3 behalten.</translation>
     </message>
@@ -529,7 +625,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Untertitel-Datenstrom %1 (%2) wird unverändert behalten.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+13" />
         <source>No pixel format for the encoder %1.</source>
         <translation>Kein Pixelformat für den Encoder %1.</translation>
     </message>
@@ -562,7 +658,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+82" />
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+105" />
         <source>The output folder "%1" cannot be created.</source>
         <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
     </message>
@@ -583,24 +679,24 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+37" />
-        <location line="+83" />
+        <location line="+87" />
         <location line="+47" />
         <location line="+186" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-311" />
+        <location line="-315" />
         <source>Could not set up the output format: %1</source>
         <translation>Das Ausgabeformat konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+52" />
         <source>Could not write "%1": %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+13" />
         <source>The muxer ignored the option "-%1 %2".</source>
         <translation>Der Muxer hat die Option „-%1 %2“ ignoriert.</translation>
     </message>
@@ -681,17 +777,22 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+119" />
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+126" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+399" />
+        <location line="+70" />
+        <source>%1 No subtitles are burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+420" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
         <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+42" />
         <source>Could not read "%1": %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
@@ -701,13 +802,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>„%1“ endet bei %2 s, vor seiner Länge von %3 s: Die Datei ist beschädigt oder abgeschnitten.</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+6" />
+        <location line="+23" />
+        <location line="+15" />
         <source>Damaged video in "%1" is skipped: %2</source>
         <translation>Beschädigtes Video in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+63" />
         <location line="+6" />
         <source>Damaged audio in "%1" is skipped: %2</source>
         <translation>Beschädigter Ton in „%1“ wird übersprungen: %2</translation>
@@ -718,7 +819,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die Quelle „%1“ ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+256" />
         <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
         <translation>Das Tongerät beginnt nicht mit der Wiedergabe; die Vorschau läuft weiter, ohne darauf zu warten.</translation>
     </message>
@@ -726,7 +827,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewer</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+130" />
+        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+131" />
         <source>No audio output device: the preview plays without sound.</source>
         <translation>Kein Audioausgabegerät: Die Vorschau läuft ohne Ton.</translation>
     </message>
@@ -734,7 +835,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+185" />
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+239" />
         <location line="+105" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
@@ -853,6 +954,11 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>es wird in 3D umgewandelt</translation>
     </message>
     <message>
+        <location line="+4" />
+        <source>subtitles are burned into it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <location line="+8" />
         <source>the output's size is %1x%2</source>
         <translation>die Größe der Ausgabe ist %1x%2</translation>
@@ -899,26 +1005,82 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MediaSubtitleBurn</name>
+    <message>
+        <location filename="../src/outside/engine/mediasubtitleburn.cpp" line="+77" />
+        <source>The subtitle file to burn into "%1" is not there any more; no subtitles are burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The subtitles of "%1" are burned into the picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>"%1" has no subtitle stream %2; no subtitles are burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Subtitle stream %1 (%2) marks nothing as forced; no subtitles are burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Subtitle stream %1 (%2) cannot be burned in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The forced subtitles of stream %1 (%2) are burned into the picture.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Subtitle stream %1 (%2) is burned into the picture.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MediaSubtitlePictures</name>
+    <message>
+        <location filename="../src/outside/engine/mediasubtitlepictures.cpp" line="+76" />
+        <source>No decoder for the subtitle stream %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The subtitle stream %1 cannot be decoded: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The subtitle stream %1 cannot be read.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MediaTrackCoder</name>
     <message>
-        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+95" />
+        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+96" />
         <source>No decoder for the %1 track.</source>
         <translation>Kein Decoder für die %1-Spur.</translation>
     </message>
     <message>
         <location line="+6" />
-        <location line="+30" />
+        <location line="+31" />
         <location line="+153" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-174" />
+        <location line="-175" />
         <source>Could not open the %1 decoder: %2</source>
         <translation>Der Decoder %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+34" />
         <source>Could not open the encoder %1: %2</source>
         <translation>Der Encoder %1 konnte nicht geöffnet werden: %2</translation>
     </message>
@@ -1097,7 +1259,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+157" />
+        <location filename="../host/mvconversionoptions.cpp" line="+158" />
         <source>The log cannot be written to "%1": %2</source>
         <translation>Das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
@@ -1107,9 +1269,14 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Es gibt noch kein Protokoll: Es wird beim Umwandeln geschrieben.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>The log "%1" could not be opened.</source>
-        <translation>Das Protokoll „%1“ konnte nicht geöffnet werden.</translation>
+        <location line="+3" />
+        <source>Open Log</source>
+        <translation>Protokoll öffnen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No program was found to show the log. It is here:</source>
+        <translation>Es wurde kein Programm gefunden, das das Protokoll zeigt. Es liegt hier:</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1155,12 +1322,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionPanel</name>
     <message>
-        <location filename="../host/mvconversionpanel.ui" line="+37" />
+        <location filename="../host/mvconversionpanel.ui" line="+9" />
         <source>Sho&amp;w preview while converting</source>
         <translation>&amp;Vorschau beim Umwandeln zeigen</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+35" />
         <source>No conversion is running.</source>
         <translation>Keine Umwandlung läuft.</translation>
     </message>
@@ -1177,7 +1344,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+21" />
         <source>Pa&amp;use</source>
-        <translation>&amp;Anhalten</translation>
+        <translation>Anhal&amp;ten</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1191,11 +1358,26 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+9" />
-        <source>&amp;Files</source>
-        <translation>&amp;Dateien</translation>
+        <source>File&amp;s</source>
+        <translation>Date&amp;ien</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+8" />
+        <source>Files of the conversion</source>
+        <translation>Dateien der Umwandlung</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Convert Aga&amp;in</source>
+        <translation>&amp;Erneut umwandeln</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>Conversion log</source>
+        <translation>Protokoll der Umwandlung</translation>
+    </message>
+    <message>
+        <location line="-38" />
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -1212,7 +1394,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+1" />
         <source>S&amp;kip</source>
-        <translation>&amp;Auslassen</translation>
+        <translation>Au&amp;slassen</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1220,17 +1402,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die ausgewählten fehlgeschlagenen oder ausgelassenen Dateien erneut umwandeln</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>Convert &amp;Again</source>
-        <translation>&amp;Erneut umwandeln</translation>
-    </message>
-    <message>
-        <location line="+8" />
+        <location line="+14" />
         <source>Lo&amp;g</source>
-        <translation>&amp;Protokoll</translation>
+        <translation>Protok&amp;oll</translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+115" />
+        <location filename="../host/mvconversionpanel.cpp" line="+118" />
         <source>Waiting</source>
         <translation>Wartet</translation>
     </message>
@@ -1270,17 +1447,17 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>%1 vergangen, noch %2, %3× Echtzeit</translation>
     </message>
     <message numerus="yes">
-        <location line="+64" />
+        <location line="+72" />
         <source>Converting %n file(s).</source>
         <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
     </message>
     <message>
-        <location line="+114" />
+        <location line="+131" />
         <source>Converting "%1" (%2 of %3)</source>
         <translation>„%1“ wird umgewandelt (%2 von %3)</translation>
     </message>
     <message>
-        <location line="-103" />
+        <location line="-120" />
         <source>Started: %1</source>
         <translation>Gestartet: %1</translation>
     </message>
@@ -1305,7 +1482,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Umgewandelt: %1</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+21" />
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation>Umwandlung abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
     </message>
@@ -1320,7 +1497,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n ausgelassen.</numerusform><numerusform>%n ausgelassen.</numerusform></translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+19" />
         <source>Paused: "%1" (%2 of %3)</source>
         <translation>Angehalten: „%1“ (%2 von %3)</translation>
     </message>
@@ -1361,7 +1538,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Media Converter</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+9" />
+        <source>Files to convert</source>
+        <translation>Dateien zum Umwandeln</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>&amp;Profile:</source>
         <translation>&amp;Profil:</translation>
     </message>
@@ -1373,7 +1555,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+5" />
         <source>Apply to &amp;All</source>
-        <translation>Für &amp;alle</translation>
+        <translation>Für a&amp;lle</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1383,7 +1565,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+9" />
         <source>Conve&amp;rt</source>
-        <translation>&amp;Umwandeln</translation>
+        <translation>U&amp;mwandeln</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1489,7 +1671,7 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+3" />
-        <source>Move to &amp;Top</source>
+        <source>Mo&amp;ve to Top</source>
         <translation>Ganz nach &amp;oben</translation>
     </message>
     <message>
@@ -1570,7 +1752,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+3" />
         <source>Add &amp;Output</source>
-        <translation>A&amp;usgabe hinzufügen</translation>
+        <translation>Ausgabe h&amp;inzufügen</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1658,38 +1840,38 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+301" />
+        <location filename="../host/mvconverterwindow.cpp" line="+330" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+19" />
-        <location line="+8" />
-        <location line="+21" />
+        <location line="+25" />
+        <location line="+13" />
+        <location line="+36" />
         <source>Add Folder</source>
         <translation>Ordner hinzufügen</translation>
     </message>
     <message>
-        <location line="-28" />
+        <location line="-48" />
         <source>The folder "%1" does not exist.</source>
         <translation>Den Ordner „%1“ gibt es nicht.</translation>
     </message>
     <message>
         <location line="-12" />
-        <location line="+31" />
+        <location line="+51" />
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="-30" />
-        <location line="+19" />
+        <location line="-50" />
+        <location line="+24" />
         <source>These files are in the list already:
 %1</source>
         <translation>Diese Dateien sind schon in der Liste:
 %1</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+61" />
         <source>Remove All</source>
         <translation>Alle entfernen</translation>
     </message>
@@ -1709,7 +1891,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Wählen Sie zuerst ein Profil.</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+109" />
         <source>Convert</source>
         <translation>Umwandeln</translation>
     </message>
@@ -1741,16 +1923,18 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+19" />
         <location line="+2" />
+        <location line="+13" />
         <source>Paused</source>
         <translation>Angehalten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-12" />
+        <location line="+15" />
         <source>Converting...</source>
         <translation>Wird umgewandelt …</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+10" />
         <source>The conversion was canceled: %1 converted, %2 failed.</source>
         <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
     </message>
@@ -1776,7 +1960,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+75" />
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -1796,7 +1980,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
     </message>
     <message>
-        <location line="+153" />
+        <location line="+167" />
         <source>Not added: %1: %2</source>
         <translation>Nicht hinzugefügt: %1: %2</translation>
     </message>
@@ -1823,7 +2007,7 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+2" />
-        <location line="+31" />
+        <location line="+13" />
         <source>Load DVD</source>
         <translation>DVD laden</translation>
     </message>
@@ -1910,8 +2094,8 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvEditController</name>
     <message>
         <location filename="../host/mveditcontroller.cpp" line="+136" />
-        <source>Edit...</source>
-        <translation>Bearbeiten …</translation>
+        <source>&amp;Edit...</source>
+        <translation>Bearbei&amp;ten …</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1974,7 +2158,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvLanguage</name>
     <message>
         <location filename="../host/mvlanguage.cpp" line="+180" />
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation>&amp;Sprache</translation>
     </message>
     <message>
@@ -2006,17 +2190,17 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+85" />
         <location line="+6" />
-        <location line="+132" />
+        <location line="+136" />
         <source>User canceled.</source>
         <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <location line="-124" />
+        <location line="-128" />
         <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
         <translation>Diese Blu-ray ist verschlüsselt und kann auf diesem Computer nicht gelesen werden: Die Schlüssel zum Entschlüsseln sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+23" />
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation>Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.
@@ -2066,7 +2250,7 @@ Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+180" />
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+196" />
         <source>Succeed.</source>
         <translation>Erfolgreich.</translation>
     </message>
@@ -2100,7 +2284,7 @@ DVD-Menüeintrag wird untersucht …   ( Aktuell: %1 / Gesamt: %2 )</translation
         <translation>Die DVD konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+56" />
         <source>Loading %1    ( Finished: %2 / Total: %3 )
 
 Loading title %4    ( Finished: %5 / Total: %6 )</source>
@@ -2115,7 +2299,7 @@ Titel %4 wird geladen    ( Fertig: %5 / Gesamt: %6 )</translation>
     </message>
     <message>
         <location line="+4" />
-        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+35" />
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+37" />
         <source>Can not read DVD Drive correctly, load DVD Failed.
 Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
         <translation>Das DVD-Laufwerk kann nicht richtig gelesen werden; das Laden der DVD ist fehlgeschlagen.
@@ -2157,15 +2341,33 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+122" />
+        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+124" />
         <source>No cue item added.</source>
         <translation>Kein Eintrag aus dem CUE-Sheet hinzugefügt.</translation>
     </message>
 </context>
 <context>
+    <name>MvLocationDialog</name>
+    <message>
+        <location filename="../host/mvlocationdialog.ui" line="+20" />
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Copy the location, to paste it into a file manager or a terminal</source>
+        <translation>Den Ort kopieren, um ihn in eine Dateiverwaltung oder ein Terminal einzufügen</translation>
+    </message>
+</context>
+<context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+73" />
+        <location filename="../src/model/mvmediainputitem.cpp" line="+75" />
         <source>Chapter_%1_%2</source>
         <translation>Kapitel_%1_%2</translation>
     </message>
@@ -2200,7 +2402,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die aktuelle Audioausgabe hat 5.1 oder mehr Kanäle; die Umwandlung kann nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location line="+108" />
+        <location line="+132" />
         <source>File doesn't exist.</source>
         <translation>Die Datei gibt es nicht.</translation>
     </message>
@@ -2230,7 +2432,12 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
     </message>
     <message>
-        <location line="+129" />
+        <location line="+69" />
+        <source>The profile copies the streams, but the video is re-encoded for the 3D setting.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+86" />
         <source>"%1" doesn't have a video stream or audio stream, so it can't be converted with PSP/PS3 mp4 profiles.</source>
         <translation>„%1“ hat keinen Video- oder Audiodatenstrom und kann daher nicht mit PSP/PS3-MP4-Profilen umgewandelt werden.</translation>
     </message>
@@ -2278,7 +2485,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMediaItem</name>
     <message>
-        <location filename="../src/model/mvmediaitem.cpp" line="+294" />
+        <location filename="../src/model/mvmediaitem.cpp" line="+309" />
         <source>Output profile is empty.</source>
         <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
@@ -2318,7 +2525,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMergedItem</name>
     <message>
-        <location filename="../src/model/mvmergeditem.cpp" line="+241" />
+        <location filename="../src/model/mvmergeditem.cpp" line="+250" />
         <source>Output profile is empty.</source>
         <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
@@ -2328,7 +2535,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location filename="../host/mvoutputfolderbar.ui" line="+15" />
         <source>&amp;Output folder:</source>
-        <translation>&amp;Ausgabe:</translation>
+        <translation>Aus&amp;gabe:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -2348,7 +2555,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location line="+5" />
         <source>Ope&amp;n</source>
-        <translation>Ö&amp;ffnen</translation>
+        <translation>Öffne&amp;n</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2356,13 +2563,14 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Den Ausgabeordner in der Dateiverwaltung zeigen</translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+59" />
+        <location filename="../host/mvoutputfolderbar.cpp" line="+58" />
         <location line="+54" />
+        <location line="+5" />
         <source>Output Folder</source>
         <translation>Ausgabeordner</translation>
     </message>
     <message>
-        <location line="-51" />
+        <location line="-56" />
         <source>Choose a folder for the converted files.</source>
         <translation>Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
     </message>
@@ -2396,11 +2604,16 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <source>The folder "%1" does not exist yet. It is created when you convert.</source>
         <translation>Den Ordner „%1“ gibt es noch nicht. Er wird beim Umwandeln angelegt.</translation>
     </message>
+    <message>
+        <location line="+5" />
+        <source>No program was found to show the folder. It is here:</source>
+        <translation>Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:</translation>
+    </message>
 </context>
 <context>
     <name>MvPreviewController</name>
     <message>
-        <location filename="../host/mvpreviewcontroller.cpp" line="+230" />
+        <location filename="../host/mvpreviewcontroller.cpp" line="+237" />
         <source>&amp;Play Preview</source>
         <translation>Vorschau &amp;abspielen</translation>
     </message>
@@ -2423,7 +2636,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvProfileItem</name>
     <message>
-        <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+158" />
+        <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+159" />
         <source>The profile has no name.</source>
         <translation>Das Profil hat keinen Namen.</translation>
     </message>
@@ -2675,7 +2888,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location filename="../host/mvpropertiescontroller.cpp" line="+82" />
         <source>&amp;Properties...</source>
-        <translation>&amp;Eigenschaften …</translation>
+        <translation>Ei&amp;genschaften …</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2692,8 +2905,8 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     </message>
     <message>
         <location line="+86" />
-        <source>Quick Edit...</source>
-        <translation>Schnellbearbeitung …</translation>
+        <source>&amp;Quick Edit...</source>
+        <translation>Sc&amp;hnellbearbeitung …</translation>
     </message>
     <message>
         <location line="+1" />
@@ -2702,9 +2915,62 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     </message>
 </context>
 <context>
+    <name>MvSubtitleController</name>
+    <message>
+        <location filename="../host/mvsubtitlecontroller.cpp" line="+95" />
+        <source>No item with subtitles is selected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Keep the subtitle tracks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No subtitles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+9" />
+        <source>track %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>track %1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Burn in %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Burn in the forced subtitles of %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Burn in "%1"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+19" />
+        <source>&amp;Subtitles</source>
+        <translation>Unte&amp;rtitel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keep, leave out or burn in the subtitles of the current item</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../host/mvtasklistsaver.cpp" line="+208" />
+        <location filename="../host/mvtasklistsaver.cpp" line="+216" />
         <source>The damaged task list "%1" is left as it is; the list is not saved.</source>
         <translation>Die beschädigte Aufgabenliste „%1“ bleibt, wie sie ist; die Liste wird nicht gespeichert.</translation>
     </message>
@@ -2715,13 +2981,14 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+233" />
-        <location line="+13" />
+        <location line="+283" />
+        <location line="+10" />
+        <location line="+17" />
         <source>Task List</source>
         <translation>Aufgabenliste</translation>
     </message>
     <message>
-        <location line="-11" />
+        <location line="-25" />
         <source>The saved task list "%1" cannot be read (%2). The list starts empty.</source>
         <translation>Die gespeicherte Aufgabenliste „%1“ kann nicht gelesen werden (%2). Die Liste beginnt leer.</translation>
     </message>
@@ -2731,18 +2998,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die gespeicherte Aufgabenliste kann nicht gelesen werden (%1). Sie wurde als „%2“ aufbewahrt, und die Liste beginnt leer.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>These files of the saved task list cannot be found, and their rows were left out:
-%1
-
-Do you want to keep these rows for the next start, when the files may be back?</source>
-        <translation>Diese Dateien der gespeicherten Aufgabenliste wurden nicht gefunden, und ihre Zeilen wurden weggelassen:
-%1
-
-Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien dann wieder da sind?</translation>
-    </message>
-    <message>
-        <location line="+35" />
+        <location line="+59" />
         <source>%1 at byte %2</source>
         <translation>%1 bei Byte %2</translation>
     </message>
@@ -2767,27 +3023,76 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>keine Liste von Zeilen</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>row %1 is not an object</source>
-        <translation>Zeile %1 ist kein Objekt</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+42" />
         <source>a row of an unknown kind ("%1")</source>
         <translation>eine Zeile unbekannter Art („%1“)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="-27" />
         <source>row %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="-78" />
+        <source>Some rows of the saved task list "%1" cannot be read and were left out:
+%2
+
+The file is left as it is.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Some rows of the saved task list cannot be read and were left out:
+%1
+
+The list as it was is kept as "%2".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+12" />
+        <source>These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:
+%1
+
+Do you want to keep these rows for the next start, when they may be back?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+58" />
+        <source>not an object</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+59" />
+        <source>a CUE sheet without a path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+0" />
+        <source>a disc without a path</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+8" />
+        <source>"%1" without any row</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <source>none of its saved tracks is in it any more</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+32" />
+        <source>entry %1 of "%2" names no source or has no outputs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+67" />
         <source>no source or outputs</source>
         <translation>keine Quelle oder Ausgaben</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+24" />
         <source>a merged item without parts or outputs</source>
         <translation>ein zusammengefügter Eintrag ohne Teile oder Ausgaben</translation>
     </message>
@@ -2854,7 +3159,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
     <name>MvTrimEditDialog</name>
     <message>
         <location filename="../src/forms/mvtrimeditdialog.ui" line="+14" />
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1058" />
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1082" />
         <source>Clip</source>
         <translation>Schneiden</translation>
     </message>
@@ -2948,7 +3253,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Zu einer Datei zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-431" />
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-434" />
         <location line="+1" />
         <location line="+6" />
         <location line="+1" />
@@ -2961,7 +3266,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>%1 Abschnitt(e) / Gesamtdauer %2</translation>
     </message>
     <message>
-        <location line="+418" />
+        <location line="+421" />
         <source>You have changed some settings, do you want to save?</source>
         <translation>Sie haben Einstellungen geändert. Möchten Sie sie speichern?</translation>
     </message>
@@ -3031,7 +3336,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Bild</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+8" />
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <location line="+1" />
         <source>Restore to embedded preview window.</source>
         <translation>Zurück in das eingebettete Vorschaufenster.</translation>
@@ -3073,7 +3383,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+5" />
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <location line="+14" />
         <location line="+1" />
         <source>Open snapshot folder</source>
         <translation>Standbildordner</translation>
@@ -3270,7 +3585,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
     </message>
     <message>
         <location line="+28" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+494" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+523" />
         <source>Crop</source>
         <translation>Zuschnitt</translation>
     </message>
@@ -3281,37 +3596,48 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
     </message>
     <message>
         <location line="+10" />
-        <location line="+150" />
+        <location line="+160" />
         <source>Left:</source>
         <translation>Links:</translation>
     </message>
     <message>
-        <location line="-127" />
-        <location line="+150" />
+        <location line="-137" />
+        <location line="+160" />
         <source>Top:</source>
         <translation>Oben:</translation>
     </message>
     <message>
-        <location line="-127" />
-        <location line="+184" />
+        <location line="-137" />
+        <location line="+194" />
         <source>Width:</source>
         <translation>Breite:</translation>
     </message>
     <message>
-        <location line="-161" />
-        <location line="+184" />
+        <location line="-171" />
+        <location line="+194" />
         <source>Height:</source>
         <translation>Höhe:</translation>
     </message>
     <message>
-        <location line="-161" />
+        <location line="-171" />
         <source>Zoom Mode:</source>
         <translation>Zoom-Modus:</translation>
     </message>
     <message>
-        <location line="+27" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+2" />
-        <location line="+506" />
+        <location line="+13" />
+        <source>Finds the black borders around the picture and sets the crop area inside them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+488" />
+        <source>Detect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+21" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-486" />
+        <location line="+529" />
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>
     </message>
@@ -3366,7 +3692,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Transparenz:</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-774" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-812" />
         <source>Letterbox</source>
         <translation>Letterbox</translation>
     </message>
@@ -3396,15 +3722,20 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Zuschnittbereich</translation>
     </message>
     <message>
-        <location line="+500" />
+        <location line="+515" />
         <location line="+1" />
-        <location line="+599" />
+        <location line="+622" />
         <location line="+1" />
         <source>%1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="-332" />
+        <location line="-375" />
+        <source>The black borders could not be found. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+43" />
         <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
         <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
     </message>
@@ -3468,7 +3799,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
     </message>
     <message>
         <location line="+10" />
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+260" />
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+285" />
         <location line="+120" />
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>
@@ -3554,7 +3885,18 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Oberer Rand:</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+17" />
+        <source>Finds the black borders around the picture and sets the crop area inside them</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-242" />
+        <source>Detect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+51" />
         <source>Zoom Mode:</source>
         <translation>Zoom-Modus:</translation>
     </message>
@@ -3675,14 +4017,14 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
     </message>
     <message>
         <location line="+21" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+269" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+271" />
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+47" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+379" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+383" />
         <location line="+48" />
         <source>Resolution:</source>
         <translation>Auflösung:</translation>
@@ -3764,7 +4106,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-495" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-499" />
         <source>Red/cyan anaglyph, monochrome</source>
         <translation>Rot/Cyan-Anaglyphe, einfarbig</translation>
     </message>
@@ -3854,12 +4196,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Es gibt keinen Eintrag zum Bearbeiten.</translation>
     </message>
     <message>
-        <location line="+291" />
+        <location line="+295" />
         <source>Left/Right Eye Size:</source>
         <translation>Größe linkes/rechtes Auge:</translation>
     </message>
     <message>
-        <location line="+429" />
+        <location line="+433" />
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -3869,7 +4211,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Möchten Sie die Einstellungen wirklich auf alle Einträge anwenden?</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-119" />
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+1" />
+        <source>The black borders could not be found. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+122" />
         <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
         <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
     </message>
@@ -3927,32 +4274,55 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Eigenschaften</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+113" />
         <source>Video Information</source>
         <translation>Videoinformationen</translation>
     </message>
     <message>
-        <location line="+27" />
-        <location line="+106" />
+        <location line="+30" />
+        <location line="+122" />
         <source>Encoder:</source>
         <translation>Encoder:</translation>
     </message>
     <message>
-        <location line="-93" />
+        <location line="-192" />
+        <location line="+14" />
+        <location line="+14" />
+        <location line="+55" />
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
-        <location line="+50" />
+        <location line="+66" />
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+191" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+387" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location line="-141" />
+        <location line="-278" />
+        <source>Container</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+24" />
+        <source>Format:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>File Size:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Overall Bitrate:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+69" />
         <source>Resolution:</source>
         <translation>Auflösung:</translation>
     </message>
@@ -3972,12 +4342,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Videobitrate:</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+30" />
         <source>Audio Information</source>
         <translation>Audioinformationen</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+50" />
         <source>Sample Rate:</source>
         <translation>Abtastrate:</translation>
     </message>
@@ -3992,7 +4362,52 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Audiobitrate:</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+32" />
+        <source>Streams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+37" />
+        <source>#</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Type</source>
+        <translation type="unfinished">Typ</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Codec</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Details</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Bitrate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Flags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+60" />
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -4002,7 +4417,48 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+63" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="-21" />
+        <source>Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Audio</source>
+        <translation type="unfinished">Audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Subtitle</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+17" />
+        <source>unknown</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="-14" />
+        <source>default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>forced</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+2" />
+        <source>cover picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+32" />
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+82" />
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -4017,7 +4473,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Schnitt-%1</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+92" />
+        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+94" />
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31" />
         <source>Warning</source>
         <translation>Warnung</translation>
@@ -4028,7 +4484,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Um eine andere Blu-ray zu laden, wird die geladene entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+19" />
         <source>Loading Blu-ray...</source>
         <translation>Blu-ray wird geladen …</translation>
     </message>
@@ -4038,37 +4494,48 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls die Dateien d
         <translation>Blu-ray wird untersucht …</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+62" />
+        <source>There is no Blu-ray at "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Another Blu-ray is in the list already.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+53" />
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation>Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.
 Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="-87" />
         <location line="+4" />
-        <location line="+211" />
+        <location line="+287" />
         <location line="+28" />
         <location line="+21" />
         <source>Load Blu-ray</source>
         <translation>Blu-ray laden</translation>
     </message>
     <message>
-        <location line="-259" />
+        <location line="-335" />
         <source>Unable to connect network, load Blu-ray Failed.
 Please check your network connection and try to load again.</source>
         <translation>Keine Verbindung zum Netzwerk; das Laden der Blu-ray ist fehlgeschlagen.
 Bitte prüfen Sie die Netzwerkverbindung und laden Sie erneut.</translation>
     </message>
     <message>
-        <location line="+211" />
+        <location line="+287" />
         <source>There is a new version, please update the software.
 Download the latest version now?</source>
         <translation>Es gibt eine neue Version; bitte aktualisieren Sie die Software.
 Die neueste Version jetzt herunterladen?</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="-242" />
+        <location line="+269" />
         <location line="+18" />
         <source>Failed to load Blu-ray.</source>
         <translation>Die Blu-ray konnte nicht geladen werden.</translation>
@@ -4079,10 +4546,24 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Um eine andere DVD zu laden, wird die geladene entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <location line="+58" />
-        <location line="+6" />
+        <location line="+46" />
         <source>Load DVD Failed</source>
         <translation>Laden der DVD fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>There is no readable DVD at "%1".</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Another DVD is in the list already.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <location line="+14" />
+        <source>None of the saved titles is on the disc any more.</source>
+        <translation type="unfinished" />
     </message>
     <message>
         <location filename="../src/loading/mvvideomodelloading.cpp" line="+126" />
@@ -4091,26 +4572,31 @@ Die neueste Version jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+121" />
-        <location line="+184" />
+        <location line="+207" />
         <source>Processing</source>
         <translation>In Arbeit</translation>
     </message>
     <message>
-        <location line="-161" />
+        <location line="-184" />
         <location line="+19" />
-        <location line="+163" />
+        <location line="+186" />
         <source>Succeeded</source>
         <translation>Erfolgreich</translation>
     </message>
     <message>
-        <location line="-182" />
-        <location line="+167" />
+        <location line="-205" />
+        <location line="+190" />
         <location line="+10" />
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-117" />
+        <location line="-173" />
+        <source>File doesn't exist.</source>
+        <translation type="unfinished">Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+56" />
         <source>Failed: %1</source>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
@@ -4165,12 +4651,17 @@ Die neueste Version jetzt herunterladen?</translation>
     </message>
     <message>
         <location line="+72" />
-        <location line="+10" />
+        <location line="+11" />
         <source>00:00:00</source>
         <translation>00:00:00</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="-6" />
+        <source>Preview position</source>
+        <translation>Position der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+30" />
         <location line="+1" />
         <source>Play</source>
         <translation>Start</translation>
@@ -4224,7 +4715,12 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+5" />
+        <source>Preview volume</source>
+        <translation>Lautstärke der Vorschau</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>100%</source>
         <translation>100%</translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BluRaySource</name>
+    <message>
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+110"/>
+        <source>Chapter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CueSheetReader</name>
     <message>
         <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35"/>
@@ -37,9 +45,33 @@
 <context>
     <name>DvdInfoReader</name>
     <message>
-        <location filename="../src/outside/engine/dvdinforeader.cpp" line="+40"/>
+        <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44"/>
         <location line="+9"/>
         <source>Loading was canceled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DvdTitleSource</name>
+    <message>
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+227"/>
+        <source>Audio description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Director&apos;s commentary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Second director&apos;s commentary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+5"/>
+        <source>Chapter %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -83,19 +115,19 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+144"/>
-        <location line="+487"/>
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+147"/>
+        <location line="+557"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-501"/>
+        <location line="-571"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>The output &quot;%1&quot; is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -115,12 +147,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>The trim of &quot;%1&quot; starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+37"/>
         <source>Track %1 of &quot;%2&quot; is left out: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -130,7 +162,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
+        <source>%1 No subtitles are burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>&quot;%1&quot; has no video: its part is black.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -140,29 +177,29 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+79"/>
         <source>Could not read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+235"/>
         <source>Frames of &quot;%1&quot; stamped past its length (%2 s) are left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+204"/>
+        <location line="+21"/>
+        <location line="+208"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-203"/>
-        <location line="+245"/>
+        <location line="-207"/>
+        <location line="+249"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-205"/>
         <source>A time stamp in &quot;%1&quot; jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -187,7 +224,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>Video filters: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -202,6 +239,30 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediaconverter.cpp" line="+155"/>
         <source>The conversion was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaCropDetector</name>
+    <message>
+        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+67"/>
+        <location line="+13"/>
+        <source>&quot;%1&quot; has no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>No picture of &quot;%1&quot; could be decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Every picture of &quot;%1&quot; looked at is black: there is no picture to find borders around.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -236,30 +297,35 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaFilterGraph</name>
     <message>
-        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+57"/>
-        <location line="+49"/>
-        <location line="+45"/>
+        <location filename="../src/outside/engine/mediafiltergraph.cpp" line="+58"/>
+        <location line="+64"/>
+        <location line="+56"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-99"/>
         <source>Could not set up the video filters: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
-        <location line="+106"/>
+        <location line="+125"/>
         <source>Could not set up the watermark: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-67"/>
-        <source>Could not set up the audio filters: %1</source>
+        <location line="-110"/>
+        <source>Could not set up the subtitles: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+39"/>
+        <source>Could not set up the audio filters: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The filters &quot;%1&quot; could not be set up: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -310,7 +376,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaInputPart</name>
     <message>
-        <location filename="../src/outside/engine/mediainputpart.cpp" line="+86"/>
+        <location filename="../src/outside/engine/mediainputpart.cpp" line="+99"/>
         <source>The source &quot;%1&quot; is not a file this system can read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -327,20 +393,20 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+5"/>
         <location line="+33"/>
-        <location line="+184"/>
-        <location line="+234"/>
+        <location line="+275"/>
+        <location line="+257"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-435"/>
+        <location line="-549"/>
         <location line="+12"/>
-        <location line="+18"/>
+        <location line="+28"/>
         <source>Could not open the source &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+50"/>
         <source>Opened &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,7 +426,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+95"/>
         <source>Video stream %1 not found; stream %2 is used.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -400,7 +466,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+242"/>
         <source>The video of &quot;%1&quot; has no key frame to start from.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,7 +479,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+127"/>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+129"/>
         <source>The output format &quot;%1&quot; is not known.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -443,7 +509,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location line="+31"/>
         <source>the %1 format cannot hold %2</source>
         <translation type="unfinished"></translation>
@@ -494,7 +560,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+74"/>
+        <source>Audio track %1 (%2) is left out: the disc does not list it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
         <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,12 +585,37 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Subtitle stream %1 (%2) is left out: only text subtitles are carried.</source>
+        <location line="+17"/>
+        <source>Subtitle stream %1 (%2) is left out: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+6"/>
+        <source>the item keeps no subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the %1 format holds no subtitle tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its coding is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 format holds text subtitles only, not pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>this machine cannot code it into what the %1 format holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Subtitle stream %1 (%2) is kept as %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -529,7 +625,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>No pixel format for the encoder %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -562,7 +658,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+82"/>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+105"/>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -583,24 +679,24 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+37"/>
-        <location line="+83"/>
+        <location line="+87"/>
         <location line="+47"/>
         <location line="+186"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-311"/>
+        <location line="-315"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The muxer ignored the option &quot;-%1 %2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -681,17 +777,22 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+119"/>
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+126"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+70"/>
+        <source>%1 No subtitles are burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+420"/>
         <source>Could not seek in &quot;%1&quot;; reading from its beginning.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Could not read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,13 +802,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+6"/>
+        <location line="+23"/>
+        <location line="+15"/>
         <source>Damaged video in &quot;%1&quot; is skipped: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+63"/>
         <location line="+6"/>
         <source>Damaged audio in &quot;%1&quot; is skipped: %2</source>
         <translation type="unfinished"></translation>
@@ -718,7 +819,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+256"/>
         <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -726,7 +827,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewer</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+130"/>
+        <location filename="../src/outside/engine/mediapreviewer.cpp" line="+131"/>
         <source>No audio output device: the preview plays without sound.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -734,7 +835,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+185"/>
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+239"/>
         <location line="+105"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
@@ -853,6 +954,11 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>subtitles are burned into it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>the output&apos;s size is %1x%2</source>
         <translation type="unfinished"></translation>
@@ -899,26 +1005,82 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MediaSubtitleBurn</name>
+    <message>
+        <location filename="../src/outside/engine/mediasubtitleburn.cpp" line="+77"/>
+        <source>The subtitle file to burn into &quot;%1&quot; is not there any more; no subtitles are burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The subtitles of &quot;%1&quot; are burned into the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; has no subtitle stream %2; no subtitles are burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Subtitle stream %1 (%2) marks nothing as forced; no subtitles are burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Subtitle stream %1 (%2) cannot be burned in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The forced subtitles of stream %1 (%2) are burned into the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtitle stream %1 (%2) is burned into the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaSubtitlePictures</name>
+    <message>
+        <location filename="../src/outside/engine/mediasubtitlepictures.cpp" line="+76"/>
+        <source>No decoder for the subtitle stream %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The subtitle stream %1 cannot be decoded: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The subtitle stream %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaTrackCoder</name>
     <message>
-        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+95"/>
+        <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+96"/>
         <source>No decoder for the %1 track.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+30"/>
+        <location line="+31"/>
         <location line="+153"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-174"/>
+        <location line="-175"/>
         <source>Could not open the %1 decoder: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Could not open the encoder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1097,7 +1259,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+157"/>
+        <location filename="../host/mvconversionoptions.cpp" line="+158"/>
         <source>The log cannot be written to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1107,8 +1269,13 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The log &quot;%1&quot; could not be opened.</source>
+        <location line="+3"/>
+        <source>Open Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No program was found to show the log. It is here:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1158,12 +1325,12 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionPanel</name>
     <message>
-        <location filename="../host/mvconversionpanel.ui" line="+37"/>
+        <location filename="../host/mvconversionpanel.ui" line="+9"/>
         <source>Sho&amp;w preview while converting</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+35"/>
         <source>No conversion is running.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1194,11 +1361,26 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+9"/>
-        <source>&amp;Files</source>
+        <source>File&amp;s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Files of the conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Convert Aga&amp;in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Conversion log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
         <source>File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1223,17 +1405,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Convert &amp;Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+14"/>
         <source>Lo&amp;g</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+115"/>
+        <location filename="../host/mvconversionpanel.cpp" line="+118"/>
         <source>Waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1273,7 +1450,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+64"/>
+        <location line="+72"/>
         <source>Converting %n file(s).</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1281,12 +1458,12 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+131"/>
         <source>Converting &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-120"/>
         <source>Started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1311,7 +1488,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
         <source>Conversion canceled: %1 converted, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1329,7 +1506,7 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Paused: &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1373,7 +1550,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Files to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&amp;Profile:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1501,7 +1683,7 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+3"/>
-        <source>Move to &amp;Top</source>
+        <source>Mo&amp;ve to Top</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1670,37 +1852,37 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+301"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+330"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+8"/>
-        <location line="+21"/>
+        <location line="+25"/>
+        <location line="+13"/>
+        <location line="+36"/>
         <source>Add Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-48"/>
         <source>The folder &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-12"/>
-        <location line="+31"/>
+        <location line="+51"/>
         <source>Add Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+19"/>
+        <location line="-50"/>
+        <location line="+24"/>
         <source>These files are in the list already:
 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+61"/>
         <source>Remove All</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1720,7 +1902,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1752,16 +1934,18 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+19"/>
         <location line="+2"/>
+        <location line="+13"/>
         <source>Paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-12"/>
+        <location line="+15"/>
         <source>Converting...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>The conversion was canceled: %1 converted, %2 failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1787,7 +1971,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+75"/>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1810,7 +1994,7 @@ Changes made now last only until the program ends. Please check that the folder 
         </translation>
     </message>
     <message>
-        <location line="+153"/>
+        <location line="+167"/>
         <source>Not added: %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1837,7 +2021,7 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+2"/>
-        <location line="+31"/>
+        <location line="+13"/>
         <source>Load DVD</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1924,7 +2108,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvEditController</name>
     <message>
         <location filename="../host/mveditcontroller.cpp" line="+136"/>
-        <source>Edit...</source>
+        <source>&amp;Edit...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1988,7 +2172,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <name>MvLanguage</name>
     <message>
         <location filename="../host/mvlanguage.cpp" line="+180"/>
-        <source>&amp;Language</source>
+        <source>Lan&amp;guage</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2023,17 +2207,17 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+85"/>
         <location line="+6"/>
-        <location line="+132"/>
+        <location line="+136"/>
         <source>User canceled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-128"/>
         <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation type="unfinished"></translation>
@@ -2082,7 +2266,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+180"/>
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+196"/>
         <source>Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2298,7 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+56"/>
         <source>Loading %1    ( Finished: %2 / Total: %3 )
 
 Loading title %4    ( Finished: %5 / Total: %6 )</source>
@@ -2127,7 +2311,7 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+35"/>
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+37"/>
         <source>Can not read DVD Drive correctly, load DVD Failed.
 Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
         <translation type="unfinished"></translation>
@@ -2168,15 +2352,33 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+122"/>
+        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+124"/>
         <source>No cue item added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvLocationDialog</name>
+    <message>
+        <location filename="../host/mvlocationdialog.ui" line="+20"/>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy the location, to paste it into a file manager or a terminal</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+73"/>
+        <location filename="../src/model/mvmediainputitem.cpp" line="+75"/>
         <source>Chapter_%1_%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2211,7 +2413,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+132"/>
         <source>File doesn&apos;t exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2241,7 +2443,12 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location line="+69"/>
+        <source>The profile copies the streams, but the video is re-encoded for the 3D setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>&quot;%1&quot; doesn&apos;t have a video stream or audio stream, so it can&apos;t be converted with PSP/PS3 mp4 profiles.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2289,7 +2496,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaItem</name>
     <message>
-        <location filename="../src/model/mvmediaitem.cpp" line="+294"/>
+        <location filename="../src/model/mvmediaitem.cpp" line="+309"/>
         <source>Output profile is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2329,7 +2536,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMergedItem</name>
     <message>
-        <location filename="../src/model/mvmergeditem.cpp" line="+241"/>
+        <location filename="../src/model/mvmergeditem.cpp" line="+250"/>
         <source>Output profile is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,13 +2574,14 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+59"/>
+        <location filename="../host/mvoutputfolderbar.cpp" line="+58"/>
         <location line="+54"/>
+        <location line="+5"/>
         <source>Output Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-51"/>
+        <location line="-56"/>
         <source>Choose a folder for the converted files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2407,11 +2615,16 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <source>The folder &quot;%1&quot; does not exist yet. It is created when you convert.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <source>No program was found to show the folder. It is here:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MvPreviewController</name>
     <message>
-        <location filename="../host/mvpreviewcontroller.cpp" line="+230"/>
+        <location filename="../host/mvpreviewcontroller.cpp" line="+237"/>
         <source>&amp;Play Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2434,7 +2647,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvProfileItem</name>
     <message>
-        <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+158"/>
+        <location filename="../src/outside/profiles/mvprofileitem.cpp" line="+159"/>
         <source>The profile has no name.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2704,7 +2917,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
     <message>
         <location line="+86"/>
-        <source>Quick Edit...</source>
+        <source>&amp;Quick Edit...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2714,9 +2927,62 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
 </context>
 <context>
+    <name>MvSubtitleController</name>
+    <message>
+        <location filename="../host/mvsubtitlecontroller.cpp" line="+95"/>
+        <source>No item with subtitles is selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keep the subtitle tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>track %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>track %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Burn in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Burn in the forced subtitles of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Burn in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Subtitles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep, leave out or burn in the subtitles of the current item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../host/mvtasklistsaver.cpp" line="+208"/>
+        <location filename="../host/mvtasklistsaver.cpp" line="+216"/>
         <source>The damaged task list &quot;%1&quot; is left as it is; the list is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2727,13 +2993,14 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+233"/>
-        <location line="+13"/>
+        <location line="+283"/>
+        <location line="+10"/>
+        <location line="+17"/>
         <source>Task List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-25"/>
         <source>The saved task list &quot;%1&quot; cannot be read (%2). The list starts empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2743,15 +3010,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>These files of the saved task list cannot be found, and their rows were left out:
-%1
-
-Do you want to keep these rows for the next start, when the files may be back?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
+        <location line="+59"/>
         <source>%1 at byte %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2776,27 +3035,76 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>row %1 is not an object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
+        <location line="+42"/>
         <source>a row of an unknown kind (&quot;%1&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-27"/>
         <source>row %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-78"/>
+        <source>Some rows of the saved task list &quot;%1&quot; cannot be read and were left out:
+%2
+
+The file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some rows of the saved task list cannot be read and were left out:
+%1
+
+The list as it was is kept as &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:
+%1
+
+Do you want to keep these rows for the next start, when they may be back?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>a CUE sheet without a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>a disc without a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; without any row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>none of its saved tracks is in it any more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>entry %1 of &quot;%2&quot; names no source or has no outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>no source or outputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+24"/>
         <source>a merged item without parts or outputs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2863,7 +3171,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     <name>MvTrimEditDialog</name>
     <message>
         <location filename="../src/forms/mvtrimeditdialog.ui" line="+14"/>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1058"/>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1082"/>
         <source>Clip</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2957,7 +3265,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-431"/>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-434"/>
         <location line="+1"/>
         <location line="+6"/>
         <location line="+1"/>
@@ -2970,7 +3278,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+418"/>
+        <location line="+421"/>
         <source>You have changed some settings, do you want to save?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3040,7 +3348,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+8"/>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <location line="+1"/>
         <source>Restore to embedded preview window.</source>
         <translation type="unfinished"></translation>
@@ -3082,7 +3395,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Open snapshot folder</source>
         <translation type="unfinished"></translation>
@@ -3279,7 +3597,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+494"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+523"/>
         <source>Crop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3290,37 +3608,48 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+10"/>
-        <location line="+150"/>
+        <location line="+160"/>
         <source>Left:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+150"/>
+        <location line="-137"/>
+        <location line="+160"/>
         <source>Top:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-127"/>
-        <location line="+184"/>
+        <location line="-137"/>
+        <location line="+194"/>
         <source>Width:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-161"/>
-        <location line="+184"/>
+        <location line="-171"/>
+        <location line="+194"/>
         <source>Height:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-171"/>
         <source>Zoom Mode:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+2"/>
-        <location line="+506"/>
+        <location line="+13"/>
+        <source>Finds the black borders around the picture and sets the crop area inside them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+488"/>
+        <source>Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-486"/>
+        <location line="+529"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3375,7 +3704,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-774"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="-812"/>
         <source>Letterbox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3405,15 +3734,20 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+500"/>
+        <location line="+515"/>
         <location line="+1"/>
-        <location line="+599"/>
+        <location line="+622"/>
         <location line="+1"/>
         <source>%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-332"/>
+        <location line="-375"/>
+        <source>The black borders could not be found. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
         <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3477,7 +3811,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+260"/>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+285"/>
         <location line="+120"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
@@ -3563,7 +3897,18 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+17"/>
+        <source>Finds the black borders around the picture and sets the crop area inside them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-242"/>
+        <source>Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Zoom Mode:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3684,14 +4029,14 @@ Do you want to keep these rows for the next start, when the files may be back?</
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+269"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+271"/>
         <source>Original</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+47"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+379"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+383"/>
         <location line="+48"/>
         <source>Resolution:</source>
         <translation type="unfinished"></translation>
@@ -3773,7 +4118,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-495"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-499"/>
         <source>Red/cyan anaglyph, monochrome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3863,12 +4208,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+291"/>
+        <location line="+295"/>
         <source>Left/Right Eye Size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+429"/>
+        <location line="+433"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3878,7 +4223,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-119"/>
+        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+1"/>
+        <source>The black borders could not be found. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+122"/>
         <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3936,32 +4286,55 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+113"/>
         <source>Video Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
-        <location line="+106"/>
+        <location line="+30"/>
+        <location line="+122"/>
         <source>Encoder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-192"/>
+        <location line="+14"/>
+        <location line="+14"/>
+        <location line="+55"/>
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location line="+50"/>
+        <location line="+66"/>
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+191"/>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+387"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-278"/>
+        <source>Container</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>File Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Overall Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Resolution:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3981,12 +4354,12 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+30"/>
         <source>Audio Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Sample Rate:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,7 +4374,52 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+32"/>
+        <source>Streams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Bitrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Export</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4011,7 +4429,48 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+63"/>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="-21"/>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Subtitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>forced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cover picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4026,7 +4485,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+92"/>
+        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+94"/>
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
@@ -4037,7 +4496,7 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Loading Blu-ray...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4047,34 +4506,45 @@ Do you want to keep these rows for the next start, when the files may be back?</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+62"/>
+        <source>There is no Blu-ray at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another Blu-ray is in the list already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-87"/>
         <location line="+4"/>
-        <location line="+211"/>
+        <location line="+287"/>
         <location line="+28"/>
         <location line="+21"/>
         <source>Load Blu-ray</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-259"/>
+        <location line="-335"/>
         <source>Unable to connect network, load Blu-ray Failed.
 Please check your network connection and try to load again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+287"/>
         <source>There is a new version, please update the software.
 Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="-242"/>
+        <location line="+269"/>
         <location line="+18"/>
         <source>Failed to load Blu-ray.</source>
         <translation type="unfinished"></translation>
@@ -4085,9 +4555,23 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
-        <location line="+6"/>
+        <location line="+46"/>
         <source>Load DVD Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>There is no readable DVD at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another DVD is in the list already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>None of the saved titles is on the disc any more.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4097,26 +4581,31 @@ Download the latest version now?</source>
     </message>
     <message>
         <location line="+121"/>
-        <location line="+184"/>
+        <location line="+207"/>
         <source>Processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-184"/>
         <location line="+19"/>
-        <location line="+163"/>
+        <location line="+186"/>
         <source>Succeeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+167"/>
+        <location line="-205"/>
+        <location line="+190"/>
         <location line="+10"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-117"/>
+        <location line="-173"/>
+        <source>File doesn&apos;t exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4171,12 +4660,17 @@ Download the latest version now?</source>
     </message>
     <message>
         <location line="+72"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>00:00:00</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="-6"/>
+        <source>Preview position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <location line="+1"/>
         <source>Play</source>
         <translation type="unfinished"></translation>
@@ -4230,7 +4724,12 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+5"/>
+        <source>Preview volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>100%</source>
         <translation type="unfinished"></translation>
     </message>

@@ -274,6 +274,16 @@ void MvVideoConverter::onCancel()
         m_converter->Stop();
 }
 
+void MvVideoConverter::setPreviewSizeRange(const QSize& smallest, const QSize& largest)
+{
+    for (QWidget* view :
+         { static_cast<QWidget*>(ui->wdgPreview), static_cast<QWidget*>(ui->wdgPreviewBlack) }) {
+        view->setMinimumSize(smallest);
+        view->setMaximumSize(largest);
+    }
+    ui->wdgPreviewBlack->setScaledContents(true);
+}
+
 void MvVideoConverter::showPreview(bool checked)
 {
     // The engine only toggles: it is told when the choice really changes.

@@ -42,6 +42,9 @@ public:
     void setTotalConvertLength(double seconds);
     void clearWidget();
     void showAudioPriview(bool audio);
+    // The preview is 400x300 as the form has it; a host that shares a small screen with it
+    // lets it take any size between these, and the frames follow its size.
+    void setPreviewSizeRange(const QSize& smallest, const QSize& largest);
 
     MvVideoModelItem* getm_pMvVMItem() const;
     int getm_nConvertStart() const;

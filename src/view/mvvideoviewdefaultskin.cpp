@@ -68,7 +68,39 @@ void MvVideoViewDefaultSkin::apply(MvVideoView* view)
     applyButtons(view);
     applyThumbnails(view);
     applyColours(view);
+    if (isDark(view->palette()))
+        applyDarkSet(view);
     view->viewport()->update();
+}
+
+bool MvVideoViewDefaultSkin::isDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
+// The pictured cards are light: on a dark palette they give way to cards in the palette's
+// colours, and the texts take the palette's.
+void MvVideoViewDefaultSkin::applyDarkSet(MvVideoView* view)
+{
+    // Four empty paths: no picture for any state of a card.
+    const QString noPictures = QStringLiteral("***");
+    view->setItemBgImage(noPictures);
+    view->setOpenItemBgTopImage(noPictures);
+    view->setOpenItemBgBottomImage(noPictures);
+    view->setSubItemBgImage(noPictures);
+    view->setFirstSubItemBgImage(noPictures);
+    const QPalette& palette = view->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor selected = palette.color(QPalette::Active, QPalette::HighlightedText);
+    const QColor inactive = palette.color(QPalette::Inactive, QPalette::HighlightedText);
+    view->setItemFontColor(text);
+    view->setItemFontColorH(palette.color(QPalette::Active, QPalette::ButtonText));
+    view->setItemFontColorS(selected);
+    view->setItemFontColorI(inactive);
+    view->setReportItemFontColor(text);
+    view->setReportItemFontColorH(text);
+    view->setProfileFontColor(text);
+    view->setProfileFontColorI(inactive);
 }
 
 // Borders are "top,right,bottom,left" in the pictures' own pixels.

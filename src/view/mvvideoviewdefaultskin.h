@@ -3,6 +3,7 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include <QPalette>
 #include <QString>
 
 class MvVideoView;
@@ -16,6 +17,8 @@ public:
     static void apply(MvVideoView* view);
     // The directory the pictures are read from.
     static QString imageDir();
+    // A palette whose text is lighter than its background.
+    static bool isDark(const QPalette& palette);
 
 private:
     static QString images(const char* const* names);
@@ -23,6 +26,7 @@ private:
     static void applyButtons(MvVideoView* view);
     static void applyThumbnails(MvVideoView* view);
     static void applyColours(MvVideoView* view);
+    static void applyDarkSet(MvVideoView* view);
 };
 
 #endif // MVVIDEOVIEWDEFAULTSKIN_H

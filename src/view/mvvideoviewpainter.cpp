@@ -78,8 +78,33 @@ void MvVideoViewPainter::paintCard(QPainter* painter, const QRect& rect,
                                    bool selected, bool hovered, bool active) const
 {
     const MvVideoViewSkin& skin = m_view->skin();
-    paintItemBackground(painter, rect, skin.rowImage(set, selected, hovered, active),
-                        skin.border(border));
+    const QPixmap picture = skin.rowImage(set, selected, hovered, active);
+    if (picture.isNull())
+        paintPaletteCard(painter, rect, selected, hovered, active);
+    else
+        paintItemBackground(painter, rect, picture, skin.border(border));
+}
+
+// A skin without card pictures (the one for dark palettes) has its cards drawn in the view's
+// own colours, so that they go with the desktop's theme.
+void MvVideoViewPainter::paintPaletteCard(QPainter* painter, const QRect& rect, bool selected,
+                                          bool hovered, bool active) const
+{
+    if (rect.isEmpty())
+        return;
+    const QPalette& palette = m_view->palette();
+    const QPalette::ColorGroup group = active ? QPalette::Active : QPalette::Inactive;
+    QColor fill = palette.color(group, QPalette::AlternateBase);
+    if (selected)
+        fill = palette.color(group, QPalette::Highlight);
+    else if (hovered)
+        fill = palette.color(group, QPalette::Button);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(palette.color(group, QPalette::Mid));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+    painter->restore();
 }
 
 void MvVideoViewPainter::paintRowBackground(QPainter* painter, const QRect& rowRect,

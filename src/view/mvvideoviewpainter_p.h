@@ -29,6 +29,8 @@ private:
     void paintCard(QPainter* painter, const QRect& rect, MvVideoViewSkin::ImageSet set,
                    MvVideoViewSkin::Border border, bool selected, bool hovered,
                    bool active) const;
+    void paintPaletteCard(QPainter* painter, const QRect& rect, bool selected, bool hovered,
+                          bool active) const;
     void paintRowCells(QPainter* painter, const QStyleOptionViewItem& option,
                        const QRect& rowRect, const QModelIndex& index, const QModelIndex& hover,
                        bool hovered) const;

@@ -208,7 +208,7 @@ void TstDesktop::windowInGermanAndBack()
     QVERIFY(addFiles);
     QCOMPARE(addFiles->text(), QStringLiteral("Dateien &hinzufügen …"));
     QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("btnConvert"))->text(),
-             QStringLiteral("&Umwandeln"));
+             QStringLiteral("U&mwandeln"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblListSummary"))->text(),
              QStringLiteral("Dateien hinzufügen oder auf die Liste ziehen."));
     // Actions the window's parts make in code follow too.
