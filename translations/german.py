@@ -689,6 +689,165 @@ GERMAN['MvConversionOptions'].update({
 GERMAN['MvOutputFolderBar'].update({
   'No program was found to show the folder. It is here:': 'Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:',
 })
+# Disc tracks and chapters.
+GERMAN['BluRaySource'] = {'Chapter %1': 'Kapitel %1'}
+GERMAN['DvdTitleSource'] = {
+  'Audio description': 'Audiodeskription', "Director's commentary": 'Kommentar des Regisseurs',
+  "Second director's commentary": 'Zweiter Kommentar des Regisseurs', 'Chapter %1': 'Kapitel %1',
+}
+# Files that are not what they claim to be.
+GERMAN['CueSheetReader'].update({
+  'The sheet is not a regular file (a pipe, device or folder).': 'Das CUE-Sheet ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder ein Ordner).',
+})
+GERMAN['JoRegularFile'] = {
+  '"%1" is a folder, not a file.': '„%1“ ist ein Ordner, keine Datei.',
+  '"%1" is a pipe or socket, not a file.': '„%1“ ist eine Pipe oder ein Socket, keine Datei.',
+  '"%1" is a device, not a file.': '„%1“ ist ein Gerät, keine Datei.',
+  '"%1" cannot be read: %2': '„%1“ kann nicht gelesen werden: %2',
+}
+GERMAN['JoSettings'].update({
+  'The settings could not be saved to the file "%1": %2\nChanges made now last only until the program ends.': 'Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden: %2\nÄnderungen, die Sie jetzt vornehmen, gelten nur, bis das Programm beendet wird.',
+})
+GERMAN['MvLoadFilesThread'].update({
+  'The file name is not valid text; rename the file to add it.': 'Der Dateiname ist kein gültiger Text; benennen Sie die Datei um, um sie hinzuzufügen.',
+})
+# Subtitles: burned in, kept or left out.
+NO_BURN = {'%1 No subtitles are burned in.': '%1 Es werden keine Untertitel eingebrannt.'}
+GERMAN['MediaConvertJob'].update(NO_BURN)
+GERMAN['MediaPreviewSession'].update(NO_BURN)
+GERMAN['MediaFilterGraph'].update({'Could not set up the subtitles: %1': 'Die Untertitel konnten nicht eingerichtet werden: %1'})
+GERMAN['MediaStreamCopy'].update({'subtitles are burned into it': 'es erhält eingebrannte Untertitel'})
+GERMAN['MediaSubtitleBurn'] = {
+  'The subtitle file to burn into "%1" is not there any more; no subtitles are burned in.': 'Die Untertiteldatei, die in „%1“ eingebrannt werden soll, ist nicht mehr vorhanden; es werden keine Untertitel eingebrannt.',
+  'The subtitles of "%1" are burned into the picture.': 'Die Untertitel von „%1“ werden ins Bild eingebrannt.',
+  '"%1" has no subtitle stream %2; no subtitles are burned in.': '„%1“ hat keinen Untertitel-Datenstrom %2; es werden keine Untertitel eingebrannt.',
+  'Subtitle stream %1 (%2) marks nothing as forced; no subtitles are burned in.': 'Untertitel-Datenstrom %1 (%2) kennzeichnet nichts als erzwungen; es werden keine Untertitel eingebrannt.',
+  'Subtitle stream %1 (%2) cannot be burned in.': 'Untertitel-Datenstrom %1 (%2) kann nicht eingebrannt werden.',
+  'The forced subtitles of stream %1 (%2) are burned into the picture.': 'Die erzwungenen Untertitel des Datenstroms %1 (%2) werden ins Bild eingebrannt.',
+  'Subtitle stream %1 (%2) is burned into the picture.': 'Untertitel-Datenstrom %1 (%2) wird ins Bild eingebrannt.',
+}
+GERMAN['MediaSubtitlePictures'] = {
+  'No decoder for the subtitle stream %1 (%2).': 'Kein Decoder für den Untertitel-Datenstrom %1 (%2).',
+  'The subtitle stream %1 cannot be decoded: %2': 'Der Untertitel-Datenstrom %1 kann nicht dekodiert werden: %2',
+  'The subtitle stream %1 cannot be read.': 'Der Untertitel-Datenstrom %1 kann nicht gelesen werden.',
+}
+GERMAN['MvSubtitleController'].update({
+  'No item with subtitles is selected': 'Kein Eintrag mit Untertiteln ausgewählt',
+  'Keep the subtitle tracks': 'Die Untertitelspuren behalten', 'No subtitles': 'Keine Untertitel',
+  'track %1': 'Spur %1', 'track %1 (%2)': 'Spur %1 (%2)', 'Burn in %1': '%1 einbrennen',
+  'Burn in the forced subtitles of %1': 'Die erzwungenen Untertitel von %1 einbrennen',
+  'Burn in "%1"': '„%1“ einbrennen',
+  'Keep, leave out or burn in the subtitles of the current item': 'Die Untertitel des aktuellen Eintrags behalten, weglassen oder einbrennen',
+})
+# What the output plan keeps, leaves out and changes.
+GERMAN['MediaOutputPlan'].update({
+  'Audio track %1 (%2) is left out: the disc does not list it.': 'Audiospur %1 (%2) wird weggelassen: Die Disc führt sie nicht auf.',
+  'Subtitle stream %1 (%2) is left out: %3.': 'Untertitel-Datenstrom %1 (%2) wird weggelassen: %3.',
+  'the item keeps no subtitles': 'der Eintrag behält keine Untertitel',
+  'the %1 format holds no subtitle tracks': 'das Format %1 kann keine Untertitelspuren aufnehmen',
+  'its coding is not known': 'seine Kodierung ist unbekannt',
+  'the %1 format holds text subtitles only, not pictures': 'das Format %1 kann nur Textuntertitel aufnehmen, keine Bilder',
+  'this machine cannot code it into what the %1 format holds': 'dieser Computer kann ihn nicht in etwas kodieren, das das Format %1 aufnehmen kann',
+  'The AV1 encoder takes pictures of at least %1x%1 pixels; this output is %2x%3. Choose a larger output size or another profile.': 'Der AV1-Encoder verarbeitet Bilder ab %1x%1 Pixeln; diese Ausgabe hat %2x%3. Wählen Sie eine größere Ausgabegröße oder ein anderes Profil.',
+  'The %1 video is tone-mapped to BT.709 for the %2-bit output.': 'Das %1-Video wird für die %2-Bit-Ausgabe per Tone-Mapping auf BT.709 umgesetzt.',
+  'The %1 video is kept as %1; it has no mastering display or content light level.': 'Das %1-Video bleibt %1; es hat keine Angaben zu Mastering-Display oder Content Light Level.',
+  'The %1 video is kept as %1 with its mastering display and content light level.': 'Das %1-Video bleibt %1, mit seinen Angaben zu Mastering-Display und Content Light Level.',
+})
+GERMAN['MediaOutputWriter'].update({
+  "The output options name \"%1\", outside the output's folder; a muxer writes its further files only beside the output.": 'Die Ausgabeoptionen nennen „%1“ außerhalb des Ordners der Ausgabe; ein Muxer schreibt seine weiteren Dateien nur neben die Ausgabe.',
+})
+GERMAN['MediaEncoderOptions'].update({
+  'The extra option "%1" makes the encoder write a file of its own; the option "-%2" is not allowed.': 'Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei schreiben; die Option „-%2“ ist nicht erlaubt.',
+  'The extra option "%1" makes the encoder open a file of its own ("%2"); the option "-%3" is not allowed with it.': 'Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei öffnen („%2“); die Option „-%3“ ist damit nicht erlaubt.',
+  'The extra option "%1" names a key file; the option "-%2" is not allowed.': 'Die zusätzliche Option „%1“ nennt eine Schlüsseldatei; die Option „-%2“ ist nicht erlaubt.',
+  "The extra option \"%1\" names a file outside the output's folder; the option \"-%2\" takes a plain file name only.": 'Die zusätzliche Option „%1“ nennt eine Datei außerhalb des Ordners der Ausgabe; die Option „-%2“ nimmt nur einen einfachen Dateinamen.',
+})
+GERMAN['MvMediaInputItem'].update({
+  'The profile copies the streams, but the video is re-encoded for the 3D setting.': 'Das Profil kopiert die Datenströme, aber das Video wird für die 3D-Einstellung neu kodiert.',
+})
+# Finding the black borders.
+GERMAN['MediaCropDetector'] = dict(OUT_OF_MEMORY, **{
+  '"%1" has no picture.': '„%1“ hat kein Bild.',
+  'No picture of "%1" could be decoded.': 'Kein Bild von „%1“ konnte dekodiert werden.',
+  'Every picture of "%1" looked at is black: there is no picture to find borders around.': 'Jedes untersuchte Bild von „%1“ ist schwarz: Es gibt kein Bild, um das Ränder gefunden werden könnten.',
+})
+DETECT = {
+  'Detect': 'Erkennen',
+  'Finds the black borders around the picture and sets the crop area inside them': 'Findet die schwarzen Ränder um das Bild und legt den Zuschnittbereich innerhalb davon fest',
+}
+GERMAN['MvVideoEditor'].update(DETECT)
+GERMAN['MvVideoEditorEx'].update(DETECT)
+# The editors' pages, each in its own context now.
+GERMAN['MvCropPage'] = {key: EFFECTS[key] for key in ('Letterbox', 'Medium', 'Pan & Scan', 'Full', 'Original', 'Crop area')}
+GERMAN['MvCropPage'].update({
+  'Detect': 'Erkennen',
+  'The black borders could not be found. %1': 'Die schwarzen Ränder konnten nicht gefunden werden. %1',
+})
+GERMAN['MvWatermarkPage'] = {key: EFFECTS[key] for key in (
+  'Watermark', 'All Supported Images', 'JPEG Images', 'PNG Images', 'BMP Images', 'GIF Images', 'TIF Images',
+  'TGA Images', 'Select Picture',
+  'The watermark text could not be written to the picture file "%1". The text watermark is not applied.')}
+GERMAN['MvWatermarkPage']['The file "%1" cannot be loaded as a picture. Please choose another picture.'] = GERMAN['MvVideoEditorEx']['The file "%1" cannot be loaded as a picture. Please choose another picture.']
+GERMAN['Mv3DPage'] = {key: value for key, value in GERMAN['MvVideoEditorEx'].items() if 'anaglyph,' in key}
+# The conversion of one task.
+GERMAN['MvConvertTask'] = {key: GERMAN['MvVideoConverter'][key] for key in (
+  '"%1" has nothing to convert.', 'The conversion of "%1" could not be started.')}
+# Notifications and the end of a batch.
+GERMAN['MvConverterWindow'].update({
+  'A file failed to convert': 'Eine Datei konnte nicht umgewandelt werden', '%1: %2': '%1: %2',
+  'Files are being converted': 'Dateien werden umgewandelt',
+  'The conversion was canceled: %1 converted, %2 failed, %3 skipped.': 'Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'The conversion has ended: %1 converted, %2 failed, %3 skipped.': 'Die Umwandlung ist beendet: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'Conversion canceled': 'Umwandlung abgebrochen', 'Conversion finished': 'Umwandlung beendet',
+  '%1 converted, %2 failed, %3 skipped.': '%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'and %n more': ['und %n weitere', 'und %n weitere'], 'Failed:': 'Fehlgeschlagen:',
+})
+GERMAN['MvWhenDone'] = {
+  'The computer will be suspended in %n second(s).': ['Der Computer wird in %n Sekunde in den Ruhezustand versetzt.', 'Der Computer wird in %n Sekunden in den Ruhezustand versetzt.'],
+  'The computer will be powered off in %n second(s).': ['Der Computer wird in %n Sekunde ausgeschaltet.', 'Der Computer wird in %n Sekunden ausgeschaltet.'],
+  'When done': 'Danach', 'What happens once every file of the batch has been converted': 'Was geschieht, wenn alle Dateien des Stapels umgewandelt sind',
+  'Do nothing': 'Nichts tun', 'Quit': 'Programm beenden', 'Suspend the computer': 'Computer in den Ruhezustand versetzen',
+  'Power off the computer': 'Computer ausschalten',
+}
+GERMAN['MvWhenDoneNotice'] = {'Conversion': 'Umwandlung'}
+GERMAN['MvSystemPower'] = {
+  'The system refused: %1': 'Das System hat abgelehnt: %1',
+  'The computer cannot be suspended from here: no login manager answers on the system bus.': 'Der Computer kann von hier aus nicht in den Ruhezustand versetzt werden: Kein Anmeldedienst antwortet auf dem Systembus.',
+  'The computer cannot be powered off from here: no login manager answers on the system bus.': 'Der Computer kann von hier aus nicht ausgeschaltet werden: Kein Anmeldedienst antwortet auf dem Systembus.',
+  'This computer cannot be suspended.': 'Dieser Computer kann nicht in den Ruhezustand versetzt werden.',
+  'This computer cannot be powered off from here.': 'Dieser Computer kann von hier aus nicht ausgeschaltet werden.',
+  'The system does not allow you to suspend the computer.': 'Das System erlaubt Ihnen nicht, den Computer in den Ruhezustand zu versetzen.',
+  'The system does not allow you to power off the computer.': 'Das System erlaubt Ihnen nicht, den Computer auszuschalten.',
+}
+# The saved task list with discs and sheets.
+GERMAN['MvTaskListSaver'].update({
+  'Some rows of the saved task list "%1" cannot be read and were left out:\n%2\n\nThe file is left as it is.': 'Einige Zeilen der gespeicherten Aufgabenliste „%1“ können nicht gelesen werden und wurden weggelassen:\n%2\n\nDie Datei bleibt, wie sie ist.',
+  'Some rows of the saved task list cannot be read and were left out:\n%1\n\nThe list as it was is kept as "%2".': 'Einige Zeilen der gespeicherten Aufgabenliste können nicht gelesen werden und wurden weggelassen:\n%1\n\nDie Liste, wie sie war, wird als „%2“ aufbewahrt.',
+  '... and %n more file(s)': ['… und %n weitere Datei', '… und %n weitere Dateien'],
+  'These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:\n%1\n\nDo you want to keep these rows for the next start, when they may be back?': 'Diese Dateien, Discs oder CUE-Sheets der gespeicherten Aufgabenliste wurden nicht gefunden oder können nicht gelesen werden, und ihre Zeilen wurden weggelassen:\n%1\n\nMöchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wieder da sind?',
+  'not an object': 'kein Objekt', 'a CUE sheet without a path': 'ein CUE-Sheet ohne Pfad',
+  'a disc without a path': 'eine Disc ohne Pfad', '"%1" without any row': '„%1“ ohne eine einzige Zeile',
+  'none of its saved tracks is in it any more': 'keine seiner gespeicherten Spuren ist noch darin',
+  'entry %1 of "%2" names no source or has no outputs': 'Eintrag %1 von „%2“ nennt keine Quelle oder hat keine Ausgaben',
+})
+# Disc paths.
+GERMAN['MvVideoModel'].update({
+  'There is no Blu-ray at "%1".': 'Unter „%1“ gibt es keine Blu-ray.',
+  'Another Blu-ray is in the list already.': 'Eine andere Blu-ray ist bereits in der Liste.',
+  'There is no readable DVD at "%1".': 'Unter „%1“ gibt es keine lesbare DVD.',
+  'Another DVD is in the list already.': 'Eine andere DVD ist bereits in der Liste.',
+  'None of the saved titles is on the disc any more.': 'Keiner der gespeicherten Titel ist noch auf der Disc.',
+  "File doesn't exist.": 'Die Datei gibt es nicht.',
+})
+# The properties' container and stream table.
+GERMAN['MvVideoItemPropertyDlg'].update({
+  'Container': 'Container', 'Format:': 'Format:', 'File Size:': 'Dateigröße:', 'Overall Bitrate:': 'Gesamtbitrate:',
+  'Dynamic Range:': 'Dynamikumfang:', 'Streams': 'Datenströme', '#': 'Nr.', 'Type': 'Art', 'Codec': 'Codec',
+  'Language': 'Sprache', 'Title': 'Titel', 'Details': 'Details', 'Bitrate': 'Bitrate', 'Flags': 'Merkmale',
+  'Video': 'Video', 'Audio': 'Audio', 'Subtitle': 'Untertitel', 'unknown': 'unbekannt', 'default': 'Standard',
+  'forced': 'erzwungen', 'cover picture': 'Titelbild', '%1 (%2 bytes)': '%1 (%2 Byte)', 'SDR': 'SDR',
+  'mastering display %1 cd/m²': 'Mastering-Display %1 cd/m²', 'MaxCLL %1 cd/m²': 'MaxCLL %1 cd/m²',
+})
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',
