@@ -848,6 +848,89 @@ GERMAN['MvVideoItemPropertyDlg'].update({
   'forced': 'erzwungen', 'cover picture': 'Titelbild', '%1 (%2 bytes)': '%1 (%2 Byte)', 'SDR': 'SDR',
   'mastering display %1 cd/m²': 'Mastering-Display %1 cd/m²', 'MaxCLL %1 cd/m²': 'MaxCLL %1 cd/m²',
 })
+# The converter without a window.
+GERMAN['MvCliBatch'] = {
+  'There is no profile "%1" (see --list-profiles).': 'Es gibt kein Profil „%1“ (siehe --list-profiles).',
+  'The output folder "%1" cannot be made.': 'Der Ausgabeordner „%1“ kann nicht angelegt werden.',
+  '"%1" does not exist.': '„%1“ gibt es nicht.',
+  'It cannot be read.': 'Die Eingabe kann nicht gelesen werden.',
+  'The disc has no title %1.': 'Die Disc hat keinen Titel %1.',
+  "The sheet's tracks could not be listed.": 'Die Spuren des CUE-Sheets konnten nicht aufgelistet werden.',
+  'Not a supported file format.': 'Kein unterstütztes Dateiformat.',
+  'The task list cannot be read: %1': 'Die Aufgabenliste kann nicht gelesen werden: %1',
+  '"%1" cannot be found or read.': '„%1“ wurde nicht gefunden oder kann nicht gelesen werden.',
+  'The conversion could not be prepared.': 'Die Umwandlung konnte nicht vorbereitet werden.',
+  'exists already and was left as it is': 'ist bereits vorhanden und bleibt unverändert',
+  '"%1" exists already (--overwrite replaces it, --skip-existing leaves it).': '„%1“ gibt es bereits (--overwrite ersetzt die Datei, --skip-existing lässt sie, wie sie ist).',
+  'The converter could not be prepared for "%1".': GERMAN['MvVideoConverter']['The converter could not be prepared for "%1".'],
+  'stopped': 'angehalten', 'the conversion failed': 'die Umwandlung ist fehlgeschlagen',
+}
+GERMAN['MvCliOptions'] = {
+  'The option %1 needs a value.': 'Die Option %1 braucht einen Wert.',
+  '--title takes a title number from 1, not "%1".': '--title nimmt eine Titelnummer ab 1, nicht „%1“.',
+  '--jobs takes a count from 1, not "%1".': '--jobs nimmt eine Anzahl ab 1, nicht „%1“.',
+  'Unknown option %1 (see --help).': 'Unbekannte Option %1 (siehe --help).',
+  'No profile given: name one with --profile (see --list-profiles).': 'Kein Profil angegeben: Nennen Sie eines mit --profile (siehe --list-profiles).',
+  'No output folder given: name one with --output-dir.': 'Kein Ausgabeordner angegeben: Nennen Sie einen mit --output-dir.',
+  'Nothing to convert: name files, folders, discs or --task-list.': 'Nichts umzuwandeln: Nennen Sie Dateien, Ordner, Discs oder --task-list.',
+  '--skip-existing and --overwrite exclude each other.': '--skip-existing und --overwrite schließen einander aus.',
+  '--shard takes K/N with 1 <= K <= N, not "%1".': '--shard nimmt K/N mit 1 <= K <= N, nicht „%1“.',
+  'Usage: mvconvert --list-profiles\n'
+  '       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...\n'
+  '\n'
+  'Converts files, folders (walked with their subfolders), CUE sheets, DVD and\n'
+  'Blu-ray folders or images, and saved task lists, without a window.\n'
+  '\n'
+  'Options:\n'
+  '  -p, --profile NAME     the profile every input is converted with\n'
+  '  -o, --output-dir DIR   the folder the outputs are written to\n'
+  '  --task-list FILE       converts a task list saved by the window, as it would\n'
+  '  --title N              only title (or playlist) N of each disc\n'
+  '  --shard K/N            only the K-th of N equal shares of the sorted inputs\n'
+  '  -j, --jobs N           N files at once (default: automatic, as the window)\n'
+  '  --skip-existing        leaves outputs that exist already as they are\n'
+  '  --overwrite            replaces outputs that exist already\n'
+  '  --json                 one JSON object per line on standard output\n'
+  '  --list-profiles        lists the profile names, and ends\n'
+  '  -h, --help             shows this text\n'
+  '  -v, --version          shows the version\n'
+  '\n'
+  'Exit status: 0 when every input converted, 1 when any failed, 2 for bad\n'
+  'arguments.\n':
+  'Aufruf: mvconvert --list-profiles\n'
+  '        mvconvert -p|--profile NAME -o|--output-dir ORDNER [Optionen] EINGABE ...\n'
+  '\n'
+  'Wandelt Dateien, Ordner (samt ihren Unterordnern), CUE-Sheets, DVD- und\n'
+  'Blu-ray-Ordner oder -Abbilder und gespeicherte Aufgabenlisten ohne Fenster um.\n'
+  '\n'
+  'Optionen:\n'
+  '  -p, --profile NAME       das Profil, mit dem jede Eingabe umgewandelt wird\n'
+  '  -o, --output-dir ORDNER  der Ordner, in den die Ausgaben geschrieben werden\n'
+  '  --task-list DATEI        wandelt eine vom Fenster gespeicherte Aufgabenliste\n'
+  '                           so um, wie das Fenster es täte\n'
+  '  --title N                nur Titel (oder Wiedergabeliste) N jeder Disc\n'
+  '  --shard K/N              nur den K-ten von N gleichen Teilen der sortierten\n'
+  '                           Eingaben\n'
+  '  -j, --jobs N             N Dateien gleichzeitig (Standard: automatisch, wie\n'
+  '                           das Fenster)\n'
+  '  --skip-existing          lässt vorhandene Ausgaben, wie sie sind\n'
+  '  --overwrite              ersetzt vorhandene Ausgaben\n'
+  '  --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe\n'
+  '  --list-profiles          listet die Profilnamen auf und endet\n'
+  '  -h, --help               zeigt diesen Text\n'
+  '  -v, --version            zeigt die Version\n'
+  '\n'
+  'Rückgabewert: 0, wenn jede Eingabe umgewandelt wurde, 1, wenn eine\n'
+  'fehlgeschlagen ist, 2 bei ungültigen Argumenten.\n',
+}
+GERMAN['MvCliReport'] = {
+  '[%1/%2] converting "%3" to "%4"': '[%1/%2] „%3“ wird in „%4“ umgewandelt',
+  '[%1] %2%': '[%1] %2 %', 'done: %1': 'fertig: %1', 'done: %1 (%2)': 'fertig: %1 (%2)',
+  'skipped: %1 (%2)': 'ausgelassen: %1 (%2)', 'failed: %1: %2': 'fehlgeschlagen: %1: %2',
+  'Stopped: %1 converted, %2 failed, %3 skipped.': 'Angehalten: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  '%1 converted, %2 failed, %3 skipped.': GERMAN['MvConverterWindow']['%1 converted, %2 failed, %3 skipped.'],
+}
+GERMAN['main']['SIGINT and SIGTERM cannot be caught.'] = 'SIGINT und SIGTERM können nicht abgefangen werden.'
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

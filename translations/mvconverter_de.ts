@@ -1366,6 +1366,227 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MvCliBatch</name>
+    <message>
+        <location filename="../cli/mvclibatch.cpp" line="+81" />
+        <source>There is no profile "%1" (see --list-profiles).</source>
+        <translation>Es gibt kein Profil „%1“ (siehe --list-profiles).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The output folder "%1" cannot be made.</source>
+        <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" does not exist.</source>
+        <translation>„%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+95" />
+        <source>It cannot be read.</source>
+        <translation>Die Eingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>The disc has no title %1.</source>
+        <translation>Die Disc hat keinen Titel %1.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The sheet's tracks could not be listed.</source>
+        <translation>Die Spuren des CUE-Sheets konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Not a supported file format.</source>
+        <translation>Kein unterstütztes Dateiformat.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The task list cannot be read: %1</source>
+        <translation>Die Aufgabenliste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>"%1" cannot be found or read.</source>
+        <translation>„%1“ wurde nicht gefunden oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The conversion could not be prepared.</source>
+        <translation>Die Umwandlung konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>exists already and was left as it is</source>
+        <translation>ist bereits vorhanden und bleibt unverändert</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" exists already (--overwrite replaces it, --skip-existing leaves it).</source>
+        <translation>„%1“ gibt es bereits (--overwrite ersetzt die Datei, --skip-existing lässt sie, wie sie ist).</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>The converter could not be prepared for "%1".</source>
+        <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the conversion failed</source>
+        <translation>die Umwandlung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>MvCliOptions</name>
+    <message>
+        <location filename="../cli/mvclioptions.cpp" line="+12" />
+        <source>The option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>--title takes a title number from 1, not "%1".</source>
+        <translation>--title nimmt eine Titelnummer ab 1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>--jobs takes a count from 1, not "%1".</source>
+        <translation>--jobs nimmt eine Anzahl ab 1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Unknown option %1 (see --help).</source>
+        <translation>Unbekannte Option %1 (siehe --help).</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>No profile given: name one with --profile (see --list-profiles).</source>
+        <translation>Kein Profil angegeben: Nennen Sie eines mit --profile (siehe --list-profiles).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No output folder given: name one with --output-dir.</source>
+        <translation>Kein Ausgabeordner angegeben: Nennen Sie einen mit --output-dir.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nothing to convert: name files, folders, discs or --task-list.</source>
+        <translation>Nichts umzuwandeln: Nennen Sie Dateien, Ordner, Discs oder --task-list.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>--skip-existing and --overwrite exclude each other.</source>
+        <translation>--skip-existing und --overwrite schließen einander aus.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>--shard takes K/N with 1 &lt;= K &lt;= N, not "%1".</source>
+        <translation>--shard nimmt K/N mit 1 &lt;= K &lt;= N, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Usage: mvconvert --list-profiles
+       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...
+
+Converts files, folders (walked with their subfolders), CUE sheets, DVD and
+Blu-ray folders or images, and saved task lists, without a window.
+
+Options:
+  -p, --profile NAME     the profile every input is converted with
+  -o, --output-dir DIR   the folder the outputs are written to
+  --task-list FILE       converts a task list saved by the window, as it would
+  --title N              only title (or playlist) N of each disc
+  --shard K/N            only the K-th of N equal shares of the sorted inputs
+  -j, --jobs N           N files at once (default: automatic, as the window)
+  --skip-existing        leaves outputs that exist already as they are
+  --overwrite            replaces outputs that exist already
+  --json                 one JSON object per line on standard output
+  --list-profiles        lists the profile names, and ends
+  -h, --help             shows this text
+  -v, --version          shows the version
+
+Exit status: 0 when every input converted, 1 when any failed, 2 for bad
+arguments.
+</source>
+        <translation>Aufruf: mvconvert --list-profiles
+        mvconvert -p|--profile NAME -o|--output-dir ORDNER [Optionen] EINGABE ...
+
+Wandelt Dateien, Ordner (samt ihren Unterordnern), CUE-Sheets, DVD- und
+Blu-ray-Ordner oder -Abbilder und gespeicherte Aufgabenlisten ohne Fenster um.
+
+Optionen:
+  -p, --profile NAME       das Profil, mit dem jede Eingabe umgewandelt wird
+  -o, --output-dir ORDNER  der Ordner, in den die Ausgaben geschrieben werden
+  --task-list DATEI        wandelt eine vom Fenster gespeicherte Aufgabenliste
+                           so um, wie das Fenster es täte
+  --title N                nur Titel (oder Wiedergabeliste) N jeder Disc
+  --shard K/N              nur den K-ten von N gleichen Teilen der sortierten
+                           Eingaben
+  -j, --jobs N             N Dateien gleichzeitig (Standard: automatisch, wie
+                           das Fenster)
+  --skip-existing          lässt vorhandene Ausgaben, wie sie sind
+  --overwrite              ersetzt vorhandene Ausgaben
+  --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe
+  --list-profiles          listet die Profilnamen auf und endet
+  -h, --help               zeigt diesen Text
+  -v, --version            zeigt die Version
+
+Rückgabewert: 0, wenn jede Eingabe umgewandelt wurde, 1, wenn eine
+fehlgeschlagen ist, 2 bei ungültigen Argumenten.
+</translation>
+    </message>
+</context>
+<context>
+    <name>MvCliReport</name>
+    <message>
+        <location filename="../cli/mvclireport.cpp" line="+21" />
+        <source>[%1/%2] converting "%3" to "%4"</source>
+        <translation>[%1/%2] „%3“ wird in „%4“ umgewandelt</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>[%1] %2%</source>
+        <translation>[%1] %2 %</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>done: %1</source>
+        <translation>fertig: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>done: %1 (%2)</source>
+        <translation>fertig: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>skipped: %1 (%2)</source>
+        <translation>ausgelassen: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>failed: %1: %2</source>
+        <translation>fehlgeschlagen: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Stopped: %1 converted, %2 failed, %3 skipped.</source>
+        <translation>Angehalten: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>MvConversionController</name>
     <message>
         <location filename="../host/mvconversioncontroller.cpp" line="+115" />
@@ -5062,6 +5283,11 @@ Die neueste Version jetzt herunterladen?</translation>
         <location line="+5" />
         <source>Files or folders to add to the list.</source>
         <translation>Dateien oder Ordner, die zur Liste hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+63" />
+        <source>SIGINT and SIGTERM cannot be caught.</source>
+        <translation>SIGINT und SIGTERM können nicht abgefangen werden.</translation>
     </message>
 </context>
 <context>

@@ -1365,6 +1365,202 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MvCliBatch</name>
+    <message>
+        <location filename="../cli/mvclibatch.cpp" line="+81"/>
+        <source>There is no profile &quot;%1&quot; (see --list-profiles).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output folder &quot;%1&quot; cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The disc has no title %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The sheet&apos;s tracks could not be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a supported file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The task list cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; cannot be found or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The conversion could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>exists already and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; exists already (--overwrite replaces it, --skip-existing leaves it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The converter could not be prepared for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the conversion failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvCliOptions</name>
+    <message>
+        <location filename="../cli/mvclioptions.cpp" line="+12"/>
+        <source>The option %1 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>--title takes a title number from 1, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--jobs takes a count from 1, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown option %1 (see --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No profile given: name one with --profile (see --list-profiles).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No output folder given: name one with --output-dir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to convert: name files, folders, discs or --task-list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--skip-existing and --overwrite exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--shard takes K/N with 1 &lt;= K &lt;= N, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Usage: mvconvert --list-profiles
+       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...
+
+Converts files, folders (walked with their subfolders), CUE sheets, DVD and
+Blu-ray folders or images, and saved task lists, without a window.
+
+Options:
+  -p, --profile NAME     the profile every input is converted with
+  -o, --output-dir DIR   the folder the outputs are written to
+  --task-list FILE       converts a task list saved by the window, as it would
+  --title N              only title (or playlist) N of each disc
+  --shard K/N            only the K-th of N equal shares of the sorted inputs
+  -j, --jobs N           N files at once (default: automatic, as the window)
+  --skip-existing        leaves outputs that exist already as they are
+  --overwrite            replaces outputs that exist already
+  --json                 one JSON object per line on standard output
+  --list-profiles        lists the profile names, and ends
+  -h, --help             shows this text
+  -v, --version          shows the version
+
+Exit status: 0 when every input converted, 1 when any failed, 2 for bad
+arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvCliReport</name>
+    <message>
+        <location filename="../cli/mvclireport.cpp" line="+21"/>
+        <source>[%1/%2] converting &quot;%3&quot; to &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>[%1] %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>done: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>skipped: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>failed: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Stopped: %1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvConversionController</name>
     <message>
         <location filename="../host/mvconversioncontroller.cpp" line="+115"/>
@@ -5072,6 +5268,11 @@ Download the latest version now?</source>
     <message>
         <location line="+5"/>
         <source>Files or folders to add to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+63"/>
+        <source>SIGINT and SIGTERM cannot be caught.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
