@@ -805,7 +805,7 @@ GERMAN['MvConverterWindow'].update({
 GERMAN['MvWhenDone'] = {
   'The computer will be suspended in %n second(s).': ['Der Computer wird in %n Sekunde in den Ruhezustand versetzt.', 'Der Computer wird in %n Sekunden in den Ruhezustand versetzt.'],
   'The computer will be powered off in %n second(s).': ['Der Computer wird in %n Sekunde ausgeschaltet.', 'Der Computer wird in %n Sekunden ausgeschaltet.'],
-  'When done': 'Danach', 'What happens once every file of the batch has been converted': 'Was geschieht, wenn alle Dateien des Stapels umgewandelt sind',
+  'When done': 'Nach Abschluss', 'What happens once every file of the batch has been converted': 'Was geschieht, wenn alle Dateien des Stapels umgewandelt sind',
   'Do nothing': 'Nichts tun', 'Quit': 'Programm beenden', 'Suspend the computer': 'Computer in den Ruhezustand versetzen',
   'Power off the computer': 'Computer ausschalten',
 }
@@ -842,7 +842,7 @@ GERMAN['MvVideoModel'].update({
 # The properties' container and stream table.
 GERMAN['MvVideoItemPropertyDlg'].update({
   'Container': 'Container', 'Format:': 'Format:', 'File Size:': 'Dateigröße:', 'Overall Bitrate:': 'Gesamtbitrate:',
-  'Dynamic Range:': 'Dynamikumfang:', 'Streams': 'Datenströme', '#': 'Nr.', 'Type': 'Art', 'Codec': 'Codec',
+  'Dynamic Range:': 'Dynamikumfang:', 'Streams': 'Datenströme', '#': 'Nr.', 'Type': 'Typ', 'Codec': 'Codec',
   'Language': 'Sprache', 'Title': 'Titel', 'Details': 'Details', 'Bitrate': 'Bitrate', 'Flags': 'Merkmale',
   'Video': 'Video', 'Audio': 'Audio', 'Subtitle': 'Untertitel', 'unknown': 'unbekannt', 'default': 'Standard',
   'forced': 'erzwungen', 'cover picture': 'Titelbild', '%1 (%2 bytes)': '%1 (%2 Byte)', 'SDR': 'SDR',

@@ -4660,7 +4660,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
     <message>
         <location line="+5" />
         <source>Type</source>
-        <translation>Art</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+5" />
@@ -5226,7 +5226,7 @@ Die neueste Version jetzt herunterladen?</translation>
     <message>
         <location line="+16" />
         <source>When done</source>
-        <translation>Danach</translation>
+        <translation>Nach Abschluss</translation>
     </message>
     <message>
         <location line="+1" />
