@@ -931,6 +931,37 @@ GERMAN['MvCliReport'] = {
   '%1 converted, %2 failed, %3 skipped.': GERMAN['MvConverterWindow']['%1 converted, %2 failed, %3 skipped.'],
 }
 GERMAN['main']['SIGINT and SIGTERM cannot be caught.'] = 'SIGINT und SIGTERM können nicht abgefangen werden.'
+# Opening discs and their titles.
+GERMAN['BluRayDisc'] = {
+  'The Blu-ray "%1" does not exist.': 'Die Blu-ray „%1“ gibt es nicht.',
+  '"%1" cannot be opened as a Blu-ray.': '„%1“ kann nicht als Blu-ray geöffnet werden.',
+  '"%1" holds no Blu-ray structure.': '„%1“ enthält keine Blu-ray-Struktur.',
+  'The clip information %1 cannot be read.': 'Die Clip-Information %1 kann nicht gelesen werden.',
+  'The clip information %1 is damaged.': 'Die Clip-Information %1 ist beschädigt.',
+}
+GERMAN['BluRaySource'].update({
+  'The Blu-ray "%1" has no playlist %2.': 'Die Blu-ray „%1“ hat keine Wiedergabeliste %2.',
+  'The playlist %1 of the Blu-ray "%2" cannot be played.': 'Die Wiedergabeliste %1 der Blu-ray „%2“ kann nicht abgespielt werden.',
+  'The stream file %1 of the Blu-ray "%2" cannot be opened.': 'Die Stream-Datei %1 der Blu-ray „%2“ kann nicht geöffnet werden.',
+  'Out of memory while opening a Blu-ray source.': 'Nicht genug Arbeitsspeicher beim Öffnen einer Blu-ray-Quelle.',
+  '"%1" is not a Blu-ray playlist or stream file.': '„%1“ ist keine Wiedergabeliste und keine Stream-Datei einer Blu-ray.',
+})
+GERMAN['DvdDisc'] = {
+  'There is no DVD disc at "%1".': 'Unter „%1“ gibt es keine DVD.',
+  '"%1" does not open as a DVD.': '„%1“ lässt sich nicht als DVD öffnen.',
+  'The disc structure of "%1" (VIDEO_TS.IFO) does not read.': 'Die Disc-Struktur von „%1“ (VIDEO_TS.IFO) kann nicht gelesen werden.',
+  'The DVD has no title %1.': 'Die DVD hat keinen Titel %1.',
+  'The title set %1 of the DVD does not read.': 'Das Titelset %1 der DVD kann nicht gelesen werden.',
+  'Title %1 is not in its title set.': 'Titel %1 ist nicht in seinem Titelset.',
+  'Title %1 has no cells to play.': 'Titel %1 hat keine abspielbaren Zellen.',
+}
+GERMAN['DvdTitleSource'].update(OUT_OF_MEMORY, **{
+  '"%1" is not a DVD title or chapter path.': '„%1“ ist kein Pfad eines DVD-Titels oder -Kapitels.',
+  'Title %1 of the DVD has no chapter %2.': 'Titel %1 der DVD hat kein Kapitel %2.',
+  'The video files of title %1 do not open.': 'Die Videodateien von Titel %1 lassen sich nicht öffnen.',
+  'Title %1 points past the end of its video files.': 'Titel %1 verweist über das Ende seiner Videodateien hinaus.',
+})
+GERMAN['MediaDiscSource'] = {'"%1" is not a disc source.': '„%1“ ist keine Disc-Quelle.'}
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

@@ -1,11 +1,64 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BluRayDisc</name>
+    <message>
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157" />
+        <source>The Blu-ray "%1" does not exist.</source>
+        <translation>Die Blu-ray „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>"%1" cannot be opened as a Blu-ray.</source>
+        <translation>„%1“ kann nicht als Blu-ray geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>"%1" holds no Blu-ray structure.</source>
+        <translation>„%1“ enthält keine Blu-ray-Struktur.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>The clip information %1 cannot be read.</source>
+        <translation>Die Clip-Information %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The clip information %1 is damaged.</source>
+        <translation>Die Clip-Information %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>BluRaySource</name>
     <message>
-        <location filename="../src/outside/engine/bluraysource.cpp" line="+110" />
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+52" />
+        <source>The Blu-ray "%1" has no playlist %2.</source>
+        <translation>Die Blu-ray „%1“ hat keine Wiedergabeliste %2.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The playlist %1 of the Blu-ray "%2" cannot be played.</source>
+        <translation>Die Wiedergabeliste %1 der Blu-ray „%2“ kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The stream file %1 of the Blu-ray "%2" cannot be opened.</source>
+        <translation>Die Stream-Datei %1 der Blu-ray „%2“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+29" />
         <source>Chapter %1</source>
         <translation>Kapitel %1</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Out of memory while opening a Blu-ray source.</source>
+        <translation>Nicht genug Arbeitsspeicher beim Öffnen einer Blu-ray-Quelle.</translation>
+    </message>
+    <message>
+        <location line="+100" />
+        <source>"%1" is not a Blu-ray playlist or stream file.</source>
+        <translation>„%1“ ist keine Wiedergabeliste und keine Stream-Datei einer Blu-ray.</translation>
     </message>
 </context>
 <context>
@@ -48,6 +101,44 @@
     </message>
 </context>
 <context>
+    <name>DvdDisc</name>
+    <message>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+231" />
+        <source>There is no DVD disc at "%1".</source>
+        <translation>Unter „%1“ gibt es keine DVD.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" does not open as a DVD.</source>
+        <translation>„%1“ lässt sich nicht als DVD öffnen.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The disc structure of "%1" (VIDEO_TS.IFO) does not read.</source>
+        <translation>Die Disc-Struktur von „%1“ (VIDEO_TS.IFO) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+78" />
+        <source>The DVD has no title %1.</source>
+        <translation>Die DVD hat keinen Titel %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The title set %1 of the DVD does not read.</source>
+        <translation>Das Titelset %1 der DVD kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Title %1 is not in its title set.</source>
+        <translation>Titel %1 ist nicht in seinem Titelset.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Title %1 has no cells to play.</source>
+        <translation>Titel %1 hat keine abspielbaren Zellen.</translation>
+    </message>
+</context>
+<context>
     <name>DvdInfoReader</name>
     <message>
         <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44" />
@@ -59,7 +150,33 @@
 <context>
     <name>DvdTitleSource</name>
     <message>
-        <location filename="../src/outside/engine/dvdsource.cpp" line="+227" />
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+170" />
+        <source>"%1" is not a DVD title or chapter path.</source>
+        <translation>„%1“ ist kein Pfad eines DVD-Titels oder -Kapitels.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Title %1 of the DVD has no chapter %2.</source>
+        <translation>Titel %1 der DVD hat kein Kapitel %2.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The video files of title %1 do not open.</source>
+        <translation>Die Videodateien von Titel %1 lassen sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Title %1 points past the end of its video files.</source>
+        <translation>Titel %1 verweist über das Ende seiner Videodateien hinaus.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+7" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Audio description</source>
         <translation>Audiodeskription</translation>
     </message>
@@ -301,6 +418,14 @@ Changes made now last only until the program ends.</source>
         <location line="+4" />
         <source>Every picture of "%1" looked at is black: there is no picture to find borders around.</source>
         <translation>Jedes untersuchte Bild von „%1“ ist schwarz: Es gibt kein Bild, um das Ränder gefunden werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaDiscSource</name>
+    <message>
+        <location filename="../src/outside/engine/mediadiscsource.cpp" line="+71" />
+        <source>"%1" is not a disc source.</source>
+        <translation>„%1“ ist keine Disc-Quelle.</translation>
     </message>
 </context>
 <context>

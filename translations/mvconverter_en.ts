@@ -2,10 +2,63 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BluRayDisc</name>
+    <message>
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157"/>
+        <source>The Blu-ray &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened as a Blu-ray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; holds no Blu-ray structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The clip information %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The clip information %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BluRaySource</name>
     <message>
-        <location filename="../src/outside/engine/bluraysource.cpp" line="+110"/>
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+52"/>
+        <source>The Blu-ray &quot;%1&quot; has no playlist %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The playlist %1 of the Blu-ray &quot;%2&quot; cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The stream file %1 of the Blu-ray &quot;%2&quot; cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Chapter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Out of memory while opening a Blu-ray source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>&quot;%1&quot; is not a Blu-ray playlist or stream file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -49,6 +102,44 @@
     </message>
 </context>
 <context>
+    <name>DvdDisc</name>
+    <message>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+231"/>
+        <source>There is no DVD disc at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; does not open as a DVD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disc structure of &quot;%1&quot; (VIDEO_TS.IFO) does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>The DVD has no title %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title set %1 of the DVD does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Title %1 is not in its title set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Title %1 has no cells to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DvdInfoReader</name>
     <message>
         <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44"/>
@@ -60,7 +151,33 @@
 <context>
     <name>DvdTitleSource</name>
     <message>
-        <location filename="../src/outside/engine/dvdsource.cpp" line="+227"/>
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+170"/>
+        <source>&quot;%1&quot; is not a DVD title or chapter path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Title %1 of the DVD has no chapter %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The video files of title %1 do not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Title %1 points past the end of its video files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Audio description</source>
         <translation type="unfinished"></translation>
     </message>
@@ -299,6 +416,14 @@ Changes made now last only until the program ends.</source>
     <message>
         <location line="+4"/>
         <source>Every picture of &quot;%1&quot; looked at is black: there is no picture to find borders around.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaDiscSource</name>
+    <message>
+        <location filename="../src/outside/engine/mediadiscsource.cpp" line="+71"/>
+        <source>&quot;%1&quot; is not a disc source.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
