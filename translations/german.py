@@ -689,6 +689,279 @@ GERMAN['MvConversionOptions'].update({
 GERMAN['MvOutputFolderBar'].update({
   'No program was found to show the folder. It is here:': 'Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:',
 })
+# Disc tracks and chapters.
+GERMAN['BluRaySource'] = {'Chapter %1': 'Kapitel %1'}
+GERMAN['DvdTitleSource'] = {
+  'Audio description': 'Audiodeskription', "Director's commentary": 'Kommentar des Regisseurs',
+  "Second director's commentary": 'Zweiter Kommentar des Regisseurs', 'Chapter %1': 'Kapitel %1',
+}
+# Files that are not what they claim to be.
+GERMAN['CueSheetReader'].update({
+  'The sheet is not a regular file (a pipe, device or folder).': 'Das CUE-Sheet ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder ein Ordner).',
+})
+GERMAN['JoRegularFile'] = {
+  '"%1" is a folder, not a file.': '„%1“ ist ein Ordner, keine Datei.',
+  '"%1" is a pipe or socket, not a file.': '„%1“ ist eine Pipe oder ein Socket, keine Datei.',
+  '"%1" is a device, not a file.': '„%1“ ist ein Gerät, keine Datei.',
+  '"%1" cannot be read: %2': '„%1“ kann nicht gelesen werden: %2',
+}
+GERMAN['JoSettings'].update({
+  'The settings could not be saved to the file "%1": %2\nChanges made now last only until the program ends.': 'Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden: %2\nÄnderungen, die Sie jetzt vornehmen, gelten nur, bis das Programm beendet wird.',
+})
+GERMAN['MvLoadFilesThread'].update({
+  'The file name is not valid text; rename the file to add it.': 'Der Dateiname ist kein gültiger Text; benennen Sie die Datei um, um sie hinzuzufügen.',
+})
+# Subtitles: burned in, kept or left out.
+NO_BURN = {'%1 No subtitles are burned in.': '%1 Es werden keine Untertitel eingebrannt.'}
+GERMAN['MediaConvertJob'].update(NO_BURN)
+GERMAN['MediaPreviewSession'].update(NO_BURN)
+GERMAN['MediaFilterGraph'].update({'Could not set up the subtitles: %1': 'Die Untertitel konnten nicht eingerichtet werden: %1'})
+GERMAN['MediaStreamCopy'].update({'subtitles are burned into it': 'es erhält eingebrannte Untertitel'})
+GERMAN['MediaSubtitleBurn'] = {
+  'The subtitle file to burn into "%1" is not there any more; no subtitles are burned in.': 'Die Untertiteldatei, die in „%1“ eingebrannt werden soll, ist nicht mehr vorhanden; es werden keine Untertitel eingebrannt.',
+  'The subtitles of "%1" are burned into the picture.': 'Die Untertitel von „%1“ werden ins Bild eingebrannt.',
+  '"%1" has no subtitle stream %2; no subtitles are burned in.': '„%1“ hat keinen Untertitel-Datenstrom %2; es werden keine Untertitel eingebrannt.',
+  'Subtitle stream %1 (%2) marks nothing as forced; no subtitles are burned in.': 'Untertitel-Datenstrom %1 (%2) kennzeichnet nichts als erzwungen; es werden keine Untertitel eingebrannt.',
+  'Subtitle stream %1 (%2) cannot be burned in.': 'Untertitel-Datenstrom %1 (%2) kann nicht eingebrannt werden.',
+  'The forced subtitles of stream %1 (%2) are burned into the picture.': 'Die erzwungenen Untertitel des Datenstroms %1 (%2) werden ins Bild eingebrannt.',
+  'Subtitle stream %1 (%2) is burned into the picture.': 'Untertitel-Datenstrom %1 (%2) wird ins Bild eingebrannt.',
+}
+GERMAN['MediaSubtitlePictures'] = {
+  'No decoder for the subtitle stream %1 (%2).': 'Kein Decoder für den Untertitel-Datenstrom %1 (%2).',
+  'The subtitle stream %1 cannot be decoded: %2': 'Der Untertitel-Datenstrom %1 kann nicht dekodiert werden: %2',
+  'The subtitle stream %1 cannot be read.': 'Der Untertitel-Datenstrom %1 kann nicht gelesen werden.',
+}
+GERMAN['MvSubtitleController'].update({
+  'No item with subtitles is selected': 'Kein Eintrag mit Untertiteln ausgewählt',
+  'Keep the subtitle tracks': 'Die Untertitelspuren behalten', 'No subtitles': 'Keine Untertitel',
+  'track %1': 'Spur %1', 'track %1 (%2)': 'Spur %1 (%2)', 'Burn in %1': '%1 einbrennen',
+  'Burn in the forced subtitles of %1': 'Die erzwungenen Untertitel von %1 einbrennen',
+  'Burn in "%1"': '„%1“ einbrennen',
+  'Keep, leave out or burn in the subtitles of the current item': 'Die Untertitel des aktuellen Eintrags behalten, weglassen oder einbrennen',
+})
+# What the output plan keeps, leaves out and changes.
+GERMAN['MediaOutputPlan'].update({
+  'Audio track %1 (%2) is left out: the disc does not list it.': 'Audiospur %1 (%2) wird weggelassen: Die Disc führt sie nicht auf.',
+  'Subtitle stream %1 (%2) is left out: %3.': 'Untertitel-Datenstrom %1 (%2) wird weggelassen: %3.',
+  'the item keeps no subtitles': 'der Eintrag behält keine Untertitel',
+  'the %1 format holds no subtitle tracks': 'das Format %1 kann keine Untertitelspuren aufnehmen',
+  'its coding is not known': 'seine Kodierung ist unbekannt',
+  'the %1 format holds text subtitles only, not pictures': 'das Format %1 kann nur Textuntertitel aufnehmen, keine Bilder',
+  'this machine cannot code it into what the %1 format holds': 'dieser Computer kann ihn nicht in etwas kodieren, das das Format %1 aufnehmen kann',
+  'The AV1 encoder takes pictures of at least %1x%1 pixels; this output is %2x%3. Choose a larger output size or another profile.': 'Der AV1-Encoder verarbeitet Bilder ab %1x%1 Pixeln; diese Ausgabe hat %2x%3. Wählen Sie eine größere Ausgabegröße oder ein anderes Profil.',
+  'The %1 video is tone-mapped to BT.709 for the %2-bit output.': 'Das %1-Video wird für die %2-Bit-Ausgabe per Tone-Mapping auf BT.709 umgesetzt.',
+  'The %1 video is kept as %1; it has no mastering display or content light level.': 'Das %1-Video bleibt %1; es hat keine Angaben zu Mastering-Display oder Content Light Level.',
+  'The %1 video is kept as %1 with its mastering display and content light level.': 'Das %1-Video bleibt %1, mit seinen Angaben zu Mastering-Display und Content Light Level.',
+})
+GERMAN['MediaOutputWriter'].update({
+  "The output options name \"%1\", outside the output's folder; a muxer writes its further files only beside the output.": 'Die Ausgabeoptionen nennen „%1“ außerhalb des Ordners der Ausgabe; ein Muxer schreibt seine weiteren Dateien nur neben die Ausgabe.',
+})
+GERMAN['MediaEncoderOptions'].update({
+  'The extra option "%1" makes the encoder write a file of its own; the option "-%2" is not allowed.': 'Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei schreiben; die Option „-%2“ ist nicht erlaubt.',
+  'The extra option "%1" makes the encoder open a file of its own ("%2"); the option "-%3" is not allowed with it.': 'Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei öffnen („%2“); die Option „-%3“ ist damit nicht erlaubt.',
+  'The extra option "%1" names a key file; the option "-%2" is not allowed.': 'Die zusätzliche Option „%1“ nennt eine Schlüsseldatei; die Option „-%2“ ist nicht erlaubt.',
+  "The extra option \"%1\" names a file outside the output's folder; the option \"-%2\" takes a plain file name only.": 'Die zusätzliche Option „%1“ nennt eine Datei außerhalb des Ordners der Ausgabe; die Option „-%2“ nimmt nur einen einfachen Dateinamen.',
+})
+GERMAN['MvMediaInputItem'].update({
+  'The profile copies the streams, but the video is re-encoded for the 3D setting.': 'Das Profil kopiert die Datenströme, aber das Video wird für die 3D-Einstellung neu kodiert.',
+})
+# Finding the black borders.
+GERMAN['MediaCropDetector'] = dict(OUT_OF_MEMORY, **{
+  '"%1" has no picture.': '„%1“ hat kein Bild.',
+  'No picture of "%1" could be decoded.': 'Kein Bild von „%1“ konnte dekodiert werden.',
+  'Every picture of "%1" looked at is black: there is no picture to find borders around.': 'Jedes untersuchte Bild von „%1“ ist schwarz: Es gibt kein Bild, um das Ränder gefunden werden könnten.',
+})
+DETECT = {
+  'Detect': 'Erkennen',
+  'Finds the black borders around the picture and sets the crop area inside them': 'Findet die schwarzen Ränder um das Bild und legt den Zuschnittbereich innerhalb davon fest',
+}
+GERMAN['MvVideoEditor'].update(DETECT)
+GERMAN['MvVideoEditorEx'].update(DETECT)
+# The editors' pages, each in its own context now.
+GERMAN['MvCropPage'] = {key: EFFECTS[key] for key in ('Letterbox', 'Medium', 'Pan & Scan', 'Full', 'Original', 'Crop area')}
+GERMAN['MvCropPage'].update({
+  'Detect': 'Erkennen',
+  'The black borders could not be found. %1': 'Die schwarzen Ränder konnten nicht gefunden werden. %1',
+})
+GERMAN['MvWatermarkPage'] = {key: EFFECTS[key] for key in (
+  'Watermark', 'All Supported Images', 'JPEG Images', 'PNG Images', 'BMP Images', 'GIF Images', 'TIF Images',
+  'TGA Images', 'Select Picture',
+  'The watermark text could not be written to the picture file "%1". The text watermark is not applied.')}
+GERMAN['MvWatermarkPage']['The file "%1" cannot be loaded as a picture. Please choose another picture.'] = GERMAN['MvVideoEditorEx']['The file "%1" cannot be loaded as a picture. Please choose another picture.']
+GERMAN['Mv3DPage'] = {key: value for key, value in GERMAN['MvVideoEditorEx'].items() if 'anaglyph,' in key}
+# The conversion of one task.
+GERMAN['MvConvertTask'] = {key: GERMAN['MvVideoConverter'][key] for key in (
+  '"%1" has nothing to convert.', 'The conversion of "%1" could not be started.')}
+# Notifications and the end of a batch.
+GERMAN['MvConverterWindow'].update({
+  'A file failed to convert': 'Eine Datei konnte nicht umgewandelt werden', '%1: %2': '%1: %2',
+  'Files are being converted': 'Dateien werden umgewandelt',
+  'The conversion was canceled: %1 converted, %2 failed, %3 skipped.': 'Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'The conversion has ended: %1 converted, %2 failed, %3 skipped.': 'Die Umwandlung ist beendet: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'Conversion canceled': 'Umwandlung abgebrochen', 'Conversion finished': 'Umwandlung beendet',
+  '%1 converted, %2 failed, %3 skipped.': '%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  'and %n more': ['und %n weitere', 'und %n weitere'], 'Failed:': 'Fehlgeschlagen:',
+})
+GERMAN['MvWhenDone'] = {
+  'The computer will be suspended in %n second(s).': ['Der Computer wird in %n Sekunde in den Ruhezustand versetzt.', 'Der Computer wird in %n Sekunden in den Ruhezustand versetzt.'],
+  'The computer will be powered off in %n second(s).': ['Der Computer wird in %n Sekunde ausgeschaltet.', 'Der Computer wird in %n Sekunden ausgeschaltet.'],
+  'When done': 'Nach Abschluss', 'What happens once every file of the batch has been converted': 'Was geschieht, wenn alle Dateien des Stapels umgewandelt sind',
+  'Do nothing': 'Nichts tun', 'Quit': 'Programm beenden', 'Suspend the computer': 'Computer in den Ruhezustand versetzen',
+  'Power off the computer': 'Computer ausschalten',
+}
+GERMAN['MvWhenDoneNotice'] = {'Conversion': 'Umwandlung'}
+GERMAN['MvSystemPower'] = {
+  'The system refused: %1': 'Das System hat abgelehnt: %1',
+  'The computer cannot be suspended from here: no login manager answers on the system bus.': 'Der Computer kann von hier aus nicht in den Ruhezustand versetzt werden: Kein Anmeldedienst antwortet auf dem Systembus.',
+  'The computer cannot be powered off from here: no login manager answers on the system bus.': 'Der Computer kann von hier aus nicht ausgeschaltet werden: Kein Anmeldedienst antwortet auf dem Systembus.',
+  'This computer cannot be suspended.': 'Dieser Computer kann nicht in den Ruhezustand versetzt werden.',
+  'This computer cannot be powered off from here.': 'Dieser Computer kann von hier aus nicht ausgeschaltet werden.',
+  'The system does not allow you to suspend the computer.': 'Das System erlaubt Ihnen nicht, den Computer in den Ruhezustand zu versetzen.',
+  'The system does not allow you to power off the computer.': 'Das System erlaubt Ihnen nicht, den Computer auszuschalten.',
+}
+# The saved task list with discs and sheets.
+GERMAN['MvTaskListSaver'].update({
+  'Some rows of the saved task list "%1" cannot be read and were left out:\n%2\n\nThe file is left as it is.': 'Einige Zeilen der gespeicherten Aufgabenliste „%1“ können nicht gelesen werden und wurden weggelassen:\n%2\n\nDie Datei bleibt, wie sie ist.',
+  'Some rows of the saved task list cannot be read and were left out:\n%1\n\nThe list as it was is kept as "%2".': 'Einige Zeilen der gespeicherten Aufgabenliste können nicht gelesen werden und wurden weggelassen:\n%1\n\nDie Liste, wie sie war, wird als „%2“ aufbewahrt.',
+  '... and %n more file(s)': ['… und %n weitere Datei', '… und %n weitere Dateien'],
+  'These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:\n%1\n\nDo you want to keep these rows for the next start, when they may be back?': 'Diese Dateien, Discs oder CUE-Sheets der gespeicherten Aufgabenliste wurden nicht gefunden oder können nicht gelesen werden, und ihre Zeilen wurden weggelassen:\n%1\n\nMöchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wieder da sind?',
+  'not an object': 'kein Objekt', 'a CUE sheet without a path': 'ein CUE-Sheet ohne Pfad',
+  'a disc without a path': 'eine Disc ohne Pfad', '"%1" without any row': '„%1“ ohne eine einzige Zeile',
+  'none of its saved tracks is in it any more': 'keine seiner gespeicherten Spuren ist noch darin',
+  'entry %1 of "%2" names no source or has no outputs': 'Eintrag %1 von „%2“ nennt keine Quelle oder hat keine Ausgaben',
+})
+# Disc paths.
+GERMAN['MvVideoModel'].update({
+  'There is no Blu-ray at "%1".': 'Unter „%1“ gibt es keine Blu-ray.',
+  'Another Blu-ray is in the list already.': 'Eine andere Blu-ray ist bereits in der Liste.',
+  'There is no readable DVD at "%1".': 'Unter „%1“ gibt es keine lesbare DVD.',
+  'Another DVD is in the list already.': 'Eine andere DVD ist bereits in der Liste.',
+  'None of the saved titles is on the disc any more.': 'Keiner der gespeicherten Titel ist noch auf der Disc.',
+  "File doesn't exist.": 'Die Datei gibt es nicht.',
+})
+# The properties' container and stream table.
+GERMAN['MvVideoItemPropertyDlg'].update({
+  'Container': 'Container', 'Format:': 'Format:', 'File Size:': 'Dateigröße:', 'Overall Bitrate:': 'Gesamtbitrate:',
+  'Dynamic Range:': 'Dynamikumfang:', 'Streams': 'Datenströme', '#': 'Nr.', 'Type': 'Typ', 'Codec': 'Codec',
+  'Language': 'Sprache', 'Title': 'Titel', 'Details': 'Details', 'Bitrate': 'Bitrate', 'Flags': 'Merkmale',
+  'Video': 'Video', 'Audio': 'Audio', 'Subtitle': 'Untertitel', 'unknown': 'unbekannt', 'default': 'Standard',
+  'forced': 'erzwungen', 'cover picture': 'Titelbild', '%1 (%2 bytes)': '%1 (%2 Byte)', 'SDR': 'SDR',
+  'mastering display %1 cd/m²': 'Mastering-Display %1 cd/m²', 'MaxCLL %1 cd/m²': 'MaxCLL %1 cd/m²',
+})
+# The converter without a window.
+GERMAN['MvCliBatch'] = {
+  'There is no profile "%1" (see --list-profiles).': 'Es gibt kein Profil „%1“ (siehe --list-profiles).',
+  'The output folder "%1" cannot be made.': 'Der Ausgabeordner „%1“ kann nicht angelegt werden.',
+  '"%1" does not exist.': '„%1“ gibt es nicht.',
+  'It cannot be read.': 'Die Eingabe kann nicht gelesen werden.',
+  'The disc has no title %1.': 'Die Disc hat keinen Titel %1.',
+  "The sheet's tracks could not be listed.": 'Die Spuren des CUE-Sheets konnten nicht aufgelistet werden.',
+  'Not a supported file format.': 'Kein unterstütztes Dateiformat.',
+  'The task list cannot be read: %1': 'Die Aufgabenliste kann nicht gelesen werden: %1',
+  '"%1" cannot be found or read.': '„%1“ wurde nicht gefunden oder kann nicht gelesen werden.',
+  'The conversion could not be prepared.': 'Die Umwandlung konnte nicht vorbereitet werden.',
+  'exists already and was left as it is': 'ist bereits vorhanden und bleibt unverändert',
+  '"%1" exists already (--overwrite replaces it, --skip-existing leaves it).': '„%1“ gibt es bereits (--overwrite ersetzt die Datei, --skip-existing lässt sie, wie sie ist).',
+  'The converter could not be prepared for "%1".': GERMAN['MvVideoConverter']['The converter could not be prepared for "%1".'],
+  'stopped': 'angehalten', 'the conversion failed': 'die Umwandlung ist fehlgeschlagen',
+}
+GERMAN['MvCliOptions'] = {
+  'The option %1 needs a value.': 'Die Option %1 braucht einen Wert.',
+  '--title takes a title number from 1, not "%1".': '--title nimmt eine Titelnummer ab 1, nicht „%1“.',
+  '--jobs takes a count from 1, not "%1".': '--jobs nimmt eine Anzahl ab 1, nicht „%1“.',
+  'Unknown option %1 (see --help).': 'Unbekannte Option %1 (siehe --help).',
+  'No profile given: name one with --profile (see --list-profiles).': 'Kein Profil angegeben: Nennen Sie eines mit --profile (siehe --list-profiles).',
+  'No output folder given: name one with --output-dir.': 'Kein Ausgabeordner angegeben: Nennen Sie einen mit --output-dir.',
+  'Nothing to convert: name files, folders, discs or --task-list.': 'Nichts umzuwandeln: Nennen Sie Dateien, Ordner, Discs oder --task-list.',
+  '--skip-existing and --overwrite exclude each other.': '--skip-existing und --overwrite schließen einander aus.',
+  '--shard takes K/N with 1 <= K <= N, not "%1".': '--shard nimmt K/N mit 1 <= K <= N, nicht „%1“.',
+  'Usage: mvconvert --list-profiles\n'
+  '       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...\n'
+  '\n'
+  'Converts files, folders (walked with their subfolders), CUE sheets, DVD and\n'
+  'Blu-ray folders or images, and saved task lists, without a window.\n'
+  '\n'
+  'Options:\n'
+  '  -p, --profile NAME     the profile every input is converted with\n'
+  '  -o, --output-dir DIR   the folder the outputs are written to\n'
+  '  --task-list FILE       converts a task list saved by the window, as it would\n'
+  '  --title N              only title (or playlist) N of each disc\n'
+  '  --shard K/N            only the K-th of N equal shares of the sorted inputs\n'
+  '  -j, --jobs N           N files at once (default: automatic, as the window)\n'
+  '  --skip-existing        leaves outputs that exist already as they are\n'
+  '  --overwrite            replaces outputs that exist already\n'
+  '  --json                 one JSON object per line on standard output\n'
+  '  --list-profiles        lists the profile names, and ends\n'
+  '  -h, --help             shows this text\n'
+  '  -v, --version          shows the version\n'
+  '\n'
+  'Exit status: 0 when every input converted, 1 when any failed, 2 for bad\n'
+  'arguments.\n':
+  'Aufruf: mvconvert --list-profiles\n'
+  '        mvconvert -p|--profile NAME -o|--output-dir ORDNER [Optionen] EINGABE ...\n'
+  '\n'
+  'Wandelt Dateien, Ordner (samt ihren Unterordnern), CUE-Sheets, DVD- und\n'
+  'Blu-ray-Ordner oder -Abbilder und gespeicherte Aufgabenlisten ohne Fenster um.\n'
+  '\n'
+  'Optionen:\n'
+  '  -p, --profile NAME       das Profil, mit dem jede Eingabe umgewandelt wird\n'
+  '  -o, --output-dir ORDNER  der Ordner, in den die Ausgaben geschrieben werden\n'
+  '  --task-list DATEI        wandelt eine vom Fenster gespeicherte Aufgabenliste\n'
+  '                           so um, wie das Fenster es täte\n'
+  '  --title N                nur Titel (oder Wiedergabeliste) N jeder Disc\n'
+  '  --shard K/N              nur den K-ten von N gleichen Teilen der sortierten\n'
+  '                           Eingaben\n'
+  '  -j, --jobs N             N Dateien gleichzeitig (Standard: automatisch, wie\n'
+  '                           das Fenster)\n'
+  '  --skip-existing          lässt vorhandene Ausgaben, wie sie sind\n'
+  '  --overwrite              ersetzt vorhandene Ausgaben\n'
+  '  --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe\n'
+  '  --list-profiles          listet die Profilnamen auf und endet\n'
+  '  -h, --help               zeigt diesen Text\n'
+  '  -v, --version            zeigt die Version\n'
+  '\n'
+  'Rückgabewert: 0, wenn jede Eingabe umgewandelt wurde, 1, wenn eine\n'
+  'fehlgeschlagen ist, 2 bei ungültigen Argumenten.\n',
+}
+GERMAN['MvCliReport'] = {
+  '[%1/%2] converting "%3" to "%4"': '[%1/%2] „%3“ wird in „%4“ umgewandelt',
+  '[%1] %2%': '[%1] %2 %', 'done: %1': 'fertig: %1', 'done: %1 (%2)': 'fertig: %1 (%2)',
+  'skipped: %1 (%2)': 'ausgelassen: %1 (%2)', 'failed: %1: %2': 'fehlgeschlagen: %1: %2',
+  'Stopped: %1 converted, %2 failed, %3 skipped.': 'Angehalten: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.',
+  '%1 converted, %2 failed, %3 skipped.': GERMAN['MvConverterWindow']['%1 converted, %2 failed, %3 skipped.'],
+}
+GERMAN['main']['SIGINT and SIGTERM cannot be caught.'] = 'SIGINT und SIGTERM können nicht abgefangen werden.'
+# Opening discs and their titles.
+GERMAN['BluRayDisc'] = {
+  'The Blu-ray "%1" does not exist.': 'Die Blu-ray „%1“ gibt es nicht.',
+  '"%1" cannot be opened as a Blu-ray.': '„%1“ kann nicht als Blu-ray geöffnet werden.',
+  '"%1" holds no Blu-ray structure.': '„%1“ enthält keine Blu-ray-Struktur.',
+  'The clip information %1 cannot be read.': 'Die Clip-Information %1 kann nicht gelesen werden.',
+  'The clip information %1 is damaged.': 'Die Clip-Information %1 ist beschädigt.',
+}
+GERMAN['BluRaySource'].update({
+  'The Blu-ray "%1" has no playlist %2.': 'Die Blu-ray „%1“ hat keine Wiedergabeliste %2.',
+  'The playlist %1 of the Blu-ray "%2" cannot be played.': 'Die Wiedergabeliste %1 der Blu-ray „%2“ kann nicht abgespielt werden.',
+  'The stream file %1 of the Blu-ray "%2" cannot be opened.': 'Die Stream-Datei %1 der Blu-ray „%2“ kann nicht geöffnet werden.',
+  'Out of memory while opening a Blu-ray source.': 'Nicht genug Arbeitsspeicher beim Öffnen einer Blu-ray-Quelle.',
+  '"%1" is not a Blu-ray playlist or stream file.': '„%1“ ist keine Wiedergabeliste und keine Stream-Datei einer Blu-ray.',
+})
+GERMAN['DvdDisc'] = {
+  'There is no DVD disc at "%1".': 'Unter „%1“ gibt es keine DVD.',
+  '"%1" does not open as a DVD.': '„%1“ lässt sich nicht als DVD öffnen.',
+  'The disc structure of "%1" (VIDEO_TS.IFO) does not read.': 'Die Disc-Struktur von „%1“ (VIDEO_TS.IFO) kann nicht gelesen werden.',
+  'The DVD has no title %1.': 'Die DVD hat keinen Titel %1.',
+  'The title set %1 of the DVD does not read.': 'Das Titelset %1 der DVD kann nicht gelesen werden.',
+  'Title %1 is not in its title set.': 'Titel %1 ist nicht in seinem Titelset.',
+  'Title %1 has no cells to play.': 'Titel %1 hat keine abspielbaren Zellen.',
+}
+GERMAN['DvdTitleSource'].update(OUT_OF_MEMORY, **{
+  '"%1" is not a DVD title or chapter path.': '„%1“ ist kein Pfad eines DVD-Titels oder -Kapitels.',
+  'Title %1 of the DVD has no chapter %2.': 'Titel %1 der DVD hat kein Kapitel %2.',
+  'The video files of title %1 do not open.': 'Die Videodateien von Titel %1 lassen sich nicht öffnen.',
+  'Title %1 points past the end of its video files.': 'Titel %1 verweist über das Ende seiner Videodateien hinaus.',
+})
+GERMAN['MediaDiscSource'] = {'"%1" is not a disc source.': '„%1“ ist keine Disc-Quelle.'}
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

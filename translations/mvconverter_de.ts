@@ -1,32 +1,91 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BluRayDisc</name>
+    <message>
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157" />
+        <source>The Blu-ray "%1" does not exist.</source>
+        <translation>Die Blu-ray „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>"%1" cannot be opened as a Blu-ray.</source>
+        <translation>„%1“ kann nicht als Blu-ray geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>"%1" holds no Blu-ray structure.</source>
+        <translation>„%1“ enthält keine Blu-ray-Struktur.</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>The clip information %1 cannot be read.</source>
+        <translation>Die Clip-Information %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The clip information %1 is damaged.</source>
+        <translation>Die Clip-Information %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>BluRaySource</name>
     <message>
-        <location filename="../src/outside/engine/bluraysource.cpp" line="+110" />
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+52" />
+        <source>The Blu-ray "%1" has no playlist %2.</source>
+        <translation>Die Blu-ray „%1“ hat keine Wiedergabeliste %2.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The playlist %1 of the Blu-ray "%2" cannot be played.</source>
+        <translation>Die Wiedergabeliste %1 der Blu-ray „%2“ kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <location line="+21" />
+        <source>The stream file %1 of the Blu-ray "%2" cannot be opened.</source>
+        <translation>Die Stream-Datei %1 der Blu-ray „%2“ kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+29" />
         <source>Chapter %1</source>
-        <translation type="unfinished" />
+        <translation>Kapitel %1</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Out of memory while opening a Blu-ray source.</source>
+        <translation>Nicht genug Arbeitsspeicher beim Öffnen einer Blu-ray-Quelle.</translation>
+    </message>
+    <message>
+        <location line="+100" />
+        <source>"%1" is not a Blu-ray playlist or stream file.</source>
+        <translation>„%1“ ist keine Wiedergabeliste und keine Stream-Datei einer Blu-ray.</translation>
     </message>
 </context>
 <context>
     <name>CueSheetReader</name>
     <message>
-        <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35" />
+        <location filename="../src/outside/engine/cuesheetreader.cpp" line="+41" />
         <source>No sheet is named.</source>
         <translation>Es ist kein CUE-Sheet angegeben.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+23" />
+        <location line="+13" />
         <source>The sheet cannot be read: %1</source>
         <translation>Das CUE-Sheet kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="-28" />
         <source>The sheet is too large to be a CUE sheet.</source>
         <translation>Die Datei ist zu groß für ein CUE-Sheet.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+21" />
+        <source>The sheet is not a regular file (a pipe, device or folder).</source>
+        <translation>Das CUE-Sheet ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder ein Ordner).</translation>
+    </message>
+    <message>
+        <location line="+19" />
         <source>The sheet names no track.</source>
         <translation>Das CUE-Sheet nennt keine Spur.</translation>
     </message>
@@ -42,6 +101,44 @@
     </message>
 </context>
 <context>
+    <name>DvdDisc</name>
+    <message>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+231" />
+        <source>There is no DVD disc at "%1".</source>
+        <translation>Unter „%1“ gibt es keine DVD.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" does not open as a DVD.</source>
+        <translation>„%1“ lässt sich nicht als DVD öffnen.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The disc structure of "%1" (VIDEO_TS.IFO) does not read.</source>
+        <translation>Die Disc-Struktur von „%1“ (VIDEO_TS.IFO) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+78" />
+        <source>The DVD has no title %1.</source>
+        <translation>Die DVD hat keinen Titel %1.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The title set %1 of the DVD does not read.</source>
+        <translation>Das Titelset %1 der DVD kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Title %1 is not in its title set.</source>
+        <translation>Titel %1 ist nicht in seinem Titelset.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>Title %1 has no cells to play.</source>
+        <translation>Titel %1 hat keine abspielbaren Zellen.</translation>
+    </message>
+</context>
+<context>
     <name>DvdInfoReader</name>
     <message>
         <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44" />
@@ -53,31 +150,81 @@
 <context>
     <name>DvdTitleSource</name>
     <message>
-        <location filename="../src/outside/engine/dvdsource.cpp" line="+227" />
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+170" />
+        <source>"%1" is not a DVD title or chapter path.</source>
+        <translation>„%1“ ist kein Pfad eines DVD-Titels oder -Kapitels.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Title %1 of the DVD has no chapter %2.</source>
+        <translation>Titel %1 der DVD hat kein Kapitel %2.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The video files of title %1 do not open.</source>
+        <translation>Die Videodateien von Titel %1 lassen sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Title %1 points past the end of its video files.</source>
+        <translation>Titel %1 verweist über das Ende seiner Videodateien hinaus.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+7" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Audio description</source>
-        <translation type="unfinished" />
+        <translation>Audiodeskription</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Director's commentary</source>
-        <translation type="unfinished" />
+        <translation>Kommentar des Regisseurs</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Second director's commentary</source>
-        <translation type="unfinished" />
+        <translation>Zweiter Kommentar des Regisseurs</translation>
     </message>
     <message>
         <location line="+13" />
         <location line="+5" />
         <source>Chapter %1</source>
-        <translation type="unfinished" />
+        <translation>Kapitel %1</translation>
+    </message>
+</context>
+<context>
+    <name>JoRegularFile</name>
+    <message>
+        <location filename="../src/outside/framework/joregularfile.cpp" line="+20" />
+        <source>"%1" is a folder, not a file.</source>
+        <translation>„%1“ ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" is a pipe or socket, not a file.</source>
+        <translation>„%1“ ist eine Pipe oder ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1" is a device, not a file.</source>
+        <translation>„%1“ ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <location line="+20" />
+        <source>"%1" cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>JoSettings</name>
     <message>
-        <location filename="../src/outside/framework/josettings.cpp" line="+230" />
+        <location filename="../src/outside/framework/josettings.cpp" line="+244" />
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -87,6 +234,13 @@
 Changes made now last only until the program ends. Please check that the folder exists and that you may write to it.</source>
         <translation>Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden.
 Änderungen gelten jetzt nur, bis das Programm endet. Prüfen Sie bitte, ob es den Ordner gibt und ob Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The settings could not be saved to the file "%1": %2
+Changes made now last only until the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in der Datei „%1“ gespeichert werden: %2
+Änderungen, die Sie jetzt vornehmen, gelten nur, bis das Programm beendet wird.</translation>
     </message>
 </context>
 <context>
@@ -115,7 +269,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+147" />
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+148" />
         <location line="+557" />
         <location line="+46" />
         <source>Out of memory.</source>
@@ -164,7 +318,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+22" />
         <source>%1 No subtitles are burned in.</source>
-        <translation type="unfinished" />
+        <translation>%1 Es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
         <location line="+35" />
@@ -188,23 +342,23 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+21" />
-        <location line="+208" />
+        <location line="+214" />
         <source>The video filters failed: %1</source>
         <translation>Die Videofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-207" />
-        <location line="+249" />
+        <location line="-213" />
+        <location line="+255" />
         <source>The audio filters failed: %1</source>
         <translation>Die Audiofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-205" />
+        <location line="-211" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation>Ein Zeitstempel in „%1“ springt bei %3 s um %2 s vor; die Lücke wird weggelassen.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+37" />
         <source>"%1" ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.</source>
         <translation>„%1“ endet bei %2 s, obwohl die Datei angibt, %3 s zu dauern: Sie ist abgeschnitten, und die Ausgabe ist kürzer als die Quelle.</translation>
     </message>
@@ -219,7 +373,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Beschädigter Ton in „%1“ wird übersprungen: %2</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+33" />
         <source>The watermark picture "%1" cannot be read; no watermark is shown.</source>
         <translation>Das Wasserzeichenbild „%1“ kann nicht gelesen werden; es wird kein Wasserzeichen gezeigt.</translation>
     </message>
@@ -248,28 +402,36 @@ Changes made now last only until the program ends. Please check that the folder 
         <location filename="../src/outside/engine/mediacropdetector.cpp" line="+67" />
         <location line="+13" />
         <source>"%1" has no picture.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat kein Bild.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Out of memory.</source>
-        <translation type="unfinished">Nicht genug Arbeitsspeicher.</translation>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="+33" />
         <source>No picture of "%1" could be decoded.</source>
-        <translation type="unfinished" />
+        <translation>Kein Bild von „%1“ konnte dekodiert werden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Every picture of "%1" looked at is black: there is no picture to find borders around.</source>
-        <translation type="unfinished" />
+        <translation>Jedes untersuchte Bild von „%1“ ist schwarz: Es gibt kein Bild, um das Ränder gefunden werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaDiscSource</name>
+    <message>
+        <location filename="../src/outside/engine/mediadiscsource.cpp" line="+71" />
+        <source>"%1" is not a disc source.</source>
+        <translation>„%1“ ist keine Disc-Quelle.</translation>
     </message>
 </context>
 <context>
     <name>MediaEncoderOptions</name>
     <message>
-        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+44" />
+        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+96" />
         <source>Extra option value "%1" without a name was ignored.</source>
         <translation>Der Wert „%1“ einer zusätzlichen Option ohne Namen wurde ignoriert.</translation>
     </message>
@@ -279,14 +441,34 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die zusätzliche Option „-%1“ ohne Wert wurde ignoriert.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+28" />
         <source>Hardware encoding ("-%1 %2") is not available; the software encoder is used.</source>
         <translation>Hardware-Kodierung („-%1 %2“) ist nicht verfügbar; der Software-Encoder wird verwendet.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+21" />
         <source>Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.</source>
         <translation>Die zusätzliche Option „-%1 %2“ ist weder den Encodern noch dem Muxer bekannt und wurde ignoriert.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The extra option "%1" makes the encoder write a file of its own; the option "-%2" is not allowed.</source>
+        <translation>Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei schreiben; die Option „-%2“ ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The extra option "%1" makes the encoder open a file of its own ("%2"); the option "-%3" is not allowed with it.</source>
+        <translation>Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei öffnen („%2“); die Option „-%3“ ist damit nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The extra option "%1" names a key file; the option "-%2" is not allowed.</source>
+        <translation>Die zusätzliche Option „%1“ nennt eine Schlüsseldatei; die Option „-%2“ ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The extra option "%1" names a file outside the output's folder; the option "-%2" takes a plain file name only.</source>
+        <translation>Die zusätzliche Option „%1“ nennt eine Datei außerhalb des Ordners der Ausgabe; die Option „-%2“ nimmt nur einen einfachen Dateinamen.</translation>
     </message>
     <message>
         <location line="+45" />
@@ -317,7 +499,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="-110" />
         <source>Could not set up the subtitles: %1</source>
-        <translation type="unfinished" />
+        <translation>Die Untertitel konnten nicht eingerichtet werden: %1</translation>
     </message>
     <message>
         <location line="+39" />
@@ -479,7 +661,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+129" />
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+131" />
         <source>The output format "%1" is not known.</source>
         <translation>Das Ausgabeformat „%1“ ist unbekannt.</translation>
     </message>
@@ -509,7 +691,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>„%1“ hat nichts, was die Ausgabe aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+32" />
         <location line="+31" />
         <source>the %1 format cannot hold %2</source>
         <translation>das Format %1 kann %2 nicht aufnehmen</translation>
@@ -562,10 +744,10 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+74" />
         <source>Audio track %1 (%2) is left out: the disc does not list it.</source>
-        <translation type="unfinished" />
+        <translation>Audiospur %1 (%2) wird weggelassen: Die Disc führt sie nicht auf.</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+76" />
         <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
         <translation>Audiospur %1 (%2) wird weggelassen: Das Format %3 kann sie nicht aufnehmen.</translation>
     </message>
@@ -587,32 +769,32 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+17" />
         <source>Subtitle stream %1 (%2) is left out: %3.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) wird weggelassen: %3.</translation>
     </message>
     <message>
         <location line="+6" />
         <source>the item keeps no subtitles</source>
-        <translation type="unfinished" />
+        <translation>der Eintrag behält keine Untertitel</translation>
     </message>
     <message>
         <location line="+6" />
         <source>the %1 format holds no subtitle tracks</source>
-        <translation type="unfinished" />
+        <translation>das Format %1 kann keine Untertitelspuren aufnehmen</translation>
     </message>
     <message>
         <location line="+12" />
         <source>its coding is not known</source>
-        <translation type="unfinished" />
+        <translation>seine Kodierung ist unbekannt</translation>
     </message>
     <message>
         <location line="+2" />
         <source>the %1 format holds text subtitles only, not pictures</source>
-        <translation type="unfinished" />
+        <translation>das Format %1 kann nur Textuntertitel aufnehmen, keine Bilder</translation>
     </message>
     <message>
         <location line="+17" />
         <source>this machine cannot code it into what the %1 format holds</source>
-        <translation type="unfinished" />
+        <translation>dieser Computer kann ihn nicht in etwas kodieren, das das Format %1 aufnehmen kann</translation>
     </message>
     <message>
         <location line="+22" />
@@ -630,7 +812,27 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Kein Pixelformat für den Encoder %1.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+22" />
+        <source>The AV1 encoder takes pictures of at least %1x%1 pixels; this output is %2x%3. Choose a larger output size or another profile.</source>
+        <translation>Der AV1-Encoder verarbeitet Bilder ab %1x%1 Pixeln; diese Ausgabe hat %2x%3. Wählen Sie eine größere Ausgabegröße oder ein anderes Profil.</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The %1 video is tone-mapped to BT.709 for the %2-bit output.</source>
+        <translation>Das %1-Video wird für die %2-Bit-Ausgabe per Tone-Mapping auf BT.709 umgesetzt.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The %1 video is kept as %1; it has no mastering display or content light level.</source>
+        <translation>Das %1-Video bleibt %1; es hat keine Angaben zu Mastering-Display oder Content Light Level.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The %1 video is kept as %1 with its mastering display and content light level.</source>
+        <translation>Das %1-Video bleibt %1, mit seinen Angaben zu Mastering-Display und Content Light Level.</translation>
+    </message>
+    <message>
+        <location line="+11" />
         <source>The encoder %1 cannot take the pixel format "%2"; another is chosen.</source>
         <translation>Der Encoder %1 kann das Pixelformat „%2“ nicht verarbeiten; ein anderes wird gewählt.</translation>
     </message>
@@ -658,7 +860,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+105" />
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+114" />
         <source>The output folder "%1" cannot be created.</source>
         <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
     </message>
@@ -678,20 +880,25 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>In „%1“ kann keine temporäre Datei angelegt werden.</translation>
     </message>
     <message>
-        <location line="+37" />
-        <location line="+87" />
-        <location line="+47" />
-        <location line="+186" />
+        <location line="+34" />
+        <source>The output options name "%1", outside the output's folder; a muxer writes its further files only beside the output.</source>
+        <translation>Die Ausgabeoptionen nennen „%1“ außerhalb des Ordners der Ausgabe; ein Muxer schreibt seine weiteren Dateien nur neben die Ausgabe.</translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <location line="+92" />
+        <location line="+83" />
+        <location line="+187" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-315" />
+        <location line="-357" />
         <source>Could not set up the output format: %1</source>
         <translation>Das Ausgabeformat konnte nicht eingerichtet werden: %1</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+56" />
         <source>Could not write "%1": %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -701,12 +908,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Der Muxer hat die Option „-%1 %2“ ignoriert.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5" />
         <source>Could not start the %1 file: %2</source>
         <translation>Die %1-Datei konnte nicht begonnen werden: %2</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+41" />
         <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
         <translation>Der Video-Encoder %1 (%2x%3, %4) konnte nicht geöffnet werden: %5</translation>
     </message>
@@ -716,7 +923,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Video: %1, %2x%3, %4, %5 Bilder pro Sekunde, Seitenverhältnis %6:%7.</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+60" />
         <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
         <translation>Der Audio-Encoder %1 (%2 Hz, %3 Kanäle) konnte nicht geöffnet werden: %4</translation>
     </message>
@@ -732,7 +939,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Der Ausgabe konnte kein Datenstrom hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+91" />
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation>Die Filter haben ein Bild mit %1x%2 für einen Encoder mit %3x%4 erzeugt.</translation>
     </message>
@@ -769,7 +976,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die Ausgabeoptionen nennen „%1“, das keine lokale Datei ist; Ausgaben werden nur in lokale Dateien geschrieben.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+15" />
         <source>Could not give the output its name "%1".</source>
         <translation>Die Ausgabe konnte ihren Namen „%1“ nicht erhalten.</translation>
     </message>
@@ -777,14 +984,14 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+126" />
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+127" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
         <location line="+70" />
         <source>%1 No subtitles are burned in.</source>
-        <translation type="unfinished" />
+        <translation>%1 Es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
         <location line="+420" />
@@ -819,7 +1026,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die Quelle „%1“ ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <location line="+256" />
+        <location line="+258" />
         <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
         <translation>Das Tongerät beginnt nicht mit der Wiedergabe; die Vorschau läuft weiter, ohne darauf zu warten.</translation>
     </message>
@@ -956,7 +1163,7 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+4" />
         <source>subtitles are burned into it</source>
-        <translation type="unfinished" />
+        <translation>es erhält eingebrannte Untertitel</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1009,37 +1216,37 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediasubtitleburn.cpp" line="+77" />
         <source>The subtitle file to burn into "%1" is not there any more; no subtitles are burned in.</source>
-        <translation type="unfinished" />
+        <translation>Die Untertiteldatei, die in „%1“ eingebrannt werden soll, ist nicht mehr vorhanden; es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>The subtitles of "%1" are burned into the picture.</source>
-        <translation type="unfinished" />
+        <translation>Die Untertitel von „%1“ werden ins Bild eingebrannt.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>"%1" has no subtitle stream %2; no subtitles are burned in.</source>
-        <translation type="unfinished" />
+        <translation>„%1“ hat keinen Untertitel-Datenstrom %2; es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>Subtitle stream %1 (%2) marks nothing as forced; no subtitles are burned in.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) kennzeichnet nichts als erzwungen; es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Subtitle stream %1 (%2) cannot be burned in.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) kann nicht eingebrannt werden.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>The forced subtitles of stream %1 (%2) are burned into the picture.</source>
-        <translation type="unfinished" />
+        <translation>Die erzwungenen Untertitel des Datenstroms %1 (%2) werden ins Bild eingebrannt.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Subtitle stream %1 (%2) is burned into the picture.</source>
-        <translation type="unfinished" />
+        <translation>Untertitel-Datenstrom %1 (%2) wird ins Bild eingebrannt.</translation>
     </message>
 </context>
 <context>
@@ -1047,17 +1254,17 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location filename="../src/outside/engine/mediasubtitlepictures.cpp" line="+76" />
         <source>No decoder for the subtitle stream %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Kein Decoder für den Untertitel-Datenstrom %1 (%2).</translation>
     </message>
     <message>
         <location line="+12" />
         <source>The subtitle stream %1 cannot be decoded: %2</source>
-        <translation type="unfinished" />
+        <translation>Der Untertitel-Datenstrom %1 kann nicht dekodiert werden: %2</translation>
     </message>
     <message>
         <location line="+9" />
         <source>The subtitle stream %1 cannot be read.</source>
-        <translation type="unfinished" />
+        <translation>Der Untertitel-Datenstrom %1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1303,59 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+45" />
         <source>The %1 encoder failed: %2</source>
         <translation>Der Encoder %1 ist fehlgeschlagen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Mv3DPage</name>
+    <message>
+        <location filename="../src/editing/mv3dpage.cpp" line="+75" />
+        <source>Red/cyan anaglyph, monochrome</source>
+        <translation>Rot/Cyan-Anaglyphe, einfarbig</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, half color</source>
+        <translation>Rot/Cyan-Anaglyphe, halbe Farbe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, full color</source>
+        <translation>Rot/Cyan-Anaglyphe, volle Farbe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Red/cyan anaglyph, high quality Dubois</source>
+        <translation>Rot/Cyan-Anaglyphe, hohe Qualität (Dubois)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, monochrome</source>
+        <translation>Grün/Magenta-Anaglyphe, einfarbig</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, half color</source>
+        <translation>Grün/Magenta-Anaglyphe, halbe Farbe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Green/magenta anaglyph, full color</source>
+        <translation>Grün/Magenta-Anaglyphe, volle Farbe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, monochrome</source>
+        <translation>Bernstein/Blau-Anaglyphe, einfarbig</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, half color</source>
+        <translation>Bernstein/Blau-Anaglyphe, halbe Farbe</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Amber/blue anaglyph, full color</source>
+        <translation>Bernstein/Blau-Anaglyphe, volle Farbe</translation>
     </message>
 </context>
 <context>
@@ -1231,14 +1491,235 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvCliBatch</name>
+    <message>
+        <location filename="../cli/mvclibatch.cpp" line="+81" />
+        <source>There is no profile "%1" (see --list-profiles).</source>
+        <translation>Es gibt kein Profil „%1“ (siehe --list-profiles).</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The output folder "%1" cannot be made.</source>
+        <translation>Der Ausgabeordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" does not exist.</source>
+        <translation>„%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+95" />
+        <source>It cannot be read.</source>
+        <translation>Die Eingabe kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>The disc has no title %1.</source>
+        <translation>Die Disc hat keinen Titel %1.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The sheet's tracks could not be listed.</source>
+        <translation>Die Spuren des CUE-Sheets konnten nicht aufgelistet werden.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Not a supported file format.</source>
+        <translation>Kein unterstütztes Dateiformat.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The task list cannot be read: %1</source>
+        <translation>Die Aufgabenliste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>"%1" cannot be found or read.</source>
+        <translation>„%1“ wurde nicht gefunden oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The conversion could not be prepared.</source>
+        <translation>Die Umwandlung konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+72" />
+        <source>exists already and was left as it is</source>
+        <translation>ist bereits vorhanden und bleibt unverändert</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>"%1" exists already (--overwrite replaces it, --skip-existing leaves it).</source>
+        <translation>„%1“ gibt es bereits (--overwrite ersetzt die Datei, --skip-existing lässt sie, wie sie ist).</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>The converter could not be prepared for "%1".</source>
+        <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the conversion failed</source>
+        <translation>die Umwandlung ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>MvCliOptions</name>
+    <message>
+        <location filename="../cli/mvclioptions.cpp" line="+12" />
+        <source>The option %1 needs a value.</source>
+        <translation>Die Option %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>--title takes a title number from 1, not "%1".</source>
+        <translation>--title nimmt eine Titelnummer ab 1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>--jobs takes a count from 1, not "%1".</source>
+        <translation>--jobs nimmt eine Anzahl ab 1, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Unknown option %1 (see --help).</source>
+        <translation>Unbekannte Option %1 (siehe --help).</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>No profile given: name one with --profile (see --list-profiles).</source>
+        <translation>Kein Profil angegeben: Nennen Sie eines mit --profile (siehe --list-profiles).</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No output folder given: name one with --output-dir.</source>
+        <translation>Kein Ausgabeordner angegeben: Nennen Sie einen mit --output-dir.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Nothing to convert: name files, folders, discs or --task-list.</source>
+        <translation>Nichts umzuwandeln: Nennen Sie Dateien, Ordner, Discs oder --task-list.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>--skip-existing and --overwrite exclude each other.</source>
+        <translation>--skip-existing und --overwrite schließen einander aus.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>--shard takes K/N with 1 &lt;= K &lt;= N, not "%1".</source>
+        <translation>--shard nimmt K/N mit 1 &lt;= K &lt;= N, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Usage: mvconvert --list-profiles
+       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...
+
+Converts files, folders (walked with their subfolders), CUE sheets, DVD and
+Blu-ray folders or images, and saved task lists, without a window.
+
+Options:
+  -p, --profile NAME     the profile every input is converted with
+  -o, --output-dir DIR   the folder the outputs are written to
+  --task-list FILE       converts a task list saved by the window, as it would
+  --title N              only title (or playlist) N of each disc
+  --shard K/N            only the K-th of N equal shares of the sorted inputs
+  -j, --jobs N           N files at once (default: automatic, as the window)
+  --skip-existing        leaves outputs that exist already as they are
+  --overwrite            replaces outputs that exist already
+  --json                 one JSON object per line on standard output
+  --list-profiles        lists the profile names, and ends
+  -h, --help             shows this text
+  -v, --version          shows the version
+
+Exit status: 0 when every input converted, 1 when any failed, 2 for bad
+arguments.
+</source>
+        <translation>Aufruf: mvconvert --list-profiles
+        mvconvert -p|--profile NAME -o|--output-dir ORDNER [Optionen] EINGABE ...
+
+Wandelt Dateien, Ordner (samt ihren Unterordnern), CUE-Sheets, DVD- und
+Blu-ray-Ordner oder -Abbilder und gespeicherte Aufgabenlisten ohne Fenster um.
+
+Optionen:
+  -p, --profile NAME       das Profil, mit dem jede Eingabe umgewandelt wird
+  -o, --output-dir ORDNER  der Ordner, in den die Ausgaben geschrieben werden
+  --task-list DATEI        wandelt eine vom Fenster gespeicherte Aufgabenliste
+                           so um, wie das Fenster es täte
+  --title N                nur Titel (oder Wiedergabeliste) N jeder Disc
+  --shard K/N              nur den K-ten von N gleichen Teilen der sortierten
+                           Eingaben
+  -j, --jobs N             N Dateien gleichzeitig (Standard: automatisch, wie
+                           das Fenster)
+  --skip-existing          lässt vorhandene Ausgaben, wie sie sind
+  --overwrite              ersetzt vorhandene Ausgaben
+  --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe
+  --list-profiles          listet die Profilnamen auf und endet
+  -h, --help               zeigt diesen Text
+  -v, --version            zeigt die Version
+
+Rückgabewert: 0, wenn jede Eingabe umgewandelt wurde, 1, wenn eine
+fehlgeschlagen ist, 2 bei ungültigen Argumenten.
+</translation>
+    </message>
+</context>
+<context>
+    <name>MvCliReport</name>
+    <message>
+        <location filename="../cli/mvclireport.cpp" line="+21" />
+        <source>[%1/%2] converting "%3" to "%4"</source>
+        <translation>[%1/%2] „%3“ wird in „%4“ umgewandelt</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>[%1] %2%</source>
+        <translation>[%1] %2 %</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>done: %1</source>
+        <translation>fertig: %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>done: %1 (%2)</source>
+        <translation>fertig: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>skipped: %1 (%2)</source>
+        <translation>ausgelassen: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>failed: %1: %2</source>
+        <translation>fehlgeschlagen: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Stopped: %1 converted, %2 failed, %3 skipped.</source>
+        <translation>Angehalten: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+</context>
+<context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+122" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+115" />
         <source>"%1" exists already and was left as it is.</source>
         <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+424" />
+        <location line="+411" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
@@ -1251,7 +1732,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+156" />
+        <location filename="../host/mvconversionlane.cpp" line="+157" />
         <source>The converter could not be prepared for "%1".</source>
         <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
     </message>
@@ -1407,7 +1888,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Protok&amp;oll</translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+118" />
+        <location filename="../host/mvconversionpanel.cpp" line="+120" />
         <source>Waiting</source>
         <translation>Wartet</translation>
     </message>
@@ -1528,6 +2009,19 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+102" />
         <source>Apply to followings</source>
         <translation>Für alle folgenden übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>MvConvertTask</name>
+    <message>
+        <location filename="../src/model/mvconverttask.cpp" line="+36" />
+        <source>"%1" has nothing to convert.</source>
+        <translation>„%1“ hat nichts zum Umwandeln.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The conversion of "%1" could not be started.</source>
+        <translation>Die Umwandlung von „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +2334,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+330" />
+        <location filename="../host/mvconverterwindow.cpp" line="+368" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
@@ -1863,7 +2357,18 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-130" />
+        <source>A file failed to convert</source>
+        <translation>Eine Datei konnte nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+509" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-430" />
         <location line="+24" />
         <source>These files are in the list already:
 %1</source>
@@ -1921,7 +2426,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Die Liste kann nicht geändert werden, während Dateien umgewandelt werden.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+20" />
+        <source>Files are being converted</source>
+        <translation>Dateien werden umgewandelt</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <location line="+2" />
         <location line="+13" />
         <source>Paused</source>
@@ -1934,28 +2444,49 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation>Wird umgewandelt …</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The conversion was canceled: %1 converted, %2 failed.</source>
-        <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>The conversion has ended: %1 converted, %2 failed.</source>
-        <translation>Die Umwandlung ist beendet: %1 umgewandelt, %2 fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>The log says why files failed.</source>
-        <translation>Im Protokoll steht, warum Dateien fehlgeschlagen sind.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <location line="+9" />
+        <location line="-463" />
+        <location line="+496" />
+        <location line="+37" />
         <source>Conversion</source>
         <translation>Umwandlung</translation>
     </message>
     <message>
+        <location line="-58" />
+        <source>The conversion was canceled: %1 converted, %2 failed, %3 skipped.</source>
+        <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The conversion has ended: %1 converted, %2 failed, %3 skipped.</source>
+        <translation>Die Umwandlung ist beendet: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Conversion canceled</source>
+        <translation>Umwandlung abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Conversion finished</source>
+        <translation>Umwandlung beendet</translation>
+    </message>
+    <message>
         <location line="+1" />
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation>%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39" />
+        <source>and %n more</source>
+        <translation><numerusform>und %n weitere</numerusform><numerusform>und %n weitere</numerusform></translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Failed:</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <location line="+10" />
         <source>Files are being converted. Do you want to stop the conversion and quit?</source>
         <translation>Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?</translation>
     </message>
@@ -1983,6 +2514,49 @@ Changes made now last only until the program ends. Please check that the folder 
         <location line="+167" />
         <source>Not added: %1: %2</source>
         <translation>Nicht hinzugefügt: %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MvCropPage</name>
+    <message>
+        <location filename="../src/editing/mvcroppage.cpp" line="+85" />
+        <source>Letterbox</source>
+        <translation>Letterbox</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Pan &amp; Scan</source>
+        <translation>Pan &amp; Scan</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Full</source>
+        <translation>Strecken</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Crop area</source>
+        <translation>Zuschnittbereich</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>Detect</source>
+        <translation>Erkennen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The black borders could not be found. %1</source>
+        <translation>Die schwarzen Ränder konnten nicht gefunden werden. %1</translation>
     </message>
 </context>
 <context>
@@ -2309,14 +2883,14 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvLoadFilesThread</name>
     <message>
-        <location filename="../src/loading/mvloadfilesthread.cpp" line="+209" />
+        <location filename="../src/loading/mvloadfilesthread.cpp" line="+232" />
         <location line="+6" />
         <source>Unsupported file formats.</source>
         <translation>Nicht unterstütztes Dateiformat.</translation>
     </message>
     <message>
         <location line="-10" />
-        <location line="+31" />
+        <location line="+35" />
         <source>File doesn't exist.</source>
         <translation>Die Datei gibt es nicht.</translation>
     </message>
@@ -2339,6 +2913,11 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <location line="+4" />
         <source>Video width or height is less than 16.</source>
         <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
+    </message>
+    <message>
+        <location line="+121" />
+        <source>The file name is not valid text; rename the file to add it.</source>
+        <translation>Der Dateiname ist kein gültiger Text; benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
     <message>
         <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+124" />
@@ -2367,7 +2946,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+75" />
+        <location filename="../src/model/mvmediainputitem.cpp" line="+86" />
         <source>Chapter_%1_%2</source>
         <translation>Kapitel_%1_%2</translation>
     </message>
@@ -2402,7 +2981,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die aktuelle Audioausgabe hat 5.1 oder mehr Kanäle; die Umwandlung kann nicht ausgeführt werden.</translation>
     </message>
     <message>
-        <location line="+132" />
+        <location line="+135" />
         <source>File doesn't exist.</source>
         <translation>Die Datei gibt es nicht.</translation>
     </message>
@@ -2434,7 +3013,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location line="+69" />
         <source>The profile copies the streams, but the video is re-encoded for the 3D setting.</source>
-        <translation type="unfinished" />
+        <translation>Das Profil kopiert die Datenströme, aber das Video wird für die 3D-Einstellung neu kodiert.</translation>
     </message>
     <message>
         <location line="+86" />
@@ -2771,7 +3350,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvProfileModel</name>
     <message>
-        <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+16" />
+        <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+18" />
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
     </message>
@@ -2904,7 +3483,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Schnellbearbeitung</translation>
     </message>
     <message>
-        <location line="+86" />
+        <location line="+90" />
         <source>&amp;Quick Edit...</source>
         <translation>Sc&amp;hnellbearbeitung …</translation>
     </message>
@@ -2919,42 +3498,42 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location filename="../host/mvsubtitlecontroller.cpp" line="+95" />
         <source>No item with subtitles is selected</source>
-        <translation type="unfinished" />
+        <translation>Kein Eintrag mit Untertiteln ausgewählt</translation>
     </message>
     <message>
         <location line="+6" />
         <source>Keep the subtitle tracks</source>
-        <translation type="unfinished" />
+        <translation>Die Untertitelspuren behalten</translation>
     </message>
     <message>
         <location line="+2" />
         <source>No subtitles</source>
-        <translation type="unfinished" />
+        <translation>Keine Untertitel</translation>
     </message>
     <message>
         <location line="+9" />
         <source>track %1</source>
-        <translation type="unfinished" />
+        <translation>Spur %1</translation>
     </message>
     <message>
         <location line="+1" />
         <source>track %1 (%2)</source>
-        <translation type="unfinished" />
+        <translation>Spur %1 (%2)</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Burn in %1</source>
-        <translation type="unfinished" />
+        <translation>%1 einbrennen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Burn in the forced subtitles of %1</source>
-        <translation type="unfinished" />
+        <translation>Die erzwungenen Untertitel von %1 einbrennen</translation>
     </message>
     <message>
         <location line="+8" />
         <source>Burn in "%1"</source>
-        <translation type="unfinished" />
+        <translation>„%1“ einbrennen</translation>
     </message>
     <message>
         <location line="+19" />
@@ -2964,31 +3543,69 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
     <message>
         <location line="+1" />
         <source>Keep, leave out or burn in the subtitles of the current item</source>
-        <translation type="unfinished" />
+        <translation>Die Untertitel des aktuellen Eintrags behalten, weglassen oder einbrennen</translation>
+    </message>
+</context>
+<context>
+    <name>MvSystemPower</name>
+    <message>
+        <location filename="../host/mvsystempower.cpp" line="+76" />
+        <source>The system refused: %1</source>
+        <translation>Das System hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The computer cannot be suspended from here: no login manager answers on the system bus.</source>
+        <translation>Der Computer kann von hier aus nicht in den Ruhezustand versetzt werden: Kein Anmeldedienst antwortet auf dem Systembus.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The computer cannot be powered off from here: no login manager answers on the system bus.</source>
+        <translation>Der Computer kann von hier aus nicht ausgeschaltet werden: Kein Anmeldedienst antwortet auf dem Systembus.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>This computer cannot be suspended.</source>
+        <translation>Dieser Computer kann nicht in den Ruhezustand versetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>This computer cannot be powered off from here.</source>
+        <translation>Dieser Computer kann von hier aus nicht ausgeschaltet werden.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The system does not allow you to suspend the computer.</source>
+        <translation>Das System erlaubt Ihnen nicht, den Computer in den Ruhezustand zu versetzen.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The system does not allow you to power off the computer.</source>
+        <translation>Das System erlaubt Ihnen nicht, den Computer auszuschalten.</translation>
     </message>
 </context>
 <context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../host/mvtasklistsaver.cpp" line="+216" />
+        <location filename="../src/session/mvtasklistsaver.cpp" line="+226" />
         <source>The damaged task list "%1" is left as it is; the list is not saved.</source>
         <translation>Die beschädigte Aufgabenliste „%1“ bleibt, wie sie ist; die Liste wird nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+8" />
+        <location line="+9" />
+        <location line="+13" />
         <source>The task list cannot be saved to "%1": %2</source>
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+283" />
+        <location line="+285" />
         <location line="+10" />
-        <location line="+17" />
+        <location line="+21" />
         <source>Task List</source>
         <translation>Aufgabenliste</translation>
     </message>
     <message>
-        <location line="-25" />
+        <location line="-29" />
         <source>The saved task list "%1" cannot be read (%2). The list starts empty.</source>
         <translation>Die gespeicherte Aufgabenliste „%1“ kann nicht gelesen werden (%2). Die Liste beginnt leer.</translation>
     </message>
@@ -2998,7 +3615,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die gespeicherte Aufgabenliste kann nicht gelesen werden (%1). Sie wurde als „%2“ aufbewahrt, und die Liste beginnt leer.</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+64" />
         <source>%1 at byte %2</source>
         <translation>%1 bei Byte %2</translation>
     </message>
@@ -3033,12 +3650,15 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <location line="-78" />
+        <location line="-83" />
         <source>Some rows of the saved task list "%1" cannot be read and were left out:
 %2
 
 The file is left as it is.</source>
-        <translation type="unfinished" />
+        <translation>Einige Zeilen der gespeicherten Aufgabenliste „%1“ können nicht gelesen werden und wurden weggelassen:
+%2
+
+Die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -3046,45 +3666,56 @@ The file is left as it is.</source>
 %1
 
 The list as it was is kept as "%2".</source>
-        <translation type="unfinished" />
+        <translation>Einige Zeilen der gespeicherten Aufgabenliste können nicht gelesen werden und wurden weggelassen:
+%1
+
+Die Liste, wie sie war, wird als „%2“ aufbewahrt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11" />
+        <source>... and %n more file(s)</source>
+        <translation><numerusform>… und %n weitere Datei</numerusform><numerusform>… und %n weitere Dateien</numerusform></translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+5" />
         <source>These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:
 %1
 
 Do you want to keep these rows for the next start, when they may be back?</source>
-        <translation type="unfinished" />
+        <translation>Diese Dateien, Discs oder CUE-Sheets der gespeicherten Aufgabenliste wurden nicht gefunden oder können nicht gelesen werden, und ihre Zeilen wurden weggelassen:
+%1
+
+Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wieder da sind?</translation>
     </message>
     <message>
-        <location line="+58" />
+        <location line="+59" />
         <source>not an object</source>
-        <translation type="unfinished" />
+        <translation>kein Objekt</translation>
     </message>
     <message>
         <location line="+59" />
         <source>a CUE sheet without a path</source>
-        <translation type="unfinished" />
+        <translation>ein CUE-Sheet ohne Pfad</translation>
     </message>
     <message>
         <location line="+0" />
         <source>a disc without a path</source>
-        <translation type="unfinished" />
+        <translation>eine Disc ohne Pfad</translation>
     </message>
     <message>
         <location line="+8" />
         <source>"%1" without any row</source>
-        <translation type="unfinished" />
+        <translation>„%1“ ohne eine einzige Zeile</translation>
     </message>
     <message>
         <location line="+21" />
         <source>none of its saved tracks is in it any more</source>
-        <translation type="unfinished" />
+        <translation>keine seiner gespeicherten Spuren ist noch darin</translation>
     </message>
     <message>
         <location line="+32" />
         <source>entry %1 of "%2" names no source or has no outputs</source>
-        <translation type="unfinished" />
+        <translation>Eintrag %1 von „%2“ nennt keine Quelle oder hat keine Ausgaben</translation>
     </message>
     <message>
         <location line="+67" />
@@ -3414,19 +4045,9 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation>Es gibt keinen Eintrag zum Umwandeln.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>"%1" has nothing to convert.</source>
-        <translation>„%1“ hat nichts zum Umwandeln.</translation>
-    </message>
-    <message>
-        <location line="-16" />
+        <location line="+14" />
         <source>The converter could not be prepared for "%1".</source>
         <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <location line="+31" />
-        <source>The conversion of "%1" could not be started.</source>
-        <translation>Die Umwandlung von „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -3585,7 +4206,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+28" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+523" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+374" />
         <source>Crop</source>
         <translation>Zuschnitt</translation>
     </message>
@@ -3626,18 +4247,16 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+13" />
         <source>Finds the black borders around the picture and sets the crop area inside them</source>
-        <translation type="unfinished" />
+        <translation>Findet die schwarzen Ränder um das Bild und legt den Zuschnittbereich innerhalb davon fest</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+488" />
         <source>Detect</source>
-        <translation type="unfinished" />
+        <translation>Erkennen</translation>
     </message>
     <message>
         <location line="+21" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-486" />
-        <location line="+529" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+2" />
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>
     </message>
@@ -3692,92 +4311,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation>Transparenz:</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-812" />
-        <source>Letterbox</source>
-        <translation>Letterbox</translation>
-    </message>
-    <message>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+206" />
         <location line="+1" />
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Pan &amp; Scan</source>
-        <translation>Pan &amp; Scan</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Full</source>
-        <translation>Strecken</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Original</source>
-        <translation>Original</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Crop area</source>
-        <translation>Zuschnittbereich</translation>
-    </message>
-    <message>
-        <location line="+515" />
-        <location line="+1" />
-        <location line="+622" />
+        <location line="+253" />
         <location line="+1" />
         <source>%1</source>
         <translation>%1</translation>
-    </message>
-    <message>
-        <location line="-375" />
-        <source>The black borders could not be found. %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+43" />
-        <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
-        <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
-    </message>
-    <message>
-        <location line="+96" />
-        <source>All Supported Images</source>
-        <translation>Alle unterstützten Bilder</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>JPEG Images</source>
-        <translation>JPEG-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>PNG Images</source>
-        <translation>PNG-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>BMP Images</source>
-        <translation>BMP-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>GIF Images</source>
-        <translation>GIF-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>TIF Images</source>
-        <translation>TIF-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>TGA Images</source>
-        <translation>TGA-Bilder</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Select Picture</source>
-        <translation>Bild wählen</translation>
     </message>
 </context>
 <context>
@@ -3799,8 +4338,6 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+10" />
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+285" />
-        <location line="+120" />
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>
     </message>
@@ -3887,13 +4424,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+17" />
         <source>Finds the black borders around the picture and sets the crop area inside them</source>
-        <translation type="unfinished" />
+        <translation>Findet die schwarzen Ränder um das Bild und legt den Zuschnittbereich innerhalb davon fest</translation>
     </message>
     <message>
         <location line="+3" />
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-242" />
         <source>Detect</source>
-        <translation type="unfinished" />
+        <translation>Erkennen</translation>
     </message>
     <message>
         <location line="+51" />
@@ -4017,14 +4553,13 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+21" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+271" />
         <source>Original</source>
         <translation>Original</translation>
     </message>
     <message>
         <location line="+7" />
         <location line="+47" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+383" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+503" />
         <location line="+48" />
         <source>Resolution:</source>
         <translation>Auflösung:</translation>
@@ -4106,82 +4641,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-499" />
-        <source>Red/cyan anaglyph, monochrome</source>
-        <translation>Rot/Cyan-Anaglyphe, einfarbig</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Red/cyan anaglyph, half color</source>
-        <translation>Rot/Cyan-Anaglyphe, halbe Farbe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Red/cyan anaglyph, full color</source>
-        <translation>Rot/Cyan-Anaglyphe, volle Farbe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Red/cyan anaglyph, high quality Dubois</source>
-        <translation>Rot/Cyan-Anaglyphe, hohe Qualität (Dubois)</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Green/magenta anaglyph, monochrome</source>
-        <translation>Grün/Magenta-Anaglyphe, einfarbig</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Green/magenta anaglyph, half color</source>
-        <translation>Grün/Magenta-Anaglyphe, halbe Farbe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Green/magenta anaglyph, full color</source>
-        <translation>Grün/Magenta-Anaglyphe, volle Farbe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Amber/blue anaglyph, monochrome</source>
-        <translation>Bernstein/Blau-Anaglyphe, einfarbig</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Amber/blue anaglyph, half color</source>
-        <translation>Bernstein/Blau-Anaglyphe, halbe Farbe</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Amber/blue anaglyph, full color</source>
-        <translation>Bernstein/Blau-Anaglyphe, volle Farbe</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>Letterbox</source>
-        <translation>Letterbox</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Pan &amp; Scan</source>
-        <translation>Pan &amp; Scan</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Full</source>
-        <translation>Strecken</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Crop area</source>
-        <translation>Zuschnittbereich</translation>
-    </message>
-    <message>
-        <location line="+87" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-369" />
         <source>This item cannot be edited.</source>
         <translation>Dieser Eintrag kann nicht bearbeitet werden.</translation>
     </message>
@@ -4191,17 +4651,17 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation>Die Quelldatei „%1“ wurde nicht gefunden. Sie wurde vielleicht verschoben, umbenannt oder gelöscht, daher kann der Eintrag nicht bearbeitet werden.</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+40" />
         <source>There is no item to edit.</source>
         <translation>Es gibt keinen Eintrag zum Bearbeiten.</translation>
     </message>
     <message>
-        <location line="+295" />
+        <location line="+276" />
         <source>Left/Right Eye Size:</source>
         <translation>Größe linkes/rechtes Auge:</translation>
     </message>
     <message>
-        <location line="+433" />
+        <location line="+214" />
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -4209,61 +4669,6 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <location line="+0" />
         <source>Are you sure you want to apply the settings to all items?</source>
         <translation>Möchten Sie die Einstellungen wirklich auf alle Einträge anwenden?</translation>
-    </message>
-    <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+1" />
-        <source>The black borders could not be found. %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <location line="+122" />
-        <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
-        <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
-    </message>
-    <message>
-        <location line="+102" />
-        <source>All Supported Images</source>
-        <translation>Alle unterstützten Bilder</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>JPEG Images</source>
-        <translation>JPEG-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>PNG Images</source>
-        <translation>PNG-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>BMP Images</source>
-        <translation>BMP-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>GIF Images</source>
-        <translation>GIF-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>TIF Images</source>
-        <translation>TIF-Bilder</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>TGA Images</source>
-        <translation>TGA-Bilder</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>Select Picture</source>
-        <translation>Bild wählen</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>The file "%1" cannot be loaded as a picture. Please choose another picture.</source>
-        <translation>Die Datei „%1“ kann nicht als Bild geladen werden. Bitte wählen Sie ein anderes Bild.</translation>
     </message>
 </context>
 <context>
@@ -4280,15 +4685,16 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+30" />
-        <location line="+122" />
+        <location line="+136" />
         <source>Encoder:</source>
         <translation>Encoder:</translation>
     </message>
     <message>
-        <location line="-192" />
+        <location line="-206" />
         <location line="+14" />
         <location line="+14" />
         <location line="+55" />
+        <location line="+14" />
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
@@ -4297,29 +4703,29 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <location line="+14" />
         <location line="+14" />
         <location line="+14" />
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+387" />
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+389" />
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
     <message>
-        <location line="-278" />
+        <location line="-292" />
         <source>Container</source>
-        <translation type="unfinished" />
+        <translation>Container</translation>
     </message>
     <message>
         <location line="+24" />
         <source>Format:</source>
-        <translation type="unfinished" />
+        <translation>Format:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>File Size:</source>
-        <translation type="unfinished" />
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <location line="+14" />
         <source>Overall Bitrate:</source>
-        <translation type="unfinished" />
+        <translation>Gesamtbitrate:</translation>
     </message>
     <message>
         <location line="+69" />
@@ -4340,6 +4746,11 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <location line="+14" />
         <source>Video Bitrate:</source>
         <translation>Videobitrate:</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Dynamic Range:</source>
+        <translation>Dynamikumfang:</translation>
     </message>
     <message>
         <location line="+30" />
@@ -4364,47 +4775,47 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+32" />
         <source>Streams</source>
-        <translation type="unfinished" />
+        <translation>Datenströme</translation>
     </message>
     <message>
         <location line="+37" />
         <source>#</source>
-        <translation type="unfinished" />
+        <translation>Nr.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Codec</source>
-        <translation type="unfinished" />
+        <translation>Codec</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Language</source>
-        <translation type="unfinished" />
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Title</source>
-        <translation type="unfinished" />
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Details</source>
-        <translation type="unfinished" />
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Bitrate</source>
-        <translation type="unfinished" />
+        <translation>Bitrate</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Flags</source>
-        <translation type="unfinished" />
+        <translation>Merkmale</translation>
     </message>
     <message>
         <location line="+60" />
@@ -4419,46 +4830,61 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location filename="../src/info/mvvideoitempropertydlg.cpp" line="-21" />
         <source>Video</source>
-        <translation type="unfinished" />
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Subtitle</source>
-        <translation type="unfinished" />
+        <translation>Untertitel</translation>
     </message>
     <message>
         <location line="+3" />
         <location line="+17" />
         <source>unknown</source>
-        <translation type="unfinished" />
+        <translation>unbekannt</translation>
     </message>
     <message>
         <location line="-14" />
         <source>default</source>
-        <translation type="unfinished" />
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+2" />
         <source>forced</source>
-        <translation type="unfinished" />
+        <translation>erzwungen</translation>
     </message>
     <message>
         <location line="+2" />
         <source>cover picture</source>
-        <translation type="unfinished" />
+        <translation>Titelbild</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+33" />
         <source>%1 (%2 bytes)</source>
-        <translation type="unfinished" />
+        <translation>%1 (%2 Byte)</translation>
     </message>
     <message>
-        <location line="+82" />
+        <location line="+50" />
+        <source>SDR</source>
+        <translation>SDR</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>mastering display %1 cd/m²</source>
+        <translation>Mastering-Display %1 cd/m²</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>MaxCLL %1 cd/m²</source>
+        <translation>MaxCLL %1 cd/m²</translation>
+    </message>
+    <message>
+        <location line="+40" />
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -4496,12 +4922,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+62" />
         <source>There is no Blu-ray at "%1".</source>
-        <translation type="unfinished" />
+        <translation>Unter „%1“ gibt es keine Blu-ray.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Another Blu-ray is in the list already.</source>
-        <translation type="unfinished" />
+        <translation>Eine andere Blu-ray ist bereits in der Liste.</translation>
     </message>
     <message>
         <location line="+53" />
@@ -4553,17 +4979,17 @@ Die neueste Version jetzt herunterladen?</translation>
     <message>
         <location line="+15" />
         <source>There is no readable DVD at "%1".</source>
-        <translation type="unfinished" />
+        <translation>Unter „%1“ gibt es keine lesbare DVD.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Another DVD is in the list already.</source>
-        <translation type="unfinished" />
+        <translation>Eine andere DVD ist bereits in der Liste.</translation>
     </message>
     <message>
         <location line="+14" />
         <source>None of the saved titles is on the disc any more.</source>
-        <translation type="unfinished" />
+        <translation>Keiner der gespeicherten Titel ist noch auf der Disc.</translation>
     </message>
     <message>
         <location filename="../src/loading/mvvideomodelloading.cpp" line="+126" />
@@ -4571,29 +4997,29 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Datei hinzufügen</translation>
     </message>
     <message>
-        <location line="+121" />
-        <location line="+207" />
+        <location line="+122" />
+        <location line="+228" />
         <source>Processing</source>
         <translation>In Arbeit</translation>
     </message>
     <message>
-        <location line="-184" />
+        <location line="-205" />
         <location line="+19" />
-        <location line="+186" />
+        <location line="+203" />
         <source>Succeeded</source>
         <translation>Erfolgreich</translation>
     </message>
     <message>
-        <location line="-205" />
-        <location line="+190" />
-        <location line="+10" />
+        <location line="-222" />
+        <location line="+211" />
+        <location line="+7" />
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="-173" />
+        <location line="-177" />
         <source>File doesn't exist.</source>
-        <translation type="unfinished">Die Datei gibt es nicht.</translation>
+        <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
         <location line="+56" />
@@ -4601,12 +5027,12 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+105" />
+        <location line="+112" />
         <source>Not supported file formats.</source>
         <translation>Nicht unterstütztes Dateiformat.</translation>
     </message>
     <message>
-        <location filename="../src/model/mvvideomodelconversion.cpp" line="+95" />
+        <location filename="../src/model/mvvideomodelconversion.cpp" line="+97" />
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
@@ -4616,7 +5042,7 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Für diese Datei(en) konnte das Profil nicht gesetzt werden:</translation>
     </message>
     <message>
-        <location line="+123" />
+        <location line="+128" />
         <source>The selected profile in the group of Final Cut Pro requires FCP 6(or above version) installed, otherwise the converted files will have audio only without image. If you have installed FCP X and still appear this message, you need to install the ProAppsQTCodecs.dmg. Please download from:%1&lt;br /&gt;Are you sure to continue converting?</source>
         <translation>Das gewählte Profil der Gruppe Final Cut Pro setzt ein installiertes FCP 6 (oder neuer) voraus, sonst haben die umgewandelten Dateien nur Ton und kein Bild. Wenn FCP X installiert ist und diese Meldung trotzdem erscheint, müssen Sie ProAppsQTCodecs.dmg installieren. Bitte herunterladen von:%1&lt;br /&gt;Möchten Sie die Umwandlung wirklich fortsetzen?</translation>
     </message>
@@ -4852,6 +5278,116 @@ Die neueste Version jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>MvWatermarkPage</name>
+    <message>
+        <location filename="../src/editing/mvwatermarkpage.cpp" line="+228" />
+        <location line="+114" />
+        <source>Watermark</source>
+        <translation>Wasserzeichen</translation>
+    </message>
+    <message>
+        <location line="-113" />
+        <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
+        <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
+    </message>
+    <message>
+        <location line="+96" />
+        <source>All Supported Images</source>
+        <translation>Alle unterstützten Bilder</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>JPEG Images</source>
+        <translation>JPEG-Bilder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PNG Images</source>
+        <translation>PNG-Bilder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>BMP Images</source>
+        <translation>BMP-Bilder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>GIF Images</source>
+        <translation>GIF-Bilder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TIF Images</source>
+        <translation>TIF-Bilder</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>TGA Images</source>
+        <translation>TGA-Bilder</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select Picture</source>
+        <translation>Bild wählen</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>The file "%1" cannot be loaded as a picture. Please choose another picture.</source>
+        <translation>Die Datei „%1“ kann nicht als Bild geladen werden. Bitte wählen Sie ein anderes Bild.</translation>
+    </message>
+</context>
+<context>
+    <name>MvWhenDone</name>
+    <message numerus="yes">
+        <location filename="../host/mvwhendone.cpp" line="+169" />
+        <source>The computer will be suspended in %n second(s).</source>
+        <translation><numerusform>Der Computer wird in %n Sekunde in den Ruhezustand versetzt.</numerusform><numerusform>Der Computer wird in %n Sekunden in den Ruhezustand versetzt.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1" />
+        <source>The computer will be powered off in %n second(s).</source>
+        <translation><numerusform>Der Computer wird in %n Sekunde ausgeschaltet.</numerusform><numerusform>Der Computer wird in %n Sekunden ausgeschaltet.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>When done</source>
+        <translation>Nach Abschluss</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>What happens once every file of the batch has been converted</source>
+        <translation>Was geschieht, wenn alle Dateien des Stapels umgewandelt sind</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Do nothing</source>
+        <translation>Nichts tun</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Quit</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Suspend the computer</source>
+        <translation>Computer in den Ruhezustand versetzen</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Power off the computer</source>
+        <translation>Computer ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>MvWhenDoneNotice</name>
+    <message>
+        <location filename="../host/mvwhendonenotice.cpp" line="+21" />
+        <source>Conversion</source>
+        <translation>Umwandlung</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../host/main.cpp" line="+56" />
@@ -4872,6 +5408,11 @@ Die neueste Version jetzt herunterladen?</translation>
         <location line="+5" />
         <source>Files or folders to add to the list.</source>
         <translation>Dateien oder Ordner, die zur Liste hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+63" />
+        <source>SIGINT and SIGTERM cannot be caught.</source>
+        <translation>SIGINT und SIGTERM können nicht abgefangen werden.</translation>
     </message>
 </context>
 <context>

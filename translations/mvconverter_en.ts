@@ -2,32 +2,91 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BluRayDisc</name>
+    <message>
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157"/>
+        <source>The Blu-ray &quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; cannot be opened as a Blu-ray.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; holds no Blu-ray structure.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The clip information %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The clip information %1 is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BluRaySource</name>
     <message>
-        <location filename="../src/outside/engine/bluraysource.cpp" line="+110"/>
+        <location filename="../src/outside/engine/bluraysource.cpp" line="+52"/>
+        <source>The Blu-ray &quot;%1&quot; has no playlist %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The playlist %1 of the Blu-ray &quot;%2&quot; cannot be played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The stream file %1 of the Blu-ray &quot;%2&quot; cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Chapter %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Out of memory while opening a Blu-ray source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>&quot;%1&quot; is not a Blu-ray playlist or stream file.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CueSheetReader</name>
     <message>
-        <location filename="../src/outside/engine/cuesheetreader.cpp" line="+35"/>
+        <location filename="../src/outside/engine/cuesheetreader.cpp" line="+41"/>
         <source>No sheet is named.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+23"/>
+        <location line="+13"/>
         <source>The sheet cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-28"/>
         <source>The sheet is too large to be a CUE sheet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+21"/>
+        <source>The sheet is not a regular file (a pipe, device or folder).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>The sheet names no track.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -43,6 +102,44 @@
     </message>
 </context>
 <context>
+    <name>DvdDisc</name>
+    <message>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+231"/>
+        <source>There is no DVD disc at &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; does not open as a DVD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The disc structure of &quot;%1&quot; (VIDEO_TS.IFO) does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>The DVD has no title %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The title set %1 of the DVD does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Title %1 is not in its title set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Title %1 has no cells to play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DvdInfoReader</name>
     <message>
         <location filename="../src/outside/engine/dvdinforeader.cpp" line="+44"/>
@@ -54,7 +151,33 @@
 <context>
     <name>DvdTitleSource</name>
     <message>
-        <location filename="../src/outside/engine/dvdsource.cpp" line="+227"/>
+        <location filename="../src/outside/engine/dvdsource.cpp" line="+170"/>
+        <source>&quot;%1&quot; is not a DVD title or chapter path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Title %1 of the DVD has no chapter %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The video files of title %1 do not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Title %1 points past the end of its video files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Audio description</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,9 +199,33 @@
     </message>
 </context>
 <context>
+    <name>JoRegularFile</name>
+    <message>
+        <location filename="../src/outside/framework/joregularfile.cpp" line="+20"/>
+        <source>&quot;%1&quot; is a folder, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is a pipe or socket, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&quot;%1&quot; is a device, not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+20"/>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>JoSettings</name>
     <message>
-        <location filename="../src/outside/framework/josettings.cpp" line="+230"/>
+        <location filename="../src/outside/framework/josettings.cpp" line="+244"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -86,6 +233,12 @@
         <location line="+2"/>
         <source>The settings could not be saved to the file &quot;%1&quot;.
 Changes made now last only until the program ends. Please check that the folder exists and that you may write to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The settings could not be saved to the file &quot;%1&quot;: %2
+Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -115,7 +268,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+147"/>
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+148"/>
         <location line="+557"/>
         <location line="+46"/>
         <source>Out of memory.</source>
@@ -188,23 +341,23 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
     <message>
         <location line="+21"/>
-        <location line="+208"/>
+        <location line="+214"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+249"/>
+        <location line="-213"/>
+        <location line="+255"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-211"/>
         <source>A time stamp in &quot;%1&quot; jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>&quot;%1&quot; ends at %2 s although it says it lasts %3 s: the file is cut short, and the output is shorter than the source.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,7 +372,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The watermark picture &quot;%1&quot; cannot be read; no watermark is shown.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -267,9 +420,17 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MediaDiscSource</name>
+    <message>
+        <location filename="../src/outside/engine/mediadiscsource.cpp" line="+71"/>
+        <source>&quot;%1&quot; is not a disc source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaEncoderOptions</name>
     <message>
-        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+44"/>
+        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+96"/>
         <source>Extra option value &quot;%1&quot; without a name was ignored.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -279,13 +440,33 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Hardware encoding (&quot;-%1 %2&quot;) is not available; the software encoder is used.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Extra option &quot;-%1 %2&quot; is not known to the encoders or the muxer and was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The extra option &quot;%1&quot; makes the encoder write a file of its own; the option &quot;-%2&quot; is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The extra option &quot;%1&quot; makes the encoder open a file of its own (&quot;%2&quot;); the option &quot;-%3&quot; is not allowed with it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The extra option &quot;%1&quot; names a key file; the option &quot;-%2&quot; is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The extra option &quot;%1&quot; names a file outside the output&apos;s folder; the option &quot;-%2&quot; takes a plain file name only.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -479,7 +660,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+129"/>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+131"/>
         <source>The output format &quot;%1&quot; is not known.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -509,7 +690,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <location line="+31"/>
         <source>the %1 format cannot hold %2</source>
         <translation type="unfinished"></translation>
@@ -565,7 +746,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+76"/>
         <source>Audio track %1 (%2) is left out: the %3 format cannot hold it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -630,7 +811,27 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+22"/>
+        <source>The AV1 encoder takes pictures of at least %1x%1 pixels; this output is %2x%3. Choose a larger output size or another profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The %1 video is tone-mapped to BT.709 for the %2-bit output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The %1 video is kept as %1; it has no mastering display or content light level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The %1 video is kept as %1 with its mastering display and content light level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>The encoder %1 cannot take the pixel format &quot;%2&quot;; another is chosen.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -658,7 +859,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaOutputWriter</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+105"/>
+        <location filename="../src/outside/engine/mediaoutputwriter.cpp" line="+114"/>
         <source>The output folder &quot;%1&quot; cannot be created.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -678,20 +879,25 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
-        <location line="+87"/>
-        <location line="+47"/>
-        <location line="+186"/>
+        <location line="+34"/>
+        <source>The output options name &quot;%1&quot;, outside the output&apos;s folder; a muxer writes its further files only beside the output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <location line="+92"/>
+        <location line="+83"/>
+        <location line="+187"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-357"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+56"/>
         <source>Could not write &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,12 +907,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Could not start the %1 file: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,7 +922,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+60"/>
         <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -732,7 +938,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+91"/>
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -769,7 +975,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>Could not give the output its name &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,7 +983,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+126"/>
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+127"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -819,7 +1025,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+256"/>
+        <location line="+258"/>
         <source>The sound device does not start playing; the preview goes on without waiting for it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1099,6 +1305,59 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>Mv3DPage</name>
+    <message>
+        <location filename="../src/editing/mv3dpage.cpp" line="+75"/>
+        <source>Red/cyan anaglyph, monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red/cyan anaglyph, half color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red/cyan anaglyph, full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red/cyan anaglyph, high quality Dubois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green/magenta anaglyph, monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green/magenta anaglyph, half color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green/magenta anaglyph, full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amber/blue anaglyph, monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amber/blue anaglyph, half color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amber/blue anaglyph, full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvAddDVDProcessingDlg</name>
     <message>
         <location filename="../src/forms/mvadddvdprocessingdlg.ui" line="+14"/>
@@ -1231,14 +1490,210 @@ Changes made now last only until the program ends. Please check that the folder 
     </message>
 </context>
 <context>
+    <name>MvCliBatch</name>
+    <message>
+        <location filename="../cli/mvclibatch.cpp" line="+81"/>
+        <source>There is no profile &quot;%1&quot; (see --list-profiles).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The output folder &quot;%1&quot; cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>It cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The disc has no title %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The sheet&apos;s tracks could not be listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not a supported file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The task list cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; cannot be found or read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The conversion could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>exists already and was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; exists already (--overwrite replaces it, --skip-existing leaves it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The converter could not be prepared for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the conversion failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvCliOptions</name>
+    <message>
+        <location filename="../cli/mvclioptions.cpp" line="+12"/>
+        <source>The option %1 needs a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>--title takes a title number from 1, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--jobs takes a count from 1, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown option %1 (see --help).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No profile given: name one with --profile (see --list-profiles).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No output folder given: name one with --output-dir.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to convert: name files, folders, discs or --task-list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--skip-existing and --overwrite exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--shard takes K/N with 1 &lt;= K &lt;= N, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Usage: mvconvert --list-profiles
+       mvconvert -p|--profile NAME -o|--output-dir DIR [options] INPUT...
+
+Converts files, folders (walked with their subfolders), CUE sheets, DVD and
+Blu-ray folders or images, and saved task lists, without a window.
+
+Options:
+  -p, --profile NAME     the profile every input is converted with
+  -o, --output-dir DIR   the folder the outputs are written to
+  --task-list FILE       converts a task list saved by the window, as it would
+  --title N              only title (or playlist) N of each disc
+  --shard K/N            only the K-th of N equal shares of the sorted inputs
+  -j, --jobs N           N files at once (default: automatic, as the window)
+  --skip-existing        leaves outputs that exist already as they are
+  --overwrite            replaces outputs that exist already
+  --json                 one JSON object per line on standard output
+  --list-profiles        lists the profile names, and ends
+  -h, --help             shows this text
+  -v, --version          shows the version
+
+Exit status: 0 when every input converted, 1 when any failed, 2 for bad
+arguments.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvCliReport</name>
+    <message>
+        <location filename="../cli/mvclireport.cpp" line="+21"/>
+        <source>[%1/%2] converting &quot;%3&quot; to &quot;%4&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>[%1] %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>done: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>skipped: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>failed: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Stopped: %1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+122"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+115"/>
         <source>&quot;%1&quot; exists already and was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+411"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,7 +1706,7 @@ Changes made now last only until the program ends. Please check that the folder 
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+156"/>
+        <location filename="../host/mvconversionlane.cpp" line="+157"/>
         <source>The converter could not be prepared for &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1410,7 +1865,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconversionpanel.cpp" line="+118"/>
+        <location filename="../host/mvconversionpanel.cpp" line="+120"/>
         <source>Waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1539,6 +1994,19 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+102"/>
         <source>Apply to followings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvConvertTask</name>
+    <message>
+        <location filename="../src/model/mvconverttask.cpp" line="+36"/>
+        <source>&quot;%1&quot; has nothing to convert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The conversion of &quot;%1&quot; could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1852,7 +2320,7 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+330"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+368"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1875,7 +2343,18 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-130"/>
+        <source>A file failed to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+509"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-430"/>
         <location line="+24"/>
         <source>These files are in the list already:
 %1</source>
@@ -1932,7 +2411,12 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
+        <source>Files are being converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <location line="+2"/>
         <location line="+13"/>
         <source>Paused</source>
@@ -1945,28 +2429,52 @@ Changes made now last only until the program ends. Please check that the folder 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The conversion was canceled: %1 converted, %2 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The conversion has ended: %1 converted, %2 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The log says why files failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+9"/>
+        <location line="-463"/>
+        <location line="+496"/>
+        <location line="+37"/>
         <source>Conversion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-58"/>
+        <source>The conversion was canceled: %1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The conversion has ended: %1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Conversion canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Conversion finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>%1 converted, %2 failed, %3 skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Files are being converted. Do you want to stop the conversion and quit?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1996,6 +2504,49 @@ Changes made now last only until the program ends. Please check that the folder 
     <message>
         <location line="+167"/>
         <source>Not added: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvCropPage</name>
+    <message>
+        <location filename="../src/editing/mvcroppage.cpp" line="+85"/>
+        <source>Letterbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pan &amp; Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Crop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Detect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The black borders could not be found. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2320,14 +2871,14 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvLoadFilesThread</name>
     <message>
-        <location filename="../src/loading/mvloadfilesthread.cpp" line="+209"/>
+        <location filename="../src/loading/mvloadfilesthread.cpp" line="+232"/>
         <location line="+6"/>
         <source>Unsupported file formats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-10"/>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>File doesn&apos;t exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2349,6 +2900,11 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+4"/>
         <source>Video width or height is less than 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+121"/>
+        <source>The file name is not valid text; rename the file to add it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2378,7 +2934,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+75"/>
+        <location filename="../src/model/mvmediainputitem.cpp" line="+86"/>
         <source>Chapter_%1_%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2413,7 +2969,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+135"/>
         <source>File doesn&apos;t exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2785,7 +3341,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvProfileModel</name>
     <message>
-        <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+16"/>
+        <location filename="../src/outside/profiles/mvprofilemodel.cpp" line="+18"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2916,7 +3472,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>&amp;Quick Edit...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2980,27 +3536,65 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     </message>
 </context>
 <context>
+    <name>MvSystemPower</name>
+    <message>
+        <location filename="../host/mvsystempower.cpp" line="+76"/>
+        <source>The system refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The computer cannot be suspended from here: no login manager answers on the system bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The computer cannot be powered off from here: no login manager answers on the system bus.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This computer cannot be suspended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This computer cannot be powered off from here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system does not allow you to suspend the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system does not allow you to power off the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../host/mvtasklistsaver.cpp" line="+216"/>
+        <location filename="../src/session/mvtasklistsaver.cpp" line="+226"/>
         <source>The damaged task list &quot;%1&quot; is left as it is; the list is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+9"/>
+        <location line="+13"/>
         <source>The task list cannot be saved to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+283"/>
+        <location line="+285"/>
         <location line="+10"/>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Task List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-29"/>
         <source>The saved task list &quot;%1&quot; cannot be read (%2). The list starts empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3010,7 +3604,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>%1 at byte %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3045,7 +3639,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-83"/>
         <source>Some rows of the saved task list &quot;%1&quot; cannot be read and were left out:
 %2
 
@@ -3060,8 +3654,16 @@ The file is left as it is.</source>
 The list as it was is kept as &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
         <source>These files, discs or sheets of the saved task list cannot be found or read, and their rows were left out:
 %1
 
@@ -3069,7 +3671,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>not an object</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3426,18 +4028,8 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>&quot;%1&quot; has nothing to convert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="+14"/>
         <source>The converter could not be prepared for &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>The conversion of &quot;%1&quot; could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3597,7 +4189,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+523"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+374"/>
         <source>Crop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3642,14 +4234,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+488"/>
         <source>Detect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-486"/>
-        <location line="+529"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+2"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3704,91 +4294,11 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="-812"/>
-        <source>Letterbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+206"/>
         <location line="+1"/>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pan &amp; Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Crop area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+515"/>
-        <location line="+1"/>
-        <location line="+622"/>
+        <location line="+253"/>
         <location line="+1"/>
         <source>%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-375"/>
-        <source>The black borders could not be found. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+43"/>
-        <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+96"/>
-        <source>All Supported Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>JPEG Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>BMP Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GIF Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TIF Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TGA Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Select Picture</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3811,8 +4321,6 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+285"/>
-        <location line="+120"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3903,7 +4411,6 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="-242"/>
         <source>Detect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4029,14 +4536,13 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+271"/>
         <source>Original</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+47"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+383"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+503"/>
         <location line="+48"/>
         <source>Resolution:</source>
         <translation type="unfinished"></translation>
@@ -4118,82 +4624,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-499"/>
-        <source>Red/cyan anaglyph, monochrome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Red/cyan anaglyph, half color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Red/cyan anaglyph, full color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Red/cyan anaglyph, high quality Dubois</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Green/magenta anaglyph, monochrome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Green/magenta anaglyph, half color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Green/magenta anaglyph, full color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Amber/blue anaglyph, monochrome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Amber/blue anaglyph, half color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Amber/blue anaglyph, full color</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Letterbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pan &amp; Scan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Crop area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+87"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-369"/>
         <source>This item cannot be edited.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4203,78 +4634,23 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>There is no item to edit.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+295"/>
+        <location line="+276"/>
         <source>Left/Right Eye Size:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+433"/>
+        <location line="+214"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to apply the settings to all items?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/editing/mvvideoeditorexcropmark.cpp" line="+1"/>
-        <source>The black borders could not be found. %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+122"/>
-        <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+102"/>
-        <source>All Supported Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>JPEG Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>BMP Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>GIF Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TIF Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>TGA Images</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Select Picture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The file &quot;%1&quot; cannot be loaded as a picture. Please choose another picture.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4292,15 +4668,16 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+30"/>
-        <location line="+122"/>
+        <location line="+136"/>
         <source>Encoder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="-206"/>
         <location line="+14"/>
         <location line="+14"/>
         <location line="+55"/>
+        <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
@@ -4309,12 +4686,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <location line="+14"/>
         <location line="+14"/>
         <location line="+14"/>
-        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+387"/>
+        <location filename="../src/info/mvvideoitempropertydlg.cpp" line="+389"/>
         <source>N/A</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-292"/>
         <source>Container</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4351,6 +4728,11 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+14"/>
         <source>Video Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Dynamic Range:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4465,12 +4847,27 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 (%2 bytes)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+50"/>
+        <source>SDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>mastering display %1 cd/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MaxCLL %1 cd/m²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4580,27 +4977,27 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
-        <location line="+207"/>
+        <location line="+122"/>
+        <location line="+228"/>
         <source>Processing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-205"/>
         <location line="+19"/>
-        <location line="+186"/>
+        <location line="+203"/>
         <source>Succeeded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-205"/>
-        <location line="+190"/>
-        <location line="+10"/>
+        <location line="-222"/>
+        <location line="+211"/>
+        <location line="+7"/>
         <source>Failed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-177"/>
         <source>File doesn&apos;t exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4610,12 +5007,12 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+112"/>
         <source>Not supported file formats.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/mvvideomodelconversion.cpp" line="+95"/>
+        <location filename="../src/model/mvvideomodelconversion.cpp" line="+97"/>
         <source>Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4625,7 +5022,7 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+128"/>
         <source>The selected profile in the group of Final Cut Pro requires FCP 6(or above version) installed, otherwise the converted files will have audio only without image. If you have installed FCP X and still appear this message, you need to install the ProAppsQTCodecs.dmg. Please download from:%1&lt;br /&gt;Are you sure to continue converting?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4861,6 +5258,122 @@ Download the latest version now?</source>
     </message>
 </context>
 <context>
+    <name>MvWatermarkPage</name>
+    <message>
+        <location filename="../src/editing/mvwatermarkpage.cpp" line="+228"/>
+        <location line="+114"/>
+        <source>Watermark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-113"/>
+        <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>All Supported Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>JPEG Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BMP Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TIF Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TGA Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The file &quot;%1&quot; cannot be loaded as a picture. Please choose another picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvWhenDone</name>
+    <message numerus="yes">
+        <location filename="../host/mvwhendone.cpp" line="+169"/>
+        <source>The computer will be suspended in %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>The computer will be powered off in %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>When done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>What happens once every file of the batch has been converted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Do nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Suspend the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Power off the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvWhenDoneNotice</name>
+    <message>
+        <location filename="../host/mvwhendonenotice.cpp" line="+21"/>
+        <source>Conversion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../host/main.cpp" line="+56"/>
@@ -4880,6 +5393,11 @@ Download the latest version now?</source>
     <message>
         <location line="+5"/>
         <source>Files or folders to add to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+63"/>
+        <source>SIGINT and SIGTERM cannot be caught.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

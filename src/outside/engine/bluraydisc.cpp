@@ -154,17 +154,17 @@ BluRayDiscPtr BluRayDisc::open(const QString& discPath, QString* error)
     routeLibraryLog();
     const QByteArray native = QFile::encodeName(discPath);
     if (discPath.isEmpty() || !QFile::exists(discPath)) {
-        *error = QStringLiteral("The Blu-ray \"%1\" does not exist.").arg(discPath);
+        *error = tr("The Blu-ray \"%1\" does not exist.").arg(discPath);
         return nullptr;
     }
     BluRayDiscPtr disc(bd_open(native.constData(), nullptr));
     if (!disc) {
-        *error = QStringLiteral("\"%1\" cannot be opened as a Blu-ray.").arg(discPath);
+        *error = tr("\"%1\" cannot be opened as a Blu-ray.").arg(discPath);
         return nullptr;
     }
     const BLURAY_DISC_INFO* info = bd_get_disc_info(disc.get());
     if (!info || !info->bluray_detected) {
-        *error = QStringLiteral("\"%1\" holds no Blu-ray structure.").arg(discPath);
+        *error = tr("\"%1\" holds no Blu-ray structure.").arg(discPath);
         return nullptr;
     }
     return disc;
@@ -230,14 +230,14 @@ bool BluRayDisc::readClipStreams(BLURAY* disc, int clipNumber, BluRayClipStreams
     void* data = nullptr;
     int64_t size = 0;
     if (!bd_read_file(disc, name.constData(), &data, &size) || !data) {
-        *error = QStringLiteral("The clip information %1 cannot be read.")
+        *error = tr("The clip information %1 cannot be read.")
                      .arg(QString::fromLatin1(name));
         return false;
     }
     const QByteArray bytes(static_cast<const char*>(data), qsizetype(size));
     std::free(data);
     if (!parseClipStreams(bytes, streams)) {
-        *error = QStringLiteral("The clip information %1 is damaged.")
+        *error = tr("The clip information %1 is damaged.")
                      .arg(QString::fromLatin1(name));
         return false;
     }

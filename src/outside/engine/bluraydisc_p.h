@@ -4,6 +4,7 @@
 #include "engine/blurayinforeader.h"
 
 #include <QByteArray>
+#include <QCoreApplication>   // the disc's tr()
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,8 @@ struct BluRayClipStreams
 // handle is not shared between threads.
 class BluRayDisc
 {
+    Q_DECLARE_TR_FUNCTIONS(BluRayDisc)
+
 public:
     // Null, with error filled, when the path holds no readable Blu-ray structure.
     static BluRayDiscPtr open(const QString& discPath, QString* error);

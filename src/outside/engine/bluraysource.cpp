@@ -49,7 +49,7 @@ public:
             return false;
         BLURAY_TITLE_INFO* title = bd_get_playlist_info(m_disc.get(), uint32_t(playlist), 0);
         if (!title) {
-            *error = QStringLiteral("The Blu-ray \"%1\" has no playlist %2.")
+            *error = tr("The Blu-ray \"%1\" has no playlist %2.")
                          .arg(discPath).arg(playlist);
             return false;
         }
@@ -57,7 +57,7 @@ public:
         describePlaylist(*title);
         bd_free_title_info(title);
         if (!bd_select_playlist(m_disc.get(), uint32_t(playlist))) {
-            *error = QStringLiteral("The playlist %1 of the Blu-ray \"%2\" cannot be played.")
+            *error = tr("The playlist %1 of the Blu-ray \"%2\" cannot be played.")
                          .arg(playlist).arg(discPath);
             return false;
         }
@@ -78,7 +78,7 @@ public:
                                     .toUtf8();
         m_file = bd_open_file_dec(m_disc.get(), name.constData());
         if (!m_file) {
-            *error = QStringLiteral("The stream file %1 of the Blu-ray \"%2\" cannot be opened.")
+            *error = tr("The stream file %1 of the Blu-ray \"%2\" cannot be opened.")
                          .arg(QString::fromUtf8(name), discPath);
             return false;
         }
@@ -120,7 +120,7 @@ private:
             m_io = avio_alloc_context(buffer, kIoBufferSize, 0, this, read, nullptr, seek);
         if (!m_io) {
             av_free(buffer);
-            *error = QStringLiteral("Out of memory while opening a Blu-ray source.");
+            *error = tr("Out of memory while opening a Blu-ray source.");
             return false;
         }
         return true;
@@ -220,6 +220,6 @@ std::unique_ptr<MediaDiscSource> openBluRaySource(const QString& path, QString* 
             return nullptr;
         return source;
     }
-    *error = QStringLiteral("\"%1\" is not a Blu-ray playlist or stream file.").arg(path);
+    *error = QCoreApplication::translate("BluRaySource", "\"%1\" is not a Blu-ray playlist or stream file.").arg(path);
     return nullptr;
 }

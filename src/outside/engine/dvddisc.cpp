@@ -228,18 +228,18 @@ bool DvdDisc::open(const QString& root, QString* error)
     close();
     const QString path = openablePath(root);
     if (!QFileInfo::exists(path)) {
-        *error = QStringLiteral("There is no DVD disc at \"%1\".").arg(path);
+        *error = tr("There is no DVD disc at \"%1\".").arg(path);
         return false;
     }
     const QByteArray encoded = QFile::encodeName(path);
     m_reader = DVDOpen2(nullptr, &kQuietLogger, encoded.constData());
     if (!m_reader) {
-        *error = QStringLiteral("\"%1\" does not open as a DVD.").arg(path);
+        *error = tr("\"%1\" does not open as a DVD.").arg(path);
         return false;
     }
     m_vmg = ifoOpen(m_reader, 0);
     if (!m_vmg || !m_vmg->vmgi_mat || !m_vmg->tt_srpt || !m_vmg->tt_srpt->title) {
-        *error = QStringLiteral("The disc structure of \"%1\" (VIDEO_TS.IFO) does not read.")
+        *error = tr("The disc structure of \"%1\" (VIDEO_TS.IFO) does not read.")
                      .arg(path);
         close();
         return false;
@@ -317,20 +317,20 @@ bool DvdDisc::readTitle(int id, DvdTitleLayout* layout, QString* error)
 {
     *layout = DvdTitleLayout();
     if (!m_vmg || id < 1 || id > titleCount()) {
-        *error = QStringLiteral("The DVD has no title %1.").arg(id);
+        *error = tr("The DVD has no title %1.").arg(id);
         return false;
     }
     const title_info_t& info = m_vmg->tt_srpt->title[id - 1];
     ifo_handle_t* vts = titleSetIfo(info.title_set_nr);
     if (!vts) {
-        *error = QStringLiteral("The title set %1 of the DVD does not read.").arg(info.title_set_nr);
+        *error = tr("The title set %1 of the DVD does not read.").arg(info.title_set_nr);
         return false;
     }
     const vts_ptt_srpt_t* parts = vts->vts_ptt_srpt;
     const pgcit_t* chains = vts->vts_pgcit;
     if (info.vts_ttn < 1 || info.vts_ttn > parts->nr_of_srpts || !parts->title
         || !chains->pgci_srp) {
-        *error = QStringLiteral("Title %1 is not in its title set.").arg(id);
+        *error = tr("Title %1 is not in its title set.").arg(id);
         return false;
     }
     const ttu_t& unit = parts->title[info.vts_ttn - 1];
@@ -350,7 +350,7 @@ bool DvdDisc::readTitle(int id, DvdTitleLayout* layout, QString* error)
         layout->chapters.push_back(chapter);
     }
     if (layout->chapters.empty()) {
-        *error = QStringLiteral("Title %1 has no cells to play.").arg(id);
+        *error = tr("Title %1 has no cells to play.").arg(id);
         return false;
     }
     collectStreams(vts, firstChain, layout);

@@ -1,6 +1,7 @@
 #ifndef DVDDISC_P_H
 #define DVDDISC_P_H
 
+#include <QCoreApplication>   // the disc's tr()
 #include <QString>
 
 #include <cstdint>
@@ -59,6 +60,8 @@ struct DvdTitleLayout
 // files, read through libdvdread. Not shared between threads: every user opens its own.
 class DvdDisc
 {
+    Q_DECLARE_TR_FUNCTIONS(DvdDisc)
+
 public:
     DvdDisc() = default;
     ~DvdDisc();

@@ -167,7 +167,7 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     int title = 0;
     int chapter = 0;
     if (!DvdDisc::parseItemPath(path, &root, &title, &chapter)) {
-        *error = QStringLiteral("\"%1\" is not a DVD title or chapter path.").arg(path);
+        *error = tr("\"%1\" is not a DVD title or chapter path.").arg(path);
         return false;
     }
     if (!m_disc.open(root, error))
@@ -176,7 +176,7 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     if (!m_disc.readTitle(title, &layout, error))
         return false;
     if (chapter > int(layout.chapters.size())) {
-        *error = QStringLiteral("Title %1 of the DVD has no chapter %2.").arg(title).arg(chapter);
+        *error = tr("Title %1 of the DVD has no chapter %2.").arg(title).arg(chapter);
         return false;
     }
     m_cells = layout.cells(chapter);
@@ -190,14 +190,14 @@ bool DvdTitleSource::open(const QString& path, QString* error)
         m_cells.push_back(leadIn(layout.chapters[size_t(chapter)].cells.front()));
     m_file = DVDOpenFile(m_disc.reader(), layout.titleSet, DVD_READ_TITLE_VOBS);
     if (!m_file) {
-        *error = QStringLiteral("The video files of title %1 do not open.").arg(title);
+        *error = tr("The video files of title %1 do not open.").arg(title);
         return false;
     }
     // Cells that point past the end of the files would only give read errors later.
     const ssize_t fileSectors = DVDFileSize(m_file);
     for (const DvdSectorRange& cell : m_cells) {
         if (fileSectors <= 0 || cell.last >= uint64_t(fileSectors)) {
-            *error = QStringLiteral("Title %1 points past the end of its video files.").arg(title);
+            *error = tr("Title %1 points past the end of its video files.").arg(title);
             return false;
         }
         m_cellStarts.push_back(m_totalSectors);
@@ -205,14 +205,14 @@ bool DvdTitleSource::open(const QString& path, QString* error)
     }
     auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
     if (!buffer) {
-        *error = QStringLiteral("Out of memory.");
+        *error = tr("Out of memory.");
         return false;
     }
     m_io = avio_alloc_context(buffer, kIoBufferSize, 0, this, &DvdTitleSource::readPacket,
                               nullptr, &DvdTitleSource::seek);
     if (!m_io) {
         av_free(buffer);
-        *error = QStringLiteral("Out of memory.");
+        *error = tr("Out of memory.");
         return false;
     }
     m_cache.resize(size_t(kIoBufferSize));

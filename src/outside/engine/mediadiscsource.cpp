@@ -68,7 +68,7 @@ std::unique_ptr<MediaDiscSource> openDiscSource(const QString& path, QString* er
         return openDvdSource(path, error);
     if (isDiscSourcePath(path))
         return openBluRaySource(path, error);
-    *error = QStringLiteral("\"%1\" is not a disc source.").arg(path);
+    *error = QCoreApplication::translate("MediaDiscSource", "\"%1\" is not a disc source.").arg(path);
     return nullptr;
 }
 
