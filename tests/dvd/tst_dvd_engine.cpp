@@ -178,6 +178,7 @@ private slots:
     void seeksAcrossCellsWhoseClocksRestart();
     void convertsTitleAndChapter_data();
     void convertsTitleAndChapter();
+    void keepsTheTitlesLastPicture_data();
     void keepsTheTitlesLastPicture();
     void convertsChosenAudioTrack();
     void keepsEverySoundTrackWithItsLanguage_data();
@@ -539,20 +540,32 @@ void TstDvdEngine::convertsTitleAndChapter()
     QVERIFY2(qAbs(frames - seconds * 30000.0 / 1001.0) <= 3.0, qPrintable(QString::number(frames) + QLatin1Char('\n') + log));
 }
 
-// A re-encoded title has every picture of the title, its last one too, and lasts as long.
+void TstDvdEngine::keepsTheTitlesLastPicture_data()
+{
+    QTest::addColumn<bool>("asFile");
+    QTest::newRow("title") << false;
+    QTest::newRow("its video object as a file") << true;
+}
+
+// A re-encoded title has every picture of the title, its last one too, and lasts as long; so
+// does the same program stream read as a file.
 void TstDvdEngine::keepsTheTitlesLastPicture()
 {
+    QFETCH(bool, asFile);
     const QString root = DvdFixtures::longNtscTitleDisc();
     QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
     // The disc's only title fills its title set.
     const int titleFrames = countedFrames(titleSetVideo(root, 1));
     QVERIFY(titleFrames > 0);
     const double frame = 1001.0 / 30000.0;
-    const std::unique_ptr<CIInput> input = inputFor(QStringLiteral("udvd:%1/1").arg(root));
+    const QString source = asFile ? QStringLiteral("ufile:%1VIDEO_TS/VTS_01_1.VOB").arg(root)
+                                  : QStringLiteral("udvd:%1/1").arg(root);
+    const std::unique_ptr<CIInput> input = inputFor(source);
     QVERIFY(input);
     QVERIFY2(qAbs(input->mediaInfo.duration - titleFrames * frame) < frame / 2,
              qPrintable(QString::number(input->mediaInfo.duration)));
-    const QString target = m_out.filePath(QStringLiteral("last_picture.mp4"));
+    const QString target = m_out.filePath(asFile ? QStringLiteral("last_picture_file.mp4")
+                                                 : QStringLiteral("last_picture_title.mp4"));
     QString log;
     QVERIFY2(convert(*input, mp4Output(target), &log), qPrintable(log));
     QCOMPARE(countedFrames(target), titleFrames);
