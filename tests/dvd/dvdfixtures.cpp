@@ -213,6 +213,17 @@ QString DvdFixtures::twoAudioDisc()
     return author(QStringLiteral("two-audio"), xml, clips);
 }
 
+QString DvdFixtures::longNtscTitleDisc()
+{
+    const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-40s"), QStringLiteral("ntsc"), 40.0) };
+    const QString xml = QStringLiteral(
+        "<dvdauthor>\n<vmgm />\n"
+        "<titleset><titles><video format=\"ntsc\" aspect=\"4:3\"/><audio lang=\"en\"/>\n"
+        "<pgc><vob file=\"@0@\"/></pgc>\n"
+        "</titles></titleset>\n</dvdauthor>\n");
+    return author(QStringLiteral("long-ntsc-title"), xml, clips);
+}
+
 QString DvdFixtures::languagesDisc()
 {
     const QStringList clips{ ffmpegClip(QStringLiteral("dvd-ntsc-two-audio-6s"), QStringLiteral("ntsc"), 6.0) };

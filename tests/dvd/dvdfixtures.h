@@ -20,6 +20,9 @@ public:
     // PAL 720x576: one title of 4 s with two AC3 tracks, English stereo 440 Hz and German mono
     // 880 Hz.
     static QString twoAudioDisc();
+    // NTSC: one title of 40 s with one AC3 stereo track: long enough that the title's playing
+    // time, a time code of 30 pictures a second, falls more than a picture behind its pictures.
+    static QString longNtscTitleDisc();
     // NTSC: one title of 6 s in chapters at 0, 2 and 4 s, with two AC3 tracks, English stereo
     // 440 Hz and French mono 880 Hz.
     static QString languagesDisc();

@@ -9,6 +9,8 @@
 #include "engine/mediarecords.h"
 #include "support/mediafacts.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,6 +118,34 @@ QString chapterText(const QList<MediaFacts::Chapter>& chapters)
     return text.join(QLatin1String(", "));
 }
 
+// Pictures a file holds as the ffprobe tool decodes them; -1 when it cannot tell.
+int countedFrames(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                { "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                  "stream=nb_read_frames", "-of", "default=nokey=1:noprint_wrappers=1", path });
+    if (!probe.waitForFinished(60000))
+        return -1;
+    bool ok = false;
+    const int count = probe.readAllStandardOutput().trimmed().toInt(&ok);
+    return ok ? count : -1;
+}
+
+// A title set's VOB files one after the other, as the ffmpeg tool's concat protocol reads them.
+QString titleSetVideo(const QString& root, int titleSet)
+{
+    const QDir videoTs(root + QStringLiteral("VIDEO_TS"));
+    const QStringList vobs = videoTs.entryList({ QStringLiteral("VTS_%1_*.VOB").arg(titleSet, 2, 10, QLatin1Char('0')) },
+                                               QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QString& vob : vobs) {
+        if (!vob.endsWith(QLatin1String("_0.VOB")))
+            paths << videoTs.filePath(vob);
+    }
+    return QStringLiteral("concat:") + paths.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TstDvdEngine : public QObject
@@ -148,6 +178,8 @@ private slots:
     void seeksAcrossCellsWhoseClocksRestart();
     void convertsTitleAndChapter_data();
     void convertsTitleAndChapter();
+    void keepsTheTitlesLastPicture_data();
+    void keepsTheTitlesLastPicture();
     void convertsChosenAudioTrack();
     void keepsEverySoundTrackWithItsLanguage_data();
     void keepsEverySoundTrackWithItsLanguage();
@@ -506,6 +538,42 @@ void TstDvdEngine::convertsTitleAndChapter()
     // Every picture of the source is there, none doubled or dropped at a cell boundary.
     const int frames = facts.stream(QStringLiteral("video"), 0).value(QStringLiteral("nb_frames")).toString().toInt();
     QVERIFY2(qAbs(frames - seconds * 30000.0 / 1001.0) <= 3.0, qPrintable(QString::number(frames) + QLatin1Char('\n') + log));
+}
+
+void TstDvdEngine::keepsTheTitlesLastPicture_data()
+{
+    QTest::addColumn<bool>("asFile");
+    QTest::newRow("title") << false;
+    QTest::newRow("its video object as a file") << true;
+}
+
+// A re-encoded title has every picture of the title, its last one too, and lasts as long; so
+// does the same program stream read as a file.
+void TstDvdEngine::keepsTheTitlesLastPicture()
+{
+    QFETCH(bool, asFile);
+    const QString root = DvdFixtures::longNtscTitleDisc();
+    QVERIFY2(!root.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    // The disc's only title fills its title set.
+    const int titleFrames = countedFrames(titleSetVideo(root, 1));
+    QVERIFY(titleFrames > 0);
+    const double frame = 1001.0 / 30000.0;
+    const QString source = asFile ? QStringLiteral("ufile:%1VIDEO_TS/VTS_01_1.VOB").arg(root)
+                                  : QStringLiteral("udvd:%1/1").arg(root);
+    const std::unique_ptr<CIInput> input = inputFor(source);
+    QVERIFY(input);
+    QVERIFY2(qAbs(input->mediaInfo.duration - titleFrames * frame) < frame / 2,
+             qPrintable(QString::number(input->mediaInfo.duration)));
+    const QString target = m_out.filePath(asFile ? QStringLiteral("last_picture_file.mp4")
+                                                 : QStringLiteral("last_picture_title.mp4"));
+    QString log;
+    QVERIFY2(convert(*input, mp4Output(target), &log), qPrintable(log));
+    QCOMPARE(countedFrames(target), titleFrames);
+    const MediaFacts facts = MediaFacts::read(target);
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    const double videoSeconds = MediaFacts::streamDuration(facts.stream(QStringLiteral("video"), 0));
+    QVERIFY2(qAbs(videoSeconds - titleFrames * frame) < frame / 2,
+             qPrintable(QString::number(videoSeconds) + QLatin1Char('\n') + log));
 }
 
 void TstDvdEngine::convertsChosenAudioTrack()

@@ -25,15 +25,19 @@ int fromBcd(uint8_t value)
     return (value >> 4) * 10 + (value & 0x0f);
 }
 
+// A cell's playing time is a time code: at 29.97 pictures a second, each of its seconds counts 30
+// pictures, so the time code runs 0.1 % behind the clock (a minute's title reads 59 s and 29
+// pictures). Read as clock seconds, a title came out short, and its last pictures were cut.
 double secondsOf(const dvd_time_t& time)
 {
-    double seconds = fromBcd(time.hour) * 3600.0 + fromBcd(time.minute) * 60.0
-                     + fromBcd(time.second);
+    const int wholeSeconds = fromBcd(time.hour) * 3600 + fromBcd(time.minute) * 60 + fromBcd(time.second);
+    const int pictures = fromBcd(time.frame_u & 0x3f);
     const int rateCode = (time.frame_u & 0xc0) >> 6;
-    const double frameRate = rateCode == 1 ? 25.0 : rateCode == 3 ? 30000.0 / 1001.0 : 0.0;
-    if (frameRate > 0.0)
-        seconds += fromBcd(time.frame_u & 0x3f) / frameRate;
-    return seconds;
+    if (rateCode == 3)
+        return (wholeSeconds * 30 + pictures) * 1001.0 / 30000.0;
+    if (rateCode == 1)
+        return wholeSeconds + pictures / 25.0;
+    return wholeSeconds;
 }
 
 QByteArray languageOf(uint16_t code)
