@@ -308,6 +308,18 @@ bool MvConversionController::isSkippingExisting() const
     return m_skipExisting;
 }
 
+void MvConversionController::setKeepModificationTime(bool keep)
+{
+    m_keepModificationTime = keep;
+    for (MvConversionLane* lane : m_lanes)
+        lane->setKeepModificationTime(keep);
+}
+
+bool MvConversionController::isKeepingModificationTime() const
+{
+    return m_keepModificationTime;
+}
+
 // ---- Pause, continue, cancel --------------------------------------------------------------
 
 void MvConversionController::pause()
@@ -473,6 +485,7 @@ int MvConversionController::freeLane()
         return -1;
     auto* lane = new MvConversionLane(this);
     lane->setConverterFactory(m_factory);
+    lane->setKeepModificationTime(m_keepModificationTime);
     m_lanes.push_back(lane);
     m_laneRow.push_back(-1);
     connectLane(int(m_lanes.size()) - 1);

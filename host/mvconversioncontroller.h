@@ -107,6 +107,9 @@ public:
     // A task whose output file is there when its batch starts is skipped, the file untouched.
     void setSkipExisting(bool skip);
     bool isSkippingExisting() const;
+    // Each finished output takes its source's modification time; off at first.
+    void setKeepModificationTime(bool keep);
+    bool isKeepingModificationTime() const;
 
 public slots:
     // Every converting task holds; State_Paused once all of them do.
@@ -198,6 +201,7 @@ private:
     bool m_nextScheduled = false;
     bool m_prefixLog = false;
     bool m_skipExisting = false;
+    bool m_keepModificationTime = false;
     State m_state = State_Idle;
     int m_converted = 0;
     int m_failed = 0;

@@ -23,7 +23,9 @@
 #include "support/testmedia.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,7 @@ private slots:
     void skippingTheCurrentFileGoesOn();
     void pausedInTheStatusLine();
     void skipExistingOutputs();
+    void outputsKeepTheSourcesModificationTime();
     void endMessageCountsEveryOutcome();
     void secondAddSaysSo();
     void logFileBesideTheSettings();
@@ -313,6 +316,43 @@ void TstWindowBatch::skipExistingOutputs()
     auto again = HostFixture::openWindow();
     QVERIFY(again);
     QVERIFY(again->findChild<QAction*>(QStringLiteral("actionSkipExisting"))->isChecked());
+}
+
+// With the choice on, each output takes its own source's time, on the runner's lane and on a
+// lane of its own alike; the choice is remembered.
+void TstWindowBatch::outputsKeepTheSourcesModificationTime()
+{
+    auto window = windowWith({ "first.mp4", "second.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QDateTime times[2] = { QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC),
+                                 QDateTime(QDate(2012, 11, 10), QTime(9, 8, 7), Qt::UTC) };
+    const char* const names[2] = { "first.mp4", "second.mp4" };
+    for (int i = 0; i < 2; ++i) {
+        QFile source(QDir(sourceFolder()).filePath(names[i]));
+        QVERIFY(source.open(QIODevice::Append));
+        QVERIFY(source.setFileTime(times[i], QFileDevice::FileModificationTime));
+    }
+    auto* keep = w->findChild<QAction*>(QStringLiteral("actionKeepModificationTime"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+    w->conversionOptions()->setFilesAtOnce(2);
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(rowState(w, i), QStringLiteral("Done"));
+        const QFileInfo output(QDir(outputFolder()).filePath(names[i]));
+        QVERIFY2(output.isFile(), qPrintable(output.filePath()));
+        QCOMPARE(output.lastModified().toUTC(), times[i]);
+    }
+    window.reset();
+
+    auto again = HostFixture::openWindow();
+    QVERIFY(again);
+    QVERIFY(again->findChild<QAction*>(QStringLiteral("actionKeepModificationTime"))->isChecked());
 }
 
 // A batch left alone tells afterwards what became of every file: the skipped one is counted,
