@@ -69,6 +69,7 @@ private slots:
     void pausedInTheStatusLine();
     void skipExistingOutputs();
     void outputsKeepTheSourcesModificationTime();
+    void biggerOutputIsRemoved();
     void endMessageCountsEveryOutcome();
     void secondAddSaysSo();
     void logFileBesideTheSettings();
@@ -353,6 +354,54 @@ void TstWindowBatch::outputsKeepTheSourcesModificationTime()
     auto again = HostFixture::openWindow();
     QVERIFY(again);
     QVERIFY(again->findChild<QAction*>(QStringLiteral("actionKeepModificationTime"))->isChecked());
+}
+
+// With the choice on, a small MP3 made into 16-bit PCM grows: its output is removed, its row
+// says why and the batch counts it as skipped. A 32-bit PCM source shrinks and is converted.
+void TstWindowBatch::biggerOutputIsRemoved()
+{
+    const QString grows = TestMedia::make(
+        QStringLiteral("keep-smaller-grows.mp3"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "libmp3lame", "-b:a", "16k" });
+    const QString shrinks = TestMedia::make(
+        QStringLiteral("keep-smaller-shrinks.wav"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "pcm_s32le" });
+    QVERIFY2(!grows.isEmpty() && !shrinks.isEmpty(), qPrintable(TestMedia::lastError()));
+    QVERIFY(HostFixture::copyMedia(grows, sourceFolder(), "grows.mp3"));
+    QVERIFY(HostFixture::copyMedia(shrinks, sourceFolder(), "shrinks.wav"));
+    auto window = HostFixture::openWindow();
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QModelIndex wav = w->profileModel()->indexOfProfile(QStringLiteral("WAV Audio (PCM)"));
+    QVERIFY(wav.isValid());
+    QVERIFY(HostFixture::pickProfile(w->profileBox(), wav));
+    QVERIFY(HostFixture::addAndWait(w, { QDir(sourceFolder()).filePath("grows.mp3"),
+                                         QDir(sourceFolder()).filePath("shrinks.wav") }, 2));
+    QDir().mkpath(outputFolder());
+    typeOutputFolder(w, outputFolder());
+    auto* keep = w->findChild<QAction*>(QStringLiteral("actionKeepSmallerSource"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Skipped"));
+    QVERIFY2(rowToolTip(w, 0).contains(QLatin1String("bigger than its source")),
+             qPrintable(rowToolTip(w, 0)));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "shrinks.wav" }));
+    QVERIFY(QFileInfo(QDir(sourceFolder()).filePath("grows.mp3")).isFile());
+    const QString text = endMessage(answerer);
+    QVERIFY2(text.contains(QLatin1String("1 converted, 0 failed, 1 skipped")), qPrintable(text));
+    window.reset();
+
+    auto again = HostFixture::openWindow();
+    QVERIFY(again);
+    QVERIFY(again->findChild<QAction*>(QStringLiteral("actionKeepSmallerSource"))->isChecked());
 }
 
 // A batch left alone tells afterwards what became of every file: the skipped one is counted,
