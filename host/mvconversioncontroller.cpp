@@ -11,6 +11,7 @@
 #include "engine/mediarecords.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -308,6 +309,28 @@ bool MvConversionController::isSkippingExisting() const
     return m_skipExisting;
 }
 
+void MvConversionController::setKeepModificationTime(bool keep)
+{
+    m_keepModificationTime = keep;
+    for (MvConversionLane* lane : m_lanes)
+        lane->setKeepModificationTime(keep);
+}
+
+bool MvConversionController::isKeepingModificationTime() const
+{
+    return m_keepModificationTime;
+}
+
+void MvConversionController::setKeepSmallerSource(bool keep)
+{
+    m_keepSmallerSource = keep;
+}
+
+bool MvConversionController::isKeepingSmallerSource() const
+{
+    return m_keepSmallerSource;
+}
+
 // ---- Pause, continue, cancel --------------------------------------------------------------
 
 void MvConversionController::pause()
@@ -473,6 +496,7 @@ int MvConversionController::freeLane()
         return -1;
     auto* lane = new MvConversionLane(this);
     lane->setConverterFactory(m_factory);
+    lane->setKeepModificationTime(m_keepModificationTime);
     m_lanes.push_back(lane);
     m_laneRow.push_back(-1);
     connectLane(int(m_lanes.size()) - 1);
@@ -621,6 +645,8 @@ void MvConversionController::endTask(int row, bool error)
         const QString reason =
             task.lastLog.isEmpty() ? tr("The conversion failed.") : task.lastLog;
         setTaskState(row, Task_Failed, reason);
+    } else if (m_keepSmallerSource && dropBiggerOutput(row)) {
+        ++m_skipped;
     } else {
         ++m_converted;
         task.percent = 100;
@@ -743,6 +769,38 @@ void MvConversionController::setState(State state)
         return;
     m_state = state;
     emit stateChanged(state);
+}
+
+// The sources are the task's local files (all the parts of a merge); a disc title has none
+// to compare with, and its output stays.
+bool MvConversionController::dropBiggerOutput(int row)
+{
+    const Task& task = m_tasks.at(row);
+    MvVideoModelItem* item = itemOf(task.index);
+    std::vector<CIInput> inputs;
+    const COOutput* output = nullptr;
+    QString reason;
+    if (!item || !MvConvertTask::takeItemTask(item, task.output, inputs, output, reason))
+        return false;
+    qint64 sourceBytes = 0;
+    for (const CIInput& input : inputs) {
+        const QFileInfo source(MvConvertTask::localFileOf(input.filePath));
+        if (!source.isFile())
+            return false;
+        sourceBytes += source.size();
+    }
+    const QFileInfo converted(task.outputPath);
+    if (!converted.isFile() || converted.size() <= sourceBytes)
+        return false;
+    if (!QFile::remove(task.outputPath))
+        return false;
+    setTaskState(row, Task_Skipped,
+                 tr("\"%1\" came out bigger than its source (%2 bytes against %3) and was removed; "
+                    "the source is kept as it is.")
+                     .arg(QDir::toNativeSeparators(task.outputPath))
+                     .arg(converted.size())
+                     .arg(sourceBytes));
+    return true;
 }
 
 void MvConversionController::setTaskState(int row, TaskState state, const QString& reason)

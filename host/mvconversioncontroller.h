@@ -107,6 +107,13 @@ public:
     // A task whose output file is there when its batch starts is skipped, the file untouched.
     void setSkipExisting(bool skip);
     bool isSkippingExisting() const;
+    // Each finished output takes its source's modification time; off at first.
+    void setKeepModificationTime(bool keep);
+    bool isKeepingModificationTime() const;
+    // An output bigger than its source is removed after its conversion and the task counted
+    // as skipped, with the reason on its row; off at first.
+    void setKeepSmallerSource(bool keep);
+    bool isKeepingSmallerSource() const;
 
 public slots:
     // Every converting task holds; State_Paused once all of them do.
@@ -174,6 +181,7 @@ private:
     bool cancelLanes();
     void scheduleNextTasks();
     void setState(State state);
+    bool dropBiggerOutput(int row);
     void setTaskState(int row, TaskState state, const QString& reason = QString());
     void endTask(int row, bool error);
     void updateBatchDone();
@@ -198,6 +206,8 @@ private:
     bool m_nextScheduled = false;
     bool m_prefixLog = false;
     bool m_skipExisting = false;
+    bool m_keepModificationTime = false;
+    bool m_keepSmallerSource = false;
     State m_state = State_Idle;
     int m_converted = 0;
     int m_failed = 0;

@@ -9,6 +9,8 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 
+#include <QDir>
+
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,7 @@ bool MvConversionLane::start(const QModelIndex& index, int output, int threadCou
     m_held = false;
     m_request = Request_None;
     m_busy = true;
+    notePaths(item, output);
     const bool started = m_runner ? startOnRunner(index, item, output, threadCount)
                                   : startOnEngine(item, output, threadCount);
     if (!started) {
@@ -242,6 +245,35 @@ void MvConversionLane::cancel()
         m_converter->Stop();
 }
 
+void MvConversionLane::setKeepModificationTime(bool keep)
+{
+    m_keepModificationTime = keep;
+}
+
+// Where the task reads and writes, taken at its start: the item may change or go meanwhile.
+void MvConversionLane::notePaths(MvVideoModelItem* item, int output)
+{
+    m_sourcePath.clear();
+    m_outputPath.clear();
+    std::vector<CIInput> inputs;
+    const COOutput* record = nullptr;
+    QString reason;
+    if (!MvConvertTask::takeItemTask(item, output, inputs, record, reason))
+        return;
+    m_sourcePath = MvConvertTask::localFileOf(inputs.front().filePath);
+    m_outputPath = MvConvertTask::localFileOf(record->filePath);
+}
+
+// A disc title has no file whose time it could take; the output keeps its own then.
+void MvConversionLane::keepSourceTime()
+{
+    if (!m_keepModificationTime || m_sourcePath.isEmpty() || m_outputPath.isEmpty())
+        return;
+    if (!MvConvertTask::keepModificationTime(m_sourcePath, m_outputPath))
+        emit noted(tr("The modification time of \"%1\" could not be set to its source's.")
+                       .arg(QDir::toNativeSeparators(m_outputPath)));
+}
+
 void MvConversionLane::setConverterFactory(ConverterFactory factory)
 {
     m_factory = std::move(factory);
@@ -276,6 +308,8 @@ void MvConversionLane::onEngineStopped(bool error, bool canceled)
         releaseConverter();
         setItemState(error ? MvVideoModelItem::State_Error : MvVideoModelItem::State_Finish);
     }
+    if (!error && !canceled)
+        keepSourceTime();
     m_busy = false;
     m_held = false;
     m_request = Request_None;

@@ -48,6 +48,9 @@ public:
     void resume();
     void cancel();
 
+    // Whether each finished output takes its source's (the first input's) modification time.
+    void setKeepModificationTime(bool keep);
+
     // An empty factory makes plain engine converters again; the runner lane keeps its own.
     void setConverterFactory(ConverterFactory factory);
 
@@ -76,6 +79,8 @@ private:
     void releaseConverter();
     void applyRequest();
     void setItemState(int state);
+    void notePaths(MvVideoModelItem* item, int output);
+    void keepSourceTime();
 
     MvVideoConverter* m_runner = nullptr;
     MediaConverter* m_converter = nullptr;
@@ -85,6 +90,9 @@ private:
     bool m_starting = false;
     bool m_held = false;
     int m_length = 0;
+    bool m_keepModificationTime = false;
+    QString m_sourcePath;
+    QString m_outputPath;
     // What arrived while the runner was still taking the item.
     Request m_request = Request_None;
 };

@@ -19,6 +19,8 @@
 #include <algorithm>
 
 const char* const MvConversionOptions::settingSkipExisting = "Host/SkipExistingOutputs";
+const char* const MvConversionOptions::settingKeepModificationTime = "Conversion/KeepModificationTime";
+const char* const MvConversionOptions::settingKeepSmallerSource = "Conversion/KeepSmallerSource";
 const char* const MvConversionOptions::settingFilesAtOnce = "Host/FilesAtOnce";
 
 namespace {
@@ -34,10 +36,16 @@ MvConversionOptions::MvConversionOptions(MvConversionController* controller, QOb
     : QObject(parent)
     , m_controller(controller)
     , m_skipExisting(new QAction(this))
+    , m_keepModificationTime(new QAction(this))
+    , m_keepSmallerSource(new QAction(this))
     , m_openLog(new QAction(this))
 {
     m_skipExisting->setObjectName(QStringLiteral("actionSkipExisting"));
     m_skipExisting->setCheckable(true);
+    m_keepModificationTime->setObjectName(QStringLiteral("actionKeepModificationTime"));
+    m_keepModificationTime->setCheckable(true);
+    m_keepSmallerSource->setObjectName(QStringLiteral("actionKeepSmallerSource"));
+    m_keepSmallerSource->setCheckable(true);
     m_openLog->setObjectName(QStringLiteral("actionOpenLog"));
     createFilesAtOnceMenu(qobject_cast<QWidget*>(parent));
     retranslate();
@@ -46,10 +54,20 @@ MvConversionOptions::MvConversionOptions(MvConversionController* controller, QOb
                           ->applicationParam(QLatin1String(settingSkipExisting), false)
                           .toBool();
     setSkipExisting(skip);
+    setKeepModificationTime(JoSettings::instance()
+                                ->applicationParam(QLatin1String(settingKeepModificationTime), false)
+                                .toBool());
+    setKeepSmallerSource(JoSettings::instance()
+                             ->applicationParam(QLatin1String(settingKeepSmallerSource), false)
+                             .toBool());
     setFilesAtOnce(JoSettings::instance()
                        ->applicationParam(QLatin1String(settingFilesAtOnce), 0)
                        .toInt());
     connect(m_skipExisting, &QAction::toggled, this, &MvConversionOptions::setSkipExisting);
+    connect(m_keepModificationTime, &QAction::toggled, this,
+            &MvConversionOptions::setKeepModificationTime);
+    connect(m_keepSmallerSource, &QAction::toggled, this,
+            &MvConversionOptions::setKeepSmallerSource);
     connect(m_openLog, &QAction::triggered, this, &MvConversionOptions::openLog);
     // The window is told of a new language; its actions follow it.
     if (parent)
@@ -71,6 +89,16 @@ QAction* MvConversionOptions::skipExistingAction() const
     return m_skipExisting;
 }
 
+QAction* MvConversionOptions::keepModificationTimeAction() const
+{
+    return m_keepModificationTime;
+}
+
+QAction* MvConversionOptions::keepSmallerSourceAction() const
+{
+    return m_keepSmallerSource;
+}
+
 QAction* MvConversionOptions::openLogAction() const
 {
     return m_openLog;
@@ -79,6 +107,16 @@ QAction* MvConversionOptions::openLogAction() const
 bool MvConversionOptions::isSkippingExisting() const
 {
     return m_prompts.isSkippingExisting();
+}
+
+bool MvConversionOptions::isKeepingSmallerSource() const
+{
+    return m_keepSmallerSource->isChecked();
+}
+
+bool MvConversionOptions::isKeepingModificationTime() const
+{
+    return m_keepModificationTime->isChecked();
 }
 
 QString MvConversionOptions::logFilePath() const
@@ -147,6 +185,24 @@ void MvConversionOptions::setSkipExisting(bool skip)
     JoSettings::instance()->setApplicationParam(QLatin1String(settingSkipExisting), skip);
 }
 
+void MvConversionOptions::setKeepModificationTime(bool keep)
+{
+    if (m_controller)
+        m_controller->setKeepModificationTime(keep);
+    if (m_keepModificationTime->isChecked() != keep)
+        m_keepModificationTime->setChecked(keep);
+    JoSettings::instance()->setApplicationParam(QLatin1String(settingKeepModificationTime), keep);
+}
+
+void MvConversionOptions::setKeepSmallerSource(bool keep)
+{
+    if (m_controller)
+        m_controller->setKeepSmallerSource(keep);
+    if (m_keepSmallerSource->isChecked() != keep)
+        m_keepSmallerSource->setChecked(keep);
+    JoSettings::instance()->setApplicationParam(QLatin1String(settingKeepSmallerSource), keep);
+}
+
 void MvConversionOptions::writeLog(const QString& line)
 {
     const QString path = logFilePath();
@@ -182,6 +238,13 @@ void MvConversionOptions::retranslate()
     m_skipExisting->setToolTip(
         tr("Leave files that are already in the output folder as they are, and do not convert "
            "their sources again"));
+    m_keepModificationTime->setText(tr("Keep the source's modification time"));
+    m_keepModificationTime->setToolTip(
+        tr("Give each finished output the modification time of the file it was converted from"));
+    m_keepSmallerSource->setText(tr("Keep the source when the output is bigger"));
+    m_keepSmallerSource->setToolTip(
+        tr("Remove an output that came out bigger than the file it was converted from, and "
+           "count it as skipped"));
     m_openLog->setText(tr("Open log"));
     m_filesAtOnceMenu->setTitle(tr("Files at once"));
     m_filesAtOnceMenu->setToolTip(

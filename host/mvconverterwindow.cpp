@@ -167,6 +167,8 @@ void MvConverterWindow::createConversionOptions()
 {
     m_conversionOptions = new MvConversionOptions(m_controller, this);
     ui->menuConvert->insertAction(ui->actionPause, m_conversionOptions->skipExistingAction());
+    ui->menuConvert->insertAction(ui->actionPause, m_conversionOptions->keepModificationTimeAction());
+    ui->menuConvert->insertAction(ui->actionPause, m_conversionOptions->keepSmallerSourceAction());
     ui->menuConvert->insertMenu(ui->actionPause, m_conversionOptions->filesAtOnceMenu());
     ui->menuConvert->insertSeparator(ui->actionPause);
     ui->menuHelp->insertAction(ui->actionAbout, m_conversionOptions->openLogAction());

@@ -58,3 +58,9 @@ void MvCUEMediaItem::setTrackNumber(int number)
 {
     m_trackNumber = number;
 }
+
+void MvCUEMediaItem::setTrackTags(const QList<QPair<QByteArray, QString>>& tags)
+{
+    for (int i = 0; MvMediaOutputItem* output = outputItem(i); ++i)
+        output->setTags(tags);
+}

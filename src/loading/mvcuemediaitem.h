@@ -5,7 +5,10 @@
 
 #include "model/mvmediaitem.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QModelIndex>
 #include <QString>
 
@@ -35,6 +38,10 @@ public:
     // two tracks of one file apart once the sheet has changed.
     int trackNumber() const;
     void setTrackNumber(int number);
+
+    // The track's tags (title, artist, album, track, date, genre), written to each output over
+    // the audio file's own, which describe the whole file.
+    void setTrackTags(const QList<QPair<QByteArray, QString>>& tags);
 
 private:
     int m_trackNumber = 0;

@@ -37,6 +37,26 @@ bool isFile(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+// A track's tags: its own title and performer (the sheet's when it names none), the sheet's
+// title as the album, its number of the sheet's, and the date and genre where the sheet has them.
+QList<QPair<QByteArray, QString>> trackTags(const CueSheetReader& reader, int track)
+{
+    const QList<QPair<QByteArray, QString>> all = {
+        { "title", reader.getTitlePerformer(track, 1) },
+        { "artist", reader.getTitlePerformer(track, 2) },
+        { "album", reader.getSheetTitle() },
+        { "track", QStringLiteral("%1/%2").arg(track + 1).arg(reader.getTrackNumber()) },
+        { "date", reader.getSheetDate() },
+        { "genre", reader.getSheetGenre() },
+    };
+    QList<QPair<QByteArray, QString>> given;
+    for (const auto& tag : all) {
+        if (!tag.second.isEmpty())
+            given << tag;
+    }
+    return given;
+}
+
 } // namespace
 
 // A FILE line names the file as it was when the sheet was made; a copy converted to another
@@ -114,6 +134,7 @@ bool MvLoadFilesThread::loadCUEFile(const QString& cuePath, QString& error, bool
         track->initMediaItem(reader.getTitlePerformer(i, 0), path, profileIndex, &description,
                              probe->thumbnail, probe->gotThumbnail);
         track->setTrackNumber(i + 1);
+        track->setTrackTags(trackTags(reader, i));
         if (CIInputBase* record = track->inputRecord())
             record->trimOffset = start;
         sheet->appendItem(track);

@@ -6,6 +6,9 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace {
@@ -95,4 +98,24 @@ int MvConvertTask::automaticLanes(int cores, qint64 pixels, int inputCount)
     else
         lanes = cores / 8;
     return std::clamp(lanes, 1, mostLanes);
+}
+
+QString MvConvertTask::localFileOf(const char* recordPath)
+{
+    const QString path = QString::fromUtf8(recordPath);
+    return path.startsWith(QLatin1String("ufile:")) ? path.mid(6) : QString();
+}
+
+bool MvConvertTask::keepModificationTime(const QString& sourcePath, const QString& outputPath)
+{
+    if (sourcePath.isEmpty() || outputPath.isEmpty())
+        return false;
+    const QFileInfo source(sourcePath);
+    if (!source.isFile())
+        return false;
+    QFile output(outputPath);
+    // Opened for appending, which writes nothing: the time is set through the handle.
+    if (!output.open(QIODevice::Append))
+        return false;
+    return output.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
 }

@@ -35,6 +35,12 @@ public:
     // and this many inputs merged into it: enough tasks beside each other to keep every core
     // busy, fewer as frames grow, one alone for very large frames or a long merge.
     static int automaticLanes(int cores, qint64 pixels, int inputCount);
+    // The local file a record names ("ufile:" path); empty for discs and other schemes.
+    static QString localFileOf(const char* recordPath);
+    // Gives the finished output the modification time of its source, so that a folder sorted
+    // by date keeps the sources' order; false when either is no local file or the time cannot
+    // be set.
+    static bool keepModificationTime(const QString& sourcePath, const QString& outputPath);
     // The most tasks that ever convert at once.
     static const int mostLanes;
 };

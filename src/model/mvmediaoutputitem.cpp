@@ -212,6 +212,7 @@ bool MvMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
     copyRecordString(m_output.filePath, recordPath);
     copyRecordString(m_output.extraOptions, localText(m_extraOptions));
     appendHardwareOptions(*profile);
+    appendTagOptions();
     return true;
 }
 
@@ -235,6 +236,7 @@ bool MvMediaOutputItem::copyFrom(const MvMediaOutputItem* other)
     m_output = other->m_output;
     m_profileIndex = other->m_profileIndex;
     m_extraOptions = other->m_extraOptions;
+    m_tags = other->m_tags;
     m_renameCounter = other->m_renameCounter;
     m_nameEdited = other->m_nameEdited;
     setExtension(other->m_extension);
@@ -419,6 +421,28 @@ bool MvMediaOutputItem::appendExtraOption(const char* option)
         return false;
     copyRecordString(m_output.extraOptions, options);
     return true;
+}
+
+// Each tag as "-metadata name=value", the value percent-encoded since the options are split at
+// spaces. A tag that does not fit whole is left out.
+void MvMediaOutputItem::appendTagOptions()
+{
+    for (const Tag& tag : qAsConst(m_tags)) {
+        if (tag.first.isEmpty() || tag.second.isEmpty())
+            continue;
+        const QByteArray option = "-metadata " + tag.first + '=' + tag.second.toUtf8().toPercentEncoding();
+        appendExtraOption(option.constData());
+    }
+}
+
+void MvMediaOutputItem::setTags(const QList<Tag>& tags)
+{
+    m_tags = tags;
+}
+
+QList<MvMediaOutputItem::Tag> MvMediaOutputItem::tags() const
+{
+    return m_tags;
 }
 
 // The owner's row shows its single output's columns, so it changes with them.

@@ -7,6 +7,11 @@
 
 #include "engine/mediarecords.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
 // One file a conversion of a source makes: the engine's output record, the profile it is
 // bound to and the output file name (base name + the profile's extension).
 class MVVIDEOEDITOR_EXPORT MvMediaOutputItem : public MvVideoModelItem
@@ -44,6 +49,11 @@ public:
     // Base name + extension, as the output's file is named.
     QString outputFileName() const;
     QString extraOptions() const;
+    // Tags the output is written with over the source's own (a CUE track's title, performer,
+    // album, number): pairs of tag name and value. They ride in the record's extra options.
+    using Tag = QPair<QByteArray, QString>;
+    void setTags(const QList<Tag>& tags);
+    QList<Tag> tags() const;
     int renameCounter() const;
     bool isNameEdited() const;
 
@@ -60,6 +70,7 @@ private:
     void renameForConflict(const QString& outputDir);
     void appendHardwareOptions(const MvProfileItem& profile);
     bool appendExtraOption(const char* option);
+    void appendTagOptions();
     void reportChange(const char* key);
     const MvProfileItem* profileAt(const QModelIndex& index) const;
     QString usableBaseName(const QString& candidate);
@@ -69,6 +80,7 @@ private:
     QString m_baseName;
     QString m_extension;
     QString m_extraOptions;
+    QList<Tag> m_tags;
     MvVideoModelItem* m_owner = nullptr;
     int m_renameCounter = 0;
     bool m_nameEdited = false;

@@ -178,5 +178,8 @@ MvMediaOutputItem* MvOutputsHolder::newOutputItem() const
 {
     auto* output = new MvMediaOutputItem(m_owner->model(), m_owner);
     output->setOwner(m_owner);
+    // The tags describe the source (a CUE track), so every output of it carries them.
+    if (const MvMediaOutputItem* first = outputItem(0))
+        output->setTags(first->tags());
     return output;
 }

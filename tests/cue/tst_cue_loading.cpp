@@ -21,6 +21,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -89,9 +93,13 @@ private slots:
     void trackFilePaths_data();
     void trackFilePaths();
     void convertedTrackHoldsOnlyItsAudio();
+    void convertedTrackIsTagged_data();
+    void convertedTrackIsTagged();
     void quietLoadBuildsTheSameTree();
 
 private:
+    // Converts the track's first output with the real engine; the output's path, empty on failure.
+    QString convertTrack(MvCUEMediaItem* track);
     std::unique_ptr<CueModel> newModel();
     // Runs one request to its end; the result dialog, when one comes up, is noted and closed.
     bool load(CueModel& model, const QStringList& paths, const QList<QModelIndex>& profiles,
@@ -409,28 +417,8 @@ void TstCueLoading::convertedTrackHoldsOnlyItsAudio()
     QVERIFY(load(*model, { sheet }, { m_profiles->indexOfProfile(kWav) }));
     MvCUEMediaItem* track = trackAt(sheetAt(*model, 0), 1);
     QVERIFY(track);
-    const QString outputDir = m_dir->filePath("out");
-    QVERIFY(QDir().mkpath(outputDir));
-    QVERIFY(track->prepareConvert(outputDir, nullptr));
-    const COOutput* output = track->output(0, false);
-    QVERIFY(output);
-    const QString target = recordString(output->filePath).mid(int(strlen("ufile:")));
-
-    MediaConverter converter;
-    bool stopped = false;
-    bool failed = false;
-    QStringList log;
-    connect(&converter, &MediaConverter::gotOutputLog, this,
-            [&log](const QString& line) { log.append(line); });
-    connect(&converter, &MediaConverter::convertStopped, this, [&](bool error, bool) {
-        stopped = true;
-        failed = error;
-    });
-    QVERIFY(converter.Init(QString(), false, QSize(), 1));
-    QVERIFY(converter.AddTask(output, track->input()));
-    QVERIFY(converter.Start());
-    QTRY_VERIFY_WITH_TIMEOUT(stopped, 60000);
-    QVERIFY2(!failed, qPrintable(log.join(QLatin1Char('\n'))));
+    const QString target = convertTrack(track);
+    QVERIFY(!target.isEmpty());
 
     const QVector<float> samples = CueFixtures::monoSamples(target);
     const double length = samples.size() / 44100.0;
@@ -451,6 +439,101 @@ void TstCueLoading::convertedTrackHoldsOnlyItsAudio()
     }
 }
 
+QString TstCueLoading::convertTrack(MvCUEMediaItem* track)
+{
+    const QString outputDir = m_dir->filePath("out");
+    if (!QDir().mkpath(outputDir) || !track->prepareConvert(outputDir, nullptr))
+        return QString();
+    const COOutput* output = track->output(0, false);
+    if (!output)
+        return QString();
+    const QString target = recordString(output->filePath).mid(int(strlen("ufile:")));
+
+    MediaConverter converter;
+    bool stopped = false;
+    bool failed = false;
+    QStringList log;
+    connect(&converter, &MediaConverter::gotOutputLog, this,
+            [&log](const QString& line) { log.append(line); });
+    connect(&converter, &MediaConverter::convertStopped, this, [&](bool error, bool) {
+        stopped = true;
+        failed = error;
+    });
+    if (!converter.Init(QString(), false, QSize(), 1) || !converter.AddTask(output, track->input())
+        || !converter.Start())
+        return QString();
+    if (!QTest::qWaitFor([&stopped] { return stopped; }, 60000) || failed) {
+        qWarning("%s", qPrintable(log.join(QLatin1Char('\n'))));
+        return QString();
+    }
+    return target;
+}
+
+// The container tags of a file as ffprobe reads them back, names in lower case.
+static QMap<QString, QString> probedTags(const QString& path)
+{
+    QProcess probe;
+    probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+                { "-v", "error", "-show_entries", "format_tags", "-of", "json", path });
+    if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
+        return {};
+    const QJsonObject tags = QJsonDocument::fromJson(probe.readAllStandardOutput())
+                                 .object().value(QLatin1String("format")).toObject()
+                                 .value(QLatin1String("tags")).toObject();
+    QMap<QString, QString> lower;
+    for (auto it = tags.begin(); it != tags.end(); ++it)
+        lower.insert(it.key().toLower(), it.value().toString());
+    return lower;
+}
+
+void TstCueLoading::convertedTrackIsTagged_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::newRow("mp3") << QStringLiteral("MP3 Audio");
+    QTest::newRow("m4a") << QStringLiteral("M4A Audio (AAC)");
+    QTest::newRow("flac") << kFlac;
+}
+
+// Each track names itself in its output: its title, its performer or else the sheet's, the
+// sheet's title as the album, its number of the sheet's, the date and genre; the audio file's
+// own tags, which speak for the whole disc, do not come through.
+void TstCueLoading::convertedTrackIsTagged()
+{
+    QFETCH(QString, profile);
+    QVERIFY(m_profiles->indexOfProfile(profile).isValid());
+    const QString audio = TestMedia::make(
+        QStringLiteral("cue-tagged-tones.flac"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=3", "-metadata",
+          "title=Whole File", "-metadata", "artist=File Artist", "-c:a", "flac" });
+    QVERIFY2(!audio.isEmpty(), qPrintable(TestMedia::lastError()));
+    QVERIFY(!CueFixtures::copyTo(audio, m_dir->path(), "disc.flac").isEmpty());
+    const QString sheet = CueFixtures::writeFile(
+        m_dir->path(), "disc.cue",
+        "REM GENRE \"Ambient Drone\"\nREM DATE 1999\nPERFORMER \"The Band\"\n"
+        "TITLE \"Tones & Noise\"\nFILE \"disc.flac\" WAVE\n"
+        "  TRACK 01 AUDIO\n    TITLE \"Low\"\n    PERFORMER \"Ann\"\n    INDEX 01 00:00:00\n"
+        "  TRACK 02 AUDIO\n    TITLE \"Mid: A/B? 100%\"\n    INDEX 01 00:01:00\n"
+        "  TRACK 03 AUDIO\n    TITLE \"High\"\n    INDEX 01 00:02:00\n");
+    auto model = newModel();
+    QVERIFY(load(*model, { sheet }, { m_profiles->indexOfProfile(profile) }));
+
+    const QString first = convertTrack(trackAt(sheetAt(*model, 0), 0));
+    QVERIFY(!first.isEmpty());
+    QMap<QString, QString> tags = probedTags(first);
+    QCOMPARE(tags.value("title"), QStringLiteral("Low"));
+    QCOMPARE(tags.value("artist"), QStringLiteral("Ann"));
+    QCOMPARE(tags.value("album"), QStringLiteral("Tones & Noise"));
+    QCOMPARE(tags.value("track"), QStringLiteral("1/3"));
+    QCOMPARE(tags.value("genre"), QStringLiteral("Ambient Drone"));
+    QVERIFY2(tags.value("date").startsWith(QLatin1String("1999")), qPrintable(tags.value("date")));
+
+    const QString second = convertTrack(trackAt(sheetAt(*model, 0), 1));
+    QVERIFY(!second.isEmpty());
+    tags = probedTags(second);
+    QCOMPARE(tags.value("title"), QStringLiteral("Mid: A/B? 100%"));
+    QCOMPARE(tags.value("artist"), QStringLiteral("The Band"));
+    QCOMPARE(tags.value("track"), QStringLiteral("2/3"));
+}
 
 // The sheet of a list read back at start: the tree adding the sheet builds, with each track's
 // number and the sheet's path, made without a dialog and not yet in the list.

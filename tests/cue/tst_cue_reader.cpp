@@ -29,6 +29,8 @@ private slots:
     void tracksOfSeveralFiles();
     void titlePerformerFields_data();
     void titlePerformerFields();
+    void sheetTags_data();
+    void sheetTags();
     void encodings_data();
     void encodings();
     void lineEndsAndCase_data();
@@ -184,6 +186,36 @@ void TstCueReader::titlePerformerFields_data()
                                     << "Band";
     QTest::newRow("single quotes") << QByteArray("TITLE 'Two words'\n") << "Two words - Band"
                                    << "Two words" << "Band";
+}
+
+void TstCueReader::sheetTags_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("genre");
+    QTest::newRow("as written") << QByteArray("REM GENRE \"Drum & Bass\"\nREM DATE 1999\nTITLE \"Album\"\n")
+                                << "Album" << "1999" << "Drum & Bass";
+    QTest::newRow("lower case, unquoted words")
+        << QByteArray("rem genre Free Jazz\nrem date \"2001-05\"\n") << "" << "2001-05" << "Free Jazz";
+    QTest::newRow("none") << QByteArray("REM COMMENT \"made by hand\"\n") << "" << "" << "";
+}
+
+// The date and genre of a sheet stand in comments before its first track; those of a track
+// speak for the track only.
+void TstCueReader::sheetTags()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, title);
+    QFETCH(QString, date);
+    QFETCH(QString, genre);
+    CueSheetReader reader{ QString() };
+    reader.readSheet(header + "FILE \"a.wav\" WAVE\nTRACK 01 AUDIO\nREM DATE 1800\nREM GENRE Polka\n"
+                     "TITLE \"Song\"\nINDEX 01 00:00:00\n");
+    QCOMPARE(reader.getTrackNumber(), 1);
+    QCOMPARE(reader.getSheetTitle(), title);
+    QCOMPARE(reader.getSheetDate(), date);
+    QCOMPARE(reader.getSheetGenre(), genre);
 }
 
 void TstCueReader::titlePerformerFields()

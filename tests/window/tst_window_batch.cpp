@@ -23,7 +23,9 @@
 #include "support/testmedia.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -66,6 +68,8 @@ private slots:
     void skippingTheCurrentFileGoesOn();
     void pausedInTheStatusLine();
     void skipExistingOutputs();
+    void outputsKeepTheSourcesModificationTime();
+    void biggerOutputIsRemoved();
     void endMessageCountsEveryOutcome();
     void secondAddSaysSo();
     void logFileBesideTheSettings();
@@ -313,6 +317,91 @@ void TstWindowBatch::skipExistingOutputs()
     auto again = HostFixture::openWindow();
     QVERIFY(again);
     QVERIFY(again->findChild<QAction*>(QStringLiteral("actionSkipExisting"))->isChecked());
+}
+
+// With the choice on, each output takes its own source's time, on the runner's lane and on a
+// lane of its own alike; the choice is remembered.
+void TstWindowBatch::outputsKeepTheSourcesModificationTime()
+{
+    auto window = windowWith({ "first.mp4", "second.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QDateTime times[2] = { QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC),
+                                 QDateTime(QDate(2012, 11, 10), QTime(9, 8, 7), Qt::UTC) };
+    const char* const names[2] = { "first.mp4", "second.mp4" };
+    for (int i = 0; i < 2; ++i) {
+        QFile source(QDir(sourceFolder()).filePath(names[i]));
+        QVERIFY(source.open(QIODevice::Append));
+        QVERIFY(source.setFileTime(times[i], QFileDevice::FileModificationTime));
+    }
+    auto* keep = w->findChild<QAction*>(QStringLiteral("actionKeepModificationTime"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+    w->conversionOptions()->setFilesAtOnce(2);
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(rowState(w, i), QStringLiteral("Done"));
+        const QFileInfo output(QDir(outputFolder()).filePath(names[i]));
+        QVERIFY2(output.isFile(), qPrintable(output.filePath()));
+        QCOMPARE(output.lastModified().toUTC(), times[i]);
+    }
+    window.reset();
+
+    auto again = HostFixture::openWindow();
+    QVERIFY(again);
+    QVERIFY(again->findChild<QAction*>(QStringLiteral("actionKeepModificationTime"))->isChecked());
+}
+
+// With the choice on, a small MP3 made into 16-bit PCM grows: its output is removed, its row
+// says why and the batch counts it as skipped. A 32-bit PCM source shrinks and is converted.
+void TstWindowBatch::biggerOutputIsRemoved()
+{
+    const QString grows = TestMedia::make(
+        QStringLiteral("keep-smaller-grows.mp3"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "libmp3lame", "-b:a", "16k" });
+    const QString shrinks = TestMedia::make(
+        QStringLiteral("keep-smaller-shrinks.wav"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "pcm_s32le" });
+    QVERIFY2(!grows.isEmpty() && !shrinks.isEmpty(), qPrintable(TestMedia::lastError()));
+    QVERIFY(HostFixture::copyMedia(grows, sourceFolder(), "grows.mp3"));
+    QVERIFY(HostFixture::copyMedia(shrinks, sourceFolder(), "shrinks.wav"));
+    auto window = HostFixture::openWindow();
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    const QModelIndex wav = w->profileModel()->indexOfProfile(QStringLiteral("WAV Audio (PCM)"));
+    QVERIFY(wav.isValid());
+    QVERIFY(HostFixture::pickProfile(w->profileBox(), wav));
+    QVERIFY(HostFixture::addAndWait(w, { QDir(sourceFolder()).filePath("grows.mp3"),
+                                         QDir(sourceFolder()).filePath("shrinks.wav") }, 2));
+    QDir().mkpath(outputFolder());
+    typeOutputFolder(w, outputFolder());
+    auto* keep = w->findChild<QAction*>(QStringLiteral("actionKeepSmallerSource"));
+    QVERIFY(keep && keep->isCheckable() && !keep->isChecked());
+    keep->trigger();
+
+    JoScriptedMessageAnswerer answerer;
+    QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+    QTest::mouseClick(button(w, "btnConvert"), Qt::LeftButton);
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QCOMPARE(rowState(w, 0), QStringLiteral("Skipped"));
+    QVERIFY2(rowToolTip(w, 0).contains(QLatin1String("bigger than its source")),
+             qPrintable(rowToolTip(w, 0)));
+    QCOMPARE(rowState(w, 1), QStringLiteral("Done"));
+    QCOMPARE(filesIn(outputFolder()), QStringList({ "shrinks.wav" }));
+    QVERIFY(QFileInfo(QDir(sourceFolder()).filePath("grows.mp3")).isFile());
+    const QString text = endMessage(answerer);
+    QVERIFY2(text.contains(QLatin1String("1 converted, 0 failed, 1 skipped")), qPrintable(text));
+    window.reset();
+
+    auto again = HostFixture::openWindow();
+    QVERIFY(again);
+    QVERIFY(again->findChild<QAction*>(QStringLiteral("actionKeepSmallerSource"))->isChecked());
 }
 
 // A batch left alone tells afterwards what became of every file: the skipped one is counted,

@@ -84,7 +84,11 @@ void CueSheetReader::readSheet(const QByteArray& bytes)
 {
     m_tracks.clear();
     m_error.clear();
-    const QByteArray text = CueSheetText::normalize(CueSheetText::decode(bytes));
+    m_sheetTitle.clear();
+    const QString decoded = CueSheetText::decode(bytes);
+    m_sheetDate = CueSheetText::headerRemark(decoded, QStringLiteral("DATE"));
+    m_sheetGenre = CueSheetText::headerRemark(decoded, QStringLiteral("GENRE"));
+    const QByteArray text = CueSheetText::normalize(decoded);
     if (text.isEmpty()) {
         m_error = tr("The sheet names no track.");
         return;
@@ -100,6 +104,7 @@ void CueSheetReader::readSheet(const QByteArray& bytes)
             return;
         }
         const QString sheetPerformer = textOf(cdtext_get(PTI_PERFORMER, cd_get_cdtext(cd.get())));
+        m_sheetTitle = textOf(cdtext_get(PTI_TITLE, cd_get_cdtext(cd.get())));
         const int count = cd_get_ntrack(cd.get());
         for (int i = 1; i <= count; ++i) {
             const ::Track* source = cd_get_track(cd.get(), i);
@@ -182,6 +187,21 @@ bool CueSheetReader::isTrackLengthKnown(int index) const
 double CueSheetReader::getTrackLastLength(int index) const
 {
     return getTrackStartSeconds(index);
+}
+
+QString CueSheetReader::getSheetTitle() const
+{
+    return m_sheetTitle;
+}
+
+QString CueSheetReader::getSheetDate() const
+{
+    return m_sheetDate;
+}
+
+QString CueSheetReader::getSheetGenre() const
+{
+    return m_sheetGenre;
 }
 
 QString CueSheetReader::getTitlePerformer(int index, int field) const

@@ -49,6 +49,12 @@ public:
     // 2: the performer alone. Empty when the sheet gives none of what is asked.
     QString getTitlePerformer(int track, int field) const;
 
+    // What the sheet says of the whole disc: its TITLE (the album), and the date and genre its
+    // writer put in REM DATE and REM GENRE. Empty when the sheet does not say.
+    QString getSheetTitle() const;
+    QString getSheetDate() const;
+    QString getSheetGenre() const;
+
     // Why the sheet gave no track; empty when it gave some.
     QString errorString() const;
 
@@ -70,6 +76,9 @@ private:
 
     QString m_cuePath;
     QList<Track> m_tracks;
+    QString m_sheetTitle;
+    QString m_sheetDate;
+    QString m_sheetGenre;
     QString m_error;
 };
 

@@ -235,4 +235,24 @@ QByteArray normalize(const QString& text)
     return (kept.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
+QString headerRemark(const QString& text, const QString& name)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    for (const QString& raw : text.split(lineEnd)) {
+        const QStringList words = wordsOf(raw.trimmed());
+        if (words.isEmpty())
+            continue;
+        if (words.first().compare(QLatin1String("TRACK"), Qt::CaseInsensitive) == 0)
+            break;
+        if (words.size() < 3 || words.first().compare(QLatin1String("REM"), Qt::CaseInsensitive) != 0
+            || words.at(1).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString line = raw.trimmed();
+        // The value is what follows the two words, quoted or not.
+        const qsizetype at = line.indexOf(words.at(1), 3, Qt::CaseInsensitive) + words.at(1).size();
+        return quotable(takeValue(line.mid(at)));
+    }
+    return QString();
+}
+
 } // namespace CueSheetText

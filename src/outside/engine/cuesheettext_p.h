@@ -18,6 +18,11 @@ QString decode(const QByteArray& bytes);
 // UTF-8 text for the parser, every line ended by "\n"; empty when no track remains.
 QByteArray normalize(const QString& text);
 
+// The value of a "REM NAME value" line before the first track (name in any case, value
+// quoted or not), as the parser does not read the comments a sheet's writer puts its date and
+// genre in; empty when the sheet has none.
+QString headerRemark(const QString& text, const QString& name);
+
 // The longest quoted value passed on, in UTF-8 bytes (the parser's buffer is 1024 bytes).
 constexpr int kMaxValueBytes = 960;
 // The parser keeps at most 99 tracks and leaks what comes beyond.

@@ -137,6 +137,15 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
                 m_pixelFormat = value;
             continue;
         }
+        if (key == "metadata" && only == 0) {
+            const qsizetype equals = value.indexOf('=');
+            if (equals > 0)
+                m_tags << Option(value.left(equals), QByteArray::fromPercentEncoding(value.mid(equals + 1)));
+            else
+                m_notes << tr("Extra option \"-metadata %1\" names no tag and was ignored.")
+                               .arg(QString::fromLocal8Bit(value));
+            continue;
+        }
         if (key == "vtag" && only != AV_OPT_FLAG_AUDIO_PARAM) {
             if (video)
                 m_videoTag = value;
@@ -242,6 +251,11 @@ QList<MediaEncoderOptions::Option> MediaEncoderOptions::muxerOptions() const
 QByteArray MediaEncoderOptions::pixelFormat() const
 {
     return m_pixelFormat;
+}
+
+QList<MediaEncoderOptions::Option> MediaEncoderOptions::tags() const
+{
+    return m_tags;
 }
 
 QByteArray MediaEncoderOptions::videoTag() const

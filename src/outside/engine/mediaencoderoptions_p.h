@@ -16,6 +16,8 @@ struct AVOutputFormat;
 // the muxer. "-pix_fmt X" names the pixel format to feed the video encoder, "-vtag X" the
 // four characters the muxer writes for the video codec (MP4's "hvc1" for HEVC, which phones
 // and tablets play where they refuse the muxer's "hev1"). The hardware
+// "-metadata key=value" sets one of the output's tags (the value percent-encoded, as
+// the options are split at spaces; an empty value removes the tag the source gave). The hardware
 // switches "-flags2 cudae" and "-flags2 +atie" ask for encoders this engine does not drive; the
 // software encoder is used and a note is logged.
 class MediaEncoderOptions
@@ -35,6 +37,8 @@ public:
     // Empty when not given.
     QByteArray pixelFormat() const;
     QByteArray videoTag() const;
+    // The "-metadata" tags in the order given, values decoded, UTF-8.
+    QList<Option> tags() const;
     // What was left out, as log lines.
     QStringList notes() const;
     // Why the options cannot be used at all: one of them names a file that would be written or
@@ -57,6 +61,7 @@ private:
     QList<Option> m_muxer;
     QByteArray m_pixelFormat;
     QByteArray m_videoTag;
+    QList<Option> m_tags;
     QStringList m_notes;
     QString m_refusal;
 };

@@ -277,6 +277,10 @@ bool MediaOutputWriter::open(const QString& path, const MediaOutputPlan& plan, i
     }
     if (m_beforeHeader)
         m_beforeHeader(m_format, m_videoStream, m_audioStream);
+    // The record's own tags speak over the source's: a track of a sheet names itself.
+    for (const MediaEncoderOptions::Option& tag : plan.options->tags())
+        av_dict_set(&m_format->metadata, tag.first.constData(),
+                    tag.second.isEmpty() ? nullptr : tag.second.constData(), 0);
     if (qstrcmp(m_format->oformat->name, "mov") == 0)
         spellLanguagesForQuickTime(m_format);
     AVDictionary* muxerOptions = nullptr;
