@@ -47,6 +47,14 @@ else()
   message(STATUS "rsvg-convert not found: only the scalable icon is installed")
 endif()
 
+# Everything the installation takes from the build tree, so that a build of only this target
+# (as scripts/run.sh does) leaves a tree that installs.
+add_custom_target(mvinstallable)
+add_dependencies(mvinstallable mvconverter mvconvert ${mv_shared_libraries})
+if(TARGET mvicons)
+  add_dependencies(mvinstallable mvicons)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mvconverter)
 set(CPACK_PACKAGE_VENDOR "MvConverter")

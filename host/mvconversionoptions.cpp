@@ -26,6 +26,7 @@ const char* const MvConversionOptions::settingFilesAtOnce = "Host/FilesAtOnce";
 namespace {
 
 // The file grows with every batch: past this it keeps only its newer half.
+const char* const kLogName = "conversion.log";
 constexpr qint64 kLogLimit = 2 * 1024 * 1024;
 // The counts offered beside "Automatic" (0).
 constexpr int kFilesAtOnce[] = { 0, 1, 2, 3, 4, 6, 8 };
@@ -72,6 +73,7 @@ MvConversionOptions::MvConversionOptions(MvConversionController* controller, QOb
     // The window is told of a new language; its actions follow it.
     if (parent)
         parent->installEventFilter(this);
+    moveOldLogFile();
     trimLogFile();
 }
 
@@ -121,8 +123,26 @@ bool MvConversionOptions::isKeepingModificationTime() const
 
 QString MvConversionOptions::logFilePath() const
 {
+    return QDir(JoSettings::instance()->stateDir()).filePath(QLatin1String(kLogName));
+}
+
+void MvConversionOptions::moveOldLogFile()
+{
+    // Earlier versions kept the log beside the settings.
     const QString settings = JoSettings::instance()->settingsFilePath();
-    return QFileInfo(settings).absoluteDir().filePath(QStringLiteral("conversion.log"));
+    const QString old = QFileInfo(settings).absoluteDir().filePath(QLatin1String(kLogName));
+    const QString path = logFilePath();
+    if (QFileInfo(old).absoluteFilePath() == QFileInfo(path).absoluteFilePath()
+        || !QFileInfo(old).isFile() || QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (QFile::rename(old, path))
+        return;
+    // Another file system: the copy must be whole before the old file goes.
+    if (QFile::copy(old, path))
+        QFile::remove(old);
+    else
+        QFile::remove(path);
 }
 
 QMenu* MvConversionOptions::filesAtOnceMenu() const

@@ -17,7 +17,7 @@ class QAction;
 class QActionGroup;
 
 // The window's conversion choices beyond the model's: skipping outputs that exist already,
-// how many files convert at once, and the conversion log kept as a file beside the settings,
+// how many files convert at once, and the conversion log kept as a file in the state folder,
 // which "Open log" shows.
 class MvConversionOptions : public QObject
 {
@@ -68,6 +68,8 @@ signals:
 private:
     void retranslate();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Once, from the settings folder to the state folder.
+    void moveOldLogFile();
     void trimLogFile();
     void createFilesAtOnceMenu(QWidget* parent);
 

@@ -1,7 +1,10 @@
 #include "host/mvsingleinstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,14 +36,33 @@ MvSingleInstance::MvSingleInstance(const QString& name, QObject* parent)
 
 MvSingleInstance::~MvSingleInstance() = default;
 
+// The window a start may hand its files to is one this user sees: the same user id, the same
+// home (another HOME is another set of settings) and the same display. A start on another
+// display, or on the offscreen platform, opens a window of its own.
+QString MvSingleInstance::sessionKey()
+{
+    const QString platform = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        ? QGuiApplication::platformName()
+        : QFile::decodeName(qgetenv("QT_QPA_PLATFORM"));
+    const QString display = QFile::decodeName(qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                                                  ? qgetenv("DISPLAY")
+                                                  : qgetenv("WAYLAND_DISPLAY"));
+    return QStringLiteral("%1\n%2\n%3\n%4")
+        .arg(uint(::getuid()))
+        .arg(QDir::homePath(), platform, display);
+}
+
 // In the user's runtime folder, which only the user can reach: a socket in the shared temporary
-// folder could be made first by someone else, who would then be sent the paths.
+// folder could be made first by someone else, who would then be sent the paths. The session
+// goes into the name as a short hash, since a socket path has little room.
 QString MvSingleInstance::defaultName()
 {
+    const QString session = QString::fromLatin1(
+        QCryptographicHash::hash(sessionKey().toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime + QStringLiteral("/mvconverter.socket");
-    return QStringLiteral("mvconverter-%1").arg(uint(::getuid()));
+        return runtime + QStringLiteral("/mvconverter-%1.socket").arg(session);
+    return QStringLiteral("mvconverter-%1-%2").arg(uint(::getuid())).arg(session);
 }
 
 QByteArray MvSingleInstance::encode(const QStringList& paths)

@@ -7,7 +7,7 @@
 
 class QLocalServer;
 
-// One window per user: a second start hands its files to the window already open and ends.
+// One window per user, home and display: a second start hands its files to the window already open and ends.
 // What arrives over the socket is treated as outside input: only paths of existing local files
 // and folders are passed on.
 class MvSingleInstance : public QObject
@@ -20,6 +20,8 @@ public:
     ~MvSingleInstance() override;
 
     static QString defaultName();
+    // What makes two starts share a window: user id, home, platform and display.
+    static QString sessionKey();
 
     // True when a running instance took the paths: this process should end.
     bool forwardToRunning(const QStringList& paths, int timeoutMs = 2000);

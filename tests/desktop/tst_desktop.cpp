@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -44,6 +45,8 @@ private slots:
     void untrustedPathsDropped();
     void socketInUsersRuntimeFolder();
     void staleSocketTakenOver();
+    void handOverOnlyWithinSession_data();
+    void handOverOnlyWithinSession();
 
 private:
     static QString menuTitle(MvConverterWindow* window, const char* name);
@@ -322,7 +325,9 @@ void TstDesktop::socketInUsersRuntimeFolder()
 {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     QVERIFY(!runtime.isEmpty());
-    QCOMPARE(MvSingleInstance::defaultName(), runtime + QStringLiteral("/mvconverter.socket"));
+    const QString name = MvSingleInstance::defaultName();
+    QVERIFY2(name.startsWith(runtime + QStringLiteral("/mvconverter-")), qPrintable(name));
+    QVERIFY2(name.endsWith(QStringLiteral(".socket")), qPrintable(name));
     QCOMPARE(QFileInfo(runtime).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
                                                   | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
              QFileDevice::Permissions());
@@ -339,6 +344,68 @@ void TstDesktop::staleSocketTakenOver()
     MvSingleInstance instance(name);
     QVERIFY(instance.listen());
     QVERIFY(instance.isListening());
+}
+
+void TstDesktop::handOverOnlyWithinSession_data()
+{
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("same display and home") << QByteArray(":71") << QByteArray() << QString() << true;
+    QTest::newRow("other display") << QByteArray(":72") << QByteArray() << QString() << false;
+    QTest::newRow("other wayland display") << QByteArray(":71") << QByteArray("wayland-9") << QString() << false;
+    QTest::newRow("other home") << QByteArray(":71") << QByteArray() << QStringLiteral("other") << false;
+}
+
+// A start hands its files to the window of its own user, home and display; a start elsewhere
+// opens a window of its own beside the first.
+void TstDesktop::handOverOnlyWithinSession()
+{
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QString, home);
+    QFETCH(bool, handedOver);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldDisplay = qgetenv("DISPLAY");
+    const QByteArray oldWayland = qgetenv("WAYLAND_DISPLAY");
+    auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("DISPLAY", oldDisplay);
+        qputenv("WAYLAND_DISPLAY", oldWayland);
+    });
+    QDir().mkpath(m_dir->filePath(QStringLiteral("home")));
+    qputenv("HOME", QFile::encodeName(m_dir->filePath(QStringLiteral("home"))));
+    qputenv("DISPLAY", ":71");
+    qunsetenv("WAYLAND_DISPLAY");
+    MvSingleInstance first(MvSingleInstance::defaultName());
+    QVERIFY(first.listen());
+    QSignalSpy received(&first, &MvSingleInstance::pathsReceived);
+
+    qputenv("DISPLAY", display);
+    if (!wayland.isEmpty())
+        qputenv("WAYLAND_DISPLAY", wayland);
+    if (!home.isEmpty())
+        qputenv("HOME", QFile::encodeName(m_dir->filePath(home)));
+    const QString name = MvSingleInstance::defaultName();
+    bool forwarded = false;
+    QThread* second = QThread::create([&] {
+        MvSingleInstance other(name);
+        forwarded = other.forwardToRunning({ m_dir->path() }, 500);
+    });
+    second->start();
+    QTRY_VERIFY(second->isFinished());
+    delete second;
+    QCOMPARE(forwarded, handedOver);
+    if (handedOver) {
+        QCOMPARE(received.count(), 1);
+        return;
+    }
+    // Its own window takes the name beside the first one's.
+    MvSingleInstance own(name);
+    QVERIFY(own.listen());
+    QVERIFY(first.isListening());
+    QCOMPARE(received.count(), 0);
 }
 
 QTEST_MAIN(TstDesktop)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMutexLocker>
@@ -196,6 +197,28 @@ QString JoSettings::cacheDir() const
 QString JoSettings::dataDir() const
 {
     return folderFor(QStandardPaths::GenericDataLocation, true);
+}
+
+QString JoSettings::stateDir() const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_storageDir.isEmpty()) {
+            return m_storageDir;
+        }
+    }
+    // Qt 6.4 has no standard location for state, so the environment is read as the base
+    // directory rules say: a relative XDG_STATE_HOME is ignored.
+    QString base;
+    if (QStandardPaths::isTestModeEnabled()) {
+        base = QDir::homePath() + QStringLiteral("/.qttest/state");
+    } else {
+        base = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
+        if (!QDir::isAbsolutePath(base)) {
+            base = QDir::homePath() + QStringLiteral("/.local/state");
+        }
+    }
+    return QDir::cleanPath(base) + QLatin1Char('/') + applicationFolder();
 }
 
 QString JoSettings::baseConfigDirLocked() const

@@ -45,6 +45,9 @@ public:
     // folder (not created).
     QString cacheDir() const;
     QString dataDir() const;
+    // Files the program keeps about what it did, such as its log: the application folder in
+    // $XDG_STATE_HOME, else in ~/.local/state (not created).
+    QString stateDir() const;
 
 private:
     JoSettings();
