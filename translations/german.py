@@ -962,6 +962,26 @@ GERMAN['DvdTitleSource'].update(OUT_OF_MEMORY, **{
   'Title %1 points past the end of its video files.': 'Titel %1 verweist über das Ende seiner Videodateien hinaus.',
 })
 GERMAN['MediaDiscSource'] = {'"%1" is not a disc source.': '„%1“ ist keine Disc-Quelle.'}
+GERMAN.setdefault('MediaEncoderOptions', {}).update({
+    'Extra option "-metadata %1" names no tag and was ignored.':
+        'Die Zusatzoption „-metadata %1“ nennt kein Metadatenfeld und wurde übergangen.',
+})
+GERMAN.setdefault('MvConversionController', {}).update({
+    '"%1" came out bigger than its source (%2 bytes against %3) and was removed; the source is kept as it is.':
+        '„%1“ wurde größer als seine Quelle (%2 Byte gegenüber %3) und wurde entfernt; die Quelle bleibt, wie sie ist.',
+})
+GERMAN.setdefault('MvConversionLane', {}).update({
+    'The modification time of "%1" could not be set to its source\'s.':
+        'Die Änderungszeit von „%1“ konnte nicht auf die ihrer Quelle gesetzt werden.',
+})
+GERMAN.setdefault('MvConversionOptions', {}).update({
+    "Keep the source's modification time": 'Änderungszeit der Quelle übernehmen',
+    'Give each finished output the modification time of the file it was converted from':
+        'Jeder fertigen Ausgabe die Änderungszeit der Datei geben, aus der sie umgewandelt wurde',
+    'Keep the source when the output is bigger': 'Quelle behalten, wenn die Ausgabe größer ist',
+    'Remove an output that came out bigger than the file it was converted from, and count it as skipped':
+        'Eine Ausgabe, die größer als ihre Quelldatei wurde, entfernen und als übersprungen zählen',
+})
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

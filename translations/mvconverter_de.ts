@@ -85,7 +85,7 @@
         <translation>Das CUE-Sheet ist keine gewöhnliche Datei (sondern eine Pipe, ein Gerät oder ein Ordner).</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+23" />
         <source>The sheet names no track.</source>
         <translation>Das CUE-Sheet nennt keine Spur.</translation>
     </message>
@@ -95,7 +95,7 @@
         <translation>Das CUE-Sheet kann nicht ausgewertet werden.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+41" />
         <source>The sheet names no usable track.</source>
         <translation>Das CUE-Sheet nennt keine verwendbare Spur.</translation>
     </message>
@@ -103,7 +103,7 @@
 <context>
     <name>DvdDisc</name>
     <message>
-        <location filename="../src/outside/engine/dvddisc.cpp" line="+231" />
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+235" />
         <source>There is no DVD disc at "%1".</source>
         <translation>Unter „%1“ gibt es keine DVD.</translation>
     </message>
@@ -224,7 +224,7 @@
 <context>
     <name>JoSettings</name>
     <message>
-        <location filename="../src/outside/framework/josettings.cpp" line="+244" />
+        <location filename="../src/outside/framework/josettings.cpp" line="+267" />
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -446,7 +446,12 @@ Changes made now last only until the program ends.</source>
         <translation>Hardware-Kodierung („-%1 %2“) ist nicht verfügbar; der Software-Encoder wird verwendet.</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+14" />
+        <source>Extra option "-metadata %1" names no tag and was ignored.</source>
+        <translation>Die Zusatzoption „-metadata %1“ nennt kein Metadatenfeld und wurde übergangen.</translation>
+    </message>
+    <message>
+        <location line="+16" />
         <source>Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.</source>
         <translation>Die zusätzliche Option „-%1 %2“ ist weder den Encodern noch dem Muxer bekannt und wurde ignoriert.</translation>
     </message>
@@ -886,14 +891,14 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+36" />
-        <location line="+92" />
+        <location line="+96" />
         <location line="+83" />
         <location line="+187" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-357" />
+        <location line="-361" />
         <source>Could not set up the output format: %1</source>
         <translation>Das Ausgabeformat konnte nicht eingerichtet werden: %1</translation>
     </message>
@@ -903,7 +908,7 @@ Changes made now last only until the program ends.</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+17" />
         <source>The muxer ignored the option "-%1 %2".</source>
         <translation>Der Muxer hat die Option „-%1 %2“ ignoriert.</translation>
     </message>
@@ -1714,12 +1719,12 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+115" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+116" />
         <source>"%1" exists already and was left as it is.</source>
         <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+411" />
+        <location line="+434" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
@@ -1728,19 +1733,29 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <source>The conversion failed.</source>
         <translation>Die Umwandlung ist fehlgeschlagen.</translation>
     </message>
+    <message>
+        <location line="+152" />
+        <source>"%1" came out bigger than its source (%2 bytes against %3) and was removed; the source is kept as it is.</source>
+        <translation>„%1“ wurde größer als seine Quelle (%2 Byte gegenüber %3) und wurde entfernt; die Quelle bleibt, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+157" />
+        <location filename="../host/mvconversionlane.cpp" line="+160" />
         <source>The converter could not be prepared for "%1".</source>
         <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <location line="+113" />
+        <source>The modification time of "%1" could not be set to its source's.</source>
+        <translation>Die Änderungszeit von „%1“ konnte nicht auf die ihrer Quelle gesetzt werden.</translation>
     </message>
 </context>
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+158" />
+        <location filename="../host/mvconversionoptions.cpp" line="+234" />
         <source>The log cannot be written to "%1": %2</source>
         <translation>Das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
@@ -1768,6 +1783,26 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <location line="+2" />
         <source>Leave files that are already in the output folder as they are, and do not convert their sources again</source>
         <translation>Dateien, die schon im Ausgabeordner liegen, unverändert lassen und ihre Quellen nicht erneut umwandeln</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Keep the source's modification time</source>
+        <translation>Änderungszeit der Quelle übernehmen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give each finished output the modification time of the file it was converted from</source>
+        <translation>Jeder fertigen Ausgabe die Änderungszeit der Datei geben, aus der sie umgewandelt wurde</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keep the source when the output is bigger</source>
+        <translation>Quelle behalten, wenn die Ausgabe größer ist</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Remove an output that came out bigger than the file it was converted from, and count it as skipped</source>
+        <translation>Eine Ausgabe, die größer als ihre Quelldatei wurde, entfernen und als übersprungen zählen</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2014,7 +2049,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConvertTask</name>
     <message>
-        <location filename="../src/model/mvconverttask.cpp" line="+36" />
+        <location filename="../src/model/mvconverttask.cpp" line="+39" />
         <source>"%1" has nothing to convert.</source>
         <translation>„%1“ hat nichts zum Umwandeln.</translation>
     </message>
@@ -2334,7 +2369,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+368" />
+        <location filename="../host/mvconverterwindow.cpp" line="+370" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
@@ -2920,7 +2955,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Der Dateiname ist kein gültiger Text; benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+124" />
+        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+145" />
         <source>No cue item added.</source>
         <translation>Kein Eintrag aus dem CUE-Sheet hinzugefügt.</translation>
     </message>
@@ -3088,7 +3123,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Der Ausgabepfad „%1“ ist zu lang.</translation>
     </message>
     <message>
-        <location line="+147" />
+        <location line="+149" />
         <source>File "%1" exists, Would you like to replace it?</source>
         <translation>Die Datei „%1“ gibt es schon. Möchten Sie sie ersetzen?</translation>
     </message>

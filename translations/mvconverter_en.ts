@@ -86,7 +86,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
         <source>The sheet names no track.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,7 +96,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>The sheet names no usable track.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -104,7 +104,7 @@
 <context>
     <name>DvdDisc</name>
     <message>
-        <location filename="../src/outside/engine/dvddisc.cpp" line="+231"/>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+235"/>
         <source>There is no DVD disc at &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,7 +225,7 @@
 <context>
     <name>JoSettings</name>
     <message>
-        <location filename="../src/outside/framework/josettings.cpp" line="+244"/>
+        <location filename="../src/outside/framework/josettings.cpp" line="+267"/>
         <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -445,7 +445,12 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+14"/>
+        <source>Extra option &quot;-metadata %1&quot; names no tag and was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Extra option &quot;-%1 %2&quot; is not known to the encoders or the muxer and was ignored.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -885,14 +890,14 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+36"/>
-        <location line="+92"/>
+        <location line="+96"/>
         <location line="+83"/>
         <location line="+187"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-357"/>
+        <location line="-361"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -902,7 +907,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>The muxer ignored the option &quot;-%1 %2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1688,12 +1693,12 @@ arguments.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+115"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+116"/>
         <source>&quot;%1&quot; exists already and was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+411"/>
+        <location line="+434"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1702,19 +1707,29 @@ arguments.
         <source>The conversion failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+152"/>
+        <source>&quot;%1&quot; came out bigger than its source (%2 bytes against %3) and was removed; the source is kept as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+157"/>
+        <location filename="../host/mvconversionlane.cpp" line="+160"/>
         <source>The converter could not be prepared for &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>The modification time of &quot;%1&quot; could not be set to its source&apos;s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+158"/>
+        <location filename="../host/mvconversionoptions.cpp" line="+234"/>
         <source>The log cannot be written to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1741,6 +1756,26 @@ arguments.
     <message>
         <location line="+2"/>
         <source>Leave files that are already in the output folder as they are, and do not convert their sources again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the source&apos;s modification time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give each finished output the modification time of the file it was converted from</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep the source when the output is bigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Remove an output that came out bigger than the file it was converted from, and count it as skipped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2000,7 +2035,7 @@ arguments.
 <context>
     <name>MvConvertTask</name>
     <message>
-        <location filename="../src/model/mvconverttask.cpp" line="+36"/>
+        <location filename="../src/model/mvconverttask.cpp" line="+39"/>
         <source>&quot;%1&quot; has nothing to convert.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2320,7 +2355,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+368"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+370"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2908,7 +2943,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+124"/>
+        <location filename="../src/loading/mvloadfilesthreadcue.cpp" line="+145"/>
         <source>No cue item added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3076,7 +3111,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+149"/>
         <source>File &quot;%1&quot; exists, Would you like to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
