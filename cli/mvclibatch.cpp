@@ -36,14 +36,6 @@ namespace {
 constexpr int kDvdTitleMode = 1;
 constexpr int kBluRayPlaylistMode = 1;
 
-QString outputPathOf(const COOutput* output)
-{
-    QString path = recordString(output->filePath);
-    if (path.startsWith(QLatin1String("ufile:")))
-        path.remove(0, 6);
-    return path;
-}
-
 MvVideoModelItem* itemOf(const QModelIndex& index)
 {
     const auto* model = qobject_cast<const MvVideoModel*>(index.model());
@@ -296,7 +288,7 @@ bool MvCliBatch::makeTasks()
             task.index = QPersistentModelIndex(index);
             task.output = n;
             task.name = item->name();
-            task.outputPath = outputPathOf(output);
+            task.outputPath = MvConvertTask::outputPathOf(output);
             task.length = MvConvertTask::taskLength(records.data(), int(records.size()));
             task.pixels = MvConvertTask::outputPixels(item, n);
             task.inputCount = inputs;

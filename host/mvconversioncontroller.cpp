@@ -23,14 +23,6 @@ namespace {
 
 const int kMostLanes = MvConvertTask::mostLanes;
 
-QString outputPathOf(const COOutput* output)
-{
-    QString path = recordString(output->filePath);
-    if (path.startsWith(QLatin1String("ufile:")))
-        path.remove(0, 6);
-    return path;
-}
-
 MvVideoModelItem* itemOf(const QModelIndex& index)
 {
     const auto* model = qobject_cast<const MvVideoModel*>(index.model());
@@ -85,7 +77,7 @@ bool MvConversionController::convertAgain(const QList<int>& numbers)
         // The row may have been edited since: its output is read afresh.
         MvVideoModelItem* item = itemOf(task.index);
         if (const COOutput* output = item ? item->output(task.output, true) : nullptr)
-            task.outputPath = outputPathOf(output);
+            task.outputPath = MvConvertTask::outputPathOf(output);
         measure(task);
         total += task.length;
         task.note.clear();
@@ -728,7 +720,7 @@ QList<MvConversionController::Task> MvConversionController::tasksOf(
             Task task;
             task.index = QPersistentModelIndex(index);
             task.output = n;
-            task.outputPath = outputPathOf(output);
+            task.outputPath = MvConvertTask::outputPathOf(output);
             measure(task);
             tasks.append(task);
         }

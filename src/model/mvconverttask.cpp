@@ -106,6 +106,14 @@ QString MvConvertTask::localFileOf(const char* recordPath)
     return path.startsWith(QLatin1String("ufile:")) ? path.mid(6) : QString();
 }
 
+QString MvConvertTask::outputPathOf(const COOutput* output)
+{
+    QString path = recordString(output->filePath);
+    if (path.startsWith(QLatin1String("ufile:")))
+        path.remove(0, 6);
+    return path;
+}
+
 bool MvConvertTask::keepModificationTime(const QString& sourcePath, const QString& outputPath)
 {
     if (sourcePath.isEmpty() || outputPath.isEmpty())

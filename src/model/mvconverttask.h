@@ -37,6 +37,8 @@ public:
     static int automaticLanes(int cores, qint64 pixels, int inputCount);
     // The local file a record names ("ufile:" path); empty for discs and other schemes.
     static QString localFileOf(const char* recordPath);
+    // The file an output record writes, without its "ufile:" scheme.
+    static QString outputPathOf(const COOutput* output);
     // Gives the finished output the modification time of its source, so that a folder sorted
     // by date keeps the sources' order; false when either is no local file or the time cannot
     // be set.
