@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     }
     window.show();
     // The list of the last session first, so that files given now join it at the end.
-    window.taskListSaver()->restoreAndFollow(&window);
+    window.restoreTaskList();
     // After the restore, so that the folders the list's outputs went to are cleared too.
     MvLeftoverCleaner::cleanAtStart(window);
     if (!files.isEmpty())

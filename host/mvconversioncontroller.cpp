@@ -247,6 +247,11 @@ QString MvConversionController::taskOutputPath(int number) const
     return isValidNumber(number) ? m_tasks.at(number - 1).outputPath : QString();
 }
 
+QModelIndex MvConversionController::taskIndex(int number) const
+{
+    return isValidNumber(number) ? QModelIndex(m_tasks.at(number - 1).index) : QModelIndex();
+}
+
 QString MvConversionController::taskReason(int number) const
 {
     return isValidNumber(number) ? m_tasks.at(number - 1).reason : QString();

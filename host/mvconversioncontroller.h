@@ -89,6 +89,8 @@ public:
 
     TaskState taskState(int number) const;
     QString taskOutputPath(int number) const;
+    // The row the task converts; invalid once that row has left the list.
+    QModelIndex taskIndex(int number) const;
     // Why the task failed, in the engine's words when it gave any.
     QString taskReason(int number) const;
     // What the engine said of a task that still finished, such as an output shorter than

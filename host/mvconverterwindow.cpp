@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -50,6 +51,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 using Item = MvVideoModelItem;
 
@@ -767,6 +770,8 @@ void MvConverterWindow::showStateMessage()
 
 void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled)
 {
+    // The batch ended, even when canceled: the next start has nothing to offer again.
+    m_taskListSaver->setBatchStates({});
     const int skipped = m_controller->skippedCount();
     const QString counts = canceled
         ? tr("The conversion was canceled: %1 converted, %2 failed, %3 skipped.")
@@ -791,6 +796,80 @@ void MvConverterWindow::onBatchFinished(int converted, int failed, bool canceled
         return;
     }
     JoMessageBox::information(this, tr("Conversion"), text);
+}
+
+// A row counts as converting while any of its outputs does, as waiting while any still waits,
+// and as done once one output is done and none is left; failed, skipped and canceled outputs
+// finished too, and a row with only those carries no mark.
+void MvConverterWindow::recordBatchStates()
+{
+    if (!m_controller->isRunning())
+        return;
+    static const QStringList kStates = { QString(), QStringLiteral("done"),
+                                         QStringLiteral("waiting"),
+                                         QStringLiteral("converting") };
+    QHash<const MvVideoModelItem*, int> ranks;
+    for (int number = 1; number <= m_controller->taskCount(); ++number) {
+        const MvVideoModelItem* item =
+            m_model->itemByModelIndex(m_controller->taskIndex(number));
+        if (!item)
+            continue;
+        int rank = 0;
+        switch (m_controller->taskState(number)) {
+        case MvConversionController::Task_Done:
+            rank = 1;
+            break;
+        case MvConversionController::Task_Waiting:
+            rank = 2;
+            break;
+        case MvConversionController::Task_Converting:
+            rank = 3;
+            break;
+        default:
+            break;
+        }
+        int& kept = ranks[item];
+        kept = std::max(kept, rank);
+    }
+    QHash<const MvVideoModelItem*, QString> states;
+    for (auto it = ranks.cbegin(); it != ranks.cend(); ++it) {
+        if (it.value() > 0)
+            states.insert(it.key(), kStates.at(it.value()));
+    }
+    m_taskListSaver->setBatchStates(states);
+}
+
+void MvConverterWindow::restoreTaskList()
+{
+    const MvTaskListSaver::RestoreResult result = m_taskListSaver->restoreAndFollow(this);
+    if (!result.unfinishedRows.isEmpty())
+        offerUnfinished(result.unfinishedRows, result.unfinishedNames);
+}
+
+// Yes checks only those rows and starts the batch; No leaves every row as it was read.
+void MvConverterWindow::offerUnfinished(const QList<MvVideoModelItem*>& rows,
+                                        const QStringList& names)
+{
+    // A screenful of names and a count: the buttons must stay on the screen.
+    constexpr int kNamedFiles = 15;
+    QStringList lines = names.mid(0, kNamedFiles);
+    if (names.size() > kNamedFiles)
+        lines.append(tr("and %n more", nullptr, int(names.size()) - kNamedFiles));
+    const QString text =
+        tr("The last conversion did not finish: %n files were not converted:", nullptr,
+           int(names.size()))
+        + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1String("\n\n")
+        + tr("Do you want to convert them now?");
+    const auto answer = JoMessageBox::question(
+        this, tr("Conversion"), text, QDialogButtonBox::Yes | QDialogButtonBox::No,
+        QDialogButtonBox::Yes, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+    m_model->uncheckAll();
+    for (MvVideoModelItem* row : rows)
+        m_model->checkIndex(m_model->itemIndex(row, 0));
+    scheduleActionUpdate();
+    startConversion();
 }
 
 // The failed files by name, each with its reason when that fits on a line; a long batch names
@@ -837,6 +916,8 @@ void MvConverterWindow::closeEvent(QCloseEvent* event)
         }
         m_closing = true;
         m_controller->cancel();
+        // Stopped on purpose: not a batch to offer again at the next start.
+        m_taskListSaver->setBatchStates({});
     }
     if (m_taskListSaver->isFollowing())
         m_taskListSaver->saveNow();
@@ -1091,6 +1172,10 @@ void MvConverterWindow::connectActions()
     // The end message waits until the runner has left its engine's stop signal.
     connect(m_controller, &MvConversionController::batchFinished, this,
             &MvConverterWindow::onBatchFinished, Qt::QueuedConnection);
+    connect(m_controller, &MvConversionController::batchStarted, this,
+            &MvConverterWindow::recordBatchStates);
+    connect(m_controller, &MvConversionController::taskChanged, this,
+            &MvConverterWindow::recordBatchStates);
 }
 
 void MvConverterWindow::connectView()

@@ -22,6 +22,7 @@ class MvQuickEditController;
 class MvBluRayController;
 class MvPreviewController;
 class MvDVDController;
+class MvVideoModelItem;
 class MvTaskListSaver;
 class MvDesktopNotifier;
 class MvSleepInhibitor;
@@ -72,6 +73,9 @@ public:
     MvPreviewController* previewController() const;
     MvDVDController* dvdController() const;
     MvTaskListSaver* taskListSaver() const;
+    // Reads the list of the last session and follows it; when a batch of that session did not
+    // end, names its unconverted files and offers to convert them again.
+    void restoreTaskList();
 
 public slots:
     // Files and folders, loaded with the profile of the profile box; each disc among them
@@ -113,6 +117,7 @@ private slots:
     void showListMenu(const QPoint& position);
     void onBatchStateChanged();
     void onBatchFinished(int converted, int failed, bool canceled);
+    void recordBatchStates();
     void showAbout();
 
 private:
@@ -150,6 +155,7 @@ private:
     QString inputFolder() const;
     void updateListSummary();
     QString failedFilesText() const;
+    void offerUnfinished(const QList<MvVideoModelItem*>& rows, const QStringList& names);
     void showStateMessage();
 
     Ui::MvConverterWindow* ui;

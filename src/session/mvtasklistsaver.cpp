@@ -46,8 +46,9 @@
 using Item = MvVideoModelItem;
 
 const char* const MvTaskListSaver::formatName = "mvconverter-tasklist";
-// 2: rows of DVDs, Blu-ray discs and CUE sheets. A file of version 1 reads as it is.
-const int MvTaskListSaver::formatVersion = 2;
+// 2: rows of DVDs, Blu-ray discs and CUE sheets. 3: a first-level row of a running batch says
+// how far the batch got with it ("batch"). Files of versions 1 and 2 read as they are.
+const int MvTaskListSaver::formatVersion = 3;
 
 namespace {
 
@@ -61,6 +62,14 @@ const char* const kWatermarkFolder = "tasklist-watermarks";
 const int kMaxRows = 100000;
 // Gone sources named in the question at start; more are counted.
 const int kMaxListedMissing = 15;
+
+// Only a batch that did not end leaves these in the file; a done row or one the batch had
+// nothing to do with converts again only when the person asks.
+bool wasLeftUnfinished(const QJsonObject& row)
+{
+    const QString batch = row.value(QLatin1String("batch")).toString();
+    return batch == QLatin1String("waiting") || batch == QLatin1String("converting");
+}
 
 QString kindName(Item::ItemType type)
 {
@@ -201,6 +210,14 @@ void MvTaskListSaver::stopFollowing()
     m_saveTimer.stop();
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
+}
+
+void MvTaskListSaver::setBatchStates(const QHash<const MvVideoModelItem*, QString>& states)
+{
+    if (states == m_batchStates)
+        return;
+    m_batchStates = states;
+    scheduleSave();
 }
 
 void MvTaskListSaver::scheduleSave()
@@ -347,6 +364,9 @@ QJsonObject MvTaskListSaver::rowToJson(MvVideoModelItem* item, QStringList* skip
         skipped->append(kindName(item->itemType()));
         return {};
     }
+    const QString batch = m_batchStates.value(item);
+    if (!row.isEmpty() && !batch.isEmpty())
+        row.insert(QLatin1String("batch"), batch);
     return row;
 }
 
@@ -663,10 +683,15 @@ void MvTaskListSaver::restoreRow(const QJsonObject& row, RestoreResult* result, 
     } else {
         inserted = m_model->rootItem()->insertChildItems(QList<Item*>{ item }, -1);
     }
-    if (inserted)
-        ++result->restoredRows;
-    else
+    if (!inserted) {
         delete item;
+        return;
+    }
+    ++result->restoredRows;
+    if (wasLeftUnfinished(row)) {
+        result->unfinishedRows.append(item);
+        result->unfinishedNames.append(item->name());
+    }
 }
 
 // The disc or sheet is read again as the window reads it, without its dialogs: a disc with the

@@ -3,6 +3,7 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QModelIndex>
@@ -48,6 +49,10 @@ public:
         QStringList skippedKinds;
         QString keptAsidePath;
         QString error;
+        // Rows read back that a batch was converting or had still to convert when the list
+        // was last written: the batch did not end. Their names, in the same order.
+        QList<MvVideoModelItem*> unfinishedRows;
+        QStringList unfinishedNames;
     };
 
     explicit MvTaskListSaver(MvVideoModel* model, QObject* parent = nullptr);
@@ -73,6 +78,11 @@ public:
     void startFollowing();
     void stopFollowing();
     bool isFollowing() const;
+
+    // What the running batch has done with each of its first-level rows: "waiting",
+    // "converting" or "done". Kept with the rows, so that a list read after a kill or a crash
+    // says which files were left unconverted; empty once the batch has ended.
+    void setBatchStates(const QHash<const MvVideoModelItem*, QString>& states);
 
     bool saveNow(QString* error = nullptr);
     bool hasPendingSave() const;
@@ -131,6 +141,7 @@ private:
     bool m_blocked = false;
     bool m_keepingAside = true;
     QJsonArray m_keptRows;
+    QHash<const MvVideoModelItem*, QString> m_batchStates;
     mutable QSet<QString> m_reportedKinds;
 };
 

@@ -8,6 +8,7 @@
 #include "host/mvconversioncontroller.h"
 #include "host/mvconversionoptions.h"
 #include "host/mvconverterwindow.h"
+#include "session/mvtasklistsaver.h"
 
 #include "preview/mvvideoconverter.h"
 #include "model/mvvideomodel.h"
@@ -74,11 +75,15 @@ private slots:
     void secondAddSaysSo();
     void logFileBesideTheSettings();
     void mergedItemTakesTheChosenProfile();
+    void unfinishedBatchIsOfferedAgain();
+    void cleanEndAsksNothing();
 
 private:
     QString outputFolder() const;
     QString sourceFolder() const;
     std::unique_ptr<MvConverterWindow> windowWith(const QStringList& names);
+    std::unique_ptr<MvConverterWindow> windowReading(const QString& listPath,
+                                                     const QString& outputs);
 
     std::unique_ptr<QTemporaryDir> m_workDir;
     QString m_video;
@@ -513,6 +518,91 @@ void TstWindowBatch::mergedItemTakesTheChosenProfile()
     QCOMPARE(merged->profileIndex(), mkv);
     // The rows it joins keep their own.
     QVERIFY(model->itemByModelIndex(model->index(0, 0))->profileIndex() != mkv);
+}
+
+
+// A window that reads the saved list at listPath, as the program does at start, converting
+// into outputs.
+std::unique_ptr<MvConverterWindow> TstWindowBatch::windowReading(const QString& listPath,
+                                                                 const QString& outputs)
+{
+    auto window = HostFixture::openWindow();
+    if (!window)
+        return nullptr;
+    QDir().mkpath(outputs);
+    typeOutputFolder(window.get(), outputs);
+    window->taskListSaver()->setFilePath(listPath);
+    window->restoreTaskList();
+    return window;
+}
+
+// The list as a kill leaves it once the first file is done: the next start names the other
+// two, and Yes converts just them.
+void TstWindowBatch::unfinishedBatchIsOfferedAgain()
+{
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    const QString killedPath = m_workDir->filePath(QStringLiteral("killed.json"));
+    {
+        auto window = windowWith({ "first.mp4", "second.mp4", "third.mp4" });
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        w->conversionController()->setLaneCount(1);
+        bool copied = false;
+        connect(w->conversionController(), &Controller::taskStarted, w,
+                [&](int number, int, const QString&) {
+                    if (number == 2)
+                        copied = w->taskListSaver()->saveNow() && QFile::copy(listPath, killedPath);
+                });
+        JoScriptedMessageAnswerer answerer;
+        clickButton(w, "btnConvert");
+        QVERIFY(waitForEndMessages(answerer, 1));
+        QVERIFY(copied);
+        w->taskListSaver()->stopFollowing();
+    }
+
+    const QString again = m_workDir->filePath(QStringLiteral("again"));
+    JoScriptedMessageAnswerer answerer({ QDialogButtonBox::Yes });
+    auto window = windowReading(killedPath, again);
+    QVERIFY(window);
+    QVERIFY(answerer.count() >= 1);
+    const JoMessageBoxRequest question = answerer.requests().first();
+    QCOMPARE(question.kind, JoMessageBoxRequest::Question);
+    QVERIFY2(question.text.contains(QLatin1String("2 files were not converted")),
+             qPrintable(question.text));
+    QVERIFY2(question.text.contains(QLatin1String("second"))
+                 && question.text.contains(QLatin1String("third"))
+                 && !question.text.contains(QLatin1String("first")),
+             qPrintable(question.text));
+    QCOMPARE(HostFixture::rowNames(window->videoModel()),
+             QStringList({ "first", "second", "third" }));
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("2 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QCOMPARE(filesIn(again), QStringList({ "second.mp4", "third.mp4" }));
+}
+
+void TstWindowBatch::cleanEndAsksNothing()
+{
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    {
+        auto window = windowWith({ "only.mp4" });
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        JoScriptedMessageAnswerer answerer;
+        clickButton(w, "btnConvert");
+        QVERIFY(waitForEndMessages(answerer, 1));
+        QVERIFY(w->taskListSaver()->saveNow());
+        w->taskListSaver()->stopFollowing();
+    }
+    JoScriptedMessageAnswerer answerer;
+    auto window = windowReading(listPath, m_workDir->filePath(QStringLiteral("again")));
+    QVERIFY(window);
+    QCOMPARE(HostFixture::rowNames(window->videoModel()), QStringList({ "only" }));
+    QCOMPARE(answerer.count(), 0);
 }
 
 QTEST_MAIN(TstWindowBatch)
