@@ -75,6 +75,7 @@ private slots:
     void secondAddSaysSo();
     void logFileBesideTheSettings();
     void mergedItemTakesTheChosenProfile();
+    void unfinishedBatchIsOfferedAgain_data();
     void unfinishedBatchIsOfferedAgain();
     void cleanEndAsksNothing();
 
@@ -536,10 +537,18 @@ std::unique_ptr<MvConverterWindow> TstWindowBatch::windowReading(const QString& 
     return window;
 }
 
+void TstWindowBatch::unfinishedBatchIsOfferedAgain_data()
+{
+    QTest::addColumn<bool>("convert");
+    QTest::newRow("yes") << true;
+    QTest::newRow("no") << false;
+}
+
 // The list as a kill leaves it once the first file is done: the next start names the other
-// two, and Yes converts just them.
+// two; Yes converts just them, No leaves the rows as they were and is not asked again.
 void TstWindowBatch::unfinishedBatchIsOfferedAgain()
 {
+    QFETCH(bool, convert);
     const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
     const QString killedPath = m_workDir->filePath(QStringLiteral("killed.json"));
     {
@@ -563,7 +572,7 @@ void TstWindowBatch::unfinishedBatchIsOfferedAgain()
     }
 
     const QString again = m_workDir->filePath(QStringLiteral("again"));
-    JoScriptedMessageAnswerer answerer({ QDialogButtonBox::Yes });
+    JoScriptedMessageAnswerer answerer({ convert ? QDialogButtonBox::Yes : QDialogButtonBox::No });
     auto window = windowReading(killedPath, again);
     QVERIFY(window);
     QVERIFY(answerer.count() >= 1);
@@ -577,6 +586,16 @@ void TstWindowBatch::unfinishedBatchIsOfferedAgain()
              qPrintable(question.text));
     QCOMPARE(HostFixture::rowNames(window->videoModel()),
              QStringList({ "first", "second", "third" }));
+    if (!convert) {
+        QVERIFY(!window->conversionController()->isRunning());
+        QVERIFY(window->taskListSaver()->saveNow());
+        window.reset();
+        JoScriptedMessageAnswerer later;
+        QVERIFY(windowReading(killedPath, again));
+        QCOMPARE(later.count(), 0);
+        QCOMPARE(filesIn(again), QStringList());
+        return;
+    }
     QVERIFY(waitForEndMessages(answerer, 1));
     QVERIFY2(endMessage(answerer).contains(QLatin1String("2 converted, 0 failed")),
              qPrintable(endMessage(answerer)));
