@@ -982,6 +982,12 @@ GERMAN.setdefault('MvConversionOptions', {}).update({
     'Remove an output that came out bigger than the file it was converted from, and count it as skipped':
         'Eine Ausgabe, die größer als ihre Quelldatei wurde, entfernen und als übersprungen zählen',
 })
+GERMAN['MvConverterWindow'].update({
+    'The last conversion did not finish: %n files were not converted:':
+        ['Die letzte Umwandlung wurde nicht beendet: %n Datei wurde nicht umgewandelt:',
+         'Die letzte Umwandlung wurde nicht beendet: %n Dateien wurden nicht umgewandelt:'],
+    'Do you want to convert them now?': 'Möchten Sie sie jetzt umwandeln?',
+})
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',
         'Ctrl+M', 'Ctrl+1', 'Ctrl+2', '%1 %2',

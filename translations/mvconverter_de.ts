@@ -1498,7 +1498,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MvCliBatch</name>
     <message>
-        <location filename="../cli/mvclibatch.cpp" line="+81" />
+        <location filename="../cli/mvclibatch.cpp" line="+73" />
         <source>There is no profile "%1" (see --list-profiles).</source>
         <translation>Es gibt kein Profil „%1“ (siehe --list-profiles).</translation>
     </message>
@@ -1719,12 +1719,12 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+116" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+108" />
         <source>"%1" exists already and was left as it is.</source>
         <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+434" />
+        <location line="+439" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
@@ -2369,7 +2369,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+370" />
+        <location filename="../host/mvconverterwindow.cpp" line="+373" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
@@ -2398,12 +2398,12 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="+1" />
-        <location line="+509" />
+        <location line="+585" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-430" />
+        <location line="-506" />
         <location line="+24" />
         <source>These files are in the list already:
 %1</source>
@@ -2480,13 +2480,14 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="-463" />
-        <location line="+496" />
-        <location line="+37" />
+        <location line="+498" />
+        <location line="+66" />
+        <location line="+45" />
         <source>Conversion</source>
         <translation>Umwandlung</translation>
     </message>
     <message>
-        <location line="-58" />
+        <location line="-132" />
         <source>The conversion was canceled: %1 converted, %2 failed, %3 skipped.</source>
         <translation>Die Umwandlung wurde abgebrochen: %1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
     </message>
@@ -2511,12 +2512,23 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>%1 umgewandelt, %2 fehlgeschlagen, %3 ausgelassen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+39" />
+        <location line="+71" />
+        <location line="+42" />
         <source>and %n more</source>
         <translation><numerusform>und %n weitere</numerusform><numerusform>und %n weitere</numerusform></translation>
     </message>
+    <message numerus="yes">
+        <location line="-40" />
+        <source>The last conversion did not finish: %n files were not converted:</source>
+        <translation><numerusform>Die letzte Umwandlung wurde nicht beendet: %n Datei wurde nicht umgewandelt:</numerusform><numerusform>Die letzte Umwandlung wurde nicht beendet: %n Dateien wurden nicht umgewandelt:</numerusform></translation>
+    </message>
     <message>
-        <location line="+1" />
+        <location line="+3" />
+        <source>Do you want to convert them now?</source>
+        <translation>Möchten Sie sie jetzt umwandeln?</translation>
+    </message>
+    <message>
+        <location line="+38" />
         <source>Failed:</source>
         <translation>Fehlgeschlagen:</translation>
     </message>
@@ -2526,7 +2538,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Dateien werden umgewandelt. Möchten Sie die Umwandlung abbrechen und das Programm beenden?</translation>
     </message>
     <message>
-        <location line="+75" />
+        <location line="+77" />
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
@@ -2546,7 +2558,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
     </message>
     <message>
-        <location line="+167" />
+        <location line="+171" />
         <source>Not added: %1: %2</source>
         <translation>Nicht hinzugefügt: %1: %2</translation>
     </message>
@@ -3622,7 +3634,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../src/session/mvtasklistsaver.cpp" line="+226" />
+        <location filename="../src/session/mvtasklistsaver.cpp" line="+243" />
         <source>The damaged task list "%1" is left as it is; the list is not saved.</source>
         <translation>Die beschädigte Aufgabenliste „%1“ bleibt, wie sie ist; die Liste wird nicht gespeichert.</translation>
     </message>
@@ -3633,7 +3645,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+285" />
+        <location line="+288" />
         <location line="+10" />
         <location line="+21" />
         <source>Task List</source>
@@ -3728,7 +3740,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>kein Objekt</translation>
     </message>
     <message>
-        <location line="+59" />
+        <location line="+64" />
         <source>a CUE sheet without a path</source>
         <translation>ein CUE-Sheet ohne Pfad</translation>
     </message>

@@ -1497,7 +1497,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MvCliBatch</name>
     <message>
-        <location filename="../cli/mvclibatch.cpp" line="+81"/>
+        <location filename="../cli/mvclibatch.cpp" line="+73"/>
         <source>There is no profile &quot;%1&quot; (see --list-profiles).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1693,12 +1693,12 @@ arguments.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+116"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+108"/>
         <source>&quot;%1&quot; exists already and was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+439"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2355,7 +2355,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+370"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+373"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2384,12 +2384,12 @@ arguments.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+509"/>
+        <location line="+585"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-430"/>
+        <location line="-506"/>
         <location line="+24"/>
         <source>These files are in the list already:
 %1</source>
@@ -2465,13 +2465,14 @@ arguments.
     </message>
     <message>
         <location line="-463"/>
-        <location line="+496"/>
-        <location line="+37"/>
+        <location line="+498"/>
+        <location line="+66"/>
+        <location line="+45"/>
         <source>Conversion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-132"/>
         <source>The conversion was canceled: %1 converted, %2 failed, %3 skipped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2496,15 +2497,29 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+39"/>
+        <location line="+71"/>
+        <location line="+42"/>
         <source>and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="-40"/>
+        <source>The last conversion did not finish: %n files were not converted:</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>Do you want to convert them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Failed:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2514,7 +2529,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>About %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2537,7 +2552,7 @@ arguments.
         </translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Not added: %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3611,7 +3626,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvTaskListSaver</name>
     <message>
-        <location filename="../src/session/mvtasklistsaver.cpp" line="+226"/>
+        <location filename="../src/session/mvtasklistsaver.cpp" line="+243"/>
         <source>The damaged task list &quot;%1&quot; is left as it is; the list is not saved.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3622,7 +3637,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+285"/>
+        <location line="+288"/>
         <location line="+10"/>
         <location line="+21"/>
         <source>Task List</source>
@@ -3711,7 +3726,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>a CUE sheet without a path</source>
         <translation type="unfinished"></translation>
     </message>
