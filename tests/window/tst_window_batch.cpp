@@ -127,15 +127,8 @@ QString TstWindowBatch::sourceFolder() const
 // names: "long*" are the long clip, the others the short one; listed in this order.
 std::unique_ptr<MvConverterWindow> TstWindowBatch::windowWith(const QStringList& names)
 {
-    QStringList paths;
-    for (const QString& name : names) {
-        const QString fixture = name.startsWith(QLatin1String("long")) ? m_long : m_video;
-        if (!HostFixture::copyMedia(fixture, sourceFolder(), name))
-            return nullptr;
-        paths.append(QDir(sourceFolder()).filePath(name));
-    }
-    auto window = HostFixture::openWindow();
-    if (!window || !HostFixture::addAndWait(window.get(), paths, int(names.size())))
+    auto window = windowWithCopies(names, m_video, m_long, sourceFolder());
+    if (!window)
         return nullptr;
     QDir().mkpath(outputFolder());
     typeOutputFolder(window.get(), outputFolder());

@@ -140,15 +140,8 @@ QString TstWindowUnattended::sourceFolder() const
 // the test's bus.
 std::unique_ptr<MvConverterWindow> TstWindowUnattended::windowWith(const QStringList& names)
 {
-    QStringList paths;
-    for (const QString& name : names) {
-        const QString fixture = name.startsWith(QLatin1String("long")) ? m_long : m_video;
-        if (!HostFixture::copyMedia(fixture, sourceFolder(), name))
-            return nullptr;
-        paths.append(QDir(sourceFolder()).filePath(name));
-    }
-    auto window = HostFixture::openWindow();
-    if (!window || !HostFixture::addAndWait(window.get(), paths, int(names.size())))
+    auto window = windowWithCopies(names, m_video, m_long, sourceFolder());
+    if (!window)
         return nullptr;
     auto* inhibitor = window->findChild<MvSleepInhibitor*>();
     auto* notifier = window->findChild<MvDesktopNotifier*>();

@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include "hostfixture.h"
+
 #include "host/mvconverterwindow.h"
 
 #include "framework/joscriptedmessageanswerer.h"
@@ -12,6 +14,22 @@
 #include <QtTest>
 
 namespace WindowFixture {
+
+std::unique_ptr<MvConverterWindow> windowWithCopies(const QStringList& names, const QString& clip,
+                                                    const QString& longClip, const QString& sources)
+{
+    QStringList paths;
+    for (const QString& name : names) {
+        const QString fixture = name.startsWith(QLatin1String("long")) ? longClip : clip;
+        if (!HostFixture::copyMedia(fixture, sources, name))
+            return nullptr;
+        paths.append(QDir(sources).filePath(name));
+    }
+    auto window = HostFixture::openWindow();
+    if (!window || !HostFixture::addAndWait(window.get(), paths, int(names.size())))
+        return nullptr;
+    return window;
+}
 
 QPushButton* button(QWidget* window, const char* name)
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class JoScriptedMessageAnswerer;
 class MvConverterWindow;
 class QPushButton;
@@ -15,6 +17,10 @@ class QWidget;
 namespace WindowFixture {
 
 QPushButton* button(QWidget* window, const char* name);
+// A window listing copies of the clips as names, in this order, from sources; names starting
+// with "long" are copies of longClip, the others of clip. Null when one cannot be added.
+std::unique_ptr<MvConverterWindow> windowWithCopies(const QStringList& names, const QString& clip,
+                                                    const QString& longClip, const QString& sources);
 QTreeWidget* batchList(QWidget* window);
 void typeOutputFolder(MvConverterWindow* window, const QString& folder);
 // The message the window shows when a batch has ended; empty while there is none.
