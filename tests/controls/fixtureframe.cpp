@@ -1,9 +1,13 @@
 #include "fixtureframe.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <cstdio>
 
 namespace {
 
@@ -28,7 +32,8 @@ QString fixtureFramePath(const QString &name, const QString &lavfiSource)
     if (ffmpeg.isEmpty())
         return QString();
     // Written under a temporary name first so that a broken run never leaves a half file.
-    const QString partial = path + QStringLiteral(".part.png");
+    const QString partial =
+        path + QStringLiteral(".%1.part.png").arg(QCoreApplication::applicationPid());
     QProcess process;
     process.start(ffmpeg, { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
                             QStringLiteral("-f"), QStringLiteral("lavfi"),
@@ -37,8 +42,11 @@ QString fixtureFramePath(const QString &name, const QString &lavfiSource)
                             QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), partial });
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
-    if (!QFile::rename(partial, path))
+    // The system call, not QFile::rename: that one copies over a target that appeared meanwhile.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(partial);
         return QFileInfo::exists(path) ? path : QString();
+    }
     return path;
 }
 

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -55,7 +56,12 @@ bool runTool(const QString& tool, const QStringList& args, QString* error)
 // A folder or file made under a temporary name appears under its final one in one step.
 QString publish(const QString& temporary, const QString& final)
 {
-    if (!QFileInfo::exists(final) && !QDir().rename(temporary, final)) {
+    // The system call, not QDir::rename: for a file that one copies over a target that
+    // appeared meanwhile, truncating an image another test is reading.
+    if (!QFileInfo::exists(final)
+        && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(final).constData())
+            != 0
+        && !QFileInfo::exists(final)) {
         t_lastError = QStringLiteral("could not place %1").arg(final);
     }
     if (QFileInfo(temporary).isDir())

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kToolTimeoutMs = 180 * 1000;
@@ -64,8 +66,12 @@ QString TestMedia::temporaryPath(const QString& finalPath)
 
 QString TestMedia::publish(const QString& temporaryPath, const QString& finalPath)
 {
-    // A rename never replaces an existing file here: whoever came first has made the same file.
-    if (!QFile::rename(temporaryPath, finalPath))
+    // QFile::rename falls back to copying over the target when the target appeared meanwhile,
+    // which truncates a fixture another test is reading. The system call swaps the name in one
+    // step; a reader that has the earlier copy open keeps it.
+    if (::rename(QFile::encodeName(temporaryPath).constData(),
+                 QFile::encodeName(finalPath).constData())
+        != 0)
         QFile::remove(temporaryPath);
     if (!QFileInfo::exists(finalPath)) {
         t_lastError = QStringLiteral("could not place %1").arg(finalPath);
