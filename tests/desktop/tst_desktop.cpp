@@ -126,7 +126,7 @@ void TstDesktop::installedProgramRunsFromPrefix()
 
     // The converter without a window beside it, with its manual page: it finds its libraries
     // and the profiles from where it is, without any display.
-    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/mvconvert.1")));
+    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/mvconvert.1.gz")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
