@@ -5,7 +5,8 @@ include(GNUInstallDirs)
 
 set(MV_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/mvconverter)
 set(MV_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/mvconverter)
-set(MV_APP_ID org.mvconverter.MvConverter)
+set(MV_INSTALL_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/mvconverter)
+set(MV_APP_ID org.mvconverter.mvconverter)
 set(MV_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 
 file(RELATIVE_PATH mv_bin_to_lib
@@ -16,7 +17,6 @@ set_target_properties(mvconverter mvconvert PROPERTIES INSTALL_RPATH "$ORIGIN/${
 set_target_properties(${mv_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS mvconverter mvconvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/cli/mvconvert.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(TARGETS ${mv_shared_libraries}
   LIBRARY DESTINATION ${MV_INSTALL_LIBDIR} NAMELINK_SKIP)
 install(FILES ${CMAKE_SOURCE_DIR}/host/product.ini DESTINATION ${MV_INSTALL_DATADIR})
@@ -47,10 +47,29 @@ else()
   message(STATUS "rsvg-convert not found: only the scalable icon is installed")
 endif()
 
+# Manual pages and the changelog are installed compressed, as Debian's policy wants them; -n keeps
+# the time stamp out so that the same sources give the same bytes.
+set(mv_gzipped)
+function(mv_install_gzipped source destination)
+  get_filename_component(name ${source} NAME)
+  set(gz ${CMAKE_BINARY_DIR}/gzipped/${name}.gz)
+  add_custom_command(OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/gzipped
+    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${source} ${gz}
+    DEPENDS ${source} VERBATIM)
+  install(FILES ${gz} DESTINATION ${destination})
+  set(mv_gzipped ${mv_gzipped} ${gz} PARENT_SCOPE)
+endfunction()
+mv_install_gzipped(${CMAKE_SOURCE_DIR}/host/mvconverter.1 ${CMAKE_INSTALL_MANDIR}/man1)
+mv_install_gzipped(${CMAKE_SOURCE_DIR}/cli/mvconvert.1 ${CMAKE_INSTALL_MANDIR}/man1)
+mv_install_gzipped(${CMAKE_SOURCE_DIR}/data/debian/changelog ${MV_INSTALL_DOCDIR})
+add_custom_target(mvdocs ALL DEPENDS ${mv_gzipped})
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright DESTINATION ${MV_INSTALL_DOCDIR})
+
 # Everything the installation takes from the build tree, so that a build of only this target
 # (as scripts/run.sh does) leaves a tree that installs.
 add_custom_target(mvinstallable)
-add_dependencies(mvinstallable mvconverter mvconvert ${mv_shared_libraries})
+add_dependencies(mvinstallable mvconverter mvconvert mvdocs ${mv_shared_libraries})
 if(TARGET mvicons)
   add_dependencies(mvinstallable mvicons)
 endif()
@@ -60,8 +79,11 @@ set(CPACK_PACKAGE_NAME mvconverter)
 set(CPACK_PACKAGE_VENDOR "MvConverter")
 set(CPACK_PACKAGE_CONTACT "MvConverter developers <dev@mvconverter.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Convert, trim and merge video and audio files")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A desktop converter for video and audio files with ready-made profiles, trimming, cropping, effects and merging.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "A desktop converter for video and audio files, DVD and Blu-ray discs and CUE
+sheets, with ready-made profiles (H.264, HEVC, AV1, HDR), trimming, cropping,
+effects, subtitles and merging, and mvconvert, the same converter without a
+window for scripts and servers.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("MvConverter"));
     QCoreApplication::setApplicationName(QStringLiteral("MvConverter"));
     QCoreApplication::setApplicationVersion(JoProductInfo::instance()->productVersion());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mvconverter.MvConverter"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mvconverter.mvconverter"));
 
     // The command line's own texts come up in the person's language too.
     MvLanguage language;

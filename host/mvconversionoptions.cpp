@@ -1,8 +1,7 @@
 #include "host/mvconversionoptions.h"
 
-#include "host/mvlocationdialog.h"
-
 #include "host/mvconversioncontroller.h"
+#include "preview/mvlocationdialog.h"
 
 #include "framework/josettings.h"
 

@@ -2,7 +2,7 @@
 #define MVCONVERSIONOPTIONS_H
 
 #include "host/mvconversionprompts.h"
-#include "host/mvlocationdialog.h"
+#include "preview/mvlocationdialog.h"
 
 #include <QMenu>
 #include <QObject>

@@ -1,7 +1,7 @@
 #ifndef MVOUTPUTFOLDERBAR_H
 #define MVOUTPUTFOLDERBAR_H
 
-#include "host/mvlocationdialog.h"
+#include "preview/mvlocationdialog.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs every package the build, the tests, the benchmarks and the window need on Debian 12.
 # Safe to run again: apt-get skips what is already there.
-# With --bench it also installs what the benchmarks compare against.
+# With --bench it also installs what the benchmarks compare against, with --package the package checker.
 set -euo pipefail
 
 packages=(
@@ -25,9 +25,10 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools desktop-file-utils appstream librsvg2-bin
 )
 
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(handbrake-cli)
-fi
+case "${1:-}" in
+  --bench) packages+=(handbrake-cli) ;;
+  --package) packages+=(lintian) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

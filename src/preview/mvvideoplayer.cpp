@@ -14,11 +14,9 @@
 #include "framework/josettings.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QScreen>
 #include <QTime>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -487,7 +485,14 @@ void MvVideoPlayer::onBtnThumbnailClicked()
 
 void MvVideoPlayer::onBtnOpenSnapshotFolder()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(JoSettings::instance()->snapshotDir()));
+    MvLocationDialog::openOrTell(this, JoSettings::instance()->snapshotDir(), m_folderOpener,
+                                 tr("Snapshot Folder"),
+                                 tr("No program was found to show the folder. It is here:"));
+}
+
+void MvVideoPlayer::setFolderOpener(MvLocationDialog::Opener opener)
+{
+    m_folderOpener = std::move(opener);
 }
 
 void MvVideoPlayer::onBtnSpeakerOnClicked()

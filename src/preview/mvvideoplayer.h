@@ -2,6 +2,7 @@
 #define MVVIDEOPLAYER_H
 
 #include "model/mvvideoeditorglobal.h"
+#include "preview/mvlocationdialog.h"
 
 #include <QFrame>
 #include <QModelIndex>
@@ -45,6 +46,8 @@ public:
     // The volume slider's value; true while the sound is on.
     bool previewVolume(int& value) const;
     void setPreviewVolume(bool soundOn, int value);
+    // What shows the snapshot folder (the desktop's when none is set).
+    void setFolderOpener(MvLocationDialog::Opener opener);
 
 public slots:
     void startPreview();
@@ -119,6 +122,7 @@ private:
     bool m_userSeek = false;
     bool m_userStop = false;
     bool m_thumbnail = false;
+    MvLocationDialog::Opener m_folderOpener;
     QSize m_sourceSize{ -1, -1 };
     QSize m_renderSize{ -1, -1 };
     JoVideoFullScreenViewer* m_fullScreen = nullptr;

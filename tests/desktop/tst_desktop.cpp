@@ -81,11 +81,14 @@ void TstDesktop::installedProgramRunsFromPrefix()
 
     const QString program = prefix + QStringLiteral("/bin/mvconverter");
     QVERIFY(QFileInfo(program).isExecutable());
-    for (const char* file : { "share/applications/org.mvconverter.MvConverter.desktop",
-                              "share/metainfo/org.mvconverter.MvConverter.metainfo.xml",
-                              "share/icons/hicolor/scalable/apps/org.mvconverter.MvConverter.svg",
+    for (const char* file : { "share/applications/org.mvconverter.mvconverter.desktop",
+                              "share/metainfo/org.mvconverter.mvconverter.metainfo.xml",
+                              "share/icons/hicolor/scalable/apps/org.mvconverter.mvconverter.svg",
                               "share/mvconverter/product.ini",
-                              "share/mvconverter/resources/MvVideoEditor" })
+                              "share/mvconverter/resources/MvVideoEditor",
+                              "share/man/man1/mvconverter.1.gz", "share/man/man1/mvconvert.1.gz",
+                              "share/doc/mvconverter/copyright",
+                              "share/doc/mvconverter/changelog.gz" })
         QVERIFY2(QFileInfo::exists(prefix + QLatin1Char('/') + QLatin1String(file)), file);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -123,7 +126,7 @@ void TstDesktop::installedProgramRunsFromPrefix()
 
     // The converter without a window beside it, with its manual page: it finds its libraries
     // and the profiles from where it is, without any display.
-    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/mvconvert.1")));
+    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/mvconvert.1.gz")));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -143,11 +146,11 @@ void TstDesktop::validators_data()
     const QString dir = QStringLiteral(MV_DESKTOP_DIR) + QLatin1Char('/');
     QTest::newRow("desktop entry")
         << QStringLiteral("desktop-file-validate")
-        << QStringList{ dir + QStringLiteral("org.mvconverter.MvConverter.desktop") };
+        << QStringList{ dir + QStringLiteral("org.mvconverter.mvconverter.desktop") };
     QTest::newRow("metainfo")
         << QStringLiteral("appstreamcli")
         << QStringList{ QStringLiteral("validate"), QStringLiteral("--no-net"),
-                        dir + QStringLiteral("org.mvconverter.MvConverter.metainfo.xml") };
+                        dir + QStringLiteral("org.mvconverter.mvconverter.metainfo.xml") };
 }
 
 void TstDesktop::validators()
@@ -169,7 +172,7 @@ void TstDesktop::validators()
 // images, and hands it their paths.
 void TstDesktop::desktopEntryOpensDiscs()
 {
-    QFile entry(QStringLiteral(MV_DESKTOP_DIR) + QStringLiteral("/org.mvconverter.MvConverter.desktop"));
+    QFile entry(QStringLiteral(MV_DESKTOP_DIR) + QStringLiteral("/org.mvconverter.mvconverter.desktop"));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList types;
     QString exec;

@@ -8,18 +8,19 @@
 #include "host/mvconversioncontroller.h"
 #include "host/mvconversionoptions.h"
 #include "host/mvconversionpanel.h"
-#include "host/mvlocationdialog.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvlanguage.h"
 #include "host/mvoutputfolderbar.h"
 #include "host/mvpreviewcontroller.h"
 
+#include "preview/mvlocationdialog.h"
 #include "preview/mvvideoconverter.h"
 #include "preview/mvvideoplayer.h"
 #include "profiles/mvprofilebox.h"
 #include "view/mvvideoview.h"
 
 #include "framework/joscriptedmessageanswerer.h"
+#include "framework/josettings.h"
 #include "support/testmedia.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -639,6 +641,13 @@ void TstDesktopFit::saysWhereWhenNothingOpens()
              QDir::toNativeSeparators(log));
     QCOMPARE(shownPath([w] { w->findChild<QPushButton*>(QStringLiteral("btnOpenFolder"))->click(); }),
              QDir::toNativeSeparators(output.path()));
+    auto* player = w->findChild<MvVideoPlayer*>();
+    QVERIFY(player);
+    player->setFolderOpener(nothingOpens);
+    auto* snapFolder = player->findChild<QToolButton*>(QStringLiteral("btnSnapFolder"));
+    QVERIFY(snapFolder && snapFolder->isEnabled());
+    QCOMPARE(shownPath([snapFolder] { snapFolder->click(); }),
+             QDir::toNativeSeparators(JoSettings::instance()->snapshotDir()));
 }
 
 // The screen file is written before the application starts; HOME and the runtime folder are

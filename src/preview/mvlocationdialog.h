@@ -1,6 +1,8 @@
 #ifndef MVLOCATIONDIALOG_H
 #define MVLOCATIONDIALOG_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -13,7 +15,7 @@ class MvLocationDialog;
 
 // Where a file or folder is, for a desktop where nothing could open it: the path to select
 // or copy, to paste it into a file manager or a terminal.
-class MvLocationDialog : public QDialog
+class MVVIDEOEDITOR_EXPORT MvLocationDialog : public QDialog
 {
     Q_OBJECT
 

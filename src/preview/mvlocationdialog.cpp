@@ -1,4 +1,4 @@
-#include "host/mvlocationdialog.h"
+#include "preview/mvlocationdialog.h"
 #include "ui_mvlocationdialog.h"
 
 #include <QClipboard>
