@@ -8,6 +8,9 @@
 //   one (with-null-sink.sh provides one), silently otherwise.
 // Targets: the first picture and the seeks at most one fifth of the ffmpeg process's time;
 // no picture later than one frame period behind its time, and none dropped, while playing.
+// The seeks are also set against the libraries' own seek and decode in this process, with the
+// file kept open (a process's start is no part of that figure): at most 1.5x, alternating.
+// Without a display the benchmark runs on the offscreen platform.
 // Phases named on the command line ("first", "seeks", "play") run alone.
 
 #include "support/testrecords.h"
@@ -21,6 +24,12 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +45,7 @@ constexpr int kFirstPictureRuns = 5;
 constexpr int kSeeks = 50;
 constexpr double kPlaySeconds = 20.0;
 constexpr double kTargetRatio = 0.2;
+constexpr double kInProcessRatio = 1.5;
 const QSize kRenderView(640, 360);
 const QSize kDecode(1920, 1080);
 
@@ -92,6 +102,96 @@ double firstPictureSeconds(const CIInput& input)
     return now() - start;
 }
 
+// The least a player must do for an accurate seek with the file open: seek to the key frame
+// before the time, decode up to the picture at the time, and convert it to a 32-bit picture.
+class LibrarySeeker
+{
+public:
+    explicit LibrarySeeker(const QString& file)
+    {
+        if (avformat_open_input(&m_format, file.toUtf8().constData(), nullptr, nullptr) < 0
+            || avformat_find_stream_info(m_format, nullptr) < 0)
+            return;
+        const AVCodec* codec = nullptr;
+        m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+        if (m_stream < 0 || !codec)
+            return;
+        m_codec = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(m_codec, m_format->streams[m_stream]->codecpar);
+        m_codec->thread_count = 0;
+        if (avcodec_open2(m_codec, codec, nullptr) < 0)
+            return;
+        m_packet = av_packet_alloc();
+        m_frame = av_frame_alloc();
+        m_picture = av_frame_alloc();
+        m_picture->format = AV_PIX_FMT_BGRA;
+        m_picture->width = m_codec->width;
+        m_picture->height = m_codec->height;
+        m_ok = av_frame_get_buffer(m_picture, 0) >= 0;
+    }
+    ~LibrarySeeker()
+    {
+        sws_freeContext(m_scaler);
+        av_frame_free(&m_picture);
+        av_frame_free(&m_frame);
+        av_packet_free(&m_packet);
+        avcodec_free_context(&m_codec);
+        avformat_close_input(&m_format);
+    }
+
+    // Seconds for one accurate seek to at, or -1.
+    double seekSeconds(double at)
+    {
+        if (!m_ok)
+            return -1.0;
+        const double start = now();
+        const AVRational base = m_format->streams[m_stream]->time_base;
+        const int64_t target = av_rescale_q(int64_t(std::llround(at * AV_TIME_BASE)), AV_TIME_BASE_Q, base);
+        if (av_seek_frame(m_format, m_stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+            return -1.0;
+        avcodec_flush_buffers(m_codec);
+        while (av_read_frame(m_format, m_packet) >= 0) {
+            const bool ours = m_packet->stream_index == m_stream;
+            if (ours && avcodec_send_packet(m_codec, m_packet) < 0) {
+                av_packet_unref(m_packet);
+                return -1.0;
+            }
+            av_packet_unref(m_packet);
+            while (ours && avcodec_receive_frame(m_codec, m_frame) >= 0) {
+                const int64_t pts = m_frame->best_effort_timestamp;
+                const int64_t duration = m_frame->pkt_duration > 0 ? m_frame->pkt_duration : 0;
+                if (pts != AV_NOPTS_VALUE && pts + duration > target) {
+                    convert();
+                    av_frame_unref(m_frame);
+                    return now() - start;
+                }
+                av_frame_unref(m_frame);
+            }
+        }
+        return -1.0;
+    }
+
+private:
+    void convert()
+    {
+        m_scaler = sws_getCachedContext(m_scaler, m_frame->width, m_frame->height,
+                                        AVPixelFormat(m_frame->format), m_picture->width,
+                                        m_picture->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
+                                        nullptr, nullptr);
+        sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, m_frame->height, m_picture->data,
+                  m_picture->linesize);
+    }
+
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVFrame* m_picture = nullptr;
+    SwsContext* m_scaler = nullptr;
+    int m_stream = -1;
+    bool m_ok = false;
+};
+
 void report(const char* what, double ours, double tool, double targetRatio)
 {
     const double ratio = tool > 0.0 ? ours / tool : 0.0;
@@ -124,11 +224,16 @@ bool seekPhase(const QString& file, const CIInput& input)
     }
     std::mt19937 random(20261224);
     std::uniform_real_distribution<double> times(0.0, input.mediaInfo.duration - 1.0);
+    LibrarySeeker library(file);
     std::vector<double> seekOurs;
     std::vector<double> seekTool;
+    std::vector<double> seekLibrary;
     std::vector<double> ratios;
+    std::vector<double> libraryRatios;
     for (int i = 0; i < kSeeks; ++i) {
         const double at = std::floor(times(random) * 25.0) / 25.0;
+        // Alternating which goes first, so that neither always finds the file in the cache.
+        const double inProcessFirst = (i % 2 == 0) ? library.seekSeconds(at) : 0.0;
         const int before = done;
         const double start = now();
         previewer.SeekPosWithCookie(at, nullptr);
@@ -139,7 +244,10 @@ bool seekPhase(const QString& file, const CIInput& input)
         QImage picture;
         previewer.retrieveOutputOriginal(picture);
         const double took = now() - start;
+        const double inProcess = (i % 2 == 0) ? inProcessFirst : library.seekSeconds(at);
         const double other = toolSeconds(file, at);
+        seekLibrary.push_back(inProcess);
+        libraryRatios.push_back(inProcess > 0.0 ? took / inProcess : 1e9);
         seekOurs.push_back(took);
         seekTool.push_back(other);
         ratios.push_back(other > 0.0 ? took / other : 0.0);
@@ -148,8 +256,13 @@ bool seekPhase(const QString& file, const CIInput& input)
     report("seek (median of 50)", median(seekOurs), median(seekTool), kTargetRatio);
     std::printf("%-28s median ratio %.3f, worst %.3f, slowest previewer seek %.1f ms\n", "", median(ratios),
                 worstRatio, *std::max_element(seekOurs.begin(), seekOurs.end()) * 1000.0);
+    const double libraryRatio = median(libraryRatios);
+    const bool inProcessMet = libraryRatio <= kInProcessRatio;
+    std::printf("%-28s previewer %8.1f ms   libraries %8.1f ms   ratio %.3f (target <= %.2f) %s\n",
+                "seek in process (median)", median(seekOurs) * 1000.0, median(seekLibrary) * 1000.0,
+                libraryRatio, kInProcessRatio, inProcessMet ? "met" : "MISSED");
     previewer.Stop();
-    return median(ratios) <= kTargetRatio;
+    return median(ratios) <= kTargetRatio && inProcessMet;
 }
 
 // Lateness is measured against the first picture: each later one should reach the owner's
@@ -214,6 +327,9 @@ bool playPhase(const CIInput& input)
 
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
         qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
