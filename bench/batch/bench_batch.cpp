@@ -1,11 +1,14 @@
-// Converts 50 files of 4 s at 640x360 (H.264 + AAC, detailed moving video) to H.264 (libx264
-// veryfast, CRF 23) with AAC at 128 kbit/s the way the converter window runs a batch: a task
-// list of 50 items, the conversion list with its prepared output paths, and the conversion
-// controller with the runner panel (preview on) and its lanes, files at once chosen
-// automatically. Against it, in the same run, the ffmpeg tool converts the same files the same
-// way, four processes at a time and then one after the other.
-// Targets: the batch's wall time at most 0.8 times the four ffmpeg processes' and at most 0.6
-// times the ffmpeg loop's. Exits non-zero when a target is missed or a conversion fails.
+// Converts 50 files of 4 s at 640x360 (H.264 + AAC, detailed moving video and music-like
+// sound) to H.264 (libx264 veryfast, CRF 23) with AAC at 128 kbit/s the way the converter
+// window runs a batch: a task list of 50 items, the conversion list with its prepared output
+// paths, and the conversion controller with the runner panel (preview on) and its lanes, files
+// at once chosen automatically, and again with four at once. Against it, in the same run, the
+// ffmpeg tool converts the same files the same way, four processes at a time and one after the
+// other. Three rounds, the contenders' order turned each round so that none always runs on a
+// machine warmed or loaded by another; each figure is the median of its three.
+// Targets: the batch's wall time (Automatic) at most 0.8 times the four ffmpeg processes' and
+// at most 0.6 times the ffmpeg loop's. Exits non-zero when a target is missed or a conversion
+// fails.
 // "--files-at-once N" fixes how many files the batch converts at once instead; "--batch-only"
 // times the batch alone, without the ffmpeg runs and the targets.
 
@@ -19,7 +22,8 @@
 #include "framework/josettings.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
-#include "benchprocess.h"
+#include "benchclip.h"
+#include "benchrounds.h"
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
@@ -40,18 +44,22 @@ namespace {
 
 constexpr int kFiles = 50;
 constexpr int kProcesses = 4;
+constexpr int kRounds = 3;
 constexpr double kParallelTarget = 0.8;
 constexpr double kLoopTarget = 0.6;
 
 QString makeSource()
 {
     // Noise over the pattern keeps the encoder as busy as filmed pictures do.
+    // The sound is music-like: a steady tone costs the sound encoder far less than music does.
     return TestMedia::make(
         QStringLiteral("bench_batch_640x360.mp4"),
-        { "-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=4,noise=alls=16:allf=t",
-          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=4,volume=0.5",
-          "-c:v", "libx264", "-preset", "medium", "-crf", "20", "-pix_fmt", "yuv420p", "-c:a",
-          "aac", "-b:a", "128k", "-shortest" });
+        QStringList{ "-f", "lavfi", "-i",
+                     "testsrc2=size=640x360:rate=25:duration=4,noise=alls=16:allf=t" }
+            + musicLikeSoundInputs(4.0)
+            + QStringList{ "-filter_complex", musicLikeSoundFilter(1), "-map", "0:v", "-map",
+                           "[a]", "-c:v", "libx264", "-preset", "medium", "-crf", "20",
+                           "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-t", "4" });
 }
 
 QStringList ffmpegRun(const QString& ffmpeg, const QString& source, const QString& target)
@@ -150,16 +158,6 @@ double runBatch(const QStringList& sources, const QString& folder, int filesAtOn
     return seconds;
 }
 
-// The machine's load, for reading the figures: other work slows every contender alike only
-// while it lasts.
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("unknown");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 bool outputsComplete(const QString& folder)
 {
     const QStringList names = QDir(folder).entryList({ QStringLiteral("*.mp4") }, QDir::Files);
@@ -217,42 +215,66 @@ int main(int argc, char** argv)
                 "128 kbit/s; %d cores\n",
                 kFiles, QThread::idealThreadCount());
 
-    std::printf("load average at the start: %s\n", qPrintable(loadAverage()));
-    // Warms the page cache and the libraries.
-    bool ok = runProcess(ffmpegRun(ffmpeg, sources.first(), work.filePath("warm.mp4"))).ok;
-    bool parallelOk = false;
     bool batchOk = false;
-    bool loopOk = false;
     int lanes = 0;
     if (arguments.contains(QStringLiteral("--batch-only"))) {
         const double batch = runBatch(sources, work.filePath("batch"), filesAtOnce, &lanes, &batchOk);
         std::printf("batch (controller)     wall %.3f s, %d files at once at most\n", batch, lanes);
         return batchOk ? 0 : 1;
     }
-    const double parallel =
-        runTool(ffmpeg, sources, work.filePath("ffmpeg4"), kProcesses, &parallelOk);
-    const double batch = runBatch(sources, work.filePath("batch"), filesAtOnce, &lanes, &batchOk);
-    const double loop = runTool(ffmpeg, sources, work.filePath("ffmpeg1"), 1, &loopOk);
-    ok = ok && parallelOk && batchOk && loopOk;
-    if (!ok) {
-        std::fprintf(stderr, "a conversion failed\n");
+    // Each run writes into a folder of its own, removed after its check.
+    int runs = 0;
+    const auto batchRun = [&](int filesAtOnceChosen, int* mostAtOnce) {
+        return [&, filesAtOnceChosen, mostAtOnce] {
+            const QString folder = work.filePath(QStringLiteral("run%1").arg(++runs));
+            Measure measure;
+            measure.seconds = runBatch(sources, folder, filesAtOnceChosen, mostAtOnce, &measure.ok);
+            // Fewer or shorter files would flatter the batch.
+            if (measure.ok && !outputsComplete(folder)) {
+                std::fprintf(stderr, "the batch's outputs are not all there and 4 s long\n");
+                measure.ok = false;
+            }
+            QDir(folder).removeRecursively();
+            return measure;
+        };
+    };
+    const auto toolRun = [&](int processes) {
+        return [&, processes] {
+            const QString folder = work.filePath(QStringLiteral("run%1").arg(++runs));
+            Measure measure;
+            measure.seconds = runTool(ffmpeg, sources, folder, processes, &measure.ok);
+            QDir(folder).removeRecursively();
+            return measure;
+        };
+    };
+    int fourLanes = 0;
+    std::vector<Contestant> contestants{
+        { "batch, Automatic", batchRun(filesAtOnce, &lanes), {} },
+        { "batch, 4 at once", batchRun(kProcesses, &fourLanes), {} },
+        { "ffmpeg, 4 at a time", toolRun(kProcesses), {} },
+        { "ffmpeg, one by one", toolRun(1), {} },
+    };
+    if (!runInterleaved(contestants, kRounds))
         return 1;
-    }
-    if (!outputsComplete(work.filePath("batch"))) {
-        std::fprintf(stderr, "the batch's outputs are not all there and 4 s long\n");
-        return 1;
-    }
-    std::printf("batch (controller)     wall %.3f s, %d files at once at most\n", batch, lanes);
-    std::printf("ffmpeg, %d at a time    wall %.3f s\n", kProcesses, parallel);
-    std::printf("ffmpeg, one at a time  wall %.3f s\n", loop);
-    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+    for (const Contestant& contestant : contestants)
+        report(contestant);
+    std::printf("files at once at most: %d (Automatic), %d (4 at once)\n", lanes, fourLanes);
+    printMachineLoad();
+    const auto wall = [&contestants](size_t index) {
+        return median(field(contestants[index].runs, &Measure::seconds));
+    };
+    const double batch = wall(0);
+    const double parallel = wall(2);
+    const double loop = wall(3);
     const double parallelRatio = batch / parallel;
     const double loopRatio = batch / loop;
     const bool parallelMet = parallelRatio <= kParallelTarget;
     const bool loopMet = loopRatio <= kLoopTarget;
     std::printf("batch / ffmpeg %d at a time: %.3f (target at most %.2f): %s\n", kProcesses,
                 parallelRatio, kParallelTarget, parallelMet ? "met" : "MISSED");
-    std::printf("batch / ffmpeg loop: %.3f (target at most %.2f): %s\n", loopRatio, kLoopTarget,
-                loopMet ? "met" : "MISSED");
+    std::printf("batch 4 at once / ffmpeg %d at a time: %.3f (shown beside, no target)\n",
+                kProcesses, wall(1) / parallel);
+    std::printf("batch / ffmpeg one by one: %.3f (target at most %.2f): %s\n", loopRatio,
+                kLoopTarget, loopMet ? "met" : "MISSED");
     return parallelMet && loopMet ? 0 : 1;
 }

@@ -28,21 +28,36 @@ QString detailedClip720p()
     const QString seconds = QString::number(kDetailedClipSeconds);
     return TestMedia::make(
         QStringLiteral("bench_720p_detailed.mp4"),
-        { "-f", "lavfi", "-i", "mandelbrot=size=1280x720:rate=25",
-          "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25",
-          "-f", "lavfi", "-i",
-          QStringLiteral("aevalsrc=exprs='%1|%2':sample_rate=48000:duration=%3")
-              .arg(QLatin1String(kLeftChannel), QLatin1String(kRightChannel), seconds),
-          "-f", "lavfi", "-i",
-          QStringLiteral("anoisesrc=color=pink:amplitude=0.04:sample_rate=48000:duration=%1")
-              .arg(seconds),
+        QStringList{ "-f", "lavfi", "-i", "mandelbrot=size=1280x720:rate=25",
+                     "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25" }
+            + musicLikeSoundInputs(kDetailedClipSeconds)
+            + QStringList{
           "-filter_complex",
           "[0:v]format=yuv420p[fractal];[1:v]rotate=a=0.05*t,format=yuv420p[pattern];"
           "[fractal][pattern]blend=all_mode=normal:all_opacity=0.7,noise=alls=5:allf=t[v];"
-          "[3:a]aformat=channel_layouts=stereo[noise];[2:a][noise]amix=inputs=2:normalize=0[a]",
+              + musicLikeSoundFilter(2),
           "-map", "[v]", "-map", "[a]", "-t", seconds,
           "-c:v", "libx264", "-preset", "fast", "-crf", "22", "-pix_fmt", "yuv420p",
           "-c:a", "aac", "-b:a", "160k" });
+}
+
+QStringList musicLikeSoundInputs(double seconds)
+{
+    const QString length = QString::number(seconds);
+    return { "-f", "lavfi", "-i",
+             QStringLiteral("aevalsrc=exprs='%1|%2':sample_rate=48000:duration=%3")
+                 .arg(QLatin1String(kLeftChannel), QLatin1String(kRightChannel), length),
+             "-f", "lavfi", "-i",
+             QStringLiteral("anoisesrc=color=pink:amplitude=0.04:sample_rate=48000:duration=%1")
+                 .arg(length) };
+}
+
+QString musicLikeSoundFilter(int firstInput)
+{
+    return QStringLiteral("[%2:a]aformat=channel_layouts=stereo[noise];[%1:a][noise]"
+                          "amix=inputs=2:normalize=0[a]")
+        .arg(firstInput)
+        .arg(firstInput + 1);
 }
 
 QStringList handBrakeConversion(const QString& tool, const QString& source, const QString& target)

@@ -14,6 +14,12 @@
 QString detailedClip720p();
 constexpr double kDetailedClipSeconds = 20.0;
 
+// The same music-like stereo sound as the clip's, seconds long at 48 kHz, as ffmpeg input
+// arguments (two lavfi sources) and the filter that mixes them into "[a]" from input
+// firstInput on.
+QStringList musicLikeSoundInputs(double seconds);
+QString musicLikeSoundFilter(int firstInput);
+
 // HandBrakeCLI converting source to target the way the other contestants do it: 640x360
 // H.264 (x264 veryfast, constant quality 23) with AAC stereo at 128 kbit/s, mp4, with nothing
 // cropped (its automatic crop would otherwise pick its own picture) and no picture filters.

@@ -5,8 +5,8 @@
 //      (avformat_open_input + avformat_find_stream_info, default options), the two
 //      alternating run by run; the probe with its thumbnail is set beside it too;
 //   3. 100 copies of the file probed from 8 threads against from 1 thread.
-// Targets: the in-process probe takes at most a tenth of the ffprobe time; the description at
-// most 1.2 times the libraries' probe; 8 threads are at least 5 times faster than 1. Exits
+// Targets, the headline first: the description at most 1.2 times the libraries' probe in the
+// same process; the in-process probe at most a tenth of the ffprobe process's time; 8 threads are at least 5 times faster than 1. Exits
 // non-zero when a target is missed.
 
 #include "engine/mediapreviewer.h"
@@ -187,12 +187,15 @@ int main(int argc, char** argv)
                 tool);
     const double toolRatio = withThumbnail / tool;
     const double libraryRatio = description / library;
-    std::printf("probe + thumbnail / ffprobe: %.3f (target at most %.3f): %s\n", toolRatio,
-                kToolTarget, toolRatio <= kToolTarget ? "met" : "MISSED");
-    std::printf("description / libraries' probe: %.3f (target at most %.2f): %s\n", libraryRatio,
-                kLibraryTarget, libraryRatio <= kLibraryTarget ? "met" : "MISSED");
+    // The headline is the comparison in one process: against a process, most of what is
+    // measured is the process's own start, which flatters any library.
+    std::printf("HEADLINE description / libraries' probe, same process: %.3f (target at most "
+                "%.2f): %s\n",
+                libraryRatio, kLibraryTarget, libraryRatio <= kLibraryTarget ? "met" : "MISSED");
     std::printf("probe + thumbnail / libraries' probe: %.3f (shown, no target)\n",
                 withThumbnail / library);
+    std::printf("probe + thumbnail / ffprobe process: %.3f (target at most %.3f): %s\n",
+                toolRatio, kToolTarget, toolRatio <= kToolTarget ? "met" : "MISSED");
     bool met = toolRatio <= kToolTarget && libraryRatio <= kLibraryTarget;
 
     QTemporaryDir folder(QDir(TestMedia::fixtureDir()).filePath(QStringLiteral("bench-XXXXXX")));
