@@ -256,8 +256,14 @@ int main(int argc, char** argv)
     };
     if (!runInterleaved(contestants, kRounds))
         return 1;
-    for (const Contestant& contestant : contestants)
-        report(contestant);
+    // Wall times only: the batch runs in this process and the tool in several at once.
+    for (const Contestant& contestant : contestants) {
+        std::printf("%-22s wall %.3f s (runs:", contestant.name.c_str(),
+                    median(field(contestant.runs, &Measure::seconds)));
+        for (const Measure& run : contestant.runs)
+            std::printf(" %.3f", run.seconds);
+        std::printf(")\n");
+    }
     std::printf("files at once at most: %d (Automatic), %d (4 at once)\n", lanes, fourLanes);
     printMachineLoad();
     const auto wall = [&contestants](size_t index) {
