@@ -467,14 +467,14 @@ int MvVideoModel::compareOrder(MvVideoModelItem* a, MvVideoModelItem* b) const
 
 void MvVideoModel::checkAll()
 {
-    beginChangeBatch();
+    beginChangeBatch(BatchScope::WholeTree);
     m_root->setCheckState(Qt::Checked);
     endChangeBatch();
 }
 
 void MvVideoModel::uncheckAll()
 {
-    beginChangeBatch();
+    beginChangeBatch(BatchScope::WholeTree);
     m_root->setCheckState(Qt::Unchecked);
     endChangeBatch();
 }
@@ -674,22 +674,53 @@ void MvVideoModel::emitRootChanged(int firstColumn, int lastColumn)
     root.second = qMax(root.second, lastColumn);
 }
 
-void MvVideoModel::beginChangeBatch()
+void MvVideoModel::beginChangeBatch(BatchScope scope)
 {
     ++m_changeBatchDepth;
+    m_batchScopes.push_back(scope);
+    if (scope == BatchScope::WholeTree)
+        ++m_wholeTreeBatchDepth;
 }
 
+// Batches end in the order opposite to their beginnings, so the one ending is the last begun.
+// What a whole-tree batch inside a batch of changed rows saw is sent at the outermost end,
+// with the rows'.
 void MvVideoModel::endChangeBatch()
 {
-    if (m_changeBatchDepth == 0 || --m_changeBatchDepth > 0)
+    if (m_changeBatchDepth == 0)
+        return;
+    if (m_batchScopes.back() == BatchScope::WholeTree)
+        --m_wholeTreeBatchDepth;
+    m_batchScopes.pop_back();
+    if (--m_changeBatchDepth > 0)
         return;
     emitBatchedChanges();
+}
+
+void MvVideoModel::emitWholeTreeChange(int firstColumn, int lastColumn)
+{
+    MvItemTreeWalk::walk(m_root, [&](MvVideoModelItem* item, int) {
+        const int rows = item->itemCount();
+        if (rows > 0)
+            emit dataChanged(makeIndex(0, firstColumn, item->item(0)),
+                             makeIndex(rows - 1, lastColumn, item->item(rows - 1)));
+        return MvItemTreeWalk::Descend;
+    });
+    const int rows = m_root->itemCount();
+    if (rows > 0)
+        emit dataChanged(makeIndex(0, firstColumn, m_root->item(0)),
+                         makeIndex(rows - 1, lastColumn, m_root->item(rows - 1)));
 }
 
 // Whether the row is in the tree is asked when the batch ends. Registered as indexes are, the
 // item tells the model when it is deleted meanwhile.
 void MvVideoModel::collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn)
 {
+    if (m_wholeTreeBatchDepth > 0) {
+        m_wholeTreeColumns.first = qMin(m_wholeTreeColumns.first, firstColumn);
+        m_wholeTreeColumns.second = qMax(m_wholeTreeColumns.second, lastColumn);
+        return;
+    }
     registerIndexedItem(item);
     auto found = m_batchedChanges.find(item);
     if (found == m_batchedChanges.end()) {
@@ -748,6 +779,9 @@ void MvVideoModel::emitBatchedChanges()
     }
     m_batchedChanges.clear();
     const int lastColumn = columnCount() - 1;
+    const QPair<int, int> whole = std::exchange(m_wholeTreeColumns, qMakePair(INT_MAX, -1));
+    if (whole.first <= qMin(whole.second, lastColumn))
+        emitWholeTreeChange(whole.first, qMin(whole.second, lastColumn));
     for (const ChangedRange& range : std::as_const(byParent)) {
         const int last = qMin(range.lastColumn, lastColumn);
         if (range.firstColumn <= last)

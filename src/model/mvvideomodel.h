@@ -12,7 +12,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <climits>
 #include <memory>
+#include <vector>
 
 class MvVideoModelItem;
 class MvVideoModelItemContainer;
@@ -169,8 +171,12 @@ public:
     // where that row is drawn, which costs every row above it; so inside a batch the rows'
     // change notices are collected, and the outermost end sends one dataChanged per parent,
     // over its first to its last changed row, and one header change for the root. Batches
-    // nest; rows that left the tree meanwhile are left out.
-    void beginChangeBatch();
+    // nest; rows that left the tree meanwhile are left out. An action that may change every
+    // row says so with WholeTree: then nothing is collected per row (at 100,000 rows the
+    // collecting alone outgrew the rows' own work), and the end sends one dataChanged per
+    // parent over all its rows, for the columns any row changed.
+    enum class BatchScope { ChangedRows, WholeTree };
+    void beginChangeBatch(BatchScope scope = BatchScope::ChangedRows);
     void endChangeBatch();
 
     bool notifyModelIndexChanged(const QModelIndex& index);
@@ -362,6 +368,11 @@ private:
     int m_changeBatchDepth = 0;
     QHash<MvVideoModelItem*, QPair<int, int>> m_batchedChanges;
     QPair<int, int> m_batchedRootColumns{-1, -1};
+    // While a whole-tree batch is open: the columns any row changed (first > last for none).
+    std::vector<BatchScope> m_batchScopes;
+    int m_wholeTreeBatchDepth = 0;
+    QPair<int, int> m_wholeTreeColumns{INT_MAX, -1};
+    void emitWholeTreeChange(int firstColumn, int lastColumn);
 
     // File loading (mvvideomodelloading.cpp)
     void runLoadFilesRequest();

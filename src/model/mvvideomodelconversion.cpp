@@ -88,7 +88,7 @@ void MvVideoModel::applyProfile2All(const QModelIndex& profileIndex, MvVideoMode
 
     QStringList names;
     QStringList reasons;
-    beginChangeBatch();
+    beginChangeBatch(BatchScope::WholeTree);
     applyProfile2Child(m_root, profileIndex, &profile, sourceItem, names, reasons);
     endChangeBatch();
     if (names.isEmpty())
@@ -120,7 +120,7 @@ void MvVideoModel::applyWatermark2All(const CIInput* record, const MvWatermarkHe
 {
     if (!record || !helper)
         return;
-    beginChangeBatch();
+    beginChangeBatch(BatchScope::WholeTree);
     m_root->onApplyWatermark2All(record, helper);
     endChangeBatch();
 }

@@ -199,6 +199,7 @@ private slots:
     void rootChangeReachesHeader();
     void checkAllSendsOneChangePerParent_data();
     void checkAllSendsOneChangePerParent();
+    void wholeTreeBatchInsideRowBatch();
     void batchNestsAndLeavesOutRemovedRows();
     void playStateAndNameReports();
 
@@ -1185,6 +1186,54 @@ void TstModel::batchNestsAndLeavesOutRemovedRows()
     model.endChangeBatch(); // one end too many changes nothing
     model.itemDataChanged(kept, Item::mvvideo_column_name);
     QCOMPARE(changes.count(), 2);
+}
+
+// A whole-tree batch collects nothing per row: at the outermost end every parent's rows are
+// reported as they are then (a row deleted meanwhile is not among them), over the columns any
+// row changed; after it, a plain batch collects its rows one by one again.
+void TstModel::wholeTreeBatchInsideRowBatch()
+{
+    MvVideoModel model;
+    model.setShownColumns(kAllColumns);
+    auto* gone = new TestMediaItem(&model, QStringLiteral("gone"));
+    auto* kept = new TestMediaItem(&model, QStringLiteral("kept"));
+    QVERIFY(model.rootItem()->insertChildItems(
+        {new TestMediaItem(&model, QStringLiteral("first")), gone, kept}, 0));
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const int output = model.keyColumn(Item::mvvideo_column_output);
+    const int name = model.keyColumn(Item::mvvideo_column_name);
+
+    model.beginChangeBatch();
+    model.itemDataChanged(kept, Item::mvvideo_column_output);
+    model.beginChangeBatch(MvVideoModel::BatchScope::WholeTree);
+    model.itemDataChanged(gone, Item::mvvideo_column_name);
+    model.endChangeBatch();
+    QVERIFY(model.rootItem()->takeChildItem(gone));
+    delete gone;
+    QCOMPARE(changes.count(), 0);
+    model.endChangeBatch();
+
+    // The kept row's own change, and the whole tree's over the name column.
+    QCOMPARE(changes.count(), 2);
+    bool wholeRoot = false;
+    for (const QList<QVariant>& change : std::as_const(changes)) {
+        const QModelIndex topLeft = change.at(0).toModelIndex();
+        const QModelIndex bottomRight = change.at(1).toModelIndex();
+        QVERIFY(topLeft.isValid() && bottomRight.isValid());
+        if (topLeft.column() == name)
+            wholeRoot = topLeft == model.index(0, name) && bottomRight == model.index(1, name);
+        else
+            QCOMPARE(topLeft, model.index(1, output));
+    }
+    QVERIFY(wholeRoot);
+
+    changes.clear();
+    model.beginChangeBatch();
+    model.itemDataChanged(kept, Item::mvvideo_column_profile);
+    model.endChangeBatch();
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toModelIndex(),
+             model.index(1, model.keyColumn(Item::mvvideo_column_profile)));
 }
 
 void TstModel::itemChangesReachTheirCells()
