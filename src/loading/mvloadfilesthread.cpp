@@ -354,6 +354,9 @@ void MvLoadFilesThread::reportFile(const QString& path, Prepared& prepared)
 // and no failure line.
 void MvLoadFilesThread::reportCueSheet(const QString& path)
 {
+    // The sheet's files are probed here, on the loader's own thread: a cancel ends the probe
+    // in hand, as it does in the pool.
+    const MediaProbeCancel cancelScope(&m_cancel);
     for (const QModelIndex& profileIndex : std::as_const(m_profileIndexes)) {
         if (isCancelled())
             return;
