@@ -1,7 +1,6 @@
 #include "editing/mvtrimeditdialog.h"
 #include "ui_mvtrimeditdialog.h"
 
-#include "editing/mveditpreview.h"
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "editing/mvtrimpiecelistview.h"

@@ -18,6 +18,7 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasourcesummarizer.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
@@ -149,6 +150,7 @@ private slots:
     void snapChoiceIsKept();
     void filmstripPicturesAreTheSourcesAtTheirTimes();
     void waveformIsSilentWhereTheSourceIsSilent();
+    void cancelledSummarySaysNothingMore();
 
 private:
     MvVideoModel* newModel();
@@ -1369,6 +1371,33 @@ void TstTrimEditDialog::waveformIsSilentWhereTheSourceIsSilent()
     }
     QVERIFY(silent > 10);
     QVERIFY(loud > 10);
+}
+
+// Whatever the thread had done by then, nothing it made is reported after cancel(); a run
+// started afterwards reports all of its own, once.
+void TstTrimEditDialog::cancelledSummarySaysNothingMore()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    MediaSourceSummarizer summarizer;
+    QSignalSpy keys(&summarizer, &MediaSourceSummarizer::keyFramesReady);
+    QSignalSpy strip(&summarizer, &MediaSourceSummarizer::filmstripReady);
+    QSignalSpy wave(&summarizer, &MediaSourceSummarizer::waveformReady);
+    QSignalSpy finished(&summarizer, &MediaSourceSummarizer::finished);
+    QVERIFY(summarizer.start(*source->input(), 4, 24));
+    summarizer.cancel();
+    QVERIFY(!summarizer.isRunning());
+    QTest::qWait(300);
+    QCOMPARE(keys.count() + strip.count() + wave.count() + finished.count(), 0);
+
+    QVERIFY(summarizer.start(*source->input(), 4, 24));
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(strip.count(), 1);
+    QCOMPARE(wave.count(), 1);
+    QCOMPARE(strip.at(0).at(1).value<QList<QImage>>().size(), 4);
+    QCOMPARE(strip.at(0).at(1).value<QList<QImage>>().first().height(), 24);
 }
 
 QTEST_MAIN(TstTrimEditDialog)

@@ -42,7 +42,7 @@ bool MediaSourceSummarizer::start(const CIInput& input, int pictureCount, int pi
     m_run = run;
     // The run is shared with its thread, so that its record and control outlive neither; the
     // receiver is followed only while it is this run's.
-    run->future = QtConcurrent::run([run, this]() { summarize(run.get(), this); });
+    run->future = QtConcurrent::run([run, this]() { summarize(run, this); });
     return true;
 }
 
@@ -61,15 +61,19 @@ bool MediaSourceSummarizer::isRunning() const
 }
 
 // The reports are posted to the receiver's thread and run there only while the run that made
-// them is still the receiver's: a cancelled run's late reports are dropped.
-void MediaSourceSummarizer::summarize(Run* run, MediaSourceSummarizer* receiver)
+// them is still the receiver's: a cancelled run's late reports are dropped. The receiver lives
+// while this runs (its end waits for it); a report may arrive after both.
+void MediaSourceSummarizer::summarize(const std::shared_ptr<Run>& run,
+                                      MediaSourceSummarizer* receiver)
 {
-    auto post = [run, receiver](auto report) {
+    const std::weak_ptr<Run> made = run;
+    auto post = [&run, made, receiver](auto report) {
         if (run->control.isCanceled())
             return;
-        QPointer<MediaSourceSummarizer> guard(receiver);
-        QMetaObject::invokeMethod(receiver, [guard, run, report]() {
-            if (guard && guard->m_run.get() == run && !run->control.isCanceled())
+        const QPointer<MediaSourceSummarizer> guard(receiver);
+        QMetaObject::invokeMethod(receiver, [guard, made, report]() {
+            const std::shared_ptr<Run> still = made.lock();
+            if (guard && still && guard->m_run == still && !still->control.isCanceled())
                 report(guard.data());
         }, Qt::QueuedConnection);
     };

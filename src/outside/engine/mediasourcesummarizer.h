@@ -57,7 +57,7 @@ signals:
 
 private:
     struct Run;
-    static void summarize(Run* run, MediaSourceSummarizer* receiver);
+    static void summarize(const std::shared_ptr<Run>& run, MediaSourceSummarizer* receiver);
 
     std::shared_ptr<Run> m_run;
 };
