@@ -310,15 +310,20 @@ void JoTrimSeekingBar::paintFilmstrip(QPainter &painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.fillRect(band, Qt::black);
     painter.setClipRect(band);
+    // Each picture keeps its shape, as tall as the band, from where its time is; the next
+    // picture's time cuts it off.
     for (int i = 0; i < m_stripPictures.size(); ++i) {
+        const QImage &picture = m_stripPictures.at(i);
         const int left = positionOfValue(m_stripValues.at(i));
         const int right = i + 1 < m_stripValues.size() ? positionOfValue(m_stripValues.at(i + 1))
                                                         : band.right() + 1;
-        if (right <= left)
+        if (right <= left || picture.isNull())
             continue;
-        painter.drawImage(QRect(left, band.top(), right - left, band.height()),
-                          m_stripPictures.at(i));
+        const int width = qMax(1, picture.width() * band.height() / qMax(1, picture.height()));
+        painter.setClipRect(QRect(left, band.top(), right - left, band.height()) & band);
+        painter.drawImage(QRect(left, band.top(), width, band.height()), picture);
     }
+    painter.setClipRect(band);
     shadeOutsideTrim(painter, band);
     painter.restore();
 }
