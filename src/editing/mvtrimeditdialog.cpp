@@ -1,7 +1,6 @@
 #include "editing/mvtrimeditdialog.h"
 #include "ui_mvtrimeditdialog.h"
 
-#include "editing/mveditpreview.h"
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "editing/mvtrimpiecelistview.h"
@@ -11,9 +10,11 @@
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasourcesummarizer.h"
 #include "framework/joframework.h"
 #include "framework/jomessagebox.h"
 #include "framework/joresourcemgr.h"
+#include "framework/josettings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,13 +31,16 @@
 
 namespace {
 
-// The trim bar and the play position work in whole seconds; the rows in milliseconds, so that a
-// cut lands on any frame.
-const int kMinPieceLength = 1;
-const int kMinPieceMs = kMinPieceLength * 1000;
+// The trim bar, the play position and the rows all work in milliseconds, so that a cut lands on
+// any frame.
+const int kMinPieceMs = 1000;
 const QSize kThumbnailSize(160, 120);
 // A rendered frame stands for a time when it was taken no earlier than this before it.
 const double kCachedImageLead = 0.2;
+// The strip along the bar: enough pictures for a wide dialog, made once per opening.
+const int kFilmstripPictures = 24;
+const int kFilmstripHeight = 36;
+const char* const kSnapSetting = "Trim/SnapToKeyFrame";
 
 int millisecondsOf(double seconds)
 {
@@ -55,9 +59,13 @@ void pieceRange(double trimStart, double trimLength, int duration, int& start, i
     end = qBound(start + kMinPieceMs, end, qMax(start + kMinPieceMs, duration));
 }
 
-int wholeSeconds(double seconds)
+QVector<int> millisecondsOf(const QVector<double>& seconds)
 {
-    return std::isfinite(seconds) && seconds > 0.0 ? int(seconds) : 0;
+    QVector<int> values;
+    values.reserve(seconds.size());
+    for (double time : seconds)
+        values.append(millisecondsOf(time));
+    return values;
 }
 
 double secondsOf(int milliseconds)
@@ -137,6 +145,9 @@ MvTrimEditDialog::MvTrimEditDialog(QWidget* parent)
     ui->btnPause->hide();
     ui->btnStop->setEnabled(false);
     ui->btnSpeakerOff->hide();
+    ui->chkSnapKeyFrame->setChecked(
+        JoSettings::instance()->applicationParam(QLatin1String(kSnapSetting), false).toBool());
+    ui->trimSeekingBar->setSnapToKeyFrames(ui->chkSnapKeyFrame->isChecked());
 
     connect(ui->btnPlay, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPlayClicked);
     connect(ui->btnPause, &QToolButton::clicked, this, &MvTrimEditDialog::onBtnPauseClicked);
@@ -174,6 +185,8 @@ MvTrimEditDialog::MvTrimEditDialog(QWidget* parent)
             &MvTrimEditDialog::onPreviewVolumeChanged);
     connect(ui->frmTrimPieceList, &MvTrimPieceListView::currentItemChanged, this,
             &MvTrimEditDialog::onCurrentItemChanged);
+    connect(ui->chkSnapKeyFrame, &QCheckBox::toggled, this,
+            &MvTrimEditDialog::onSnapKeyFrameToggled);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MvTrimEditDialog::reject);
 
@@ -185,6 +198,9 @@ MvTrimEditDialog::~MvTrimEditDialog()
     if (m_log.isOpen())
         m_log.close();
     uninitMvPreview();
+    // The summary's thread reads the record: it ends first.
+    delete m_summarizer;
+    m_summarizer = nullptr;
     // The rows go before the record and the pointers into them.
     m_currentPiece = nullptr;
     m_pendingThumbnailPiece = nullptr;
@@ -209,14 +225,13 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
         trim = segment->trimItem();
     const CIInput* source = trim ? trim->sourceInput() : item->input();
     // Nothing to cut: a row without a record, or shorter than the shortest segment.
-    if (!source || wholeSeconds(source->mediaInfo.duration) < kMinPieceLength)
+    if (!source || millisecondsOf(source->mediaInfo.duration) < kMinPieceMs)
         return false;
     if (trim && trim->itemCount() == 0)
         return false;
 
     m_model = model;
     std::memcpy(m_input, source, sizeof(CIInput));
-    const int duration = sourceDuration();
     const int durationMs = sourceDurationMs();
     MvTrimPieceListView* list = ui->frmTrimPieceList;
 
@@ -252,9 +267,9 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
         return false;
     }
 
-    ui->trimSeekingBar->setRange(0, duration);
-    ui->trimSeekingBar->setTrimStartEnd(0, duration, kMinPieceLength);
-    updatePlayPosition(0, duration);
+    ui->trimSeekingBar->setRange(0, durationMs);
+    ui->trimSeekingBar->setTrimStartEnd(0, durationMs, kMinPieceMs);
+    updatePlayPosition(0, durationMs);
     ui->btnStepFrame->setEnabled(hasVideo());
     if (!hasVideo())
         showStaticAudioPicture();
@@ -282,6 +297,7 @@ void MvTrimEditDialog::showStaticAudioPicture()
 void MvTrimEditDialog::postDialogInit()
 {
     initMvPreview();
+    startSourceSummary();
     if (ui->frmTrimPieceList->containsPiece(m_initialPiece)) {
         ui->frmTrimPieceList->setCurrentPiece(m_initialPiece);
         requestInitialThumbnail(m_initialPiece);
@@ -299,6 +315,46 @@ void MvTrimEditDialog::requestInitialThumbnail(MvTrimPieceWidget* row)
         m_pendingThumbnailPiece = row;
     else
         m_previewer->SeekPosWithCookie(secondsOf(row->trimStart()), row);
+}
+
+// The marks, the strip and the waveform are made once, as the source is opened, and kept while
+// the dialog is open; the bar scales them to its width.
+void MvTrimEditDialog::startSourceSummary()
+{
+    if (m_summarizer)
+        return;
+    m_summarizer = new MediaSourceSummarizer(this);
+    connect(m_summarizer, &MediaSourceSummarizer::keyFramesReady, this,
+            &MvTrimEditDialog::onKeyFramesReady);
+    connect(m_summarizer, &MediaSourceSummarizer::filmstripReady, this,
+            &MvTrimEditDialog::onFilmstripReady);
+    connect(m_summarizer, &MediaSourceSummarizer::waveformReady, this,
+            &MvTrimEditDialog::onWaveformReady);
+    connect(m_summarizer, &MediaSourceSummarizer::finished, this,
+            &MvTrimEditDialog::sourceSummaryFinished);
+    m_summarizer->start(*m_input, kFilmstripPictures, kFilmstripHeight);
+}
+
+void MvTrimEditDialog::onKeyFramesReady(const QVector<double>& seconds)
+{
+    ui->trimSeekingBar->setKeyFrames(millisecondsOf(seconds));
+}
+
+void MvTrimEditDialog::onFilmstripReady(const QVector<double>& seconds,
+                                        const QList<QImage>& pictures)
+{
+    ui->trimSeekingBar->setFilmstrip(millisecondsOf(seconds), pictures);
+}
+
+void MvTrimEditDialog::onWaveformReady(double bucketSeconds, const QVector<float>& peaks)
+{
+    ui->trimSeekingBar->setWaveform(bucketSeconds * 1000.0, peaks);
+}
+
+void MvTrimEditDialog::onSnapKeyFrameToggled(bool checked)
+{
+    ui->trimSeekingBar->setSnapToKeyFrames(checked);
+    JoSettings::instance()->setApplicationParam(QLatin1String(kSnapSetting), checked);
 }
 
 bool MvTrimEditDialog::initMvPreview()
@@ -406,22 +462,23 @@ bool MvTrimEditDialog::hasVideo() const
     return m_input->mediaInfo.hasVideo != 0;
 }
 
-int MvTrimEditDialog::sourceDuration() const
-{
-    return wholeSeconds(m_input->mediaInfo.duration);
-}
-
 int MvTrimEditDialog::sourceDurationMs() const
 {
     return millisecondsOf(m_input->mediaInfo.duration);
 }
 
+// A source with pictures is where its shown picture is, to the millisecond; sound alone is
+// where the preview's whole-second position says.
 int MvTrimEditDialog::playPosition() const
 {
-    int position = 0;
-    if (!m_previewer || !m_previewer->GetProgress(&position))
+    if (!m_previewer)
         return 0;
-    return qBound(0, position, sourceDuration());
+    if (hasVideo() && m_shownPictureTime >= 0)
+        return qBound(0, m_shownPictureTime, sourceDurationMs());
+    int position = 0;
+    if (!m_previewer->GetProgress(&position))
+        return 0;
+    return qBound(0, position * 1000, sourceDurationMs());
 }
 
 int MvTrimEditDialog::sourceTrimStart() const
@@ -513,64 +570,31 @@ bool MvTrimEditDialog::createNewTrimItem(MvVideoModelItem** item, bool& editing,
 {
     if (!item || *item || !m_model || (!m_editTrimItem && !m_editSrcItem))
         return false;
-    const bool merge = ui->chkMerge->isChecked();
-    auto* trim = new MvTrimItem(m_model);
-    bool ready = false;
-    if (m_editTrimItem) {
-        ready = trim->initFromTrimItem(m_editTrimItem, merge,
-                                       merge && m_editTrimItem->isMerged(), profileIndex);
-    } else {
-        ready = trim->initFromSource(m_editSrcItem, merge, profileIndex);
-    }
-    // A half-made item would join the list without a source or an output.
-    if (!ready || !buildSegments(trim, merge, profileIndex)) {
-        delete trim;
+    MvTrimItem* trim = MvTrimItem::createFromSegments(
+        m_model, m_editTrimItem ? nullptr : m_editSrcItem, m_editTrimItem,
+        ui->chkMerge->isChecked(), segments(), profileIndex);
+    if (!trim)
         return false;
-    }
     editing = m_editTrimItem != nullptr;
     *item = trim;
     return true;
 }
 
-bool MvTrimEditDialog::buildSegments(MvTrimItem* trim, bool merge,
-                                     const QModelIndex& profileIndex)
+QList<MvTrimSegment> MvTrimEditDialog::segments() const
 {
-    trim->setThumbnail(merge ? m_model->imgThumbTrimMergeImage() : m_model->imgThumbTrimImage());
-    trim->setDecorationThumbnail(merge ? m_model->imgThumbTrimMergeImageSmall()
-                                       : m_model->imgThumbTrimImageSmall());
-    const bool keepOutputs = m_editTrimItem && !merge && !m_editTrimItem->isMerged();
-    MvTrimPieceListView* list = ui->frmTrimPieceList;
-    for (int row = 0; row < list->pieceCount(); ++row) {
-        const MvTrimPieceWidget* piece = list->pieceAt(row);
-        auto* segment = new MvTrimMediaItem(m_model, trim);
-        segment->setParentItem(trim);
-        const double start = secondsOf(piece->trimStart());
-        const double end = secondsOf(piece->trimEnd());
-        bool ready = false;
-        if (!m_editTrimItem)
-            ready = segment->initFromSourcePiece(m_editSrcItem, start, end, profileIndex);
-        else if (piece->segmentItem())
-            ready = segment->initFromSegment(piece->segmentItem(), start, end, keepOutputs,
-                                             profileIndex);
-        else
-            ready = segment->initFromTrimItemPiece(trim, start, end, profileIndex);
-        if (!ready) {
-            delete segment;
-            return false;
-        }
-        if (!hasVideo()) {
-            segment->setThumbnail(m_model->imgThumbAudioImage());
-            segment->setDecorationThumbnail(m_model->imgThumbAudioImageSmall());
-        } else if (piece->isRealThumbnail() && !piece->thumbnail().isNull()) {
-            segment->setThumbnail(piece->thumbnail());
-            segment->setDecorationThumbnail(piece->thumbnail());
-        } else {
-            segment->setThumbnail(m_model->imgThumbVideoImage());
-            segment->setDecorationThumbnail(m_model->imgThumbVideoImageSmall());
-        }
-        trim->appendItem(segment);
+    QList<MvTrimSegment> list;
+    const MvTrimPieceListView* rows = ui->frmTrimPieceList;
+    for (int row = 0; row < rows->pieceCount(); ++row) {
+        const MvTrimPieceWidget* piece = rows->pieceAt(row);
+        MvTrimSegment segment;
+        segment.start = piece->trimStart();
+        segment.end = piece->trimEnd();
+        segment.from = piece->segmentItem();
+        if (piece->isRealThumbnail())
+            segment.thumbnail = piece->thumbnail();
+        list.append(segment);
     }
-    return true;
+    return list;
 }
 
 // ---- Current segment ----------------------------------------------------------------------
@@ -592,8 +616,8 @@ void MvTrimEditDialog::onCurrentItemChanged(MvTrimPieceWidget* pItem)
         updatePieceCtrlButtonState();
         return;
     }
-    ui->trimSeekingBar->setTrimStartEnd(m_currentPiece->trimStart() / 1000,
-                                        m_currentPiece->trimEnd() / 1000, kMinPieceLength);
+    ui->trimSeekingBar->setTrimStartEnd(m_currentPiece->trimStart(), m_currentPiece->trimEnd(),
+                                        kMinPieceMs);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     connect(m_currentPiece, &MvTrimPieceWidget::trimStartChanged, this,
@@ -615,7 +639,7 @@ void MvTrimEditDialog::updateBtnTrimStartEndState(int position)
     }
     const int s = m_currentPiece->trimStart();
     const int e = m_currentPiece->trimEnd();
-    const int at = position * 1000;
+    const int at = position;
     ui->btnPieceSplit->setEnabled(!m_playingSection && s < at && at < e);
     ui->btnTrimStart->setEnabled(!(at >= e || at == s));
     ui->btnTrimEnd->setEnabled(!(s >= at || at == e));
@@ -652,8 +676,8 @@ void MvTrimEditDialog::updateTrimRangeLabel()
 void MvTrimEditDialog::updatePlayPosition(int position, int total)
 {
     ui->trimSeekingBar->setValue(position);
-    ui->labelCurrentTime->setText(tr("%1").arg(MvEditPreview::clockText(position)));
-    ui->labelTotalTime->setText(tr("%1").arg(MvEditPreview::clockText(total)));
+    ui->labelCurrentTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(position)));
+    ui->labelTotalTime->setText(tr("%1").arg(MvTrimPieceWidget::timeText(total)));
 }
 
 void MvTrimEditDialog::updatePiecesInfo()
@@ -681,14 +705,14 @@ void MvTrimEditDialog::onBtnTrimStartClicked()
     if (!m_previewer || !m_currentPiece)
         return;
     const int position = playPosition();
-    const int at = position * 1000;
+    const int at = ui->trimSeekingBar->snappedStart(position);
     // The segment keeps its minimum length; the button is disabled there, a key may not be.
     if (at == m_currentPiece->trimStart() || at > m_currentPiece->trimEnd() - kMinPieceMs)
         return;
     m_currentPiece->onTrimStartChanged(at);
     updateBtnTrimStartEndState(position);
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimStartChanged(position);
+    ui->trimSeekingBar->onTrimStartChanged(at);
     updatePiecesInfo();
     setThumbnailForNewStart(m_currentPiece, at);
 }
@@ -698,52 +722,50 @@ void MvTrimEditDialog::onBtnTrimEndClicked()
     if (!m_previewer || !m_currentPiece)
         return;
     const int position = playPosition();
-    const int at = position * 1000;
+    const int at = qMin(ui->trimSeekingBar->snappedEnd(position), sourceDurationMs());
     if (at == m_currentPiece->trimEnd() || at < m_currentPiece->trimStart() + kMinPieceMs)
         return;
     m_currentPiece->onTrimEndChanged(at);
     updateBtnTrimStartEndState(position);
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimEndChanged(position);
+    ui->trimSeekingBar->onTrimEndChanged(at);
     updatePiecesInfo();
 }
 
 void MvTrimEditDialog::onTrimSeekingBarTrimStartChanged(int value)
 {
-    if (!m_currentPiece || value * 1000 == m_currentPiece->trimStart())
+    if (!m_currentPiece || value == m_currentPiece->trimStart())
         return;
-    m_currentPiece->onTrimStartChanged(value * 1000);
+    m_currentPiece->onTrimStartChanged(value);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     updatePiecesInfo();
     if (!m_previewer)
         return;
-    if (hasVideo() && !retrieveThumbnailFromOtherPiece(m_currentPiece))
-        m_previewer->SeekPosWithCookie(value, m_currentPiece);
-    else
-        m_previewer->SeekPos(value);
+    const bool thumbnail = hasVideo() && !retrieveThumbnailFromOtherPiece(m_currentPiece);
+    m_previewer->SeekPosWithCookie(secondsOf(value), thumbnail ? m_currentPiece : nullptr);
 }
 
 void MvTrimEditDialog::onTrimSeekingBarTrimEndChanged(int value)
 {
-    if (!m_currentPiece || value * 1000 == m_currentPiece->trimEnd())
+    if (!m_currentPiece || value == m_currentPiece->trimEnd())
         return;
-    m_currentPiece->onTrimEndChanged(value * 1000);
+    m_currentPiece->onTrimEndChanged(value);
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
     if (m_previewer)
-        m_previewer->SeekPos(value);
+        m_previewer->SeekPosWithCookie(secondsOf(value), nullptr);
     updatePiecesInfo();
 }
 
-// A time typed into the row: the bar moves to its second, the preview to the time itself.
+// A time typed into the row: the bar and the preview move to the time itself.
 void MvTrimEditDialog::onCurSelPieceWdgTrimStartChanged(int value)
 {
     if (!m_previewer || !m_currentPiece)
         return;
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimStartChanged(value / 1000);
+    ui->trimSeekingBar->onTrimStartChanged(value);
     updatePiecesInfo();
     const bool thumbnail = hasVideo() && !retrieveThumbnailFromOtherPiece(m_currentPiece);
     m_previewer->SeekPosWithCookie(secondsOf(value), thumbnail ? m_currentPiece : nullptr);
@@ -755,7 +777,7 @@ void MvTrimEditDialog::onCurSelPieceWdgTrimEndChanged(int value)
         return;
     updateBtnTrimStartEndState(playPosition());
     updateTrimRangeLabel();
-    ui->trimSeekingBar->onTrimEndChanged(value / 1000);
+    ui->trimSeekingBar->onTrimEndChanged(value);
     m_previewer->SeekPosWithCookie(secondsOf(value), nullptr);
     updatePiecesInfo();
 }
@@ -766,7 +788,7 @@ MvTrimPieceWidget* MvTrimEditDialog::createNewPieceImpl(int position)
 {
     const int duration = sourceDurationMs();
     // A segment at the very end would be shorter than the minimum: it starts a second earlier.
-    const int start = qBound(0, position * 1000, duration - kMinPieceMs);
+    const int start = qBound(0, position, duration - kMinPieceMs);
     MvTrimPieceWidget* row = ui->frmTrimPieceList->createPieceAfter(
         m_currentPiece, duration, start, duration, kMinPieceMs, nullptr);
     if (!hasVideo()) {
@@ -796,14 +818,13 @@ void MvTrimEditDialog::onBtnPieceSplitClicked()
 {
     if (m_playingSection || !m_previewer || !m_currentPiece)
         return;
-    const int position = playPosition();
-    const int at = position * 1000;
+    const int at = playPosition();
     // Both halves keep their minimum length; the button is disabled otherwise.
     if (at < m_currentPiece->trimStart() + kMinPieceMs
         || at > m_currentPiece->trimEnd() - kMinPieceMs)
         return;
     m_currentPiece->onTrimEndChanged(at);
-    createNewPieceImpl(position);
+    createNewPieceImpl(at);
     updatePiecesInfo();
 }
 
@@ -860,14 +881,13 @@ bool MvTrimEditDialog::retrieveThumbnailFromOtherPiece(MvTrimPieceWidget* row)
     return false;
 }
 
-// The frame shown last stands for a time from a little before it up to the next whole second:
-// play positions are whole seconds, and a frame from elsewhere in the source is not the
-// segment's.
+// The frame shown last stands for a time from a little before it up to its own time (within
+// a millisecond, the rows' unit): a frame from elsewhere in the source is not the segment's.
 bool MvTrimEditDialog::isCachedImageUsable(double time) const
 {
     if (m_cachedImage.isNull() || m_cachedImageTime < 0.0)
         return false;
-    return time - kCachedImageLead <= m_cachedImageTime && m_cachedImageTime < time + 1.0;
+    return time - kCachedImageLead <= m_cachedImageTime && m_cachedImageTime < time + 0.001;
 }
 
 void MvTrimEditDialog::onGotOutputOriginal(double timestamp)
@@ -878,6 +898,9 @@ void MvTrimEditDialog::onGotOutputOriginal(double timestamp)
     if (!m_previewer->retrieveOutputRender(frame) || frame.isNull())
         return;
     ui->wdgOrgVideo->onUpdateVideo(frame);
+    m_shownPictureTime = millisecondsOf(timestamp);
+    if (!m_seeking)
+        updatePlayPosition(playPosition(), sourceDurationMs());
     m_cachedImage = frame.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_cachedImageTime = timestamp;
     if (!m_pendingThumbnailPiece)
@@ -980,15 +1003,18 @@ void MvTrimEditDialog::postBtnPlayTrimClicked()
     onBtnPlayClicked();
 }
 
+// The preview tells its position in whole seconds; with pictures the shown picture's own time
+// (to the millisecond) moves the bar instead.
 void MvTrimEditDialog::onProgressChanged(int nProgress)
 {
+    const int shown = hasVideo() && m_shownPictureTime >= 0 ? playPosition() : nProgress * 1000;
     if (!m_seeking)
-        updatePlayPosition(nProgress, sourceDuration());
-    updateBtnTrimStartEndState(nProgress);
+        updatePlayPosition(shown, sourceDurationMs());
+    updateBtnTrimStartEndState(shown);
     if (!m_playingSection || !m_currentPiece || !m_previewer)
         return;
-    // Positions are whole seconds: the section has been entered at its start's second, and
-    // has played out once the position has reached its end.
+    // Positions are whole seconds here: the section has been entered at its start's second,
+    // and has played out once the position has reached its end.
     const int at = nProgress * 1000;
     if (nProgress >= m_currentPiece->trimStart() / 1000 && at < m_currentPiece->trimEnd())
         m_sectionEntered = true;
@@ -1028,8 +1054,9 @@ void MvTrimEditDialog::postPreviewStopped()
 {
     if (m_previewer)
         m_previewer->PauseAfterPlay();
+    m_shownPictureTime = -1;
     if (!m_seeking)
-        updatePlayPosition(0, sourceDuration());
+        updatePlayPosition(0, sourceDurationMs());
     updateBtnTrimStartEndState(0);
 }
 
@@ -1046,7 +1073,7 @@ void MvTrimEditDialog::onTrimSeekingBarPlayPosChanged(int nPlayPos)
         return;
     m_seeking = false;
     if (m_previewer)
-        m_previewer->SeekPos(nPlayPos);
+        m_previewer->SeekPosWithCookie(secondsOf(nPlayPos), nullptr);
 }
 
 // ---- Sound --------------------------------------------------------------------------------
@@ -1130,7 +1157,7 @@ void MvTrimEditDialog::retranslateUi()
 {
     ui->retranslateUi(this);
     ui->frmTrimPieceList->renumberPieces();
-    updatePlayPosition(playPosition(), sourceDuration());
+    updatePlayPosition(playPosition(), sourceDurationMs());
     updateTrimRangeLabel();
     updatePiecesInfo();
     onPreviewVolumeChanged();

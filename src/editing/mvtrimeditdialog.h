@@ -3,15 +3,19 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "editing/mvtrimsegment.h"
 #include "framework/jodialogbase.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
+#include <QList>
+#include <QVector>
 #include <QModelIndex>
 
 struct CIInput;
 class MediaPreviewer;
+class MediaSourceSummarizer;
 class MvTrimItem;
 class MvTrimPieceWidget;
 class MvVideoModel;
@@ -22,11 +26,14 @@ class MvTrimEditDialog;
 }
 
 // The modal dialog that cuts one source into segments. Opened on a media item it makes a new
-// trim; opened on a trim item or one of its segments it edits that trim item. The dialog changes
-// no item: once it has been accepted the caller asks createNewTrimItem() for the result and
+// trim; opened on a trim item or one of its segments it edits that trim item. The dialog edits
+// a plain list of segments and changes no item: once it has been accepted the caller asks
+// createNewTrimItem() for the result (the trim item builds itself from segments()) and
 // hands it to the model (appendTrimItem for a new trim, editTrimItem(editTrimItem(), result)
-// when editing). All times are whole seconds; every segment keeps at least one second, and the
-// list always keeps at least one segment.
+// when editing). All times are milliseconds, the bar's and the play position's too, so that a
+// cut lands on any frame; every segment keeps at least one second, and the list always keeps
+// at least one segment. The source's key frames, a strip of its pictures and its sound's
+// waveform are read on a thread as the dialog opens and drawn along the bar.
 class MVVIDEOEDITOR_EXPORT MvTrimEditDialog : public JoDialogBase
 {
     Q_OBJECT
@@ -41,6 +48,8 @@ public:
     // item, when init() did not succeed, or when an item cannot be set up (nothing is left
     // behind then). editing: true when the result replaces editTrimItem().
     bool createNewTrimItem(MvVideoModelItem** item, bool& editing, const QModelIndex& profileIndex);
+    // The segments as the rows hold them now, in their order.
+    QList<MvTrimSegment> segments() const;
     // strict: a new trim counts as changed only when it differs from the source's own trim.
     bool isModified(bool strict);
     MvVideoModelItem* editTrimItem() const;
@@ -85,6 +94,14 @@ protected slots:
     void onGotOutputOriginal(double timestamp);
     void onGotOutputLog(QString strLog);
     void onSeekDone(void* cookie);
+    void onKeyFramesReady(const QVector<double>& seconds);
+    void onFilmstripReady(const QVector<double>& seconds, const QList<QImage>& pictures);
+    void onWaveformReady(double bucketSeconds, const QVector<float>& peaks);
+    void onSnapKeyFrameToggled(bool checked);
+
+signals:
+    // The key frames, the strip and the waveform the source has are on the bar.
+    void sourceSummaryFinished();
 
 protected:
     bool initMvPreview();
@@ -106,10 +123,11 @@ protected:
 
 private:
     bool hasVideo() const;
-    // The source's length in whole seconds (the bar's range) and in milliseconds (the rows').
-    int sourceDuration() const;
+    // The source's length in milliseconds (the bar's range and the rows').
     int sourceDurationMs() const;
+    // Milliseconds: the shown picture's time.
     int playPosition() const;
+    void startSourceSummary();
     // The source's own trim range in milliseconds.
     int sourceTrimStart() const;
     int sourceTrimEnd() const;
@@ -120,10 +138,10 @@ private:
     void setThumbnailForNewStart(MvTrimPieceWidget* row, int start);
     void requestInitialThumbnail(MvTrimPieceWidget* row);
     void clearPending(MvTrimPieceWidget* row);
-    bool buildSegments(MvTrimItem* trim, bool merge, const QModelIndex& profileIndex);
 
     Ui::MvTrimEditDialog* ui;
     MediaPreviewer* m_previewer = nullptr;
+    MediaSourceSummarizer* m_summarizer = nullptr;
     CIInput* m_input;
     MvVideoModel* m_model = nullptr;
     MvTrimItem* m_editTrimItem = nullptr;
@@ -134,6 +152,8 @@ private:
     MvTrimPieceWidget* m_pendingThumbnailPiece = nullptr;
     QImage m_cachedImage;
     double m_cachedImageTime = -1.0;
+    // The time of the picture shown last, in milliseconds; -1 before the first.
+    int m_shownPictureTime = -1;
     bool m_seeking = false;
     bool m_playingSection = false;
     bool m_sectionEntered = false;

@@ -1,5 +1,7 @@
 #include "editing/mvtrimitem.h"
 
+#include "editing/mvtrimmediaitem.h"
+
 #include "model/mvinputrecord.h"
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
@@ -324,6 +326,71 @@ bool MvTrimItem::initFromTrimItem(MvTrimItem* previous, bool merge, bool bothMer
     output->setProfileWithName(profileIndex, name());
     m_sourceInputItem->apply3DFromProfile(profileIndex, nullptr);
     return true;
+}
+
+MvTrimItem* MvTrimItem::createFromSegments(MvVideoModel* model, MvVideoModelItem* source,
+                                           MvTrimItem* previous, bool merge,
+                                           const QList<MvTrimSegment>& segments,
+                                           const QModelIndex& profileIndex)
+{
+    if (!model || segments.isEmpty() || (!source && !previous))
+        return nullptr;
+    auto* trim = new MvTrimItem(model);
+    const bool ready = previous
+        ? trim->initFromTrimItem(previous, merge, merge && previous->isMerged(), profileIndex)
+        : trim->initFromSource(source, merge, profileIndex);
+    // A half-made item would join the list without a source or an output.
+    if (!ready || !trim->appendSegments(segments, source, previous, profileIndex)) {
+        delete trim;
+        return nullptr;
+    }
+    return trim;
+}
+
+bool MvTrimItem::appendSegments(const QList<MvTrimSegment>& segments, MvVideoModelItem* source,
+                                MvTrimItem* previous, const QModelIndex& profileIndex)
+{
+    MvVideoModel* owner = model();
+    setThumbnail(m_merged ? owner->imgThumbTrimMergeImage() : owner->imgThumbTrimImage());
+    setDecorationThumbnail(m_merged ? owner->imgThumbTrimMergeImageSmall()
+                                    : owner->imgThumbTrimImageSmall());
+    const bool keepOutputs = previous && !m_merged && !previous->isMerged();
+    for (const MvTrimSegment& piece : segments) {
+        auto* segment = new MvTrimMediaItem(owner, this);
+        segment->setParentItem(this);
+        const double start = piece.start / 1000.0;
+        const double end = piece.end / 1000.0;
+        bool ready = false;
+        if (!previous)
+            ready = segment->initFromSourcePiece(source, start, end, profileIndex);
+        else if (piece.from)
+            ready = segment->initFromSegment(piece.from, start, end, keepOutputs, profileIndex);
+        else
+            ready = segment->initFromTrimItemPiece(this, start, end, profileIndex);
+        if (!ready) {
+            delete segment;
+            return false;
+        }
+        setSegmentThumbnail(segment, piece.thumbnail);
+        appendItem(segment);
+    }
+    return true;
+}
+
+void MvTrimItem::setSegmentThumbnail(MvTrimMediaItem* segment, const QImage& thumbnail) const
+{
+    MvVideoModel* owner = model();
+    const CIInput* record = m_sourceInputItem ? m_sourceInputItem->input() : nullptr;
+    if (!record || !record->mediaInfo.hasVideo) {
+        segment->setThumbnail(owner->imgThumbAudioImage());
+        segment->setDecorationThumbnail(owner->imgThumbAudioImageSmall());
+    } else if (!thumbnail.isNull()) {
+        segment->setThumbnail(thumbnail);
+        segment->setDecorationThumbnail(thumbnail);
+    } else {
+        segment->setThumbnail(owner->imgThumbVideoImage());
+        segment->setDecorationThumbnail(owner->imgThumbVideoImageSmall());
+    }
 }
 
 CIInput* MvTrimItem::sourceInput()

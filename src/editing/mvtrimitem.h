@@ -6,6 +6,10 @@
 #include "model/mvoutputsholder.h"
 #include "model/mvvideomodelitemcontainer.h"
 
+#include "editing/mvtrimsegment.h"
+
+#include <QList>
+
 class MvMediaInputItem;
 class MvMediaOutputItem;
 class MvMediaOutputItemContainer;
@@ -63,6 +67,15 @@ public:
     bool initFromTrimItem(MvTrimItem* previous, bool merge, bool bothMerged,
                           const QModelIndex& profileIndex);
 
+    // A trim item holding the segments in their order: a new trim of source, or (source null)
+    // the item standing for previous once edited, which previous's outputs carry over to
+    // where both are merged, or both not. Null, with nothing left behind, when the list is
+    // empty or an item cannot be set up; previous and source are not changed.
+    static MvTrimItem* createFromSegments(MvVideoModel* model, MvVideoModelItem* source,
+                                          MvTrimItem* previous, bool merge,
+                                          const QList<MvTrimSegment>& segments,
+                                          const QModelIndex& profileIndex);
+
     // The source's record, or null.
     CIInput* sourceInput();
     MvMediaInputItem* sourceInputItem() const;
@@ -76,6 +89,9 @@ public:
     void renameSegments();
 
 private:
+    bool appendSegments(const QList<MvTrimSegment>& segments, MvVideoModelItem* source,
+                        MvTrimItem* previous, const QModelIndex& profileIndex);
+    void setSegmentThumbnail(MvTrimMediaItem* segment, const QImage& thumbnail) const;
     QString sourceText(MvVideoModelItem* source) const;
     double segmentsDuration() const;
     double segmentsLength() const;

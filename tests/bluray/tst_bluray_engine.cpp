@@ -11,12 +11,14 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasourcesummarizer.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
 #include <libbluray/bluray.h>
 
@@ -60,6 +62,7 @@ private slots:
     void probeReadsPlaylistAcrossClips();
     void probeReadsStreamFile();
     void probeOfMissingPlaylistFails();
+    void playlistSummaryCoversEveryClip();
     void playlistConvertsToOneFileOfItsLength_data();
     void playlistConvertsToOneFileOfItsLength();
     void playlistKeepsItsLanguagesAndMarks_data();
@@ -314,6 +317,56 @@ void TestBluRayEngine::probeReadsStreamFile()
     QCOMPARE(info.hasVideo, 1);
     QCOMPARE(info.audioStreamCount, 1);
     QCOMPARE(info.audioStreams[0].discStreamId, 0x1100);
+}
+
+// The key frames, the strip and the waveform of a playlist come from both of its clips, on the
+// playlist's own time line; the strip's pictures of the first clip are those the clip's file
+// gives at the same times.
+void TestBluRayEngine::playlistSummaryCoversEveryClip()
+{
+    const auto playlist = TestRecords::inputFor(QStringLiteral("ubd:%1/800").arg(m_disc));
+    QVERIFY(playlist);
+    QString error;
+    // A key frame every second (10 frames a second, -g 10) over both 15 s clips.
+    const QVector<double> keys = MediaSourceSummarizer::keyFrameTimes(*playlist, &error);
+    QVERIFY2(!keys.isEmpty(), qPrintable(error));
+    for (int second = 0; second < 30; ++second) {
+        const bool found = std::any_of(keys.cbegin(), keys.cend(), [second](double time) {
+            return qAbs(time - second) < 0.05;
+        });
+        QVERIFY2(found, qPrintable(QStringLiteral("no key frame at %1 s").arg(second)));
+    }
+    QVERIFY(keys.last() < 30.0);
+
+    QVector<double> times;
+    QList<QImage> pictures;
+    QVERIFY2(MediaSourceSummarizer::filmstrip(*playlist, 6, 36, &times, &pictures, &error),
+             qPrintable(error));
+    QCOMPARE(pictures.size(), 6);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(qAbs(times.at(i) - 5.0 * i) < 0.05, qPrintable(QString::number(times.at(i))));
+    const auto clip = TestRecords::inputForFile(BluRayTestDisc::clipPath(1));
+    QVERIFY(clip);
+    QVector<double> clipTimes;
+    QList<QImage> clipPictures;
+    QVERIFY2(MediaSourceSummarizer::filmstrip(*clip, 3, 36, &clipTimes, &clipPictures, &error),
+             qPrintable(error));
+    QCOMPARE(clipPictures.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(pictures.at(i), clipPictures.at(i));
+    QVERIFY(pictures.at(0) != pictures.at(1));
+
+    // The tone plays throughout, in both clips.
+    double bucket = 0.0;
+    QVector<float> peaks;
+    QVERIFY2(MediaSourceSummarizer::waveform(*playlist, &bucket, &peaks, &error), qPrintable(error));
+    QVERIFY(bucket > 0.0);
+    QVERIFY2(qAbs(peaks.size() * bucket - 30.0) < 1.0, qPrintable(QString::number(peaks.size())));
+    for (int i = 0; i < peaks.size(); ++i) {
+        const double at = i * bucket;
+        if (at > 0.5 && at < 29.5)
+            QVERIFY2(peaks.at(i) > 0.05, qPrintable(QStringLiteral("%1 s: %2").arg(at).arg(peaks.at(i))));
+    }
 }
 
 void TestBluRayEngine::probeOfMissingPlaylistFails()

@@ -78,6 +78,9 @@ private slots:
     void coincidentHandlesFollowDragDirection();
     void trimBarClickSetsPosition();
     void trimSettersAreBoundedAndSilent();
+    void snappingFindsTheKeyFrameOnEachSide_data();
+    void snappingFindsTheKeyFrameOnEachSide();
+    void draggedHandlesSnapWithinTheirBounds();
 };
 
 void TestJoSeekingBars::sliderJumpsToClick_data()
@@ -385,6 +388,62 @@ void TestJoSeekingBars::trimSettersAreBoundedAndSilent()
     QCOMPARE(bar.trimEnd(), 40);
     QCOMPARE(starts.count(), 0);
     QCOMPARE(ends.count(), 0);
+}
+
+void TestJoSeekingBars::snappingFindsTheKeyFrameOnEachSide_data()
+{
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    QTest::newRow("between key frames") << true << 33 << 20 << 40;
+    QTest::newRow("on a key frame it stays") << true << 40 << 40 << 40;
+    QTest::newRow("before the first: no start to go back to") << true << 5 << 5 << 10;
+    QTest::newRow("after the last: no end to go on to") << true << 95 << 80 << 95;
+    QTest::newRow("off: as given") << false << 33 << 33 << 33;
+}
+
+void TestJoSeekingBars::snappingFindsTheKeyFrameOnEachSide()
+{
+    QFETCH(bool, snap);
+    QFETCH(int, value);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    JoTrimSeekingBar bar;
+    bar.setRange(0, 100);
+    // Given out of order: the bar keeps them sorted.
+    bar.setKeyFrames({ 40, 10, 20, 80 });
+    bar.setSnapToKeyFrames(snap);
+    QCOMPARE(bar.keyFrames(), (QVector<int>{ 10, 20, 40, 80 }));
+    QCOMPARE(bar.snappedStart(value), start);
+    QCOMPARE(bar.snappedEnd(value), end);
+}
+
+// A snapped handle still keeps the minimum length from the other one.
+void TestJoSeekingBars::draggedHandlesSnapWithinTheirBounds()
+{
+    JoTrimSeekingBar bar;
+    bar.resize(312, bar.sizeHint().height());
+    bar.setRange(0, 100);
+    bar.setTrimStartEnd(20, 60, 5);
+    bar.setKeyFrames({ 0, 30, 58, 90 });
+    bar.setSnapToKeyFrames(true);
+    QVERIFY(showAndWait(bar));
+    QSignalSpy starts(&bar, &JoTrimSeekingBar::trimStartChanged);
+
+    QPoint from = bar.trimStartHandleRect().center();
+    drag(&bar, from, QPoint(bar.positionOfValue(45), from.y()));
+    QCOMPARE(bar.trimStart(), 30);
+    QCOMPARE(starts.last().at(0).toInt(), 30);
+    from = bar.trimStartHandleRect().center();
+    drag(&bar, from, QPoint(bar.positionOfValue(59), from.y()));
+    QCOMPARE(bar.trimStart(), 55);
+
+    from = bar.trimEndHandleRect().center();
+    drag(&bar, from, QPoint(bar.positionOfValue(70), from.y()));
+    QCOMPARE(bar.trimEnd(), 90);
 }
 
 QTEST_MAIN(TestJoSeekingBars)

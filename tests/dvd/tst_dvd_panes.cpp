@@ -6,6 +6,7 @@
 #include "controls/jovideoviewer.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvtrimeditdialog.h"
+#include "editing/mvtrimpiecewidget.h"
 #include "host/mvconverterwindow.h"
 #include "host/mvdvdcontroller.h"
 #include "host/mvpreviewcontroller.h"
@@ -166,21 +167,26 @@ void TstDvdPanes::trimDialogPlaysSeeksAndStepsATitle()
     button(&dialog, "btnPlay")->click();
     QTest::qWait(kPlayMs);
     const QString played = text(&dialog, "labelCurrentTime");
-    QVERIFY2(played != MvEditPreview::clockText(0), qPrintable(played));
+    QVERIFY2(played != MvTrimPieceWidget::timeText(0), qPrintable(played));
     button(&dialog, "btnPause")->click();
 
-    // A click on the position bar, as a person seeks.
+    // A click on the position bar, as a person seeks. The bar counts milliseconds: the click
+    // lands within a pixel's worth of 7.5 s, and the picture shown is one of the seventh second.
     auto* bar = dialog.findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"));
     QVERIFY(bar);
-    const QPoint at(bar->positionOfValue(7), bar->grooveRect().center().y());
-    QCOMPARE(bar->valueAtPosition(at.x()), 7);
+    const QPoint at(bar->positionOfValue(7500), bar->grooveRect().center().y());
+    QVERIFY(qAbs(bar->valueAtPosition(at.x()) - 7500) < 100);
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "labelCurrentTime"), MvEditPreview::clockText(7), kWaitMs);
+    const auto second = [&dialog] { return text(&dialog, "labelCurrentTime").left(8); };
+    QTRY_COMPARE_WITH_TIMEOUT(second(), QStringLiteral("00:00:07"), kWaitMs);
     QTest::qWait(200);
+    const QString shown = text(&dialog, "labelCurrentTime");
     const QImage there = frameOf(&dialog, "wdgOrgVideo");
     button(&dialog, "btnStepFrame")->click();
     QTRY_VERIFY_WITH_TIMEOUT(frameOf(&dialog, "wdgOrgVideo") != there, kWaitMs);
-    QCOMPARE(text(&dialog, "labelCurrentTime"), MvEditPreview::clockText(7));
+    // One picture on, to the millisecond.
+    QTRY_VERIFY_WITH_TIMEOUT(text(&dialog, "labelCurrentTime") > shown, kWaitMs);
+    QCOMPARE(second(), QStringLiteral("00:00:07"));
 }
 
 int main(int argc, char** argv)

@@ -88,6 +88,24 @@ QList<double> MediaFacts::streamEnds(const QString& path)
     return { video, audio };
 }
 
+QList<double> MediaFacts::keyFrameTimes(const QString& path)
+{
+    QString error;
+    const QJsonObject root = runProbe({ "-select_streams", "v:0", "-show_entries",
+                                        "format=start_time:packet=pts_time,flags", path },
+                                      &error);
+    const QJsonObject format = root.value(QStringLiteral("format")).toObject();
+    const double start = std::max(0.0, seconds(format.value(QStringLiteral("start_time"))));
+    QList<double> times;
+    for (const QJsonValue& value : root.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject packet = value.toObject();
+        if (packet.value(QStringLiteral("flags")).toString().startsWith(QLatin1Char('K')))
+            times.append(seconds(packet.value(QStringLiteral("pts_time"))) - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
 QJsonObject MediaFacts::sideData(const QJsonObject& object, const QString& type)
 {
     for (const QJsonValue& entry : object.value(QStringLiteral("side_data_list")).toArray()) {

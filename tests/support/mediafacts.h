@@ -20,6 +20,9 @@ public:
     // Where the pictures and the sound end, in seconds of the file's clock: the latest end of
     // a packet of the video, then of the audio; empty when the tool gives none.
     static QList<double> streamEnds(const QString& path);
+    // The presentation times of the first video stream's key frames, in seconds from where the
+    // file's clock starts, ascending; empty when the tool gives none.
+    static QList<double> keyFrameTimes(const QString& path);
     // The side data entry of a type ("Mastering display metadata") of a stream or a frame;
     // empty when it has none.
     static QJsonObject sideData(const QJsonObject& object, const QString& type);

@@ -21,6 +21,16 @@ QString movingClip()
           "2", "-shortest" });
 }
 
+QString keyedClip(bool mkv)
+{
+    return TestMedia::make(
+        mkv ? QStringLiteral("trim_keyed.mkv") : QStringLiteral("trim_keyed.mp4"),
+        { "-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=8", "-f", "lavfi", "-i",
+          "aevalsrc=if(gte(t\\,4)\\,0.8*sin(2*PI*440*t)\\,0):s=44100:d=8", "-c:v", "libx264",
+          "-preset", "ultrafast", "-x264-params", "keyint=50:min-keyint=50:scenecut=0:bframes=2",
+          "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", "-ac", "1", "-shortest" });
+}
+
 QString toneClip()
 {
     return TestMedia::make(QStringLiteral("trim_tone.wav"),

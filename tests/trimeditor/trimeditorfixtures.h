@@ -12,6 +12,10 @@ namespace TrimEditorFixtures {
 QString movingClip();
 // 6 s of a tone, wav.
 QString toneClip();
+// 8 s of a moving test picture, 160x120 at 25 fps with B-frames and a key frame exactly every
+// 2 s (0, 2, 4, 6) and no other; the sound is silent for the first 4 s and a loud tone after.
+// H.264 + AAC in mp4, or in Matroska when mkv.
+QString keyedClip(bool mkv);
 
 // The picture of path at seconds (the first one when seconds is 0), decoded by the ffmpeg tool
 // into workDir; null when the tool fails.

@@ -68,10 +68,11 @@ QString labelText(QWidget* dialog, const char* name)
 
 bool seekTo(QWidget* dialog, int seconds)
 {
+    // The bar's values are milliseconds: it is moved as a click or a drag moves it, to the
+    // exact time (a click's pixel seldom stands for a whole second).
     auto* bar = dialog->findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"));
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(bar->positionOfValue(seconds), bar->grooveRect().center().y()));
-    const QString wanted = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
+    bar->setSliderPosition(seconds * 1000);
+    const QString wanted = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss.zzz"));
     const bool reached = waitFor([&] { return labelText(dialog, "labelCurrentTime") == wanted; });
     QTest::qWait(100);
     return reached;

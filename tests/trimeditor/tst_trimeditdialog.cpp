@@ -18,6 +18,7 @@
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
+#include "engine/mediasourcesummarizer.h"
 #include "framework/joresourcemgr.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
@@ -26,7 +27,9 @@
 #include "support/solidthumbnailprovider.h"
 #include "support/testmedia.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -36,8 +39,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QPushButton>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -133,11 +138,26 @@ private slots:
     void editingReplacesTheTrimInPlace();
     void editedTrimOutputs_data();
     void editedTrimOutputs();
+    void cancelLeavesTheTrimItemAsItWas();
+    void okBuildsTheTrimItemFromTheSegments();
+
+    // Frame times, key frames, the strip and the waveform
+    void setStartAtAPausedFrameKeepsItsMillisecond();
+    void keyFrameMarksSitAtTheSourcesKeyFrames_data();
+    void keyFrameMarksSitAtTheSourcesKeyFrames();
+    void snapToKeyFrame_data();
+    void snapToKeyFrame();
+    void snapChoiceIsKept();
+    void filmstripPicturesAreTheSourcesAtTheirTimes();
+    void waveformIsSilentWhereTheSourceIsSilent();
+    void cancelledSummarySaysNothingMore();
 
 private:
     MvVideoModel* newModel();
     MvVideoItem* appendFile(const QString& path);
     std::unique_ptr<MvTrimEditDialog> openDialog(const QModelIndex& index);
+    // openDialog, then waits until the key frames, the strip and the waveform are on the bar.
+    std::unique_ptr<MvTrimEditDialog> openSummarizedDialog(const QModelIndex& index);
     bool seekTo(MvTrimEditDialog* dialog, int seconds);
     MvTrimItem* trimThroughDialog(MvVideoItem* source, bool merge,
                                   const QList<QPair<int, int>>& pieces);
@@ -148,6 +168,7 @@ private:
     QTemporaryDir m_work;
     QString m_clip;
     QString m_tone;
+    QString m_keyed;
     std::unique_ptr<MvProfileModel> m_profiles;
     SolidThumbnailProvider m_thumbnails;
     std::unique_ptr<MvVideoModel> m_model;
@@ -165,6 +186,8 @@ void TstTrimEditDialog::initTestCase()
     QVERIFY2(!m_clip.isEmpty(), qPrintable(TestMedia::lastError()));
     m_tone = TrimEditorFixtures::toneClip();
     QVERIFY2(!m_tone.isEmpty(), qPrintable(TestMedia::lastError()));
+    m_keyed = TrimEditorFixtures::keyedClip(false);
+    QVERIFY2(!m_keyed.isEmpty(), qPrintable(TestMedia::lastError()));
     m_profiles = std::make_unique<MvProfileModel>();
     QVERIFY(profile().isValid());
 }
@@ -233,16 +256,35 @@ std::unique_ptr<MvTrimEditDialog> TstTrimEditDialog::openDialog(const QModelInde
     return dialog;
 }
 
-// Clicks the position bar where the time lies, as a person does, and waits for the preview to
-// get there.
+std::unique_ptr<MvTrimEditDialog> TstTrimEditDialog::openSummarizedDialog(const QModelIndex& index)
+{
+    auto dialog = std::make_unique<MvTrimEditDialog>();
+    QSignalSpy summarized(dialog.get(), &MvTrimEditDialog::sourceSummaryFinished);
+    if (!dialog->init(index))
+        return nullptr;
+    dialog->resize(760, 560);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()) || !summarized.wait(kWaitMs))
+        return nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    auto* viewer = dialog->findChild<JoVideoViewer*>(QStringLiteral("wdgOrgVideo"));
+    while (clock.elapsed() < kWaitMs
+           && (dialog->currentSelItemIndex() < 0 || viewer->currentFrame().isNull()))
+        QTest::qWait(10);
+    if (dialog->currentSelItemIndex() < 0 || viewer->currentFrame().isNull())
+        return nullptr;
+    return dialog;
+}
+
+// Moves the position bar to the time, as a click or a drag there does (the bar's values are
+// milliseconds: a click lands on the time its pixel stands for, which is seldom a whole
+// second), and waits for the preview to show the picture there.
 bool TstTrimEditDialog::seekTo(MvTrimEditDialog* dialog, int seconds)
 {
     JoTrimSeekingBar* bar = seekingBar(dialog);
-    const QPoint at(bar->positionOfValue(seconds), bar->grooveRect().center().y());
-    if (bar->valueAtPosition(at.x()) != seconds)
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, at);
-    const QString wanted = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm:ss"));
+    bar->setSliderPosition(seconds * 1000);
+    const QString wanted = MvTrimPieceWidget::timeText(seconds * 1000);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < kWaitMs && text(dialog, "labelCurrentTime") != wanted)
@@ -333,12 +375,12 @@ void TstTrimEditDialog::newTrimShowsTheSource()
     QCOMPARE(dialog->currentSelItemIndex(), 0);
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
              QStringLiteral("1 Segment(s) / Total Duration 00:00:12.000"));
-    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12.000"));
     QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:00.000"));
     QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12.000"));
-    QCOMPARE(seekingBar(dialog.get())->maximum(), 12);
+    QCOMPARE(seekingBar(dialog.get())->maximum(), 12000);
     QCOMPARE(seekingBar(dialog.get())->trimStart(), 0);
-    QCOMPARE(seekingBar(dialog.get())->trimEnd(), 12);
+    QCOMPARE(seekingBar(dialog.get())->trimEnd(), 12000);
     // At the segment's start neither end may be set there.
     QCOMPARE(usableButtons(dialog.get()), QStringLiteral("PieceNew"));
     QVERIFY(button(dialog.get(), "btnPieceNew2")->isEnabled());
@@ -479,7 +521,7 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     button(d, "btnTrimStart")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 12 } }));
     QCOMPARE(text(d, "labelTrimStart"), QStringLiteral("00:00:03.000"));
-    QCOMPARE(seekingBar(d)->trimStart(), 3);
+    QCOMPARE(seekingBar(d)->trimStart(), 3000);
     QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:09.000"));
     // At the start now: neither end nor split is of use there.
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
@@ -487,7 +529,7 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     QVERIFY(seekTo(d, 9));
     button(d, "btnTrimEnd")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 9 } }));
-    QCOMPARE(seekingBar(d)->trimEnd(), 9);
+    QCOMPARE(seekingBar(d)->trimEnd(), 9000);
     QCOMPARE(text(d, "labelTrimEnd"), QStringLiteral("00:00:09.000"));
     QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("1 Segment(s) / Total Duration 00:00:06.000"));
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew"));
@@ -497,8 +539,8 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     // The new segment runs to the end of the source and becomes current.
     QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 1);
-    QCOMPARE(seekingBar(d)->trimStart(), 5);
-    QCOMPARE(seekingBar(d)->trimEnd(), 12);
+    QCOMPARE(seekingBar(d)->trimStart(), 5000);
+    QCOMPARE(seekingBar(d)->trimEnd(), 12000);
     QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09.000"));
     QCOMPARE(usableButtons(d), QStringLiteral("PieceNew PieceRemove PieceMoveUp"));
 
@@ -525,7 +567,7 @@ void TstTrimEditDialog::segmentsAtPlayPositions()
     button(d, "btnPieceRemove")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 5 }, { 5, 12 } }));
     QCOMPARE(dialog->currentSelItemIndex(), 1);
-    QCOMPARE(seekingBar(d)->trimStart(), 5);
+    QCOMPARE(seekingBar(d)->trimStart(), 5000);
     QCOMPARE(text(d, "labelPiecesInfo"), QStringLiteral("2 Segment(s) / Total Duration 00:00:09.000"));
     button(d, "btnPieceRemove")->click();
     QCOMPARE(pieces(), (Rows{ { 3, 5 } }));
@@ -640,8 +682,8 @@ void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
     first->findChild<QTimeEdit*>(QStringLiteral("tmTrimEnd"))->setTime(QTime(0, 0, 5));
     first->findChild<QTimeEdit*>(QStringLiteral("tmTrimStart"))->setTime(QTime(0, 0, 3));
     QCOMPARE(rows(d), (QList<QPair<int, int>>{ { 3, 5 }, { 2, 12 } }));
-    QCOMPARE(seekingBar(d)->trimStart(), 3);
-    QCOMPARE(seekingBar(d)->trimEnd(), 5);
+    QCOMPARE(seekingBar(d)->trimStart(), 3000);
+    QCOMPARE(seekingBar(d)->trimEnd(), 5000);
 
     auto* previewer = d->findChild<MediaPreviewer*>();
     QVERIFY(previewer);
@@ -667,7 +709,7 @@ void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
     QVERIFY(button(d, "btnPlay")->isVisible());
     QVERIFY(!button(d, "btnStop")->isEnabled());
     QVERIFY(button(d, "btnPlayTrim")->isEnabled());
-    QTRY_COMPARE(text(d, "labelCurrentTime"), QStringLiteral("00:00:00"));
+    QTRY_COMPARE(text(d, "labelCurrentTime"), QStringLiteral("00:00:00.000"));
 }
 
 // Each row's picture is the source's frame at the row's start, whichever button made it.
@@ -734,8 +776,8 @@ void TstTrimEditDialog::languageChangeKeepsWhatIsShown()
 
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
              QStringLiteral("2 Segment(s) / Total Duration 00:00:12.000"));
-    QCOMPARE(text(dialog.get(), "labelCurrentTime"), QStringLiteral("00:00:04"));
-    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12"));
+    QCOMPARE(text(dialog.get(), "labelCurrentTime"), QStringLiteral("00:00:04.000"));
+    QCOMPARE(text(dialog.get(), "labelTotalTime"), QStringLiteral("00:00:12.000"));
     QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:04.000"));
     QCOMPARE(text(dialog.get(), "labelTrimEnd"), QStringLiteral("00:00:12.000"));
     QCOMPARE(list->pieceAt(0)->pieceName(), QStringLiteral("Segment 1"));
@@ -1037,5 +1079,327 @@ void TstTrimEditDialog::editedTrimOutputs()
     }
 }
 
+// ---- The plain list of segments ----------------------------------------------------------
+
+// Cancel after a change: the trim item keeps its segments, times and rows, and no item is made.
+void TstTrimEditDialog::cancelLeavesTheTrimItemAsItWas()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* trim = trimThroughDialog(source, false, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+    MvVideoModelItem* firstSegment = trim->item(0);
+    MvVideoModelItem* secondSegment = trim->item(1);
+
+    auto dialog = openDialog(m_model->itemIndex(trim->item(1), 0));
+    QVERIFY(dialog);
+    QVERIFY(seekTo(dialog.get(), 5));
+    button(dialog.get(), "btnTrimStart")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 1, 3 }, { 5, 7 } }));
+    // Asked whether to keep the change: No.
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::No };
+    dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Cancel)
+        ->click();
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    dialog.reset();
+
+    QCOMPARE(trim->itemCount(), 2);
+    QCOMPARE(trim->item(0), firstSegment);
+    QCOMPARE(trim->item(1), secondSegment);
+    QCOMPARE(double(trim->item(0)->input()->trimStart), 1.0);
+    QCOMPARE(double(trim->item(0)->input()->trimLength), 2.0);
+    QCOMPARE(double(trim->item(1)->input()->trimStart), 4.0);
+    QCOMPARE(double(trim->item(1)->input()->trimLength), 3.0);
+}
+
+// OK: the new item holds exactly the dialog's list of segments, in its order; the edited item
+// is not changed by building it.
+void TstTrimEditDialog::okBuildsTheTrimItemFromTheSegments()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* trim = trimThroughDialog(source, false, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+
+    auto dialog = openDialog(m_model->itemIndex(trim->item(0), 0));
+    QVERIFY(dialog);
+    auto* end = pieceList(dialog.get())->pieceAt(0)->findChild<QTimeEdit*>(QStringLiteral("tmTrimEnd"));
+    QVERIFY(end);
+    end->setTime(QTime(0, 0, 2, 520));
+    const QList<MvTrimSegment> segments = dialog->segments();
+    QCOMPARE(segments.size(), 2);
+    QCOMPARE(segments.at(0).start, 1000);
+    QCOMPARE(segments.at(0).end, 2520);
+    QCOMPARE(segments.at(1).start, 4000);
+    QCOMPARE(segments.at(1).end, 7000);
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = false;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, profile()));
+    QVERIFY(editing);
+    auto* replacement = qobject_cast<MvTrimItem*>(created);
+    QVERIFY(replacement);
+    QCOMPARE(replacement->itemCount(), 2);
+    QCOMPARE(double(replacement->item(0)->input()->trimStart), 1.0);
+    QVERIFY(qAbs(double(replacement->item(0)->input()->trimLength) - 1.52) < 1e-9);
+    QCOMPARE(double(replacement->item(1)->input()->trimStart), 4.0);
+    QCOMPARE(double(replacement->item(1)->input()->trimLength), 3.0);
+    // The edited item still holds what it held until the model swaps the two.
+    QCOMPARE(double(trim->item(0)->input()->trimLength), 2.0);
+    dialog.reset();
+    delete replacement;
+}
+
+// ---- Frame times, key frames, the strip and the waveform ----------------------------------
+
+// A picture reached by stepping is between whole seconds; Set Start keeps its time exactly,
+// and so does the trim item made from the row.
+void TstTrimEditDialog::setStartAtAPausedFrameKeepsItsMillisecond()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    auto dialog = openDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    QVERIFY(seekTo(dialog.get(), 3));
+    // Three frames on at 25 frames a second: the picture of 3.120 s.
+    for (int step = 1; step <= 3; ++step) {
+        button(dialog.get(), "btnStepFrame")->click();
+        const QString wanted = MvTrimPieceWidget::timeText(3000 + 40 * step);
+        QTRY_COMPARE_WITH_TIMEOUT(text(dialog.get(), "labelCurrentTime"), wanted, kWaitMs);
+    }
+    QCOMPARE(seekingBar(dialog.get())->value(), 3120);
+    button(dialog.get(), "btnTrimStart")->click();
+    MvTrimPieceWidget* row = pieceList(dialog.get())->pieceAt(0);
+    QCOMPARE(row->trimStart(), 3120);
+    QCOMPARE(seekingBar(dialog.get())->trimStart(), 3120);
+    QCOMPARE(text(dialog.get(), "labelTrimStart"), QStringLiteral("00:00:03.120"));
+
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = true;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, profile()));
+    std::unique_ptr<MvVideoModelItem> trim(created);
+    QCOMPARE(qobject_cast<MvTrimItem*>(created)->item(0)->input()->trimStart, 3.12);
+}
+
+void TstTrimEditDialog::keyFrameMarksSitAtTheSourcesKeyFrames_data()
+{
+    QTest::addColumn<bool>("mkv");
+    QTest::newRow("H.264 with B-frames in MP4") << false;
+    QTest::newRow("H.264 with B-frames in Matroska") << true;
+}
+
+// The marks are the source's key frames and nothing else, drawn where the bar shows their
+// times; between them the groove's edge is bare.
+void TstTrimEditDialog::keyFrameMarksSitAtTheSourcesKeyFrames()
+{
+    QFETCH(bool, mkv);
+    const QString clip = TrimEditorFixtures::keyedClip(mkv);
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    newModel();
+    MvVideoItem* source = appendFile(clip);
+    QVERIFY(source);
+    auto dialog = openSummarizedDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    JoTrimSeekingBar* bar = seekingBar(dialog.get());
+    // Where the ffmpeg tool finds them, on the clock the preview shows (Matroska starts the
+    // pictures after the sound's priming).
+    QVector<int> expected;
+    for (double time : MediaFacts::keyFrameTimes(clip))
+        expected.append(int(std::lround(time * 1000.0)));
+    QCOMPARE(expected.size(), 4);
+    for (int i = 1; i < expected.size(); ++i)
+        QCOMPARE(expected.at(i) - expected.at(i - 1), 2000);
+    QCOMPARE(bar->keyFrames(), expected);
+
+    // The position knob sits at 0; the marks are read above the groove's top.
+    const QImage drawn = bar->grab().toImage();
+    const int y = bar->grooveRect().top() - 2;
+    const QColor mark = bar->palette().color(QPalette::WindowText);
+    for (int value : expected.mid(1))
+        QCOMPARE(QColor(drawn.pixel(bar->positionOfValue(value), y)), mark);
+    for (int value : expected.mid(1))
+        QVERIFY(QColor(drawn.pixel(bar->positionOfValue(value + 1000), y)) != mark);
+}
+
+void TstTrimEditDialog::snapToKeyFrame_data()
+{
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // Unsnapped: the pictures shown at 3.3 s and 5.3 s (3.28 s and 5.28 s at 25 frames a second).
+    QTest::newRow("off: the shown pictures") << false << 3280 << 5280;
+    // A start goes back to the key frame at or before it, where a copy starts anyway; an end
+    // goes on to the key frame at or after it, so that nothing chosen is lost.
+    QTest::newRow("on: the key frames around") << true << 2000 << 6000;
+}
+
+void TstTrimEditDialog::snapToKeyFrame()
+{
+    QFETCH(bool, snap);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    auto dialog = openSummarizedDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("chkSnapKeyFrame"));
+    QVERIFY(box);
+    box->setChecked(snap);
+    JoTrimSeekingBar* bar = seekingBar(dialog.get());
+
+    bar->setSliderPosition(5300);
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog.get(), "labelCurrentTime"),
+                              MvTrimPieceWidget::timeText(5280), kWaitMs);
+    button(dialog.get(), "btnTrimEnd")->click();
+    bar->setSliderPosition(3300);
+    QTRY_COMPARE_WITH_TIMEOUT(text(dialog.get(), "labelCurrentTime"),
+                              MvTrimPieceWidget::timeText(3280), kWaitMs);
+    button(dialog.get(), "btnTrimStart")->click();
+    MvTrimPieceWidget* row = pieceList(dialog.get())->pieceAt(0);
+    QCOMPARE(row->trimStart(), start);
+    QCOMPARE(row->trimEnd(), end);
+    QCOMPARE(bar->trimStart(), start);
+    QCOMPARE(bar->trimEnd(), end);
+
+    // A dragged start handle lands on the key frames alike.
+    const QRect handle = bar->trimStartHandleRect();
+    const QPoint grab = handle.center();
+    const int to = bar->positionOfValue(1000);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grab);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to, grab.y()), bar->mapToGlobal(QPointF(to, grab.y())),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(to, grab.y()));
+    if (snap)
+        QCOMPARE(row->trimStart(), 0);
+    else
+        QVERIFY(qAbs(row->trimStart() - 1000) < 40);
+}
+
+// The choice is a setting: a dialog opened later starts with it.
+void TstTrimEditDialog::snapChoiceIsKept()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    for (bool snap : { true, false }) {
+        {
+            auto dialog = openDialog(m_model->itemIndex(source, 0));
+            QVERIFY(dialog);
+            dialog->findChild<QCheckBox*>(QStringLiteral("chkSnapKeyFrame"))->setChecked(snap);
+        }
+        auto dialog = openDialog(m_model->itemIndex(source, 0));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QCheckBox*>(QStringLiteral("chkSnapKeyFrame"))->isChecked(), snap);
+        QCOMPARE(seekingBar(dialog.get())->snapsToKeyFrames(), snap);
+    }
+}
+
+// Each picture of the strip is the source's picture at the time it is drawn for, as the
+// ffmpeg tool decodes it there, and not its neighbour's.
+void TstTrimEditDialog::filmstripPicturesAreTheSourcesAtTheirTimes()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    auto dialog = openSummarizedDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    JoTrimSeekingBar* bar = seekingBar(dialog.get());
+    const QVector<int> times = bar->filmstripValues();
+    const QList<QImage> pictures = bar->filmstripPictures();
+    QVERIFY(times.size() > 10);
+    QCOMPARE(pictures.size(), times.size());
+    QVERIFY(!bar->filmstripRect().isEmpty());
+    for (int i = 1; i < times.size(); ++i)
+        QVERIFY(times.at(i - 1) < times.at(i));
+    // Pictures in the middle of a run between key frames are decoded from the key frame.
+    // The tool's pictures are brought down to the strip's size first, so that only the
+    // content is compared.
+    const auto toolPicture = [&](int i, double seconds) {
+        return TrimEditorFixtures::frameAt(m_keyed, seconds, m_work.path())
+            .scaled(pictures.at(i).size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    for (int i : { 0, 3, int(times.size()) / 2 + 1, int(times.size()) - 1 }) {
+        const double at = times.at(i) / 1000.0;
+        const double same = TrimEditorFixtures::difference(pictures.at(i), toolPicture(i, at));
+        const double other = TrimEditorFixtures::difference(
+            pictures.at(i), toolPicture(i, at > 1.0 ? at - 0.5 : at + 0.5));
+        QVERIFY2(same < 10.0 && other > same + 10.0,
+                 qPrintable(QStringLiteral("%1 s: %2 against %3").arg(at).arg(same).arg(other)));
+    }
+    // A new size scales what there is; nothing is made again.
+    dialog->resize(900, 600);
+    QTest::qWait(50);
+    QCOMPARE(bar->filmstripPictures().first().cacheKey(), pictures.first().cacheKey());
+}
+
+// The fixture is silent for 4 s, then plays a tone at 0.8 of full scale.
+void TstTrimEditDialog::waveformIsSilentWhereTheSourceIsSilent()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    auto dialog = openSummarizedDialog(m_model->itemIndex(source, 0));
+    QVERIFY(dialog);
+    JoTrimSeekingBar* bar = seekingBar(dialog.get());
+    const QVector<float> peaks = bar->waveformPeaks();
+    const double bucket = bar->waveformBucketLength();
+    QVERIFY(bucket > 0.0);
+    QVERIFY(!peaks.isEmpty());
+    QVERIFY(!bar->waveformRect().isEmpty());
+    int silent = 0;
+    int loud = 0;
+    for (int i = 0; i < peaks.size(); ++i) {
+        const double from = i * bucket;
+        const double to = from + bucket;
+        if (to < 3900.0) {
+            QVERIFY2(peaks.at(i) < 0.01, qPrintable(QStringLiteral("%1 ms: %2").arg(from).arg(peaks.at(i))));
+            ++silent;
+        } else if (from > 4100.0 && to < 7900.0) {
+            QVERIFY2(peaks.at(i) > 0.5, qPrintable(QStringLiteral("%1 ms: %2").arg(from).arg(peaks.at(i))));
+            ++loud;
+        }
+    }
+    QVERIFY(silent > 10);
+    QVERIFY(loud > 10);
+}
+
+// Whatever the thread had done by then, nothing it made is reported after cancel(); a run
+// started afterwards reports all of its own, once.
+void TstTrimEditDialog::cancelledSummarySaysNothingMore()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_keyed);
+    QVERIFY(source);
+    MediaSourceSummarizer summarizer;
+    QSignalSpy keys(&summarizer, &MediaSourceSummarizer::keyFramesReady);
+    QSignalSpy strip(&summarizer, &MediaSourceSummarizer::filmstripReady);
+    QSignalSpy wave(&summarizer, &MediaSourceSummarizer::waveformReady);
+    QSignalSpy finished(&summarizer, &MediaSourceSummarizer::finished);
+    QVERIFY(summarizer.start(*source->input(), 4, 24));
+    summarizer.cancel();
+    QVERIFY(!summarizer.isRunning());
+    QTest::qWait(300);
+    QCOMPARE(keys.count() + strip.count() + wave.count() + finished.count(), 0);
+
+    QVERIFY(summarizer.start(*source->input(), 4, 24));
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(keys.count(), 1);
+    QCOMPARE(strip.count(), 1);
+    QCOMPARE(wave.count(), 1);
+    QCOMPARE(strip.at(0).at(1).value<QList<QImage>>().size(), 4);
+    QCOMPARE(strip.at(0).at(1).value<QList<QImage>>().first().height(), 24);
+}
+
 QTEST_MAIN(TstTrimEditDialog)
 #include "tst_trimeditdialog.moc"
+

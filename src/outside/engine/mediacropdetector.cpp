@@ -99,11 +99,7 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
     int looked = 0;
     for (int i = 0; i < kPictures; ++i) {
         const double target = start + length * (i + 0.5) / kPictures;
-        if (part.seekTo(target)) {
-            part.startAtKeyFrameBefore(target);
-            avcodec_flush_buffers(part.videoDecoder());
-        }
-        if (!decodePictureAt(part, target, packet.get(), picture.get()))
+        if (!part.pictureAt(target, kMaxPicturesPerSeek, packet.get(), picture.get()))
             continue;
         if (!graph.isOpen()
             && !graph.openVideo(description, picture.get(), part.videoStream()->time_base,
@@ -128,49 +124,6 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
         return QRect();
     }
     return found;
-}
-
-bool MediaCropDetector::decodePictureAt(MediaInputPart& part, double seconds, AVPacket* packet,
-                                        AVFrame* picture)
-{
-    AVCodecContext* decoder = part.videoDecoder();
-    const AVRational timeBase = part.videoStream()->time_base;
-    const AVRational rate = part.videoFrameRate();
-    const double halfFrame = rate.num > 0 ? 0.5 * rate.den / rate.num : 0.02;
-    std::unique_ptr<AVFrame, FrameDeleter> next(av_frame_alloc());
-    if (!next)
-        return false;
-    av_frame_unref(picture);
-    bool got = false;
-    int decoded = 0;
-    bool draining = false;
-    while (true) {
-        const int result = avcodec_receive_frame(decoder, next.get());
-        if (result == 0) {
-            // The latest picture is kept: at the source's end it is the one looked at.
-            av_frame_unref(picture);
-            av_frame_move_ref(picture, next.get());
-            got = true;
-            const int64_t pts = picture->best_effort_timestamp;
-            const double time = pts == AV_NOPTS_VALUE ? seconds
-                                                      : pts * av_q2d(timeBase) - part.fileStart();
-            if (time >= seconds - halfFrame || ++decoded >= kMaxPicturesPerSeek)
-                return true;
-            continue;
-        }
-        if (result != AVERROR(EAGAIN) || draining)
-            return got;
-        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
-        if (part.read(packet, &kind) < 0) {
-            // The end of the source: the pictures the decoder still holds.
-            draining = true;
-            avcodec_send_packet(decoder, nullptr);
-            continue;
-        }
-        if (kind == MediaInputPart::VideoStream)
-            avcodec_send_packet(decoder, packet);
-        av_packet_unref(packet);
-    }
 }
 
 QRect MediaCropDetector::reportedArea(const AVFrame* frame)

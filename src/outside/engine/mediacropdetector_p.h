@@ -6,9 +6,7 @@
 #include <QString>
 
 struct AVFrame;
-struct AVPacket;
 struct CIInput;
-class MediaInputPart;
 
 // Finds the black borders around a source's picture (letterbox bars, pillar bars, a frame
 // left by a capture) over a few pictures spread over the whole source, with the media
@@ -23,11 +21,6 @@ public:
     static QRect pictureArea(const CIInput& input, QString* error);
 
 private:
-    // Decodes from where the part was sought to the first picture at or after seconds (or a
-    // little short of it, so that a long run between key frames stays quick). False when no
-    // picture decodes.
-    static bool decodePictureAt(MediaInputPart& part, double seconds, AVPacket* packet,
-                                AVFrame* picture);
     // The rectangle cropdetect reports on a filtered frame; empty when it reports none.
     static QRect reportedArea(const AVFrame* frame);
 };

@@ -732,3 +732,57 @@ double MediaInputPart::mainStart() const
         return m_videoStream->start_time * av_q2d(m_videoStream->time_base);
     return startOf(m_main);
 }
+
+bool MediaInputPart::pictureAt(double seconds, int maxPictures, AVPacket* packet, AVFrame* picture)
+{
+    if (!m_videoDecoder)
+        return false;
+    if (seekTo(seconds)) {
+        startAtKeyFrameBefore(seconds);
+        avcodec_flush_buffers(m_videoDecoder);
+    }
+    AVFrame* next = av_frame_alloc();
+    if (!next)
+        return false;
+    const bool got = decodePictureAt(seconds, maxPictures, packet, picture, next);
+    av_frame_free(&next);
+    return got;
+}
+
+bool MediaInputPart::decodePictureAt(double seconds, int maxPictures, AVPacket* packet,
+                                     AVFrame* picture, AVFrame* next)
+{
+    const AVRational rate = videoFrameRate();
+    const double halfFrame = rate.num > 0 ? 0.5 * rate.den / rate.num : 0.02;
+    const double timeBase = av_q2d(m_videoStream->time_base);
+    av_frame_unref(picture);
+    bool got = false;
+    int decoded = 0;
+    bool draining = false;
+    while (true) {
+        const int result = avcodec_receive_frame(m_videoDecoder, next);
+        if (result == 0) {
+            // The latest picture is kept: at the source's end it is the one looked at.
+            av_frame_unref(picture);
+            av_frame_move_ref(picture, next);
+            got = true;
+            const int64_t pts = picture->best_effort_timestamp;
+            const double time = pts == AV_NOPTS_VALUE ? seconds : pts * timeBase - m_mainStart;
+            if (time >= seconds - halfFrame || ++decoded >= maxPictures)
+                return true;
+            continue;
+        }
+        if (result != AVERROR(EAGAIN) || draining)
+            return got;
+        StreamKind kind = NoStream;
+        if (read(packet, &kind) < 0) {
+            // The end of the source: the pictures the decoder still holds.
+            draining = true;
+            avcodec_send_packet(m_videoDecoder, nullptr);
+            continue;
+        }
+        if (kind == VideoStream)
+            avcodec_send_packet(m_videoDecoder, packet);
+        av_packet_unref(packet);
+    }
+}

@@ -109,6 +109,11 @@ public:
     void startAtKeyFrameBefore(double seconds);
     // Where the main file's time line starts, in seconds.
     double fileStart() const;
+    // Seeks and decodes to the first picture at or after seconds on the source's time line (or
+    // a little short of it: at most maxPictures are decoded from the key frame the seek lands
+    // on, so that a long run between key frames stays quick); at the source's end, its last
+    // picture. False when no picture decodes or the part has no video decoder.
+    bool pictureAt(double seconds, int maxPictures, AVPacket* packet, AVFrame* picture);
     // Where the part starts on the time line of the file that holds stream.
     double partStartOf(const AVStream* stream) const;
 
@@ -139,6 +144,8 @@ private:
     int readFromFiles(AVPacket* packet, StreamKind* kind);
     void dropPending();
     double mainStart() const;
+    bool decodePictureAt(double seconds, int maxPictures, AVPacket* packet, AVFrame* picture,
+                         AVFrame* next);
 
     const CIInput& m_input;
     MediaConvertControl* m_control = nullptr;
