@@ -30,6 +30,7 @@ class MediaConvertTask;
 class MediaFilterGraph;
 class MediaOutputPlan;
 class MediaOutputWriter;
+class MediaSmartCut;
 class MediaSubtitlePictures;
 class MediaTrackCoder;
 struct AVStream;
@@ -48,6 +49,9 @@ public:
         int threadCount = 0;                        // 0: the codecs choose
         QSize previewSize;                          // empty: fitted into 400 x 300
         const std::atomic_bool* preview = nullptr;  // pictures wanted while true
+        // A trimmed file's video is encoded, not copied: an earlier output's cut did not
+        // match its source.
+        bool encodeCuts = false;
     };
 
     // Called on the converting thread.
@@ -68,6 +72,9 @@ public:
     MediaConvertJob& operator=(const MediaConvertJob&) = delete;
 
     Result run();
+    // After a finished run: the copied video's cut did not show the source's pictures, and
+    // the task is to be made again with Settings::encodeCuts.
+    bool cutNeedsEncoding() const;
 
 private:
     // How a copied packet is cut to its part.
@@ -81,6 +88,12 @@ private:
     bool openExtraTracks(const MediaInputPart& first);
     Result copyPacket(const MediaInputPart& part, const AVStream* source, int outputIndex,
                       CopyCut cut, bool* done);
+    Result writeCopied(AVPacket* packet, const AVStream* source, int outputIndex, CopyCut cut,
+                       int64_t start, int64_t time);
+    Result copyCutPictures(const MediaInputPart& part, bool* done);
+    Result writeCut(const MediaInputPart& part, std::vector<AVPacket*>* packets);
+    Result finishCut(const MediaInputPart& part);
+    void checkCut();
     bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
     void chooseSubtitleBurn(const MediaInputPart& part);
@@ -130,6 +143,10 @@ private:
     // Where the copied packets written so far end on the output's time line, in seconds.
     double m_copiedEnd = 0.0;
     std::unique_ptr<MediaOutputWriter> m_writer;
+    // A trimmed file's copied video, with the pictures at its cuts coded again; null when the
+    // video is not copied so.
+    std::unique_ptr<MediaSmartCut> m_smartCut;
+    bool m_cutNeedsEncoding = false;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
     // What the current part burns into its video, and the picture subtitles it burns (null
