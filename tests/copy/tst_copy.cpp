@@ -189,6 +189,8 @@ private slots:
     void cutsAtTheExactPicture_data();
     void cutsAtTheExactPicture();
     void checkCatchesAWrongCut();
+    void cutThatCannotBeJoinedIsReencoded_data();
+    void cutThatCannotBeJoinedIsReencoded();
     void editReencodes_data();
     void editReencodes();
     void mergeCopiesAlikeParts();
@@ -440,6 +442,50 @@ void TstCopy::checkCatchesAWrongCut()
     QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
     const double difference = meanDifference(brightnessAt(path), brightnessAt(source, 3.0));
     QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+}
+
+void TstCopy::cutThatCannotBeJoinedIsReencoded_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<QStringList>("coding");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("MPEG-4 video") << "copy_cut_mpeg4.mkv" << QStringList{ "-c:v", "mpeg4", "-g", "50", "-bf", "2" }
+                                  << "mpeg4" << "copied mpeg4 pictures cannot be joined to coded ones here";
+    QTest::newRow("interlaced H.264") << "copy_cut_interlaced.mkv"
+                                      << QStringList{ "-c:v", "libx264", "-preset", "veryfast", "-g", "50", "-flags",
+                                                      "+ildct+ilme", "-x264-params", "tff=1" }
+                                      << "h264" << "its pictures are interlaced";
+}
+
+// A stream whose cut cannot be joined to copied pictures is re-encoded whole, cut where it was
+// asked, and its row says why.
+void TstCopy::cutThatCannotBeJoinedIsReencoded()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(QStringList, coding);
+    QFETCH(QString, codec);
+    QFETCH(QString, why);
+    const QString source = TestMedia::make(sourceName,
+                                           QStringList{ "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6",
+                                                        "-pix_fmt", "yuv420p" } + coding);
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = 3.0;
+    input->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("unjoined_%1.mkv").arg(++m_outputs));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QStringList notes;
+    QVERIFY2(convert({ input.get() }, output, &log, &notes), qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut cannot be joined to copied pictures, because %1").arg(why)),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.codecName(QStringLiteral("video")), codec);
+    QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
 }
 
 void TstCopy::editReencodes_data()

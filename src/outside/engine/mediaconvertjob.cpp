@@ -181,19 +181,19 @@ MediaConvertJob::Result MediaConvertJob::run()
         return m_control->isCanceled() ? Canceled : fail(error);
     reportProgress(m_partOffset, true);
     log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
-    if (m_smartCut)
-        checkCut();
+    if (m_smartCut && !checkCut())
+        return Redo;
     return Finished;
 }
 
-bool MediaConvertJob::cutNeedsEncoding() const
+QString MediaConvertJob::cutEncodingReason() const
 {
-    return m_cutNeedsEncoding;
+    return m_cutEncodingReason;
 }
 
 // The output's pictures at the cut, at the join of coded and copied pictures on either side,
 // and at the end, against the source's at the same times.
-void MediaConvertJob::checkCut()
+bool MediaConvertJob::checkCut()
 {
     const MediaInputPart& part = *m_parts.front();
     const AVStream* video = part.videoStream();
@@ -226,13 +226,14 @@ void MediaConvertJob::checkCut()
                    .arg(part.sourcePath())
                    .arg(m_smartCut->codedPictures());
     } else {
-        m_cutNeedsEncoding = true;
+        m_cutEncodingReason = tr("its cut did not match the source after writing");
         note = tr("The cut of \"%1\" did not match its source (%2): its segment is re-encoded.")
                    .arg(part.sourcePath(), mismatch);
     }
     log(note);
     if (m_reports.note)
         m_reports.note(note);
+    return m_cutEncodingReason.isEmpty();
 }
 
 namespace {
@@ -444,7 +445,7 @@ bool MediaConvertJob::openOutput()
     QStringList notes;
     QString error;
     m_plan = std::make_unique<MediaOutputPlan>();
-    m_plan->encodeCuts = m_settings.encodeCuts;
+    m_plan->cutEncodingReason = m_settings.cutEncodingReason;
     const bool planned = m_plan->decide(m_task.output(), parts, videoSource, audioSource, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
@@ -740,6 +741,11 @@ MediaConvertJob::Result MediaConvertJob::copyCutPictures(const MediaInputPart& p
     QString error;
     const bool taken = m_smartCut->take(m_packet, &ready, done, &error);
     const Result written = writeCut(part, &ready);
+    if (!taken && !m_smartCut->refusal().isEmpty()) {
+        // What only the pictures show: the output so far is dropped and made again.
+        m_cutEncodingReason = tr("its cut cannot be joined to copied pictures, because %1").arg(m_smartCut->refusal());
+        return Redo;
+    }
     return taken ? written : fail(error);
 }
 

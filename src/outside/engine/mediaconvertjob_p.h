@@ -42,16 +42,18 @@ class MediaConvertJob
     Q_DECLARE_TR_FUNCTIONS(MediaConvertJob)
 
 public:
-    enum Result { Finished, Failed, Canceled };
+    // Redo: the copied video's cut cannot stand (see cutEncodingReason()); the task is to be
+    // made again with Settings::cutEncodingReason.
+    enum Result { Finished, Failed, Canceled, Redo };
 
     struct Settings
     {
         int threadCount = 0;                        // 0: the codecs choose
         QSize previewSize;                          // empty: fitted into 400 x 300
         const std::atomic_bool* preview = nullptr;  // pictures wanted while true
-        // A trimmed file's video is encoded, not copied: an earlier output's cut did not
-        // match its source.
-        bool encodeCuts = false;
+        // Why a trimmed file's video is encoded, not copied with its cut pictures coded
+        // again (found by an earlier run); empty: it is copied so where it can be.
+        QString cutEncodingReason;
     };
 
     // Called on the converting thread.
@@ -72,9 +74,8 @@ public:
     MediaConvertJob& operator=(const MediaConvertJob&) = delete;
 
     Result run();
-    // After a finished run: the copied video's cut did not show the source's pictures, and
-    // the task is to be made again with Settings::encodeCuts.
-    bool cutNeedsEncoding() const;
+    // After a run that ended with Redo: why the cut's video is to be encoded.
+    QString cutEncodingReason() const;
 
 private:
     // How a copied packet is cut to its part.
@@ -93,7 +94,7 @@ private:
     Result copyCutPictures(const MediaInputPart& part, bool* done);
     Result writeCut(const MediaInputPart& part, std::vector<AVPacket*>* packets);
     Result finishCut(const MediaInputPart& part);
-    void checkCut();
+    bool checkCut();
     bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
     void chooseSubtitleBurn(const MediaInputPart& part);
@@ -146,7 +147,7 @@ private:
     // A trimmed file's copied video, with the pictures at its cuts coded again; null when the
     // video is not copied so.
     std::unique_ptr<MediaSmartCut> m_smartCut;
-    bool m_cutNeedsEncoding = false;
+    QString m_cutEncodingReason;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
     // What the current part burns into its video, and the picture subtitles it burns (null

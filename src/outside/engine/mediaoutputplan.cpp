@@ -271,8 +271,8 @@ bool MediaOutputPlan::cutsWithinFile(const std::vector<const MediaInputPart*>& p
 QString MediaOutputPlan::decideCut(const AVStream* lead, const QString& task)
 {
     QString reason;
-    if (encodeCuts) {
-        reason = tr("its cut did not match the source after writing");
+    if (!cutEncodingReason.isEmpty()) {
+        reason = cutEncodingReason;
     } else {
         const QString refusal = MediaSmartCut::refusal(lead, muxer);
         if (!refusal.isEmpty())

@@ -80,9 +80,9 @@ public:
     // The chosen streams as the source has them, packet for packet; the encoders are then null.
     const AVStream* videoCopySource = nullptr;
     const AVStream* audioCopySource = nullptr;
-    // Set before decide(): a trimmed file's video is encoded rather than copied with its cut
-    // pictures coded again (an earlier output's cut did not match its source).
-    bool encodeCuts = false;
+    // Set before decide(): why a trimmed file's video is encoded rather than copied with its
+    // cut pictures coded again (an earlier run found it); empty: it is copied so.
+    QString cutEncodingReason;
     // The copied video of a trimmed file, with the pictures at its cuts coded again.
     bool smartCut = false;
     // Why a trimmed file's video is re-encoded instead, for its row; empty when it is not.

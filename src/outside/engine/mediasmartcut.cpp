@@ -386,6 +386,11 @@ int64_t MediaSmartCut::tailPts() const
     return m_tailPts == INT64_MIN ? AV_NOPTS_VALUE : m_tailPts;
 }
 
+QString MediaSmartCut::refusal() const
+{
+    return m_refusal;
+}
+
 int64_t MediaSmartCut::firstPts() const
 {
     return m_firstGiven == INT64_MAX ? AV_NOPTS_VALUE : m_firstGiven;
@@ -438,6 +443,12 @@ bool MediaSmartCut::takePicture(AVFrame* frame, std::vector<AVPacket*>* out, QSt
     const int64_t pts = frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE)
         return true;
+    // Many files say nothing of their fields: the pictures do.
+    if (frame->interlaced_frame) {
+        m_refusal = tr("its pictures are interlaced");
+        *error = m_refusal;
+        return false;
+    }
     if (m_phase == Phase::Head) {
         if (m_headEnded || pts < m_start)
             return true;

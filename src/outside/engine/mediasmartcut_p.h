@@ -47,6 +47,8 @@ public:
     // After the source's last packet.
     bool finish(std::vector<AVPacket*>* out, QString* error);
 
+    // Why the pictures cannot be joined, when take() found it (false, with it as the error).
+    QString refusal() const;
     // Where the copied packets begin and where the coded end begins, in the stream's time
     // base; AV_NOPTS_VALUE when there is none.
     int64_t joinPts() const;
@@ -101,6 +103,7 @@ private:
     int64_t m_tailPts = INT64_MIN;
     bool m_readAny = false;
     std::vector<AVPacket*> m_coded;
+    QString m_refusal;
     int64_t m_firstGiven = INT64_MAX;
     int64_t m_lastGiven = INT64_MIN;
     int m_codedCount = 0;
