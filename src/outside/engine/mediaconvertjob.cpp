@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 extern "C" {
@@ -198,25 +199,26 @@ bool MediaConvertJob::checkCut()
     const MediaInputPart& part = *m_parts.front();
     const AVStream* video = part.videoStream();
     const double base = av_q2d(video->time_base);
-    const AVRational rate = part.videoFrameRate();
-    const double frame = rate.num > 0 && rate.den > 0 ? 1.0 / av_q2d(rate) : 0.04;
     std::vector<MediaCutCheck::Point> points;
     if (m_smartCut->firstPts() != AV_NOPTS_VALUE) {
-        // The pictures' own times: the first one given may lie a little after the cut.
+        // The pictures' own times: the first one given may lie a little after the cut. A copied
+        // key frame after coded pictures is looked at where it is, after a seek: it carries
+        // the parameter sets it is decoded with.
         const double first = m_smartCut->firstPts() * base;
-        const double last = m_smartCut->lastPts() * base;
-        const auto add = [&](double source) {
-            if (source >= first - 1e-6 && source <= last + 1e-6)
-                points.push_back(MediaCutCheck::Point{ source, source - first });
+        const std::map<int64_t, std::vector<uint8_t>>& known = m_smartCut->sourcePictures();
+        const auto add = [&](int64_t pts) {
+            if (pts == AV_NOPTS_VALUE)
+                return;
+            const auto found = known.find(pts);
+            points.push_back(MediaCutCheck::Point{ pts * base, pts * base - first,
+                                                   found == known.end() ? std::vector<uint8_t>() : found->second });
         };
-        add(first);
-        for (const int64_t join : { m_smartCut->joinPts(), m_smartCut->tailPts() }) {
-            if (join != AV_NOPTS_VALUE) {
-                add(join * base - frame);
-                add(join * base);
-            }
-        }
-        add(last);
+        add(m_smartCut->firstPts());
+        add(m_smartCut->joinPts());
+        add(m_smartCut->tailPts());
+        const int64_t last = m_smartCut->lastPts();
+        if (last != m_smartCut->firstPts() && last != m_smartCut->joinPts() && last != m_smartCut->tailPts())
+            add(last);
     }
     const QString source = MediaInputPart::localPath(recordString(part.record().filePath));
     const QString mismatch = MediaCutCheck::mismatch(source, m_outputPath, points);

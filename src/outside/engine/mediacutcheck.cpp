@@ -17,6 +17,9 @@ namespace {
 // the same picture: coding a picture again at the cut's quality stays far below it, the
 // neighbouring picture of moving video lies above it.
 constexpr double kMaxMeanDifference = 3.0;
+// A time asked this far after the last picture decoded is decoded on to rather than sought:
+// about a group of pictures.
+constexpr double kOnwardSeconds = 2.5;
 
 // One file's video, decoded at the times asked.
 class PictureReader
@@ -48,6 +51,8 @@ public:
             || avcodec_parameters_to_context(m_decoder, m_stream->codecpar) < 0)
             return false;
         m_decoder->pkt_timebase = m_stream->time_base;
+        // One picture at a time: a decoder of frame threads holds as many before giving one.
+        m_decoder->thread_count = 1;
         return avcodec_open2(m_decoder, codec, nullptr) >= 0;
     }
 
@@ -58,28 +63,44 @@ public:
     }
 
     // The brightness of the picture shown at seconds, a byte per pixel; empty when there is none.
+    // Times asked in order a little apart are decoded on from the last, without a seek.
     std::vector<uint8_t> pictureAt(double seconds)
     {
         const AVRational rate = m_stream->avg_frame_rate.num > 0 ? m_stream->avg_frame_rate : m_stream->r_frame_rate;
         const double half = rate.num > 0 && rate.den > 0 ? 0.5 / av_q2d(rate) : 0.02;
-        const int64_t target = std::llround(seconds / av_q2d(m_stream->time_base));
-        const int64_t slack = std::llround(half / av_q2d(m_stream->time_base));
-        if (av_seek_frame(m_format, m_index, target, AVSEEK_FLAG_BACKWARD) < 0)
-            return {};
-        avcodec_flush_buffers(m_decoder);
+        const double base = av_q2d(m_stream->time_base);
+        const int64_t target = std::llround(seconds / base);
+        const int64_t slack = std::llround(half / base);
+        if (m_heldPts != AV_NOPTS_VALUE && std::llabs(m_heldPts - target) <= slack)
+            return m_held;
+        const bool onward = m_heldPts != AV_NOPTS_VALUE && target > m_heldPts
+                            && (target - m_heldPts) * base <= kOnwardSeconds;
+        if (!onward) {
+            m_heldPts = AV_NOPTS_VALUE;
+            m_held.clear();
+            if (av_seek_frame(m_format, m_index, target, AVSEEK_FLAG_BACKWARD) < 0)
+                return {};
+            avcodec_flush_buffers(m_decoder);
+            m_draining = false;
+        }
         std::vector<uint8_t> best;
+        int64_t bestPts = AV_NOPTS_VALUE;
         int64_t bestDistance = INT64_MAX;
-        bool draining = false;
         for (;;) {
             int result = avcodec_receive_frame(m_decoder, m_frame);
-            if (result == AVERROR(EAGAIN) && !draining) {
+            if (result == AVERROR(EAGAIN) && !m_draining) {
                 result = av_read_frame(m_format, m_packet);
                 if (result < 0) {
-                    draining = true;
+                    m_draining = true;
                     avcodec_send_packet(m_decoder, nullptr);
                 } else {
-                    if (m_packet->stream_index == m_index)
+                    if (m_packet->stream_index == m_index) {
+                        // Pictures before the one asked are decoded only as far as others
+                        // refer to them.
+                        const bool before = m_packet->pts != AV_NOPTS_VALUE && m_packet->pts < target - slack;
+                        m_decoder->skip_frame = before ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
                         avcodec_send_packet(m_decoder, m_packet);
+                    }
                     av_packet_unref(m_packet);
                 }
                 continue;
@@ -87,6 +108,11 @@ public:
             if (result < 0) {
                 if (result == AVERROR_INVALIDDATA)
                     continue;
+                // The end: the picture found is the last one there is.
+                if (!best.empty()) {
+                    m_held = best;
+                    m_heldPts = bestPts;
+                }
                 return best;
             }
             const int64_t pts = m_frame->best_effort_timestamp;
@@ -94,9 +120,13 @@ public:
                 const int64_t distance = std::llabs(pts - target);
                 if (distance <= slack && distance < bestDistance) {
                     bestDistance = distance;
-                    best = brightnessOf(m_frame);
+                    bestPts = pts;
+                    best = MediaCutCheck::brightnessOf(m_frame);
                 }
                 if (pts > target + slack) {
+                    // The first picture past the one asked: the next time asked may be its.
+                    m_held = MediaCutCheck::brightnessOf(m_frame);
+                    m_heldPts = pts;
                     av_frame_unref(m_frame);
                     return best;
                 }
@@ -106,30 +136,16 @@ public:
     }
 
 private:
-    static std::vector<uint8_t> brightnessOf(const AVFrame* frame)
-    {
-        const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
-        if (!descriptor || (descriptor->flags & AV_PIX_FMT_FLAG_RGB) || frame->width <= 0 || frame->height <= 0)
-            return {};
-        const int depth = descriptor->comp[0].depth;
-        std::vector<uint8_t> plane(size_t(frame->width) * size_t(frame->height));
-        for (int y = 0; y < frame->height; ++y) {
-            const uint8_t* line = frame->data[0] + ptrdiff_t(y) * frame->linesize[0];
-            uint8_t* into = plane.data() + size_t(y) * size_t(frame->width);
-            for (int x = 0; x < frame->width; ++x) {
-                into[x] = depth > 8 ? uint8_t(reinterpret_cast<const uint16_t*>(line)[x] >> (depth - 8))
-                                    : line[x];
-            }
-        }
-        return plane;
-    }
-
     AVFormatContext* m_format = nullptr;
     AVCodecContext* m_decoder = nullptr;
     AVStream* m_stream = nullptr;
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
     int m_index = -1;
+    bool m_draining = false;
+    // The last picture decoded, past the one asked before.
+    std::vector<uint8_t> m_held;
+    int64_t m_heldPts = AV_NOPTS_VALUE;
 };
 
 double meanDifference(const std::vector<uint8_t>& first, const std::vector<uint8_t>& second)
@@ -142,6 +158,24 @@ double meanDifference(const std::vector<uint8_t>& first, const std::vector<uint8
 
 } // namespace
 
+std::vector<uint8_t> MediaCutCheck::brightnessOf(const AVFrame* frame)
+{
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(AVPixelFormat(frame->format));
+    if (!descriptor || (descriptor->flags & AV_PIX_FMT_FLAG_RGB) || frame->width <= 0 || frame->height <= 0)
+        return {};
+    const int depth = descriptor->comp[0].depth;
+    std::vector<uint8_t> plane(size_t(frame->width) * size_t(frame->height));
+    for (int y = 0; y < frame->height; ++y) {
+        const uint8_t* line = frame->data[0] + ptrdiff_t(y) * frame->linesize[0];
+        uint8_t* into = plane.data() + size_t(y) * size_t(frame->width);
+        for (int x = 0; x < frame->width; ++x) {
+            into[x] = depth > 8 ? uint8_t(reinterpret_cast<const uint16_t*>(line)[x] >> (depth - 8))
+                                : line[x];
+        }
+    }
+    return plane;
+}
+
 QString MediaCutCheck::mismatch(const QString& sourcePath, const QString& outputPath,
                                 const std::vector<Point>& points)
 {
@@ -152,7 +186,8 @@ QString MediaCutCheck::mismatch(const QString& sourcePath, const QString& output
     if (!output.open(outputPath))
         return tr("the output's video cannot be read back");
     for (const Point& point : points) {
-        const std::vector<uint8_t> wanted = source.pictureAt(point.source);
+        const std::vector<uint8_t> wanted = point.sourcePicture.empty() ? source.pictureAt(point.source)
+                                                                        : point.sourcePicture;
         const std::vector<uint8_t> written = output.pictureAt(output.start() + point.output);
         if (wanted.empty() || written.empty() || wanted.size() != written.size())
             return tr("the output has no picture at %1 s").arg(point.output, 0, 'f', 3);

@@ -1,5 +1,7 @@
 #include "engine/mediasmartcut_p.h"
 
+#include "engine/mediacutcheck_p.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -407,6 +409,11 @@ void MediaSmartCut::noteGiven(int64_t pts)
     m_lastGiven = std::max(m_lastGiven, pts);
 }
 
+const std::map<int64_t, std::vector<uint8_t>>& MediaSmartCut::sourcePictures() const
+{
+    return m_pictures;
+}
+
 int MediaSmartCut::codedPictures() const
 {
     return m_codedCount;
@@ -415,6 +422,12 @@ int MediaSmartCut::codedPictures() const
 // packet null: what the decoder still holds.
 bool MediaSmartCut::decode(const AVPacket* packet, std::vector<AVPacket*>* out, QString* error)
 {
+    if (packet && packet->pts != AV_NOPTS_VALUE) {
+        // A picture that is not coded again is decoded only as far as others refer to it.
+        const bool wanted = m_phase == Phase::Head ? packet->pts >= m_start
+                                                   : packet->pts < m_end && !m_copiedPts.count(packet->pts);
+        m_decoder->skip_frame = wanted ? AVDISCARD_DEFAULT : AVDISCARD_NONREF;
+    }
     int result = avcodec_send_packet(m_decoder, packet);
     // A damaged packet costs its picture; the check after writing sees what it did.
     if (result < 0 && result != AVERROR_EOF && result != AVERROR_INVALIDDATA) {
@@ -453,8 +466,13 @@ bool MediaSmartCut::takePicture(AVFrame* frame, std::vector<AVPacket*>* out, QSt
         if (m_headEnded || pts < m_start)
             return true;
         const int64_t limit = m_joinPts == INT64_MIN ? m_end : std::min(m_joinPts, m_end);
-        if (pts >= limit)
+        if (pts >= limit) {
+            if (pts == m_joinPts)
+                m_pictures[pts] = MediaCutCheck::brightnessOf(frame);
             return endHead(out, error);
+        }
+        if (m_pictures.empty())
+            m_pictures[pts] = MediaCutCheck::brightnessOf(frame);
         return encode(frame, error);
     }
     if (m_phase != Phase::Tail)
@@ -462,8 +480,12 @@ bool MediaSmartCut::takePicture(AVFrame* frame, std::vector<AVPacket*>* out, QSt
     const int64_t from = m_joinPts == INT64_MIN ? m_start : m_joinPts;
     if (pts >= m_end || pts < from || m_copiedPts.count(pts))
         return true;
-    if (m_tailPts == INT64_MIN || pts < m_tailPts)
+    if (m_tailPts == INT64_MIN || pts < m_tailPts) {
         m_tailPts = pts;
+        m_pictures[pts] = MediaCutCheck::brightnessOf(frame);
+    }
+    if (pts > m_lastTailPicture.first)
+        m_lastTailPicture = { pts, MediaCutCheck::brightnessOf(frame) };
     return encode(frame, error);
 }
 
@@ -548,6 +570,8 @@ bool MediaSmartCut::endTail(std::vector<AVPacket*>* out, QString* error)
     if (!decode(nullptr, out, error) || !flushEncoder(error))
         return false;
     giveCoded(out, false);
+    if (m_lastTailPicture.first != INT64_MIN)
+        m_pictures.insert(std::move(m_lastTailPicture));
     m_phase = Phase::Done;
     return true;
 }

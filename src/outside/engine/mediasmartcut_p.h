@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 extern "C" {
@@ -57,6 +59,10 @@ public:
     int64_t firstPts() const;
     int64_t lastPts() const;
     int codedPictures() const;
+    // The source's pictures decoded on the way where the check after writing looks (the first
+    // coded one, the copied key frame after them, the first and last of an end's): their
+    // brightness by their presentation stamps.
+    const std::map<int64_t, std::vector<uint8_t>>& sourcePictures() const;
 
 private:
     enum class Phase { Head, Copy, Tail, Done };
@@ -104,6 +110,8 @@ private:
     bool m_readAny = false;
     std::vector<AVPacket*> m_coded;
     QString m_refusal;
+    std::map<int64_t, std::vector<uint8_t>> m_pictures;
+    std::pair<int64_t, std::vector<uint8_t>> m_lastTailPicture{ INT64_MIN, {} };
     int64_t m_firstGiven = INT64_MAX;
     int64_t m_lastGiven = INT64_MIN;
     int m_codedCount = 0;
