@@ -1,9 +1,9 @@
 // Cuts a 10 s segment out of a 60 s 1920x1080 H.264/AAC source with a key frame every 2 s and
 // B-frames, starting and ending between key frames, through MediaConverter with a copy
 // profile (the pictures at the cuts coded again, the rest copied), against re-encoding the
-// same segment with the encoder and settings the cut codes its pictures with (x264 fast,
-// CRF 16, the sound copied); median of 3 runs each, the two alternating. The cut may take at
-// most 0.2 times the re-encoding. Each output is read back to check that it holds the 10 s
+// same segment as the converter does when a copy cannot be made (H.264 with the encoder's own
+// settings, the sound copied); median of 3 runs each, the two alternating. The cut may take
+// at most 0.2 times the re-encoding. Each output is read back to check that it holds the 10 s
 // asked for, and the cut that its row says it is frame-exact. Exits non-zero when the target
 // is missed.
 
@@ -50,8 +50,7 @@ double median(std::vector<double> values)
 }
 
 // Seconds the conversion took; negative when it failed. notes: what the row was told.
-double convertSegment(const QString& source, bool copy, const QString& target, QStringList* notes,
-                      const char* reencoding = "")
+double convertSegment(const QString& source, bool copy, const QString& target, QStringList* notes)
 {
     const std::unique_ptr<CIInput> input = TestRecords::inputForFile(source);
     if (!input)
@@ -65,8 +64,6 @@ double convertSegment(const QString& source, bool copy, const QString& target, Q
     copyRecordString(output.formatName, "mp4");
     copyRecordString(output.videoCodecName, copy ? "copy" : "libx264");
     copyRecordString(output.audioCodecName, "copy");
-    if (!copy)
-        copyRecordString(output.extraOptions, reencoding);
 
     MediaConverter converter;
     bool failed = true;

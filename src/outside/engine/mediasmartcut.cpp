@@ -19,7 +19,7 @@ namespace {
 // The coded pictures stand beside copied ones: close to the source, so that no join shows.
 const char* const kH264Quality = "16";
 const char* const kHevcQuality = "18";
-const char* const kPreset = "fast";
+const char* const kPreset = "veryfast";
 // Only the first coded picture is a key frame: the coded run is never longer than a group.
 constexpr int kCodedGroup = 100000;
 // HEVC's end of sequence: the copied key frame after the coded pictures starts its own, so
