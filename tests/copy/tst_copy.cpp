@@ -1,7 +1,8 @@
 // Streams copied as they are: the packets of the output are the source's, byte for byte, on
-// the source's time line from 0; trims start at a key frame; sound is copied only when it is
-// already what the profile makes. Outputs that hold several tracks keep the other audio
-// tracks and the text subtitles, with their languages.
+// the source's time line from 0; a trimmed file is cut at its exact pictures (those up to the
+// next key frame coded again) and checked after writing, the trims of a merge start at a key
+// frame; sound is copied only when it is already what the profile makes. Outputs that hold
+// several tracks keep the other audio tracks and the text subtitles, with their languages.
 
 #include "convertfixtures.h"
 #include "convertrun.h"

@@ -179,6 +179,8 @@ std::vector<uint8_t> MediaCutCheck::brightnessOf(const AVFrame* frame)
 QString MediaCutCheck::mismatch(const QString& sourcePath, const QString& outputPath,
                                 const std::vector<Point>& points)
 {
+    if (points.empty())
+        return tr("the output has no pictures to compare");
     PictureReader source;
     PictureReader output;
     if (!source.open(sourcePath))

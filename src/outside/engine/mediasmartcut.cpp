@@ -292,8 +292,10 @@ bool MediaSmartCut::openEncoder(QString* error)
     const int result = avcodec_open2(m_encoder, codec, &options);
     av_dict_free(&options);
     if (result < 0) {
-        *error = tr("Could not open the %1 encoder for the cut: %2")
-                     .arg(QString::fromUtf8(codec->name), errorText(result));
+        // The segment can still be re-encoded whole, with the encoder's own settings.
+        m_refusal = tr("the %1 encoder does not take the source's settings (%2)")
+                        .arg(QString::fromUtf8(codec->name), errorText(result));
+        *error = m_refusal;
         return false;
     }
     return true;
