@@ -345,6 +345,7 @@ void TstCopy::cutsAtTheExactPicture_data()
     QTest::newRow("H.264 in MP4") << "copy_cut_h264.mp4" << QByteArray("mp4") << "mp4" << 2.0 << 25;
     QTest::newRow("H.264 in MKV") << "copy_cut_h264.mkv" << QByteArray("matroska") << "mkv" << 2.0 << 25;
     QTest::newRow("HEVC in MKV") << "copy_cut_hevc.mkv" << QByteArray("matroska") << "mkv" << 2.0 << 25;
+    QTest::newRow("HEVC in MP4") << "copy_cut_hevc.mp4" << QByteArray("mp4") << "mp4" << 2.0 << 25;
     // The picture at 5 s is a B-frame decoded after the one at 5.08 s, which the cut leaves
     // out: it is coded again.
     QTest::newRow("H.264 in MP4, end before a B-frame's reference") << "copy_cut_h264.mp4" << QByteArray("mp4") << "mp4"
