@@ -98,7 +98,7 @@ private slots:
     void sameNamesStayApart();
     void shortOutputIsDoneWithANote_data();
     void shortOutputIsDoneWithANote();
-    void copiedTrimSaysWhereItStarts();
+    void copiedTrimSaysItIsFrameExact();
 
 private:
     struct Source
@@ -508,9 +508,9 @@ void TstBatch::shortOutputIsDoneWithANote()
     QVERIFY2(length > 0.5 && length < 3.5, qPrintable(QString::number(length)));
 }
 
-// A copied trim starts at the key frame before its start: the output holds more than asked
-// for, and the file's row says where it starts.
-void TstBatch::copiedTrimSaysWhereItStarts()
+// A copied trim is cut at the picture asked for (those up to the next key frame coded again),
+// and the file's row says it is frame-exact.
+void TstBatch::copiedTrimSaysItIsFrameExact()
 {
     const QString source = TestMedia::make(
         QStringLiteral("batch_gop_4s.mp4"),
@@ -539,7 +539,7 @@ void TstBatch::copiedTrimSaysWhereItStarts()
     QVERIFY2(endMessage(answerer).contains(QLatin1String("1 converted, 0 failed")),
              qPrintable(endMessage(answerer)));
     QCOMPARE(rowState(w, 0), QStringLiteral("Done"));
-    const QString said = QStringLiteral("starts at the key frame at 1.000 s instead of 1.400 s");
+    const QString said = QStringLiteral("is frame-exact: 15 pictures coded again");
     QVERIFY2(rowToolTip(w, 0).contains(said), qPrintable(rowToolTip(w, 0)));
     QTreeWidgetItem* row = batchList(w)->topLevelItem(0);
     QVERIFY(row->toolTip(0).contains(said));

@@ -208,10 +208,9 @@ void TstConverterProfiles::everyProfileConverts()
 
     // The pictures last the length asked, to a frame; the container may add the audio
     // encoder's framing and priming where it has no edit list to hide them (avi, mp3).
-    // A copied trim starts at the key frame before it (the fixture's only one is at 0) and
-    // ends after the pictures decoded before its end.
-    const bool copied = profile->videoCodec() == QLatin1String("copy");
-    const double expected = trimLength > 0.0 ? trimLength + (copied ? trimStart : 0.0) : sourceDuration;
+    // A copied trim is cut at its pictures as an encoded one is (those up to the key frame
+    // after its start coded again).
+    const double expected = trimLength > 0.0 ? trimLength : sourceDuration;
     if (!profile->isAudioOnly()) {
         const double pictures = MediaFacts::streamDuration(facts.stream(QStringLiteral("video"), 0));
         if (pictures >= 0.0)

@@ -1,7 +1,8 @@
 // Streams copied as they are: the packets of the output are the source's, byte for byte, on
-// the source's time line from 0; trims start at a key frame; sound is copied only when it is
-// already what the profile makes. Outputs that hold several tracks keep the other audio
-// tracks and the text subtitles, with their languages.
+// the source's time line from 0; a trimmed file is cut at its exact pictures (those up to the
+// next key frame coded again) and checked after writing, the trims of a merge start at a key
+// frame; sound is copied only when it is already what the profile makes. Outputs that hold
+// several tracks keep the other audio tracks and the text subtitles, with their languages.
 
 #include "convertfixtures.h"
 #include "convertrun.h"
@@ -12,6 +13,7 @@
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +77,48 @@ QString subtitledSource()
           "sine=frequency=440:sample_rate=44100:duration=4", "-i", text, "-map", "0:v", "-map",
           "1:a", "-map", "2:s", "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-pix_fmt", "yuv420p",
           "-c:a", "aac", "-c:s", "srt", "-metadata:s:s:0", "language=fre" });
+}
+
+// 8 s, a key frame every 2 s and B-frames between, with AAC: H.264 in MP4 and in Matroska,
+// HEVC (with open groups) in Matroska.
+QString cutSource(const QString& fileName)
+{
+    const QStringList picture{ "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=8", "-f", "lavfi",
+                               "-i", "sine=frequency=440:sample_rate=44100:duration=8" };
+    const QStringList sound{ "-c:a", "aac", "-b:a", "96k", "-ac", "2" };
+    if (fileName.contains(QLatin1String("hevc"))) {
+        return TestMedia::make(fileName, picture + QStringList{ "-c:v", "libx265", "-preset", "ultrafast",
+                                                                "-x265-params", "keyint=50:min-keyint=50:scenecut=0:bframes=3:log-level=error",
+                                                                "-pix_fmt", "yuv420p" } + sound);
+    }
+    return TestMedia::make(fileName, picture + QStringList{ "-c:v", "libx264", "-preset", "veryfast", "-g", "50",
+                                                            "-keyint_min", "50", "-sc_threshold", "0", "-bf", "2",
+                                                            "-pix_fmt", "yuv420p" } + sound);
+}
+
+// The brightness of one picture of a file, as the ffmpeg tool decodes it: the first, or the
+// one shown at seconds.
+QByteArray brightnessAt(const QString& path, double seconds = -1.0)
+{
+    QStringList arguments{ "-v", "error" };
+    if (seconds >= 0.0)
+        arguments << "-ss" << QString::number(seconds, 'f', 3);
+    arguments << "-i" << path << "-frames:v" << "1" << "-f" << "rawvideo" << "-pix_fmt" << "gray" << "-";
+    QProcess tool;
+    tool.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")), arguments);
+    if (!tool.waitForFinished(60000))
+        return {};
+    return tool.readAllStandardOutput();
+}
+
+double meanDifference(const QByteArray& first, const QByteArray& second)
+{
+    if (first.isEmpty() || first.size() != second.size())
+        return 255.0;
+    qint64 sum = 0;
+    for (int i = 0; i < first.size(); ++i)
+        sum += std::abs(int(uchar(first.at(i))) - int(uchar(second.at(i))));
+    return double(sum) / first.size();
 }
 
 struct Packet
@@ -143,6 +187,11 @@ private slots:
     void packetsAreTheSource_data();
     void packetsAreTheSource();
     void trimStartsAtKeyFrame();
+    void cutsAtTheExactPicture_data();
+    void cutsAtTheExactPicture();
+    void checkCatchesAWrongCut();
+    void cutThatCannotBeJoinedIsReencoded_data();
+    void cutThatCannotBeJoinedIsReencoded();
     void editReencodes_data();
     void editReencodes();
     void mergeCopiesAlikeParts();
@@ -162,7 +211,8 @@ private slots:
     void mergeJoinsTracks();
 
 private:
-    bool convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log);
+    bool convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log,
+                 QStringList* notes = nullptr);
 
     QString m_source;
     QTemporaryDir m_dir;
@@ -178,10 +228,14 @@ void TstCopy::initTestCase()
     QVERIFY2(!m_source.isEmpty(), qPrintable(TestMedia::lastError()));
 }
 
-bool TstCopy::convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log)
+bool TstCopy::convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log, QStringList* notes)
 {
     MediaConverter converter;
     ConvertRun run(&converter);
+    if (notes) {
+        connect(&converter, &MediaConverter::gotOutputNote, this,
+                [notes](const QString& note) { notes->append(note); });
+    }
     if (!converter.Init(QString(), false, QSize(160, 120), 0))
         return false;
     std::vector<CIInput> records;
@@ -238,18 +292,21 @@ void TstCopy::packetsAreTheSource()
     }
 }
 
-// A trim from 1.4 s starts at the key frame at 1 s: the pictures from there, stamped from 0,
-// and the sound with them.
+// In a merge, a trim from 1.4 s starts at the key frame at 1 s: the pictures from there,
+// stamped from 0, and the sound with them.
 void TstCopy::trimStartsAtKeyFrame()
 {
     std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
-    QVERIFY(input);
+    std::unique_ptr<CIInput> next = ConvertFixtures::input(m_source);
+    QVERIFY(input && next);
     input->trimStart = 1.4;
     input->trimLength = 1.6;
+    next->trimStart = 0.0;
+    next->trimLength = 1.0;
     const QString path = m_dir.filePath(QStringLiteral("trimmed.mp4"));
     const COOutput output = ConvertFixtures::output(path, "mp4", "copy", "copy");
     QString log;
-    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QVERIFY2(convert({ input.get(), next.get() }, output, &log), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("starts at the key frame at 1.000 s")), qPrintable(log));
 
     const QList<Packet> source = packetsOf(m_source, QStringLiteral("v:0"));
@@ -266,15 +323,171 @@ void TstCopy::trimStartsAtKeyFrame()
     int last = first;
     while (last < source.size() && source.at(last).dts < 3.0 - 1e-6)
         ++last;
-    QCOMPARE(hashesOf(copied), hashesOf(source.mid(first, last - first)));
-    for (int i = 0; i < copied.size(); ++i)
+    QCOMPARE(hashesOf(copied.mid(0, last - first)), hashesOf(source.mid(first, last - first)));
+    for (int i = 0; i < last - first; ++i)
         QVERIFY(std::fabs(copied.at(i).pts - (source.at(first + i).pts - 1.0)) < 1e-3);
 
     const QList<Packet> sound = packetsOf(path, QStringLiteral("a:0"));
     QVERIFY(!sound.isEmpty());
     QVERIFY2(std::fabs(sound.first().pts) < 0.03, qPrintable(QString::number(sound.first().pts)));
     const MediaFacts facts = MediaFacts::read(path);
-    QVERIFY2(facts.duration() > 1.95 && facts.duration() < 2.2, qPrintable(QString::number(facts.duration())));
+    QVERIFY2(facts.duration() > 2.95 && facts.duration() < 3.4, qPrintable(QString::number(facts.duration())));
+}
+
+void TstCopy::cutsAtTheExactPicture_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<double>("length");
+    // The pictures from 3 s to the key frame at 4 s.
+    QTest::addColumn<int>("coded");
+    QTest::newRow("H.264 in MP4") << "copy_cut_h264.mp4" << QByteArray("mp4") << "mp4" << 2.0 << 25;
+    QTest::newRow("H.264 in MKV") << "copy_cut_h264.mkv" << QByteArray("matroska") << "mkv" << 2.0 << 25;
+    QTest::newRow("HEVC in MKV") << "copy_cut_hevc.mkv" << QByteArray("matroska") << "mkv" << 2.0 << 25;
+    QTest::newRow("HEVC in MP4") << "copy_cut_hevc.mp4" << QByteArray("mp4") << "mp4" << 2.0 << 25;
+    // The picture at 5 s is a B-frame decoded after the one at 5.08 s, which the cut leaves
+    // out: it is coded again.
+    QTest::newRow("H.264 in MP4, end before a B-frame's reference") << "copy_cut_h264.mp4" << QByteArray("mp4") << "mp4"
+                                                                   << 2.04 << 26;
+}
+
+// A cut from 3 s to 5 s, between the key frames at 2, 4 and 6 s: 2 s long, starting with the
+// source's picture at 3 s, the source's own packets after the key frame at 4 s, and the row
+// says it is frame-exact.
+void TstCopy::cutsAtTheExactPicture()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, suffix);
+    QFETCH(double, length);
+    QFETCH(int, coded);
+    const QString source = cutSource(sourceName);
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = 3.0;
+    input->trimLength = length;
+    const QString path = m_dir.filePath(QStringLiteral("cut_%1.%2").arg(++m_outputs).arg(suffix));
+    const COOutput output = ConvertFixtures::output(path, format.constData(), "copy", "copy");
+    QString log;
+    QStringList notes;
+    QVERIFY2(convert({ input.get() }, output, &log, &notes), qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("is frame-exact: %1 pictures coded again").arg(coded)), qPrintable(said));
+    QVERIFY2(!log.contains(QStringLiteral("re-encoded")), qPrintable(log));
+
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(std::fabs(facts.duration() - length) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double difference = meanDifference(brightnessAt(path), brightnessAt(source, 3.0));
+    QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+    if (format == "mp4") {
+        // Both files start at 0: the last picture is the source's 40 ms before the cut's end.
+        const double last = meanDifference(brightnessAt(path, length - 0.04), brightnessAt(source, 3.0 + length - 0.04));
+        QVERIFY2(last < 3.0, qPrintable(QString::number(last)));
+    }
+
+    // After the key frame at 4 s (which carries the source's parameter sets before it), the
+    // pictures are the source's packets.
+    const QList<Packet> cut = packetsOf(path, QStringLiteral("v:0"));
+    QVERIFY(!cut.isEmpty());
+    double first = cut.first().pts;
+    for (const Packet& packet : cut)
+        first = std::min(first, packet.pts);
+    // The source's pictures may stand a little after whole seconds (Matroska moves them by the
+    // sound's priming): the cut's first is the first at or after 3 s.
+    QHash<qint64, QString> sourceHashes;
+    double sourceFirst = 1e9;
+    for (const Packet& packet : packetsOf(source, QStringLiteral("v:0"))) {
+        sourceHashes.insert(std::llround(packet.pts * 1000.0), packet.hash);
+        if (packet.pts >= 3.0 - 1e-6)
+            sourceFirst = std::min(sourceFirst, packet.pts);
+    }
+    int same = 0;
+    for (const Packet& packet : cut) {
+        const double time = packet.pts - first;
+        if (time < 1.001 || time > 1.6)
+            continue;
+        const qint64 at = std::llround((time + sourceFirst) * 1000.0);
+        QVERIFY2(sourceHashes.value(at) == packet.hash, qPrintable(QStringLiteral("picture at %1 s").arg(time)));
+        ++same;
+    }
+    QVERIFY2(same >= 14, qPrintable(QString::number(same)));
+}
+
+// A cut made wrong on purpose (its coded pictures shown three pictures late) does not pass
+// the check after writing: the segment is re-encoded on its own, right, and nothing says
+// frame-exact.
+void TstCopy::checkCatchesAWrongCut()
+{
+    const QString source = cutSource(QStringLiteral("copy_cut_h264.mkv"));
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = 3.0;
+    input->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("wrong_cut.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QStringList notes;
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FRAMES", "3");
+    const bool converted = convert({ input.get() }, output, &log, &notes);
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FRAMES");
+    QVERIFY2(converted, qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("did not match its source")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut did not match the source after writing")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.codecName(QStringLiteral("video")), QStringLiteral("h264"));
+    QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double difference = meanDifference(brightnessAt(path), brightnessAt(source, 3.0));
+    QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+}
+
+void TstCopy::cutThatCannotBeJoinedIsReencoded_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<QStringList>("coding");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("MPEG-4 video") << "copy_cut_mpeg4.mkv" << QStringList{ "-c:v", "mpeg4", "-g", "50", "-bf", "2" }
+                                  << "mpeg4" << "copied mpeg4 pictures cannot be joined to coded ones here";
+    QTest::newRow("interlaced H.264") << "copy_cut_interlaced.mkv"
+                                      << QStringList{ "-c:v", "libx264", "-preset", "veryfast", "-g", "50", "-flags",
+                                                      "+ildct+ilme", "-x264-params", "tff=1" }
+                                      << "h264" << "its pictures are interlaced";
+}
+
+// A stream whose cut cannot be joined to copied pictures is re-encoded whole, cut where it was
+// asked, and its row says why.
+void TstCopy::cutThatCannotBeJoinedIsReencoded()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(QStringList, coding);
+    QFETCH(QString, codec);
+    QFETCH(QString, why);
+    const QString source = TestMedia::make(sourceName,
+                                           QStringList{ "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6",
+                                                        "-pix_fmt", "yuv420p" } + coding);
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = 3.0;
+    input->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("unjoined_%1.mkv").arg(++m_outputs));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QStringList notes;
+    QVERIFY2(convert({ input.get() }, output, &log, &notes), qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut cannot be joined to copied pictures, because %1").arg(why)),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
+    const MediaFacts facts = MediaFacts::read(path);
+    QCOMPARE(facts.codecName(QStringLiteral("video")), codec);
+    QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
 }
 
 void TstCopy::editReencodes_data()

@@ -148,6 +148,12 @@ void MediaConverter::runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tas
     for (const std::unique_ptr<MediaConvertTask>& task : tasks) {
         MediaConvertJob job(*task, settings, m_control.get(), reports);
         result = job.run();
+        if (result == MediaConvertJob::Redo) {
+            MediaConvertJob::Settings encoding = settings;
+            encoding.cutEncodingReason = job.cutEncodingReason();
+            MediaConvertJob again(*task, encoding, m_control.get(), reports);
+            result = again.run();
+        }
         if (result != MediaConvertJob::Finished)
             break;
     }

@@ -10,6 +10,8 @@
 #include "engine/mediaoutputplan_p.h"
 #include "engine/mediaoutputwriter_p.h"
 #include "engine/mediarotation_p.h"
+#include "engine/mediacutcheck_p.h"
+#include "engine/mediasmartcut_p.h"
 #include "engine/mediasourcetags_p.h"
 #include "engine/mediasubtitleburn_p.h"
 #include "engine/mediasubtitlepictures_p.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 extern "C" {
@@ -129,6 +132,7 @@ MediaConvertJob::~MediaConvertJob()
     m_videoFilters.reset();
     m_subtitlePictures.reset();
     m_audioFilters.reset();
+    m_smartCut.reset();
     m_writer.reset();
     av_frame_free(&m_filtered);
     av_frame_free(&m_decoded);
@@ -178,7 +182,60 @@ MediaConvertJob::Result MediaConvertJob::run()
         return m_control->isCanceled() ? Canceled : fail(error);
     reportProgress(m_partOffset, true);
     log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
+    if (m_smartCut && !checkCut())
+        return Redo;
     return Finished;
+}
+
+QString MediaConvertJob::cutEncodingReason() const
+{
+    return m_cutEncodingReason;
+}
+
+// The output's pictures at the cut, at the join of coded and copied pictures on either side,
+// and at the end, against the source's at the same times.
+bool MediaConvertJob::checkCut()
+{
+    const MediaInputPart& part = *m_parts.front();
+    const AVStream* video = part.videoStream();
+    const double base = av_q2d(video->time_base);
+    std::vector<MediaCutCheck::Point> points;
+    if (m_smartCut->firstPts() != AV_NOPTS_VALUE) {
+        // The pictures' own times: the first one given may lie a little after the cut. A copied
+        // key frame after coded pictures is looked at where it is, after a seek: it carries
+        // the parameter sets it is decoded with.
+        const double first = m_smartCut->firstPts() * base;
+        const std::map<int64_t, std::vector<uint8_t>>& known = m_smartCut->sourcePictures();
+        const auto add = [&](int64_t pts) {
+            if (pts == AV_NOPTS_VALUE)
+                return;
+            const auto found = known.find(pts);
+            points.push_back(MediaCutCheck::Point{ pts * base, pts * base - first,
+                                                   found == known.end() ? std::vector<uint8_t>() : found->second });
+        };
+        add(m_smartCut->firstPts());
+        add(m_smartCut->joinPts());
+        add(m_smartCut->tailPts());
+        const int64_t last = m_smartCut->lastPts();
+        if (last != m_smartCut->firstPts() && last != m_smartCut->joinPts() && last != m_smartCut->tailPts())
+            add(last);
+    }
+    const QString source = MediaInputPart::localPath(recordString(part.record().filePath));
+    const QString mismatch = MediaCutCheck::mismatch(source, m_outputPath, points);
+    QString note;
+    if (mismatch.isEmpty()) {
+        note = tr("The cut of \"%1\" is frame-exact: %2 pictures coded again, the others copied.")
+                   .arg(part.sourcePath())
+                   .arg(m_smartCut->codedPictures());
+    } else {
+        m_cutEncodingReason = tr("its cut did not match the source after writing");
+        note = tr("The cut of \"%1\" did not match its source (%2): its segment is re-encoded.")
+                   .arg(part.sourcePath(), mismatch);
+    }
+    log(note);
+    if (m_reports.note)
+        m_reports.note(note);
+    return m_cutEncodingReason.isEmpty();
 }
 
 namespace {
@@ -306,9 +363,22 @@ bool MediaConvertJob::startAtKeyFrames()
     for (const std::unique_ptr<MediaInputPart>& part : m_parts) {
         double shift = 0.0;
         QString error;
-        if (!part->startAtVideoKeyFrame(part->isTrimmed(), &shift, &error)) {
+        // A cut that is coded again starts where it was asked, decoded from the key frame.
+        if (!part->startAtVideoKeyFrame(part->isTrimmed() && !m_plan->smartCut, &shift, &error)) {
             fail(error);
             return false;
+        }
+        if (m_plan->smartCut) {
+            const AVStream* video = part->videoStream();
+            const double base = av_q2d(video->time_base);
+            const int64_t start = std::llround(part->partStartOf(video) / base);
+            const int64_t end = part->length() > 0.0 ? start + std::llround(part->length() / base) : INT64_MAX;
+            m_smartCut = std::make_unique<MediaSmartCut>(video, start, end, m_settings.threadCount);
+            if (!m_smartCut->open(&error)) {
+                fail(error);
+                return false;
+            }
+            continue;
         }
         if (part->isTrimmed() && std::fabs(shift) > 0.0005) {
             // The output holds more than the person asked for: the file's row says so too.
@@ -377,6 +447,7 @@ bool MediaConvertJob::openOutput()
     QStringList notes;
     QString error;
     m_plan = std::make_unique<MediaOutputPlan>();
+    m_plan->cutEncodingReason = m_settings.cutEncodingReason;
     const bool planned = m_plan->decide(m_task.output(), parts, videoSource, audioSource, &notes, &error);
     for (const QString& note : qAsConst(notes))
         log(note);
@@ -384,6 +455,8 @@ bool MediaConvertJob::openOutput()
         fail(error);
         return false;
     }
+    if (!m_plan->cutNote.isEmpty() && m_reports.note)
+        m_reports.note(m_plan->cutNote);
     keepExtraTracks();
     if (!startAtKeyFrames())
         return false;
@@ -467,6 +540,9 @@ MediaConvertJob::Result MediaConvertJob::convertPart(MediaInputPart& part, int i
     const Result read = readPart(part, copyVideo, copyAudio, &videoDone, &audioDone);
     if (read != Finished)
         return read;
+    const Result cut = finishCut(part);
+    if (cut != Finished)
+        return cut;
     // What the track coders still hold.
     for (ExtraOutput& extra : m_extras) {
         QString error;
@@ -581,9 +657,10 @@ MediaConvertJob::Result MediaConvertJob::writeExtra(const MediaInputPart& part)
 MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, const AVStream* source,
                                                     int outputIndex, CopyCut cut, bool* done)
 {
+    if (cut == CopyCut::Pictures && m_smartCut)
+        return copyCutPictures(part, done);
     AVPacket* packet = m_packet;
     const AVRational from = source->time_base;
-    const AVRational to = m_writer->streamTimeBase(outputIndex);
     const int64_t start = std::llround(part.partStartOf(source) / av_q2d(from));
     // A disc title or chapter is what its disc says it is: the sound read around the edges of
     // its cells belongs to its neighbours.
@@ -629,6 +706,16 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
     if (cut == CopyCut::Subtitle && end != INT64_MAX && packet->pts != AV_NOPTS_VALUE
         && packet->pts + packet->duration > end)
         packet->duration = end - packet->pts;
+    return writeCopied(packet, source, outputIndex, cut, start, time);
+}
+
+// A packet on the source's time line, moved to the output's: start is where the part starts in
+// the source's time base, time where the packet stands for the progress.
+MediaConvertJob::Result MediaConvertJob::writeCopied(AVPacket* packet, const AVStream* source, int outputIndex,
+                                                     CopyCut cut, int64_t start, int64_t time)
+{
+    const AVRational from = source->time_base;
+    const AVRational to = m_writer->streamTimeBase(outputIndex);
     const int64_t offset = std::llround(m_partOffset / av_q2d(to));
     const auto moved = [&](int64_t stamp) {
         return stamp == AV_NOPTS_VALUE ? stamp : av_rescale_q(stamp - start, from, to) + offset;
@@ -648,6 +735,49 @@ MediaConvertJob::Result MediaConvertJob::copyPacket(const MediaInputPart& part, 
     if (!m_writer->writePacket(packet, &error))
         return fail(error);
     return Finished;
+}
+
+MediaConvertJob::Result MediaConvertJob::copyCutPictures(const MediaInputPart& part, bool* done)
+{
+    std::vector<AVPacket*> ready;
+    QString error;
+    const bool taken = m_smartCut->take(m_packet, &ready, done, &error);
+    const Result written = writeCut(part, &ready);
+    if (!taken && !m_smartCut->refusal().isEmpty()) {
+        // What only the pictures show: the output so far is dropped and made again.
+        m_cutEncodingReason = tr("its cut cannot be joined to copied pictures, because %1").arg(m_smartCut->refusal());
+        return Redo;
+    }
+    return taken ? written : fail(error);
+}
+
+// What the cut gives, written in its order; every packet is freed.
+MediaConvertJob::Result MediaConvertJob::writeCut(const MediaInputPart& part, std::vector<AVPacket*>* packets)
+{
+    const AVStream* source = part.videoStream();
+    const int64_t start = std::llround(part.partStartOf(source) / av_q2d(source->time_base));
+    Result result = Finished;
+    for (AVPacket*& packet : *packets) {
+        if (result == Finished) {
+            const int64_t time = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+            result = writeCopied(packet, source, m_writer->videoIndex(), CopyCut::Pictures, start, time);
+        }
+        av_packet_free(&packet);
+    }
+    packets->clear();
+    return result;
+}
+
+// The pictures the cut still holds once the part is read.
+MediaConvertJob::Result MediaConvertJob::finishCut(const MediaInputPart& part)
+{
+    if (!m_smartCut || !part.videoStream())
+        return Finished;
+    std::vector<AVPacket*> ready;
+    QString error;
+    const bool finished = m_smartCut->finish(&ready, &error);
+    const Result written = writeCut(part, &ready);
+    return finished ? written : fail(error);
 }
 
 // Copied stamps as every muxer takes them: decoding stamps that rise, presentation stamps at

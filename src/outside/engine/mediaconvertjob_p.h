@@ -30,6 +30,7 @@ class MediaConvertTask;
 class MediaFilterGraph;
 class MediaOutputPlan;
 class MediaOutputWriter;
+class MediaSmartCut;
 class MediaSubtitlePictures;
 class MediaTrackCoder;
 struct AVStream;
@@ -41,13 +42,18 @@ class MediaConvertJob
     Q_DECLARE_TR_FUNCTIONS(MediaConvertJob)
 
 public:
-    enum Result { Finished, Failed, Canceled };
+    // Redo: the copied video's cut cannot stand (see cutEncodingReason()); the task is to be
+    // made again with Settings::cutEncodingReason.
+    enum Result { Finished, Failed, Canceled, Redo };
 
     struct Settings
     {
         int threadCount = 0;                        // 0: the codecs choose
         QSize previewSize;                          // empty: fitted into 400 x 300
         const std::atomic_bool* preview = nullptr;  // pictures wanted while true
+        // Why a trimmed file's video is encoded, not copied with its cut pictures coded
+        // again (found by an earlier run); empty: it is copied so where it can be.
+        QString cutEncodingReason;
     };
 
     // Called on the converting thread.
@@ -68,6 +74,8 @@ public:
     MediaConvertJob& operator=(const MediaConvertJob&) = delete;
 
     Result run();
+    // After a run that ended with Redo: why the cut's video is to be encoded.
+    QString cutEncodingReason() const;
 
 private:
     // How a copied packet is cut to its part.
@@ -81,6 +89,12 @@ private:
     bool openExtraTracks(const MediaInputPart& first);
     Result copyPacket(const MediaInputPart& part, const AVStream* source, int outputIndex,
                       CopyCut cut, bool* done);
+    Result writeCopied(AVPacket* packet, const AVStream* source, int outputIndex, CopyCut cut,
+                       int64_t start, int64_t time);
+    Result copyCutPictures(const MediaInputPart& part, bool* done);
+    Result writeCut(const MediaInputPart& part, std::vector<AVPacket*>* packets);
+    Result finishCut(const MediaInputPart& part);
+    bool checkCut();
     bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
     void chooseSubtitleBurn(const MediaInputPart& part);
@@ -130,6 +144,10 @@ private:
     // Where the copied packets written so far end on the output's time line, in seconds.
     double m_copiedEnd = 0.0;
     std::unique_ptr<MediaOutputWriter> m_writer;
+    // A trimmed file's copied video, with the pictures at its cuts coded again; null when the
+    // video is not copied so.
+    std::unique_ptr<MediaSmartCut> m_smartCut;
+    QString m_cutEncodingReason;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;
     // What the current part burns into its video, and the picture subtitles it burns (null

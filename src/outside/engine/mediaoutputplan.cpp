@@ -7,6 +7,7 @@
 #include "engine/mediadiscsource_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediaprobe_p.h"
+#include "engine/mediasmartcut_p.h"
 #include "engine/mediastreamcopy_p.h"
 
 #include <algorithm>
@@ -208,6 +209,8 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
             else
                 reason = MediaStreamCopy::pictureEdits(part->record(), shown);
         }
+        if (reason.isEmpty() && cutsWithinFile(parts))
+            reason = decideCut(lead, task);
         if (reason.isEmpty()) {
             videoCopySource = lead;
             log->append(tr("The video is copied as it is (%1).")
@@ -254,6 +257,32 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
         }
     }
     return true;
+}
+
+// A trimmed file on its own is cut at its exact pictures; the parts of a merge and disc titles
+// start at their key frames.
+bool MediaOutputPlan::cutsWithinFile(const std::vector<const MediaInputPart*>& parts)
+{
+    return parts.size() == 1 && parts.front()->isTrimmed() && !parts.front()->isDiscSource();
+}
+
+// Why the cut's video cannot be copied (empty: it is, with its pictures at the cut coded
+// again); the file's row says it too.
+QString MediaOutputPlan::decideCut(const AVStream* lead, const QString& task)
+{
+    QString reason;
+    if (!cutEncodingReason.isEmpty()) {
+        reason = cutEncodingReason;
+    } else {
+        const QString refusal = MediaSmartCut::refusal(lead, muxer);
+        if (!refusal.isEmpty())
+            reason = tr("its cut cannot be joined to copied pictures, because %1").arg(refusal);
+    }
+    if (reason.isEmpty())
+        smartCut = true;
+    else
+        cutNote = tr("The video of \"%1\" is re-encoded: %2.").arg(task, reason);
+    return reason;
 }
 
 // Where a copy cannot be: the source's own codec when the format holds it, else the format's.

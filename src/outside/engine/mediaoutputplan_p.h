@@ -80,6 +80,13 @@ public:
     // The chosen streams as the source has them, packet for packet; the encoders are then null.
     const AVStream* videoCopySource = nullptr;
     const AVStream* audioCopySource = nullptr;
+    // Set before decide(): why a trimmed file's video is encoded rather than copied with its
+    // cut pictures coded again (an earlier run found it); empty: it is copied so.
+    QString cutEncodingReason;
+    // The copied video of a trimmed file, with the pictures at its cuts coded again.
+    bool smartCut = false;
+    // Why a trimmed file's video is re-encoded instead, for its row; empty when it is not.
+    QString cutNote;
 
     const AVCodec* audioEncoder = nullptr;    // null: no encoded audio
     int sampleRate = 0;
@@ -102,6 +109,8 @@ private:
     bool decideCopy(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
                     const MediaInputPart* videoSource, const MediaInputPart* audioSource,
                     QStringList* log);
+    static bool cutsWithinFile(const std::vector<const MediaInputPart*>& parts);
+    QString decideCut(const AVStream* lead, const QString& task);
     void decideExtraTracks(const COOutput& output, const std::vector<const MediaInputPart*>& parts,
                            const MediaInputPart* audioSource, QStringList* log);
     void decideSubtitleTracks(const std::vector<const MediaInputPart*>& parts, QStringList* log);
