@@ -81,6 +81,7 @@ bool MvConversionController::convertAgain(const QList<int>& numbers)
         measure(task);
         total += task.length;
         task.note.clear();
+        task.remark.clear();
         setTaskState(row, Task_Waiting);
     }
     m_runner->setTotalConvertLength(total);
@@ -260,6 +261,11 @@ QString MvConversionController::taskReason(int number) const
 QString MvConversionController::taskNote(int number) const
 {
     return isValidNumber(number) ? m_tasks.at(number - 1).note : QString();
+}
+
+QString MvConversionController::taskRemark(int number) const
+{
+    return isValidNumber(number) ? m_tasks.at(number - 1).remark : QString();
 }
 
 int MvConversionController::taskPercent(int number) const
@@ -525,6 +531,7 @@ void MvConversionController::startTask(int lane, int row)
         Task& task = m_tasks[row];
         task.lastLog.clear();
         task.note.clear();
+        task.remark.clear();
         task.skipRequested = false;
         task.done = 0.0;
         task.lane = lane;
@@ -567,6 +574,8 @@ void MvConversionController::connectLane(int lane)
             [this, lane](const QString& line) { onLaneLog(lane, line); });
     connect(source, &MvConversionLane::noted, this,
             [this, lane](const QString& note) { onLaneNote(lane, note); });
+    connect(source, &MvConversionLane::remarked, this,
+            [this, lane](const QString& remark) { onLaneRemark(lane, remark); });
 }
 
 // ---- Lane events --------------------------------------------------------------------------
@@ -703,6 +712,16 @@ void MvConversionController::onLaneNote(int lane, const QString& note)
     Task& task = m_tasks[row];
     if (!task.note.split(QLatin1Char('\n')).contains(text))
         task.note = task.note.isEmpty() ? text : task.note + QLatin1Char('\n') + text;
+    emit taskChanged(row + 1);
+}
+
+void MvConversionController::onLaneRemark(int lane, const QString& remark)
+{
+    const int row = m_laneRow[std::size_t(lane)];
+    const QString text = remark.trimmed();
+    if (row < 0 || text.isEmpty())
+        return;
+    m_tasks[row].remark = text;
     emit taskChanged(row + 1);
 }
 

@@ -96,6 +96,8 @@ public:
     // What the engine said of a task that still finished, such as an output shorter than
     // its source; empty when it said nothing.
     QString taskNote(int number) const;
+    // Good news about a finished task (a cut found frame-exact), shown where a note would be.
+    QString taskRemark(int number) const;
     // 0 to 100 while converting, 100 when done.
     int taskPercent(int number) const;
     bool canConvertAgain(int number) const;
@@ -154,6 +156,7 @@ private:
         TaskState state = Task_Waiting;
         QString reason;
         QString note;
+        QString remark;
         QString lastLog;
         int percent = 0;
         int lane = -1;
@@ -179,6 +182,7 @@ private:
     void onLaneProgress(int lane, int seconds);
     void onLaneLog(int lane, const QString& line);
     void onLaneNote(int lane, const QString& note);
+    void onLaneRemark(int lane, const QString& remark);
     void enterPausedWhenHeld();
     bool cancelLanes();
     void scheduleNextTasks();

@@ -52,6 +52,10 @@ MvConversionLane::MvConversionLane(MvVideoConverter* runner, QObject* parent)
         if (m_busy)
             emit noted(note);
     });
+    connect(runner, &MvVideoConverter::gotOutputRemark, this, [this](const QString& remark) {
+        if (m_busy)
+            emit remarked(remark);
+    });
 }
 
 MvConversionLane::MvConversionLane(QObject* parent)
@@ -154,6 +158,7 @@ bool MvConversionLane::startOnEngine(MvVideoModelItem* item, int output, int thr
     connect(converter, &MediaConverter::progressChanged, this, &MvConversionLane::progressChanged);
     connect(converter, &MediaConverter::gotOutputLog, this, &MvConversionLane::logged);
     connect(converter, &MediaConverter::gotOutputNote, this, &MvConversionLane::noted);
+    connect(converter, &MediaConverter::gotOutputRemark, this, &MvConversionLane::remarked);
     // No picture: only the runner's pane shows one.
     if (!converter->Init(JoSettings::instance()->presetDir(), false, QSize(), threadCount)) {
         releaseConverter();

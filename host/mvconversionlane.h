@@ -63,6 +63,7 @@ signals:
     void logged(const QString& line);
     // Said of a task that still finishes, such as an output shorter than its source.
     void noted(const QString& note);
+    void remarked(const QString& remark);
 
 private slots:
     void onEngineStarted();

@@ -314,10 +314,14 @@ void MvConversionPanel::onTaskChanged(int number)
     row->setText(Column_State, held ? tr("Paused at %1 %").arg(percent) : stateText(state, percent));
     const QString path = QDir::toNativeSeparators(m_controller->taskOutputPath(number));
     // A file that converted with a warning shows it where a failure shows its reason.
-    const QString note = state == Controller::Task_Done ? m_controller->taskNote(number) : QString();
-    const QString reason = note.isEmpty() ? m_controller->taskReason(number) : note;
-    row->setIcon(Column_State, note.isEmpty() ? QIcon()
-                                              : style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    const bool done = state == Controller::Task_Done;
+    const QString note = done ? m_controller->taskNote(number) : QString();
+    // Good news (a frame-exact cut) is shown the same way, with the information sign.
+    const QString remark = done && note.isEmpty() ? m_controller->taskRemark(number) : QString();
+    const QString reason = !note.isEmpty() ? note : !remark.isEmpty() ? remark : m_controller->taskReason(number);
+    row->setIcon(Column_State, !note.isEmpty()   ? style()->standardIcon(QStyle::SP_MessageBoxWarning)
+                                   : !remark.isEmpty() ? style()->standardIcon(QStyle::SP_MessageBoxInformation)
+                                                       : QIcon());
     row->setData(Column_State, Qt::UserRole, !note.isEmpty());
     // Paths and reasons are shown literally: a tool tip that looks like markup would render.
     row->setToolTip(Column_File, JoPlainText::toolTip(reason.isEmpty() ? path : path + QLatin1Char('\n') + reason));

@@ -187,6 +187,7 @@ void MvVideoConverter::connectConverter(MediaConverter* converter)
             &MvVideoConverter::onGotOutputPicture);
     connect(converter, &MediaConverter::gotOutputLog, this, &MvVideoConverter::gotOutputLog);
     connect(converter, &MediaConverter::gotOutputNote, this, &MvVideoConverter::gotOutputNote);
+    connect(converter, &MediaConverter::gotOutputRemark, this, &MvVideoConverter::gotOutputRemark);
     connect(converter, &MediaConverter::convertStarted, this,
             &MvVideoConverter::onConvertStarted);
     connect(converter, &MediaConverter::convertPaused, this, &MvVideoConverter::onConvertPaused);

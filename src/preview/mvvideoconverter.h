@@ -82,6 +82,7 @@ signals:
     void gotOutputLog(QString strLog);
     // Said of a task that still finishes, such as an output shorter than its source.
     void gotOutputNote(QString strNote);
+    void gotOutputRemark(QString remark);
 
 protected:
     void changeEvent(QEvent* event) override;

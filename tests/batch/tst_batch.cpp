@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -543,8 +544,11 @@ void TstBatch::copiedTrimSaysItIsFrameExact()
     QVERIFY2(rowToolTip(w, 0).contains(said), qPrintable(rowToolTip(w, 0)));
     QTreeWidgetItem* row = batchList(w)->topLevelItem(0);
     QVERIFY(row->toolTip(0).contains(said));
-    QVERIFY(!row->icon(1).isNull());
-    QVERIFY(w->conversionController()->taskNote(1).contains(said));
+    // Good news, not a warning: the information sign, and no note.
+    QCOMPARE(row->icon(1).pixmap(16).toImage(),
+             batchList(w)->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16).toImage());
+    QVERIFY(w->conversionController()->taskRemark(1).contains(said));
+    QVERIFY(w->conversionController()->taskNote(1).isEmpty());
 }
 
 QTEST_MAIN(TstBatch)

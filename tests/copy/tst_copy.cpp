@@ -233,8 +233,11 @@ bool TstCopy::convert(const QList<CIInput*>& inputs, const COOutput& output, QSt
     MediaConverter converter;
     ConvertRun run(&converter);
     if (notes) {
+        // What the row is told: warnings and good news alike.
         connect(&converter, &MediaConverter::gotOutputNote, this,
                 [notes](const QString& note) { notes->append(note); });
+        connect(&converter, &MediaConverter::gotOutputRemark, this,
+                [notes](const QString& remark) { notes->append(remark); });
     }
     if (!converter.Init(QString(), false, QSize(160, 120), 0))
         return false;

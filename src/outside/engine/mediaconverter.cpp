@@ -136,6 +136,10 @@ void MediaConverter::runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tas
         QMetaObject::invokeMethod(this, [this, note] { emit gotOutputNote(note); },
                                   Qt::QueuedConnection);
     };
+    reports.remark = [this](const QString& remark) {
+        QMetaObject::invokeMethod(this, [this, remark] { emit gotOutputRemark(remark); },
+                                  Qt::QueuedConnection);
+    };
     reports.picture = [this](const QImage& picture) { postPicture(picture); };
     reports.held = [this] {
         QMetaObject::invokeMethod(this, [this] { emit convertPaused(); }, Qt::QueuedConnection);

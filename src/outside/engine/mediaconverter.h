@@ -71,6 +71,8 @@ signals:
     // Something the user should see on the item beside the log, such as an output that came
     // out shorter than its source; the conversion still finished.
     void gotOutputNote(const QString& note);
+    // Good news about the output, such as a cut found frame-exact after writing.
+    void gotOutputRemark(const QString& remark);
 
 private:
     void runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tasks, int threadCount,

@@ -233,8 +233,10 @@ bool MediaConvertJob::checkCut()
                    .arg(part.sourcePath(), mismatch);
     }
     log(note);
-    if (m_reports.note)
-        m_reports.note(note);
+    // A cut that passed is news, not a warning.
+    const std::function<void(const QString&)>& report = mismatch.isEmpty() ? m_reports.remark : m_reports.note;
+    if (report)
+        report(note);
     return m_cutEncodingReason.isEmpty();
 }
 

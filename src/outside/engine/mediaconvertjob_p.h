@@ -61,6 +61,7 @@ public:
     {
         std::function<void(const QString&)> log;
         std::function<void(const QString&)> note;   // also logged: for the item's state
+        std::function<void(const QString&)> remark; // also logged: good news for the item's state
         std::function<void(int)> progress;          // seconds of the task done
         std::function<void(const QImage&)> picture; // the output, at the preview size
         std::function<void()> held;                 // paused
