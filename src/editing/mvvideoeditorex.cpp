@@ -698,7 +698,7 @@ bool MvVideoEditorEx::applySettings()
 {
     if (!m_model || !m_item || !m_model->isItemValid(m_item) || !m_inputLoaded)
         return false;
-    // The item takes the enabled pages' settings, which the record's flags name for it.
+    // The item takes the enabled pages' settings.
     int flags = 0;
     if (isEditPageEnabled(EditPage_3D))
         flags |= CI_FLAG_3D;
@@ -710,17 +710,7 @@ bool MvVideoEditorEx::applySettings()
         flags |= CI_FLAG_WATERMARK;
         storeRelativeWatermarkArea();
     }
-    const MvEditSettings settings = workingSettings();
-    auto edit = std::make_unique<CIInput>();
-    std::memset(edit.get(), 0, sizeof(CIInput));
-    MvCropHelper crop;
-    settings.write3D(*edit);
-    settings.writeCrop(*edit, crop);
-    settings.writeEffect(*edit);
-    settings.writeVolume(*edit);
-    settings.writeWatermarkPlace(*edit);
-    edit->flags = flags;
-    return m_item->updateInputData(edit.get(), &crop, &m_watermarkPage->helper());
+    return workingSettings().updateItem(*m_item, flags, &m_watermarkPage->helper());
 }
 
 void MvVideoEditorEx::onBtnApplyToAllClicked()

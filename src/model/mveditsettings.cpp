@@ -2,11 +2,14 @@
 
 #include "model/mvcrophelper.h"
 #include "model/mvinputrecord.h"
+#include "model/mvvideomodelitem.h"
 #include "model/mvwatermarkhelper.h"
 
 #include "engine/mediarecords.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -113,6 +116,22 @@ void MvEditSettings::write3D(CIInputBase& record) const
     record.video3D.output3DType = stereo.type;
     record.video3D.depth = stereo.depth;
     record.video3D.switchLeftRight = stereo.switchLeftRight ? 1 : 0;
+}
+
+bool MvEditSettings::updateItem(MvVideoModelItem& item, int pages,
+                                const MvWatermarkHelper* watermark) const
+{
+    // The item's update reads the pages from an engine record whose flags name them.
+    auto edit = std::make_unique<CIInput>();
+    std::memset(edit.get(), 0, sizeof(CIInput));
+    MvCropHelper crop;
+    write3D(*edit);
+    writeCrop(*edit, crop);
+    writeEffect(*edit);
+    writeVolume(*edit);
+    writeWatermarkPlace(*edit);
+    edit->flags = pages;
+    return item.updateInputData(edit.get(), &crop, watermark);
 }
 
 bool MvEditSettings::sameEffect(const MvEditSettings& other) const

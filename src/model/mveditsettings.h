@@ -9,6 +9,7 @@
 #include <QString>
 
 class MvCropHelper;
+class MvVideoModelItem;
 class MvWatermarkHelper;
 struct CIInputBase;
 
@@ -79,6 +80,10 @@ public:
     // The choices of the watermark page, without the rendered text and its file.
     void writeWatermarkChoices(MvWatermarkHelper& helper) const;
     void write3D(CIInputBase& record) const;
+    // Hands item the pages that pages names (CI_FLAG_3D, CI_FLAG_CROP, CI_FLAG_EFFECT with the
+    // volume, CI_FLAG_WATERMARK with its picture from watermark) through the item's own update,
+    // which takes what its kind allows. False when the item refuses.
+    bool updateItem(MvVideoModelItem& item, int pages, const MvWatermarkHelper* watermark) const;
 
     // Per page: whether both would convert alike.
     bool sameEffect(const MvEditSettings& other) const;
