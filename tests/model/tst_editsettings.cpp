@@ -226,24 +226,38 @@ void TstEditSettings::oneChangeDiffersOnItsPageOnly()
 
 void TstEditSettings::writingAPageTouchesOnlyItsFields_data()
 {
-    oneChangeDiffersOnItsPageOnly_data();
+    QTest::addColumn<int>("page");
+    QTest::newRow("effects") << int(Effect);
+    QTest::newRow("volume") << int(Volume);
+    QTest::newRow("trim") << int(Trim);
+    QTest::newRow("crop") << int(Crop);
+    QTest::newRow("watermark") << int(Watermark);
+    QTest::newRow("3D") << int(Stereo);
 }
 
-// The changed page, written into the record the settings came from, is read back as written;
-// everything else of the record, the source's description included, stays as it was.
+// Settings that differ from the record on every page, written one page at a time: the record
+// reads back with that page as written and every other page, and the source's description, as
+// it was.
 void TstEditSettings::writingAPageTouchesOnlyItsFields()
 {
-    QFETCH(int, change);
-    const Change& what = changes().at(change);
+    QFETCH(int, page);
     const std::unique_ptr<CIInputBase> original = editedRecord();
     MvCropHelper crop = keptProportions();
     MvWatermarkHelper mark = textMark();
-    MvEditSettings changed = MvEditSettings::of(*original, &crop, &mark);
-    what.apply(changed);
+    const MvEditSettings before = MvEditSettings::of(*original, &crop, &mark);
+    MvEditSettings changed = before;
+    for (const Change& change : changes())
+        change.apply(changed);
+    for (int other = 0; other < PageCount; ++other)
+        QVERIFY(!samePage(before, changed, other));
 
     auto record = std::make_unique<CIInputBase>(*original);
-    writePage(changed, what.page, *record, crop, mark);
-    QVERIFY(MvEditSettings::of(*record, &crop, &mark) == changed);
+    writePage(changed, page, *record, crop, mark);
+    const MvEditSettings written = MvEditSettings::of(*record, &crop, &mark);
+    for (int other = 0; other < PageCount; ++other) {
+        QCOMPARE(samePage(written, changed, other), other == page);
+        QCOMPARE(samePage(written, before, other), other != page);
+    }
     QCOMPARE(std::memcmp(&record->mediaInfo, &original->mediaInfo, sizeof(AVFileMediaInfo)), 0);
     QCOMPARE(std::memcmp(record->filePath, original->filePath, sizeof(original->filePath)), 0);
     QCOMPARE(record->audioStreamId, original->audioStreamId);
