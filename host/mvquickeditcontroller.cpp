@@ -2,6 +2,7 @@
 
 #include "editing/mveditgeometry.h"
 #include "editing/mvvideoeditor.h"
+#include "model/mveditsettings.h"
 #include "model/mvitemtreewalk.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -17,8 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -172,24 +171,18 @@ void MvQuickEditController::applyToOtherItems(Item* source)
     m_model->applyWatermark2All(record, &placed);
 
     const QSize frame(record->mediaInfo.width, record->mediaInfo.height);
-    const CICrop sourceCrop = record->crop;
-    const int zoomMode = record->zoomMode;
+    const MvEditSettings::Crop sourceCrop = MvEditSettings::of(*record, crop, nullptr).crop;
     MvItemTreeWalk::walk(m_model->rootItem(), [&](Item* item, int) {
         if (item == source || !item->inputRecord() || !item->mvCropHelper())
             return MvItemTreeWalk::Descend;
         const CIInputBase* target = item->inputRecord();
         if (!target->mediaInfo.hasVideo)
             return MvItemTreeWalk::Descend;
-        auto edit = std::make_unique<CIInput>();
-        std::memset(edit.get(), 0, sizeof(CIInput));
-        static_cast<CIInputBase&>(*edit) = *target;
-        const bool sameFrame =
-            target->mediaInfo.width == frame.width() && target->mediaInfo.height == frame.height();
-        if (sameFrame)
-            edit->crop = sourceCrop;
-        edit->zoomMode = zoomMode;
-        edit->flags = CI_FLAG_CROP;
-        item->updateInputData(edit.get(), sameFrame ? crop : item->mvCropHelper(), nullptr);
+        MvEditSettings settings = MvEditSettings::of(*target, item->mvCropHelper(), nullptr);
+        if (target->mediaInfo.width == frame.width() && target->mediaInfo.height == frame.height())
+            settings.crop = sourceCrop;
+        settings.crop.zoomMode = sourceCrop.zoomMode;
+        settings.updateItem(*item, CI_FLAG_CROP, nullptr);
         return MvItemTreeWalk::Descend;
     });
 }

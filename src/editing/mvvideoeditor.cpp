@@ -6,9 +6,11 @@
 #include "editing/mveditgeometry.h"
 #include "editing/mveffectpage.h"
 #include "editing/mveditpreview.h"
+#include "editing/mvedittrimpage.h"
 #include "editing/mvrectspinbinding.h"
 #include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
+#include "model/mveditsettings.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -18,44 +20,11 @@
 #include <QEvent>
 #include <QStyle>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace {
 
 using Item = MvVideoModelItem;
-
-bool sameDouble(double a, double b)
-{
-    return std::fabs(a - b) < 1e-9;
-}
-
-// The trim editors work in milliseconds, so that a cut lands on any frame; the trim bar and
-// the play position work in whole seconds. A section is at least a second long, as on the bar.
-constexpr int kMinTrimMs = 1000;
-
-// Sources longer than a day do not fit a QTime; the editors stop at its last millisecond.
-QTime timeOf(qint64 ms)
-{
-    return QTime::fromMSecsSinceStartOfDay(int(std::clamp<qint64>(ms, 0, 24 * 3600 * 1000 - 1)));
-}
-
-qint64 msOf(const QTime& time)
-{
-    return time.msecsSinceStartOfDay();
-}
-
-qint64 msOfSeconds(double seconds)
-{
-    return std::isfinite(seconds) ? std::llround(seconds * 1000.0) : 0;
-}
-
-// An untrimmed record stores no length; it plays, and is edited, as the whole source.
-double effectiveLength(const CIInput& record)
-{
-    return record.trimLength < 0.5 ? double(record.mediaInfo.duration) : double(record.trimLength);
-}
 
 QString fileNameOf(const char* file)
 {
@@ -88,19 +57,16 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
                                     [this] { sendEffect(); }, this);
     m_volumePage = new MvVolumePage(ui->outputVolume, ui->spxOutputVolume,
                                     [this] { sendEffect(); }, this);
+    m_trimPage = new MvEditTrimPage({ ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength,
+                                      ui->trimSeekingBar, ui->labelTrimStart, ui->labelTrimEnd,
+                                      ui->btnTrimStart, ui->btnTrimEnd },
+                                    [this] { return m_previewer; }, this);
     std::memset(m_input.get(), 0, sizeof(CIInput));
     retranslateUi();
 
     ui->wdgOrgVideo->installEventFilter(this);
     ui->wdgOutVideo->installEventFilter(this);
     ui->edtWatermarkText->installEventFilter(this);
-
-    for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength }) {
-        edit->setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
-        edit->setTimeRange(QTime(0, 0), QTime(0, 0));
-        edit->setCurrentSection(QDateTimeEdit::SecondSection);
-        edit->setSelectedSection(QDateTimeEdit::SecondSection);
-    }
 
     QStyle* style = this->style();
     ui->btnPlay->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
@@ -117,8 +83,6 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
     ui->btnStepFrame->setEnabled(false);
     ui->btnPlayTrim->setEnabled(true);
     ui->btnStop->setEnabled(false);
-    ui->btnTrimStart->setEnabled(false);
-    ui->btnTrimEnd->setEnabled(false);
     ui->btnSpeakerOn->show();
     ui->btnSpeakerOff->hide();
     ui->previewVolume->setToolTip(QStringLiteral("%1%").arg(ui->previewVolume->value()));
@@ -141,8 +105,6 @@ void MvVideoEditor::connectControls()
     connect(ui->btnStepFrame, &QToolButton::clicked, this, &MvVideoEditor::on_stepFrame);
     connect(ui->btnPlayTrim, &QToolButton::clicked, this, &MvVideoEditor::on_playTrim);
     connect(ui->btnStop, &QToolButton::clicked, this, &MvVideoEditor::on_stop);
-    connect(ui->btnTrimStart, &QToolButton::clicked, this, &MvVideoEditor::on_trimStart);
-    connect(ui->btnTrimEnd, &QToolButton::clicked, this, &MvVideoEditor::on_trimEnd);
     connect(ui->btnSpeakerOn, &QToolButton::clicked, this, &MvVideoEditor::on_speakerOn);
     connect(ui->btnSpeakerOff, &QToolButton::clicked, this, &MvVideoEditor::on_speakerOff);
 
@@ -150,25 +112,16 @@ void MvVideoEditor::connectControls()
             &MvVideoEditor::on_playPosPreChanged);
     connect(ui->trimSeekingBar, &QAbstractSlider::valueChanged, this,
             &MvVideoEditor::on_playPosChanged);
-    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimStartChanged, this,
-            &MvVideoEditor::onTrimStartChanged);
-    connect(ui->trimSeekingBar, &JoTrimSeekingBar::trimEndChanged, this,
-            &MvVideoEditor::onTrimEndChanged);
 
     connect(ui->previewVolume, &QSlider::valueChanged, this,
             &MvVideoEditor::onPreviewVolumeChanged);
-
-    connect(ui->tmTrimStart, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimStartChanged);
-    connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
-    connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
-            &MvVideoEditor::on_trimLengthChanged);
 }
 
 void MvVideoEditor::retranslateUi()
 {
     m_cropPage->fillComboBoxes();
     if (hasRecord()) {
-        UpdateTrimRange();
+        m_trimPage->updateRangeLabels();
         UpdatePlayPos(ui->trimSeekingBar->value(), durationSeconds());
     }
 }
@@ -193,31 +146,6 @@ QSize MvVideoEditor::sourceFrame() const
 int MvVideoEditor::durationSeconds() const
 {
     return int(m_input->mediaInfo.duration);
-}
-
-int MvVideoEditor::trimStartSeconds() const
-{
-    return int(m_input->trimStart);
-}
-
-int MvVideoEditor::trimLengthSeconds() const
-{
-    return int(m_input->trimLength);
-}
-
-qint64 MvVideoEditor::durationMs() const
-{
-    return msOfSeconds(m_input->mediaInfo.duration);
-}
-
-qint64 MvVideoEditor::trimStartMs() const
-{
-    return msOfSeconds(m_input->trimStart);
-}
-
-qint64 MvVideoEditor::trimLengthMs() const
-{
-    return msOfSeconds(m_input->trimLength);
 }
 
 bool MvVideoEditor::Init(const QModelIndex& index, int tab)
@@ -245,6 +173,7 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     m_cropPage->setRecord(m_input.get());
     m_effectPage->setRecord(m_input.get());
     m_volumePage->setRecord(m_input.get());
+    m_trimPage->setRecord(m_input.get());
     m_model = model;
     m_output = output;
     std::memcpy(m_input.get(), record, sizeof(CIInput));
@@ -259,12 +188,11 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     m_watermarkPage->setRecord(m_input.get(), m_output);
     m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
 
-    m_loading = true;
     loadEffectControls();
-    loadTrimControls();
+    m_trimPage->refresh();
+    UpdatePlayPos(0, durationSeconds());
     m_cropPage->refresh();
     m_watermarkPage->refresh();
-    m_loading = false;
     updateVideoPages();
 
     QWidget* pages[] = { ui->pageEffect, ui->pageTrim, ui->pageCrop, ui->pageWatermark };
@@ -292,22 +220,6 @@ void MvVideoEditor::loadEffectControls()
     ui->outputVolume->setEnabled(hasAudio);
     ui->spxOutputVolume->setEnabled(hasAudio);
     m_volumePage->refresh();
-}
-
-void MvVideoEditor::loadTrimControls()
-{
-    const int duration = durationSeconds();
-    const int start = trimStartSeconds();
-    const int length = trimLengthSeconds();
-    ui->trimSeekingBar->setRange(0, duration);
-    ui->trimSeekingBar->setTrimStartEnd(start, start + length, 1);
-    UpdatePlayPos(0, duration);
-    for (QTimeEdit* edit : { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimLength })
-        edit->setTimeRange(QTime(0, 0), timeOf(durationMs()));
-    ui->tmTrimStart->setTime(timeOf(trimStartMs()));
-    ui->tmTrimEnd->setTime(timeOf(trimStartMs() + trimLengthMs()));
-    ui->tmTrimLength->setTime(timeOf(trimLengthMs()));
-    UpdateTrimRange();
 }
 
 // The viewers get their frames on loading, so that the crop and watermark rectangles can be set
@@ -413,18 +325,17 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
     if (!record || !crop || !mark)
         return false;
 
-    std::memcpy(record, m_input.get(), sizeof(CIInput));
+    // Only the pages' settings: the rest of the record stays the item's own.
+    const MvEditSettings settings = workingSettings();
+    settings.writeEffect(*record);
+    settings.writeVolume(*record);
+    settings.writeTrim(*record);
+    settings.writeCrop(*record, *crop);
+    settings.writeWatermarkPlace(*record);
     record->waterMark.file = nullptr;
-    crop->keepAspectRatio = m_cropPage->helper().keepAspectRatio;
-    crop->aspectRatioMode = m_cropPage->helper().aspectRatioMode;
 
     const MvWatermarkHelper& working = m_watermarkPage->helper();
-    mark->enabled = working.enabled;
-    mark->textMode = working.textMode;
-    mark->text = working.text;
-    mark->font = working.font;
-    mark->color = working.color;
-    mark->pictureFile = working.pictureFile;
+    settings.writeWatermarkChoices(*mark);
     // The rendered text reaches the item's own picture file only now.
     if (mark->copyTextImageFrom(working))
         mark->textImageFailed = working.textImageFailed;
@@ -467,42 +378,24 @@ bool MvVideoEditor::isParamsChanged()
     const MvWatermarkHelper* mark = m_item->mvWatermarkHelper();
     if (!itemRecord || !crop || !mark)
         return false;
-    const CIInput& item = *itemRecord;
-    const CIInput& work = *m_input;
-    if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
-        || item.crop.width != work.crop.width || item.crop.height != work.crop.height
-        || item.zoomMode != work.zoomMode)
+    const MvEditSettings item = MvEditSettings::of(*itemRecord, crop, mark);
+    const MvEditSettings work = workingSettings();
+    if (!item.sameEffect(work) || !item.sameVolume(work) || !item.sameTrim(work)
+        || !item.sameCrop(work) || !item.sameWatermark(work))
         return true;
-    const MvCropHelper& working = m_cropPage->helper();
-    if (crop->keepAspectRatio != working.keepAspectRatio
-        || (working.keepAspectRatio && crop->aspectRatioMode != working.aspectRatioMode))
-        return true;
-    if (!sameDouble(item.effect.brightness, work.effect.brightness)
-        || !sameDouble(item.effect.contrast, work.effect.contrast)
-        || item.effect.deinterlace != work.effect.deinterlace
-        || !sameDouble(item.effect.hue, work.effect.hue)
-        || !sameDouble(item.effect.saturation, work.effect.saturation)
-        || item.effect.volume != work.effect.volume)
-        return true;
-    if (!sameDouble(item.trimStart, work.trimStart)
-        || !sameDouble(effectiveLength(item), effectiveLength(work)))
-        return true;
-    if (item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
-        || item.waterMark.width != work.waterMark.width
-        || item.waterMark.height != work.waterMark.height
-        || item.waterMark.transparency != work.waterMark.transparency
-        || fileNameOf(item.waterMark.file) != itemWatermarkFileAfterApply())
-        return true;
-    const MvWatermarkHelper& workingMark = m_watermarkPage->helper();
-    return mark->enabled != workingMark.enabled || mark->text != workingMark.text
-        || mark->pictureFile != workingMark.pictureFile || mark->font != workingMark.font
-        || mark->color != workingMark.color;
+    // A text that could not be rendered, or a first rendering, changes the engine's file.
+    return fileNameOf(itemRecord->waterMark.file) != itemWatermarkFileAfterApply();
+}
+
+MvEditSettings MvVideoEditor::workingSettings() const
+{
+    return MvEditSettings::of(*m_input, &m_cropPage->helper(), &m_watermarkPage->helper());
 }
 
 void MvVideoEditor::resetAll()
 {
     on_effectReset();
-    on_trimReset();
+    m_trimPage->reset();
     m_cropPage->reset();
     // A source without picture has no frame to mark: its page stays as loaded.
     if (recordHasVideo())
@@ -515,7 +408,7 @@ void MvVideoEditor::resetCurrentPage()
     if (shown == ui->pageEffect)
         on_effectReset();
     else if (shown == ui->pageTrim)
-        on_trimReset();
+        m_trimPage->reset();
     else if (shown == ui->pageCrop)
         m_cropPage->reset();
     else if (shown == ui->pageWatermark && recordHasVideo())
@@ -572,122 +465,6 @@ void MvVideoEditor::on_effectReset()
     ui->chkApplyToAll->setChecked(false);
     m_effectPage->reset();
     m_volumePage->reset();
-}
-
-// ---- Trim page ------------------------------------------------------------------------------
-
-void MvVideoEditor::UpdateTrimRange()
-{
-    const int start = trimStartSeconds();
-    ui->labelTrimStart->setText(tr("%1").arg(MvEditPreview::clockText(start)));
-    ui->labelTrimEnd->setText(tr("%1").arg(MvEditPreview::clockText(start + trimLengthSeconds())));
-}
-
-void MvVideoEditor::on_trimStartChanged(QTime tmNew)
-{
-    if (m_loading || !hasRecord())
-        return;
-    const qint64 t = msOf(tmNew);
-    const qint64 start = trimStartMs();
-    const qint64 end = start + trimLengthMs();
-    if (t > end - kMinTrimMs) {
-        ui->tmTrimStart->setTime(timeOf(end - kMinTrimMs));
-        return;
-    }
-    if (t == start)
-        return;
-    m_input->trimStart = double(t) / 1000.0;
-    ui->trimSeekingBar->onTrimStartChanged(int(t / 1000));
-    // The end stays where it was: the length takes up the difference.
-    ui->tmTrimLength->setTime(timeOf(end - t));
-}
-
-void MvVideoEditor::on_trimEndChanged(QTime tmNew)
-{
-    if (m_loading || !hasRecord())
-        return;
-    const qint64 t = msOf(tmNew);
-    const qint64 start = trimStartMs();
-    if (t - kMinTrimMs < start) {
-        ui->tmTrimEnd->setTime(timeOf(start + kMinTrimMs));
-        return;
-    }
-    if (t == start + trimLengthMs())
-        return;
-    ui->tmTrimLength->setTime(timeOf(t - start));
-    ui->trimSeekingBar->onTrimEndChanged(int(t / 1000));
-}
-
-void MvVideoEditor::on_trimLengthChanged(QTime tmNew)
-{
-    if (m_loading || !hasRecord())
-        return;
-    const qint64 t = msOf(tmNew);
-    const qint64 start = trimStartMs();
-    const qint64 duration = durationMs();
-    if (start + t > duration) {
-        ui->tmTrimLength->setTime(timeOf(duration - start));
-        return;
-    }
-    if (t < kMinTrimMs) {
-        ui->tmTrimLength->setTime(timeOf(kMinTrimMs));
-        return;
-    }
-    if (t == trimLengthMs())
-        return;
-    m_input->trimLength = double(t) / 1000.0;
-    ui->tmTrimEnd->setTime(timeOf(start + t));
-    UpdateTrimRange();
-    ui->trimSeekingBar->onTrimLengthChanged(int(t / 1000));
-}
-
-void MvVideoEditor::onTrimStartChanged(int value)
-{
-    if (!hasRecord() || value == trimStartSeconds())
-        return;
-    ui->tmTrimStart->setTime(timeOf(qint64(value) * 1000));
-    if (m_previewer)
-        m_previewer->SeekPos(value);
-}
-
-void MvVideoEditor::onTrimEndChanged(int value)
-{
-    if (!hasRecord() || value == trimStartSeconds() + trimLengthSeconds())
-        return;
-    ui->tmTrimEnd->setTime(timeOf(qint64(value) * 1000));
-    if (m_previewer)
-        m_previewer->SeekPos(value);
-}
-
-void MvVideoEditor::on_trimStart()
-{
-    int position = 0;
-    if (m_previewer && m_previewer->GetProgress(&position))
-        ui->tmTrimStart->setTime(timeOf(qint64(position) * 1000));
-}
-
-void MvVideoEditor::on_trimEnd()
-{
-    int position = 0;
-    if (m_previewer && m_previewer->GetProgress(&position))
-        ui->tmTrimEnd->setTime(timeOf(qint64(position) * 1000));
-}
-
-void MvVideoEditor::on_trimChanged()
-{
-    if (hasRecord())
-        UpdateTrimRange();
-}
-
-void MvVideoEditor::on_trimReset()
-{
-    if (!hasRecord())
-        return;
-    const qint64 duration = durationMs();
-    ui->tmTrimStart->setTime(QTime(0, 0));
-    ui->tmTrimEnd->setTime(timeOf(duration));
-    ui->tmTrimLength->setTime(timeOf(duration));
-    UpdateTrimRange();
 }
 
 // ---- Preview --------------------------------------------------------------------------------
@@ -778,11 +555,8 @@ void MvVideoEditor::onPreviewStarted()
     ui->btnPlayTrim->setEnabled(false);
     ui->btnStop->setEnabled(true);
     int position = 0;
-    if (m_previewer && m_previewer->GetProgress(&position)) {
-        const int start = trimStartSeconds();
-        ui->btnTrimEnd->setEnabled(start < position);
-        ui->btnTrimStart->setEnabled(position < start + trimLengthSeconds());
-    }
+    if (m_previewer && m_previewer->GetProgress(&position))
+        m_trimPage->updateTakeButtons(position, true);
 }
 
 void MvVideoEditor::onPreviewPaused()
@@ -799,8 +573,7 @@ void MvVideoEditor::onPreviewStopped(bool)
     ui->btnPlay->show();
     ui->btnStepFrame->setEnabled(false);
     ui->btnStop->setEnabled(false);
-    ui->btnTrimStart->setEnabled(false);
-    ui->btnTrimEnd->setEnabled(false);
+    m_trimPage->updateTakeButtons(0, false);
     ui->btnPlayTrim->setEnabled(true);
     if (!m_previewer)
         return;
@@ -836,9 +609,7 @@ void MvVideoEditor::UpdatePlayPos(int position, int duration)
     ui->labelCurrentTime->setText(tr("%1").arg(MvEditPreview::clockText(position)));
     ui->labelTotalTime->setText(tr("%1").arg(MvEditPreview::clockText(duration)));
     // Without a preview there is no position to take.
-    const int start = trimStartSeconds();
-    ui->btnTrimEnd->setEnabled(m_previewer && start < position);
-    ui->btnTrimStart->setEnabled(m_previewer && position < start + trimLengthSeconds());
+    m_trimPage->updateTakeButtons(position, m_previewer != nullptr);
 }
 
 void MvVideoEditor::onGotOutputOriginal()

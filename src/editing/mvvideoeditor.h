@@ -12,12 +12,13 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QTime>
 
 #include <memory>
 
 class MediaPreviewer;
 class MvCropPage;
+class MvEditSettings;
+class MvEditTrimPage;
 class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
@@ -66,6 +67,8 @@ public:
 
     MvVideoModelItem* editItem() const;
     const CIInput* workingInput() const;
+    // What the pages hold now, as the item would take it.
+    MvEditSettings workingSettings() const;
     const MvCropHelper& workingCropHelper() const;
     const MvWatermarkHelper& workingWatermarkHelper() const;
     MediaPreviewer* previewer() const;
@@ -76,8 +79,6 @@ public slots:
     void on_stepFrame();
     void on_playTrim();
     void on_stop();
-    void on_trimStart();
-    void on_trimEnd();
     void on_speakerOn();
     void on_speakerOff();
     void onPreviewStarted();
@@ -88,13 +89,6 @@ public slots:
     void on_playPosChanged(int nPlayPos);
     void onPreviewVolumeChanged();
     void on_effectReset();
-    void onTrimStartChanged(int value);
-    void onTrimEndChanged(int value);
-    void on_trimStartChanged(QTime tmNew);
-    void on_trimEndChanged(QTime tmNew);
-    void on_trimLengthChanged(QTime tmNew);
-    void on_trimChanged();
-    void on_trimReset();
     void onGotOutputOriginal();
     void onGotOutputRender();
 
@@ -107,7 +101,6 @@ protected:
 
     bool InitMVPreview(bool keepTrim);
     void UpdatePlayPos(int position, int duration);
-    void UpdateTrimRange();
     void enableVideoEffect(bool enable);
     // The previewer takes the effects and the volumes at once.
     void sendEffect();
@@ -116,7 +109,6 @@ protected:
 private:
     void connectControls();
     void loadEffectControls();
-    void loadTrimControls();
     void updateVideoPages();
     void restoreTabs();
     void renderWorkingText();
@@ -124,11 +116,6 @@ private:
     bool recordHasVideo() const;
     QSize sourceFrame() const;
     int durationSeconds() const;
-    int trimStartSeconds() const;
-    int trimLengthSeconds() const;
-    qint64 durationMs() const;
-    qint64 trimStartMs() const;
-    qint64 trimLengthMs() const;
     // The file name the item's record points at once the working watermark is written to it.
     QString itemWatermarkFileAfterApply() const;
 
@@ -142,9 +129,8 @@ private:
     MvWatermarkPage* m_watermarkPage = nullptr;
     MvEffectPage* m_effectPage = nullptr;
     MvVolumePage* m_volumePage = nullptr;
+    MvEditTrimPage* m_trimPage = nullptr;
     bool m_seeking = false;
-    // Set while Init and the resets put values into the controls themselves.
-    bool m_loading = false;
 };
 
 #endif // MVVIDEOEDITOR_H

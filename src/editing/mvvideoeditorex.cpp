@@ -10,6 +10,7 @@
 #include "editing/mvtrimitem.h"
 #include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
+#include "model/mveditsettings.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -38,11 +38,6 @@ template <typename T>
 T value(T v)
 {
     return v;
-}
-
-bool sameDouble(double a, double b)
-{
-    return std::fabs(a - b) < 1e-9;
 }
 
 } // namespace
@@ -677,53 +672,20 @@ bool MvVideoEditorEx::isSettingModified()
     EditRecords records;
     if (!findEditRecords(m_item, childIndex, records))
         return false;
-    const CIInput& item = *records.input;
-    const CIInput& work = *m_input;
+    const MvEditSettings item =
+        MvEditSettings::of(*records.input, records.crop, records.watermark);
+    const MvEditSettings work = workingSettings();
+    // A page that is off for this item writes nothing, so nothing of it counts.
+    return (isEditPageEnabled(EditPage_3D) && !item.same3D(work))
+        || (isEditPageEnabled(EditPage_Crop) && !item.sameCrop(work))
+        || (isEditPageEnabled(EditPage_Effect) && !item.sameEffect(work))
+        || (isEditPageEnabled(EditPage_Watermark) && !item.sameWatermark(work))
+        || (isEditPageEnabled(EditPage_Audio) && !item.sameVolume(work));
+}
 
-    if (isEditPageEnabled(EditPage_3D)
-        && (item.video3D.output3DType != work.video3D.output3DType
-            || item.video3D.depth != work.video3D.depth
-            || item.video3D.switchLeftRight != work.video3D.switchLeftRight))
-        return true;
-    if (isEditPageEnabled(EditPage_Crop)) {
-        if (item.crop.left != work.crop.left || item.crop.top != work.crop.top
-            || item.crop.width != work.crop.width || item.crop.height != work.crop.height
-            || item.zoomMode != work.zoomMode
-            || records.crop->keepAspectRatio != m_cropPage->helper().keepAspectRatio
-            || (m_cropPage->helper().keepAspectRatio
-                && records.crop->aspectRatioMode != m_cropPage->helper().aspectRatioMode))
-            return true;
-    }
-    if (isEditPageEnabled(EditPage_Effect)
-        && (!sameDouble(item.effect.brightness, work.effect.brightness)
-            || !sameDouble(item.effect.contrast, work.effect.contrast)
-            || !sameDouble(item.effect.hue, work.effect.hue)
-            || !sameDouble(item.effect.saturation, work.effect.saturation)
-            || item.effect.deinterlace != work.effect.deinterlace))
-        return true;
-    if (isEditPageEnabled(EditPage_Watermark)) {
-        const MvWatermarkHelper& mark = *records.watermark;
-        const MvWatermarkHelper& working = m_watermarkPage->helper();
-        if (mark.enabled != working.enabled
-            || item.waterMark.left != work.waterMark.left || item.waterMark.top != work.waterMark.top
-            || item.waterMark.width != work.waterMark.width
-            || item.waterMark.height != work.waterMark.height
-            || item.waterMark.transparency != work.waterMark.transparency)
-            return true;
-        if (mark.enabled) {
-            if (mark.textMode != working.textMode)
-                return true;
-            if (!mark.textMode && mark.pictureFile != working.pictureFile)
-                return true;
-            if (mark.textMode
-                && (mark.text != working.text || mark.font != working.font
-                    || mark.color != working.color))
-                return true;
-        }
-    }
-    if (isEditPageEnabled(EditPage_Audio) && item.effect.volume != work.effect.volume)
-        return true;
-    return false;
+MvEditSettings MvVideoEditorEx::workingSettings() const
+{
+    return MvEditSettings::of(*m_input, &m_cropPage->helper(), &m_watermarkPage->helper());
 }
 
 void MvVideoEditorEx::storeRelativeWatermarkArea()
@@ -736,8 +698,7 @@ bool MvVideoEditorEx::applySettings()
 {
     if (!m_model || !m_item || !m_model->isItemValid(m_item) || !m_inputLoaded)
         return false;
-    std::unique_ptr<CIInput> copy(new CIInput);
-    std::memcpy(copy.get(), m_input.get(), sizeof(CIInput));
+    // The item takes the enabled pages' settings.
     int flags = 0;
     if (isEditPageEnabled(EditPage_3D))
         flags |= CI_FLAG_3D;
@@ -749,9 +710,7 @@ bool MvVideoEditorEx::applySettings()
         flags |= CI_FLAG_WATERMARK;
         storeRelativeWatermarkArea();
     }
-    copy->flags = flags;
-    return m_item->updateInputData(copy.get(), &m_cropPage->helper(),
-                                   &m_watermarkPage->helper());
+    return workingSettings().updateItem(*m_item, flags, &m_watermarkPage->helper());
 }
 
 void MvVideoEditorEx::onBtnApplyToAllClicked()

@@ -17,6 +17,7 @@
 class MediaPreviewer;
 class Mv3DPage;
 class MvCropPage;
+class MvEditSettings;
 class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
@@ -83,6 +84,8 @@ public:
     void setPreviewVolume(bool soundOn, int volume);
 
     const CIInput* workingInput() const;
+    // What the pages hold now, as the item would take it.
+    MvEditSettings workingSettings() const;
     const MvCropHelper& workingCropHelper() const;
     const MvWatermarkHelper& workingWatermarkHelper() const;
     MediaPreviewer* previewer() const;

@@ -1,13 +1,12 @@
 // The task model's operations that know the trim item kinds: inserting and replacing trim
-// items, adding outputs and the 3D page of segments, and the records that effects and profiles
-// applied to every item are taken from.
+// items, adding outputs to segments, and the records that effects applied to every item reach.
 
 #include "model/mvvideomodel.h"
 
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
+#include "model/mveditsettings.h"
 #include "model/mvitemtreewalk.h"
-#include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmergeditem.h"
 #include "model/mvvideomodelitem.h"
@@ -19,23 +18,13 @@ namespace {
 
 using Item = MvVideoModelItem;
 
-bool hasVideoOutput(Item* item)
+// The picture effects reach sources with a picture, the volume sources with sound.
+void copyEffect(CIInput& target, const MvEditSettings& source, bool withVolume)
 {
-    const COOutput* output = item->output(0, false);
-    return output && output->audioOnly != 1;
-}
-
-void copyEffect(CIInput& target, const CIInput& source, bool withVolume)
-{
-    if (target.mediaInfo.hasVideo) {
-        target.effect.brightness = source.effect.brightness;
-        target.effect.contrast = source.effect.contrast;
-        target.effect.hue = source.effect.hue;
-        target.effect.saturation = source.effect.saturation;
-        target.effect.deinterlace = source.effect.deinterlace;
-    }
+    if (target.mediaInfo.hasVideo)
+        source.writeEffect(target);
     if (withVolume && target.audioStreamId != -1)
-        target.effect.volume = source.effect.volume;
+        source.writeVolume(target);
 }
 
 CIInput* effectRecord(Item* item)
@@ -48,39 +37,6 @@ CIInput* effectRecord(Item* item)
 }
 
 } // namespace
-
-// ---- Predicates ---------------------------------------------------------------------------
-
-bool MvVideoModel::is3DEditCanPerformed(MvVideoModelItem* item) const
-{
-    if (!item)
-        return false;
-    const CIInput* record = nullptr;
-    switch (item->itemType()) {
-    case Item::Type_MergedItem: {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        return merged && !merged->isAudioMerge() && hasVideoOutput(item);
-    }
-    case Item::Type_MediaInput:
-        return false;
-    case Item::Type_TrimItem: {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        record = trim && trim->isMerged() ? trim->sourceInput() : nullptr;
-        break;
-    }
-    case Item::Type_TrimMediaItem: {
-        auto* segment = qobject_cast<MvTrimMediaItem*>(item);
-        if (!segment || !segment->trimItem() || segment->trimItem()->isMerged())
-            return false;
-        record = item->input();
-        break;
-    }
-    default:
-        record = item->input();
-        break;
-    }
-    return record && record->mediaInfo.hasVideo && hasVideoOutput(item);
-}
 
 // ---- Adding -------------------------------------------------------------------------------
 
@@ -142,33 +98,11 @@ void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
 void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
                                      bool withVolume)
 {
-    MvItemTreeWalk::walk(item, [record, withVolume](Item* child, int depth) {
+    const MvEditSettings settings = MvEditSettings::of(*record, nullptr, nullptr);
+    MvItemTreeWalk::walk(item, [record, &settings, withVolume](Item* child, int depth) {
         CIInput* target = effectRecord(child);
         if (target && target != record)
-            copyEffect(*target, *record, withVolume && depth == 1);
+            copyEffect(*target, settings, withVolume && depth == 1);
         return MvItemTreeWalk::Descend;
     });
-}
-
-bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
-                                                COOutput*& output)
-{
-    if (!item || item->outputCount(false) != 1)
-        return false;
-    output = item->output(0, false);
-    input = item->input();
-    if (!output)
-        return false;
-    if (input)
-        return true;
-    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        MvVideoModelItem* first = trim && trim->isMerged() ? trim->item(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    }
-    return input != nullptr;
 }

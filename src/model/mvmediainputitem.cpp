@@ -1,5 +1,6 @@
 #include "model/mvmediainputitem.h"
 
+#include "model/mveditsettings.h"
 #include "model/mvinputrecord.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvprompts.h"
@@ -140,37 +141,19 @@ bool MvMediaInputItem::updateInputData(const CIInput* input, const MvCropHelper*
         return false;
     CIInputBase& record = base();
     const bool video = hasVideo();
+    const MvEditSettings settings = MvEditSettings::of(*input, crop, watermark);
 
-    if (flags & CI_FLAG_3D) {
-        if (input->video3D.output3DType != 0)
-            record.flags |= CI_FLAG_3D;
-        else
-            record.flags &= ~CI_FLAG_3D;
-        record.video3D.output3DType = input->video3D.output3DType;
-        record.video3D.depth = input->video3D.depth;
-        record.video3D.switchLeftRight = input->video3D.switchLeftRight;
-    }
-    if ((flags & CI_FLAG_CROP) && video) {
-        record.crop = input->crop;
-        record.zoomMode = input->zoomMode;
-        m_cropHelper = *crop;
-    }
+    if (flags & CI_FLAG_3D)
+        settings.write3D(record);
+    if ((flags & CI_FLAG_CROP) && video)
+        settings.writeCrop(record, m_cropHelper);
     if (flags & CI_FLAG_EFFECT) {
-        if (video) {
-            record.effect.brightness = input->effect.brightness;
-            record.effect.contrast = input->effect.contrast;
-            record.effect.hue = input->effect.hue;
-            record.effect.saturation = input->effect.saturation;
-            record.effect.deinterlace = input->effect.deinterlace;
-        }
-        record.effect.volume = input->effect.volume;
+        if (video)
+            settings.writeEffect(record);
+        settings.writeVolume(record);
     }
     if ((flags & CI_FLAG_WATERMARK) && video) {
-        record.waterMark.left = input->waterMark.left;
-        record.waterMark.top = input->waterMark.top;
-        record.waterMark.width = input->waterMark.width;
-        record.waterMark.height = input->waterMark.height;
-        record.waterMark.transparency = input->waterMark.transparency;
+        settings.writeWatermarkPlace(record);
         takeOverWatermarkHelper(*watermark);
     }
     return true;

@@ -43,6 +43,21 @@ bool isRemovedWhenEmptied(Item::ItemType type)
         || type == Item::Type_MergedItem || type == Item::Type_TrimItem;
 }
 
+bool hasVideoOutput(Item* item)
+{
+    const COOutput* output = item->output(0, false);
+    return output && output->audioOnly != 1;
+}
+
+// A trim item stands for its segments, which are copies of one source.
+const CIInputBase* sourceRecordOf(Item* item)
+{
+    if (item->itemType() != Item::Type_TrimItem)
+        return item->inputRecord();
+    Item* first = item->itemCount() > 0 ? item->item(0) : nullptr;
+    return first ? first->inputRecord() : nullptr;
+}
+
 bool isTrimmableKind(Item::ItemType type)
 {
     switch (type) {
@@ -155,6 +170,20 @@ bool MvVideoModel::isAudioEditCanPerformed(MvVideoModelItem* item) const
 {
     const CIInputBase* record = item ? item->inputRecord() : nullptr;
     return record && record->audioStreamId != -1;
+}
+
+// A trim item has an output only while its segments are merged into it, and a segment only
+// while they are not: the output answers for both kinds.
+bool MvVideoModel::is3DEditCanPerformed(MvVideoModelItem* item) const
+{
+    if (!item || item->itemType() == Item::Type_MediaInput)
+        return false;
+    if (item->itemType() == Item::Type_MergedItem) {
+        auto* merged = qobject_cast<MvMergedItem*>(item);
+        return merged && !merged->isAudioMerge() && hasVideoOutput(item);
+    }
+    const CIInputBase* record = sourceRecordOf(item);
+    return record && record->mediaInfo.hasVideo && hasVideoOutput(item);
 }
 
 bool MvVideoModel::isDisableAudioCanPerformed(const QModelIndex& profileIndex) const

@@ -999,39 +999,38 @@ void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& save
     CIInputBase* record = item ? item->inputRecord() : nullptr;
     if (!record || saved.isEmpty())
         return;
-    // Built from the compact record: what is restored never touches the extra inputs.
-    CIInput edited{};
-    static_cast<CIInputBase&>(edited) = *record;
-    edited.flags = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
-    edited.effect.brightness = finiteNumber(saved, "brightness", record->effect.brightness);
-    edited.effect.contrast = finiteNumber(saved, "contrast", record->effect.contrast);
-    edited.effect.hue = finiteNumber(saved, "hue", record->effect.hue);
-    edited.effect.saturation = finiteNumber(saved, "saturation", record->effect.saturation);
-    edited.effect.volume = intNumber(saved, "volume", record->effect.volume);
-    edited.effect.deinterlace = intNumber(saved, "deinterlace", record->effect.deinterlace) ? 1 : 0;
-    edited.crop.left = intNumber(saved, "cropLeft", record->crop.left);
-    edited.crop.top = intNumber(saved, "cropTop", record->crop.top);
-    edited.crop.width = intNumber(saved, "cropWidth", record->crop.width);
-    edited.crop.height = intNumber(saved, "cropHeight", record->crop.height);
-    edited.zoomMode = intNumber(saved, "zoomMode", record->zoomMode);
-    edited.video3D.output3DType = intNumber(saved, "output3DType", record->video3D.output3DType);
-    edited.video3D.depth = intNumber(saved, "depth3D", record->video3D.depth);
-    edited.video3D.switchLeftRight = intNumber(saved, "switchLeftRight", 0) ? 1 : 0;
-    MvCropHelper crop;
-    if (const MvCropHelper* current = item->mvCropHelper())
-        crop = *current;
+    // Read as settings over the item's own, so that what the list lacks stays as it is; what is
+    // restored never touches the extra inputs.
+    MvEditSettings edited = MvEditSettings::of(*record, item->mvCropHelper(), nullptr);
+    MvEditSettings::Effect& effect = edited.effect;
+    effect.brightness = finiteNumber(saved, "brightness", effect.brightness);
+    effect.contrast = finiteNumber(saved, "contrast", effect.contrast);
+    effect.hue = finiteNumber(saved, "hue", effect.hue);
+    effect.saturation = finiteNumber(saved, "saturation", effect.saturation);
+    effect.deinterlace = intNumber(saved, "deinterlace", effect.deinterlace ? 1 : 0) != 0;
+    edited.volume = intNumber(saved, "volume", edited.volume);
+    MvEditSettings::Crop& crop = edited.crop;
+    crop.rect = QRect(intNumber(saved, "cropLeft", crop.rect.left()),
+                      intNumber(saved, "cropTop", crop.rect.top()),
+                      intNumber(saved, "cropWidth", crop.rect.width()),
+                      intNumber(saved, "cropHeight", crop.rect.height()));
+    crop.zoomMode = intNumber(saved, "zoomMode", crop.zoomMode);
     crop.keepAspectRatio =
         saved.value(QLatin1String("keepAspectRatio")).toBool(crop.keepAspectRatio);
     crop.aspectRatioMode = intNumber(saved, "aspectRatioMode", crop.aspectRatioMode);
+    edited.stereo.type = intNumber(saved, "output3DType", edited.stereo.type);
+    edited.stereo.depth = intNumber(saved, "depth3D", edited.stereo.depth);
+    edited.stereo.switchLeftRight = intNumber(saved, "switchLeftRight", 0) != 0;
+    int pages = CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D;
     MvWatermarkHelper watermark;
     if (const MvWatermarkHelper* current = item->mvWatermarkHelper())
         watermark = *current;
     const QJsonObject savedWatermark = saved.value(QLatin1String("watermark")).toObject();
     if (!savedWatermark.isEmpty()) {
-        edited.flags |= CI_FLAG_WATERMARK;
-        applyWatermark(savedWatermark, &edited, &watermark);
+        pages |= CI_FLAG_WATERMARK;
+        applyWatermark(savedWatermark, &edited.watermark, &watermark);
     }
-    item->updateInputData(&edited, &crop, &watermark);
+    edited.updateItem(*item, pages, &watermark);
 
     const int keptFlags = intNumber(saved, "flags", 0) & kKeptFlags;
     record->flags = (record->flags & ~kKeptFlags) | keptFlags;
@@ -1052,7 +1051,7 @@ void MvTaskListSaver::applyInput(MvVideoModelItem* item, const QJsonObject& save
                             intNumber(saved, "subtitleFileNumber", record->subtitleFileNumber));
 }
 
-void MvTaskListSaver::applyWatermark(const QJsonObject& saved, CIInput* record,
+void MvTaskListSaver::applyWatermark(const QJsonObject& saved, MvEditSettings::Watermark* place,
                                      MvWatermarkHelper* watermark) const
 {
     watermark->enabled = saved.value(QLatin1String("enabled")).toBool();
@@ -1080,11 +1079,9 @@ void MvTaskListSaver::applyWatermark(const QJsonObject& saved, CIInput* record,
     watermark->relativeTop = fraction("relativeTop", 0.0);
     watermark->relativeWidth = fraction("relativeWidth", 1.0);
     watermark->relativeHeight = fraction("relativeHeight", 1.0);
-    record->waterMark.left = intNumber(saved, "left", 0);
-    record->waterMark.top = intNumber(saved, "top", 0);
-    record->waterMark.width = intNumber(saved, "width", 0);
-    record->waterMark.height = intNumber(saved, "height", 0);
-    record->waterMark.transparency = qBound(0, intNumber(saved, "transparency", 0), 100);
+    place->area = QRect(intNumber(saved, "left", 0), intNumber(saved, "top", 0),
+                        intNumber(saved, "width", 0), intNumber(saved, "height", 0));
+    place->transparency = qBound(0, intNumber(saved, "transparency", 0), 100);
 }
 
 void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,

@@ -3,6 +3,8 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "model/mveditsettings.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -107,7 +109,8 @@ private:
     QJsonObject watermarkToJson(const CIInput& record, const MvWatermarkHelper& watermark) const;
     QString keptTextImage(const QString& rendered) const;
     void removeUnusedTextImages(const QJsonObject& document) const;
-    void applyWatermark(const QJsonObject& saved, CIInput* record, MvWatermarkHelper* watermark) const;
+    void applyWatermark(const QJsonObject& saved, MvEditSettings::Watermark* place,
+                        MvWatermarkHelper* watermark) const;
 
     // error: the row cannot be read at all; damagedEntries: titles, chapters, playlists or
     // tracks of a disc row that cannot be read, left out while the others come back.

@@ -17,6 +17,7 @@
 #include "loading/mvdvdtitleitem.h"
 
 #include "editing/mvtrimitem.h"
+#include "model/mveditsettings.h"
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
@@ -33,6 +34,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -71,6 +73,7 @@ private slots:
     void damagedRowCostsNoOtherRow();
     void damagedDiscEntryCostsNoOtherTitle();
     void oldFormatFileReads();
+    void oldListKeepsEveryEditorSetting();
     void pipeInPlaceOfListRefused();
     void manyGoneSourcesAreCounted();
     void failedWriteSaysWhy();
@@ -433,6 +436,82 @@ void TstTaskList::oldFormatFileReads()
     const QJsonObject again = written.value(QLatin1String("rows")).toArray().at(0).toObject();
     QCOMPARE(again.value(QLatin1String("source")).toString(), media.first());
     QCOMPARE(again.value(QLatin1String("input")).toObject().value(QLatin1String("brightness")).toDouble(), 7.0);
+}
+
+// A list of the first format with something set on every editor page: the item comes back with
+// exactly those settings, and keeps them through the next save and start.
+void TstTaskList::oldListKeepsEveryEditorSetting()
+{
+    const QStringList media = clips(QStringLiteral("media"));
+    QVERIFY(!media.isEmpty());
+    const QJsonObject watermark{
+        { "enabled", true }, { "textMode", true }, { "text", "Old mark" },
+        { "font", QFont(QStringLiteral("Serif"), 20).toString() }, { "color", "#ff00ff00" }, { "relativeLeft", 0.1 }, { "relativeTop", 0.1 },
+        { "relativeWidth", 0.2 }, { "relativeHeight", 0.2 }, { "left", 32 }, { "top", 24 },
+        { "width", 64 }, { "height", 48 }, { "transparency", 35 }
+    };
+    const QJsonObject input{
+        { "flags", CI_FLAG_EFFECT | CI_FLAG_CROP | CI_FLAG_3D | CI_FLAG_WATERMARK },
+        { "trimStart", 0.48 }, { "trimLength", 1.2 },
+        { "brightness", 12 }, { "contrast", -8 }, { "hue", 5 }, { "saturation", 30 },
+        { "volume", 320 }, { "deinterlace", 1 },
+        { "cropLeft", 16 }, { "cropTop", 8 }, { "cropWidth", 288 }, { "cropHeight", 224 },
+        { "zoomMode", 4 }, { "keepAspectRatio", false }, { "aspectRatioMode", 1 },
+        { "output3DType", 12 }, { "depth3D", 9 }, { "switchLeftRight", 1 },
+        { "watermark", watermark }
+    };
+    const QJsonObject row{
+        { "kind", "media" }, { "source", media.first() }, { "checked", 2 }, { "input", input },
+        { "outputs", QJsonArray{ QJsonObject{ { "profile", "MP3 Audio" }, { "baseName", "old list" },
+                                              { "nameEdited", false }, { "checked", 2 } } } }
+    };
+    writeListFile(QJsonDocument(QJsonObject{ { "format", "mvconverter-tasklist" }, { "version", 1 },
+                                             { "rows", QJsonArray{ row } } })
+                      .toJson());
+
+    MvEditSettings expected;
+    expected.effect = { 12.0, -8.0, 5.0, 30.0, true };
+    expected.volume = 320;
+    expected.trim = { 0.48, 1.2 };
+    expected.crop.rect = QRect(16, 8, 288, 224);
+    expected.crop.zoomMode = 4;
+    expected.crop.keepAspectRatio = false;
+    expected.watermark.enabled = true;
+    expected.watermark.textMode = true;
+    expected.watermark.text = QStringLiteral("Old mark");
+    expected.watermark.font = QFont(QStringLiteral("Serif"), 20);
+    expected.watermark.color = QColor(Qt::green);
+    expected.watermark.area = QRect(32, 24, 64, 48);
+    expected.watermark.transparency = 35;
+    expected.stereo = { 12, 9, true };
+
+    const auto restoredSettings = [this](MvEditSettings* settings) {
+        JoScriptedMessageAnswerer answerer;
+        auto window = openWindow();
+        MvTaskListSaver* saver = window->taskListSaver();
+        const MvTaskListSaver::RestoreResult result = saver->restoreAndFollow(window.get());
+        QCOMPARE(answerer.count(), 0);
+        QVERIFY(!result.damaged);
+        QCOMPARE(result.restoredRows, 1);
+        MvVideoModel* model = window->videoModel();
+        MvVideoModelItem* item = model->itemByModelIndex(model->index(0, 0));
+        QVERIFY(item && item->inputRecord());
+        *settings = MvEditSettings::of(*item->inputRecord(), item->mvCropHelper(),
+                                       item->mvWatermarkHelper());
+        QVERIFY(saver->saveNow());
+    };
+    for (const char* pass : { "old list", "list saved again" }) {
+        MvEditSettings restored;
+        restoredSettings(&restored);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(restored.sameEffect(expected), pass);
+        QVERIFY2(restored.sameVolume(expected), pass);
+        QVERIFY2(restored.sameTrim(expected), pass);
+        QVERIFY2(restored.sameCrop(expected), pass);
+        QVERIFY2(restored.sameWatermark(expected), pass);
+        QVERIFY2(restored.same3D(expected), pass);
+    }
 }
 
 struct TstTaskList::DialogCounter

@@ -4,10 +4,13 @@
 
 #include "editing/mvtrimitem.h"
 #include "editing/mvvideoeditorex.h"
+#include "model/mvcrophelper.h"
+#include "model/mveditsettings.h"
 #include "model/mvmergeditem.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
+#include "model/mvwatermarkhelper.h"
 
 #include "controls/jovideooperationviewer.h"
 #include "engine/mediarecords.h"
@@ -73,6 +76,8 @@ private slots:
     void applyToAllAnsweredNoChangesNothing();
     void applyToAllKeepsTheEditedWatermark_data();
     void applyToAllKeepsTheEditedWatermark();
+    void applyToAllCopiesOnlyTheShownPage_data();
+    void applyToAllCopiesOnlyTheShownPage();
     void outputAspectWithoutDisplayAspect_data();
     void outputAspectWithoutDisplayAspect();
     void threeDTypeLabels_data();
@@ -437,6 +442,68 @@ void TstEditorPanel::applyToAllKeepsTheEditedWatermark()
     QCOMPARE(field(item->input()->waterMark.left), left);
     QCOMPARE(field(item->input()->waterMark.top), top);
     QVERIFY(!panel.isSettingModified());
+}
+
+void TstEditorPanel::applyToAllCopiesOnlyTheShownPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("effects") << int(MvVideoEditorEx::EditPage_Effect);
+    QTest::newRow("watermark") << int(MvVideoEditorEx::EditPage_Watermark);
+}
+
+// Every page of the edited item is changed; another item takes the shown page's settings, as
+// the edited item shows them, and nothing of any other page.
+void TstEditorPanel::applyToAllCopiesOnlyTheShownPage()
+{
+    QFETCH(int, page);
+    EditorModel model;
+    MvVideoItem* edited = model.addFile(flatClip(), kMp4);
+    MvVideoItem* other = model.addFile(flatClip(), kMp4);
+    QVERIFY(edited && other);
+    const auto settingsOf = [](MvVideoItem* item) {
+        return MvEditSettings::of(*item->input(), item->mvCropHelper(), item->mvWatermarkHelper());
+    };
+    const MvEditSettings before = settingsOf(other);
+
+    MvVideoEditorEx panel;
+    QVERIFY(panel.setEditItem(edited));
+    panel.showEditPage(MvVideoEditorEx::EditPage_3D);
+    QVERIFY(setChecked(&panel, "chk3DEnable", true));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Crop);
+    QVERIFY(setChecked(&panel, "chkKeepAspectRatio", false));
+    QVERIFY(setSpin(&panel, "spinCropWidth", 200));
+    QVERIFY(setSpin(&panel, "spinCropLeft", 20));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
+    QVERIFY(setSpin(&panel, "spinOutputVolume", 150));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    QVERIFY(setSlider(&panel, "sliderBrightness", 25));
+    QVERIFY(setSlider(&panel, "sliderHue", -10));
+    panel.showEditPage(MvVideoEditorEx::EditPage_Watermark);
+    QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
+    auto* text = child<QLineEdit>(&panel, "edtWatermarkText");
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("Mark"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QVERIFY(setSpin(&panel, "spinWatermarkLeft", 17));
+    QVERIFY(setSpin(&panel, "spinWatermarkTransparent", 40));
+    const MvEditSettings working = panel.workingSettings();
+    QVERIFY(!working.same3D(before) && !working.sameCrop(before) && !working.sameVolume(before)
+            && !working.sameEffect(before) && !working.sameWatermark(before));
+
+    panel.showEditPage(page);
+    JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
+    QVERIFY(clickButton(&panel, "btnApplyToAll"));
+    QCOMPARE(answers.count(), 1);
+    const MvEditSettings after = settingsOf(other);
+    const bool effects = page == MvVideoEditorEx::EditPage_Effect;
+    QCOMPARE(after.sameEffect(working), effects);
+    QCOMPARE(after.sameEffect(before), !effects);
+    QCOMPARE(after.sameWatermark(working), !effects);
+    QCOMPARE(after.sameWatermark(before), effects);
+    QVERIFY(after.sameVolume(before));
+    QVERIFY(after.sameCrop(before));
+    QVERIFY(after.same3D(before));
+    QVERIFY(after.sameTrim(before));
 }
 
 void TstEditorPanel::outputAspectWithoutDisplayAspect_data()
