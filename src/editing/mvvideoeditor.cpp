@@ -7,6 +7,8 @@
 #include "editing/mveffectpage.h"
 #include "editing/mveditpreview.h"
 #include "editing/mvrectspinbinding.h"
+#include "editing/mvsliderscrub.h"
+#include "editing/mvtransportkeys.h"
 #include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
 #include "model/mvvideomodel.h"
@@ -162,6 +164,15 @@ void MvVideoEditor::connectControls()
     connect(ui->tmTrimEnd, &QTimeEdit::timeChanged, this, &MvVideoEditor::on_trimEndChanged);
     connect(ui->tmTrimLength, &QTimeEdit::timeChanged, this,
             &MvVideoEditor::on_trimLengthChanged);
+
+    const auto previewer = [this] { return m_previewer; };
+    auto* keys = new MvTransportKeys(this, previewer);
+    connect(keys, &MvTransportKeys::playRequested, this, &MvVideoEditor::on_play);
+    connect(keys, &MvTransportKeys::pauseRequested, this, &MvVideoEditor::on_pause);
+    connect(keys, &MvTransportKeys::markInRequested, this, &MvVideoEditor::on_trimStart);
+    connect(keys, &MvTransportKeys::markOutRequested, this, &MvVideoEditor::on_trimEnd);
+    auto* scrub = new MvSliderScrub(ui->trimSeekingBar, previewer);
+    connect(scrub, &MvSliderScrub::dragEnded, this, &MvVideoEditor::on_playPosChanged);
 }
 
 void MvVideoEditor::retranslateUi()
@@ -824,7 +835,8 @@ void MvVideoEditor::on_playPosPreChanged(int)
 
 void MvVideoEditor::on_playPosChanged(int nPlayPos)
 {
-    if (m_previewer && m_seeking) {
+    // A drag shows key frames as it goes; its end seeks here.
+    if (m_previewer && m_seeking && !ui->trimSeekingBar->isSliderDown()) {
         m_previewer->SeekPos(nPlayPos);
         m_seeking = false;
     }

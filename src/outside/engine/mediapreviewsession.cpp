@@ -249,7 +249,7 @@ void MediaPreviewSession::showNext()
     m_wake.notify_all();
 }
 
-void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie)
+void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie, bool fast)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -262,6 +262,7 @@ void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie)
         m_requests.seekTo = std::isfinite(seconds) ? seconds : 0.0;
         m_requests.cookie = cookie;
         m_requests.withCookie = withCookie;
+        m_requests.fast = fast;
         m_requests.next = 0;
     }
     m_wake.notify_all();
@@ -386,6 +387,7 @@ void MediaPreviewSession::run()
             requests.seekTo = m_requests.seekTo;
             requests.cookie = m_requests.cookie;
             requests.withCookie = m_requests.withCookie;
+            requests.fast = m_requests.fast;
             requests.edits = std::move(m_requests.edits);
             requests.resize = std::exchange(m_requests.resize, false);
             requests.renderSize = m_requests.renderSize;
@@ -418,7 +420,7 @@ void MediaPreviewSession::run()
         if (m_done)
             continue;
         if (requests.seek)
-            doSeek(requests.seekTo, requests.cookie, requests.withCookie);
+            doSeek(requests.seekTo, requests.cookie, requests.withCookie, requests.fast);
         for (int i = 0; i < requests.next && !m_done; ++i)
             nextPicture();
         if (m_playing && !m_done)
@@ -540,13 +542,15 @@ bool MediaPreviewSession::nextPicture()
     return true;
 }
 
-void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
+void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie, bool fast)
 {
     double last = std::isfinite(m_rangeEnd) ? m_rangeEnd - m_period : target;
     if (m_sourceEnd > 0.0)
         last = std::min(last, m_sourceEnd - m_period);
     target = std::max(m_rangeStart, std::min(target, std::max(m_rangeStart, last)));
-    if (canDecodeForwardTo(target)) {
+    if (fast && hasVideo()) {
+        seekToKeyFrameNear(target);
+    } else if (canDecodeForwardTo(target)) {
         decodeForwardTo(target);
     } else {
         seekDemuxerTo(target);
@@ -581,6 +585,68 @@ bool MediaPreviewSession::canDecodeForwardTo(double target) const
         return false;
     const double keyTime = key->timestamp * base - m_fileStart;
     return keyTime <= m_videoReached - 2.0 * m_period;
+}
+
+// A picture while the slider is dragged: the key frame is the one picture there that needs no
+// other decoded before it, so it comes at the cost of one picture, wherever the target lies.
+void MediaPreviewSession::seekToKeyFrameNear(double target)
+{
+    const double key = nearestKeyFrame(target);
+    if (std::isnan(key)) {
+        seekDemuxerTo(target);
+        return;
+    }
+    // A quarter frame past the key frame: the demuxer lands on it, and it is the first
+    // picture shown from there.
+    seekDemuxerTo(key + m_period / 4.0);
+}
+
+// The key frame nearest to target within the range, found by reading packets without decoding
+// them from the key frame at or before target to the one after it; NaN when there is none.
+// The packets tell the times the pictures are shown at, which an index need not (MP4's holds
+// decoding times; Matroska's may not be read yet).
+double MediaPreviewSession::nearestKeyFrame(double target)
+{
+    constexpr int kMaxScannedPackets = 20000;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!m_part->seekTo(target))
+        return none;
+    m_part->startAtKeyFrameBefore(target);
+    const double base = av_q2d(m_part->videoStream()->time_base);
+    const double first = m_rangeStart - m_period / 2.0;
+    const double last = m_rangeEnd - m_period / 2.0;
+    double before = none;
+    double after = none;
+    for (int i = 0; i < kMaxScannedPackets && !m_control.isCanceled(); ++i) {
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        if (m_part->read(m_packet, &kind) < 0)
+            break;
+        const bool video = kind == MediaInputPart::VideoStream;
+        const bool key = video && (m_packet->flags & AV_PKT_FLAG_KEY);
+        const int64_t stamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+        av_packet_unref(m_packet);
+        if (!video || stamp == AV_NOPTS_VALUE)
+            continue;
+        const double time = stamp * base - m_fileStart;
+        if (time >= last)
+            break;
+        if (key && time >= first) {
+            if (time <= target + m_period / 2.0) {
+                before = time;
+            } else {
+                after = time;
+                break;
+            }
+        }
+        // A key frame further on would lie further from the target than the one before it.
+        if (!std::isnan(before) && time - target > target - before)
+            break;
+    }
+    if (std::isnan(before))
+        return after;
+    if (std::isnan(after) || target - before <= after - target)
+        return before;
+    return after;
 }
 
 void MediaPreviewSession::decodeForwardTo(double target)
