@@ -360,6 +360,7 @@ void TstTransportKeys::dragShowsKeyFramesThenTheExactPicture()
     QCOMPARE(bar->value(), 5);
     QTRY_VERIFY_WITH_TIMEOUT(!pictures.isEmpty() && qAbs(pictures.last().at(0).toDouble() - 4.0) < 1e-3, kWaitMs);
     QTest::qWait(200);
+    QCOMPARE(pictures.last().at(0).toDouble(), 4.0);
     // Every picture of the drag is a key frame's.
     for (const QList<QVariant>& picture : std::as_const(pictures)) {
         const double time = picture.at(0).toDouble();

@@ -100,8 +100,8 @@ public:
 
     // The play position in whole seconds.
     bool GetProgress(int* seconds) const;
-    // The time of the picture shown (or of the last seek's target until its picture comes),
-    // in seconds on the source's time line; 0 when nothing is set up.
+    // The time of the picture shown, or the target of a seek still on its way, in seconds on
+    // the source's time line; 0 when nothing is set up.
     double position() const;
     // The length of one frame in seconds; 0 when nothing is set up.
     double framePeriod() const;

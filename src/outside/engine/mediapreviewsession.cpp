@@ -228,6 +228,13 @@ double MediaPreviewSession::rangeEnd() const
 
 double MediaPreviewSession::position() const
 {
+    // A seek asked but not yet begun is where the preview is going: a step from the position
+    // counts from there, so that keys pressed quickly one after the other add up.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_requests.seek)
+            return std::max(m_rangeStart, m_requests.seekTo);
+    }
     return m_position.load();
 }
 
@@ -385,6 +392,9 @@ void MediaPreviewSession::run()
             requests.next = std::exchange(m_requests.next, 0);
             requests.seek = std::exchange(m_requests.seek, false);
             requests.seekTo = m_requests.seekTo;
+            // From here until the seek lands, position() answers its target.
+            if (requests.seek)
+                m_position.store(std::max(m_rangeStart, requests.seekTo));
             requests.cookie = m_requests.cookie;
             requests.withCookie = m_requests.withCookie;
             requests.fast = m_requests.fast;

@@ -78,6 +78,7 @@ public:
     bool hasAudio() const;
     double rangeStart() const;
     double rangeEnd() const;
+    // The time of the picture shown, or where a seek that has not begun yet goes.
     double position() const;
     double framePeriod() const;
 
