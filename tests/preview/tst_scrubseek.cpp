@@ -30,6 +30,8 @@ private slots:
     void keyFrameSeekShowsTheNearestKeyFrame_data();
     void keyFrameSeekShowsTheNearestKeyFrame();
     void keyFrameSeekStaysInTheTrimRange();
+    void stepsAndPlayAfterAKeyFrameSeekShowTheSourcesFrames_data();
+    void stepsAndPlayAfterAKeyFrameSeekShowTheSourcesFrames();
 };
 
 void TstScrubSeek::keyFrameSeekShowsTheNearestKeyFrame_data()
@@ -115,6 +117,64 @@ void TstScrubSeek::keyFrameSeekStaysInTheTrimRange()
     QVERIFY(done.wait(kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(!pictures.isEmpty(), kWaitMs);
     QVERIFY2(qAbs(lastTime(pictures) - 2.0) < 1e-3, qPrintable(QString::number(lastTime(pictures))));
+}
+
+void TstScrubSeek::stepsAndPlayAfterAKeyFrameSeekShowTheSourcesFrames_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("optional");
+    QTest::newRow("h264 mp4") << PreviewFixtures::pyramidClip() << false;
+    QTest::newRow("hevc mkv") << PreviewFixtures::hevcMatroska() << true;
+}
+
+// The key frame is decoded on its own: stepping and playing on from it must still show the
+// source's pictures, one after the other.
+void TstScrubSeek::stepsAndPlayAfterAKeyFrameSeekShowTheSourcesFrames()
+{
+    QFETCH(QString, clip);
+    QFETCH(bool, optional);
+    if (clip.isEmpty() && optional)
+        QSKIP("the ffmpeg tool makes no such clip here");
+    QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = PreviewFixtures::input(clip);
+    QVERIFY(input);
+    MediaPreviewer previewer;
+    QVERIFY(previewer.Init(true, kView, kView, kView, false, 0, input.get()));
+    QSignalSpy done(&previewer, &MediaPreviewer::seekDone);
+    QSignalSpy pictures(&previewer, &MediaPreviewer::gotOutputOriginal);
+    QVERIFY(previewer.SeekKeyFrameWithCookie(2.3, nullptr));
+    QVERIFY(done.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!pictures.isEmpty(), kWaitMs);
+    QVERIFY(qAbs(lastTime(pictures) - 2.0) < 1e-3);
+    for (int step = 1; step <= 3; ++step) {
+        const int before = pictures.count();
+        QVERIFY(previewer.SeekNext());
+        QTRY_COMPARE_WITH_TIMEOUT(pictures.count(), before + 1, kWaitMs);
+        const double at = 2.0 + step * 0.04;
+        QVERIFY2(qAbs(lastTime(pictures) - at) < 1e-3, qPrintable(QString::number(lastTime(pictures))));
+        QImage shown;
+        QVERIFY(previewer.retrieveOutputOriginal(shown));
+        const double difference = PreviewFixtures::meanDifference(shown, PreviewFixtures::toolFrameDecodedTo(clip, at));
+        QVERIFY2(difference < 4.0, qPrintable(QString("step %1: %2").arg(step).arg(difference)));
+    }
+
+    QVERIFY(previewer.SeekKeyFrameWithCookie(2.3, nullptr));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, kWaitMs);
+    pictures.clear();
+    QVERIFY(previewer.Play());
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.count() >= 8, kWaitMs);
+    QVERIFY(previewer.Pause());
+    // Every picture played is the one at its time, in order from the key frame.
+    QImage shown;
+    QVERIFY(previewer.retrieveOutputOriginal(shown));
+    QTest::qWait(100);
+    QVERIFY(previewer.retrieveOutputOriginal(shown));
+    const double at = previewer.position();
+    for (int i = 1; i < pictures.count(); ++i)
+        QVERIFY(pictures.at(i).at(0).toDouble() > pictures.at(i - 1).at(0).toDouble());
+    QVERIFY2(pictures.first().at(0).toDouble() >= 2.0 - 1e-3, qPrintable(QString::number(pictures.first().at(0).toDouble())));
+    const double difference = PreviewFixtures::meanDifference(shown, PreviewFixtures::toolFrameDecodedTo(clip, at));
+    QVERIFY2(difference < 4.0, qPrintable(QString("at %1: %2").arg(at).arg(difference)));
 }
 
 QTEST_GUILESS_MAIN(TstScrubSeek)

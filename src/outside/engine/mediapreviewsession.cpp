@@ -44,6 +44,8 @@ constexpr int kMaxDroppedInRow = 12;
 // An input that ends this much before its length has been cut short.
 constexpr double kEarlyEndTolerance = 0.5;
 constexpr int kMaxDamagedFrames = 64;
+// How far a key-frame seek reads on, without decoding, looking for the key frames around it.
+constexpr int kMaxScannedPackets = 20000;
 // Rounds of fillers for one awaited picture; a decoder that still holds it back (it waits for
 // a key frame, say) is left to hand it out in its own time.
 constexpr int kMaxFillerRounds = 2;
@@ -466,6 +468,7 @@ void MediaPreviewSession::takeEdits(std::unique_ptr<OwnedRecord> edits)
 // One step of playing: show the picture that is due, or decode ahead, or wait for either.
 void MediaPreviewSession::playOnce()
 {
+    resumeAfterKeyFrame(false);
     if ((m_lastPresence + kPresenceInterval) < Clock::now() && !checkSourceThere())
         return;
     const double now = clockNow();
@@ -539,6 +542,7 @@ bool MediaPreviewSession::nextPicture()
 {
     if (!hasVideo())
         return false;
+    resumeAfterKeyFrame(true);
     while (m_queue.empty() && !m_inputEnded && !m_videoEnded && !m_control.isCanceled())
         readOne();
     if (m_queue.empty())
@@ -558,8 +562,9 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie, b
     if (m_sourceEnd > 0.0)
         last = std::min(last, m_sourceEnd - m_period);
     target = std::max(m_rangeStart, std::min(target, std::max(m_rangeStart, last)));
+    bool keyFrameAlone = false;
     if (fast && hasVideo()) {
-        seekToKeyFrameNear(target);
+        keyFrameAlone = seekToKeyFrameNear(target);
     } else if (canDecodeForwardTo(target)) {
         decodeForwardTo(target);
     } else {
@@ -568,6 +573,7 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie, b
     bool shown = false;
     if (hasVideo())
         shown = nextPicture();
+    m_decoderDrained = keyFrameAlone;
     if (!shown)
         m_position.store(target);
     restartClock(m_position.load());
@@ -583,7 +589,8 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie, b
 // decoding on from where the decoder is.
 bool MediaPreviewSession::canDecodeForwardTo(double target) const
 {
-    if (!hasVideo() || m_inputEnded || m_videoEnded || target <= m_position.load() + m_period / 2.0)
+    if (!hasVideo() || m_inputEnded || m_videoEnded || m_decoderDrained
+        || target <= m_position.load() + m_period / 2.0)
         return false;
     AVStream* stream = m_part->videoStream();
     const double base = av_q2d(stream->time_base);
@@ -599,16 +606,56 @@ bool MediaPreviewSession::canDecodeForwardTo(double target) const
 
 // A picture while the slider is dragged: the key frame is the one picture there that needs no
 // other decoded before it, so it comes at the cost of one picture, wherever the target lies.
-void MediaPreviewSession::seekToKeyFrameNear(double target)
+// True when the key frame was decoded alone, leaving the decoder drained (m_decoderDrained).
+bool MediaPreviewSession::seekToKeyFrameNear(double target)
 {
     const double key = nearestKeyFrame(target);
     if (std::isnan(key)) {
         seekDemuxerTo(target);
-        return;
+        return false;
     }
     // A quarter frame past the key frame: the demuxer lands on it, and it is the first
     // picture shown from there.
     seekDemuxerTo(key + m_period / 4.0);
+    if (decodeKeyFrameAlone())
+        return true;
+    seekDemuxerTo(key + m_period / 4.0);
+    return false;
+}
+
+// Sends the first video packet from where the demuxer stands (the key frame it landed on) and
+// drains the decoder, so that the picture comes out without the packets after it that the
+// decoder's reordering and threads would otherwise wait for. False when no picture came.
+bool MediaPreviewSession::decodeKeyFrameAlone()
+{
+    AVCodecContext* decoder = m_part->videoDecoder();
+    bool sent = false;
+    for (int i = 0; i < kMaxScannedPackets && !sent && !m_control.isCanceled(); ++i) {
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        if (m_part->read(m_packet, &kind) < 0)
+            break;
+        if (kind == MediaInputPart::VideoStream) {
+            decoder->skip_frame = AVDISCARD_DEFAULT;
+            sent = avcodec_send_packet(decoder, m_packet) >= 0;
+        }
+        av_packet_unref(m_packet);
+    }
+    if (!sent)
+        return false;
+    avcodec_send_packet(decoder, nullptr);
+    receiveVideo();
+    avcodec_flush_buffers(decoder);
+    return !m_queue.empty();
+}
+
+// After a key frame decoded alone the decoder holds no pictures to go on from: going on starts
+// again at the picture shown, exactly, the next one when stepping.
+void MediaPreviewSession::resumeAfterKeyFrame(bool step)
+{
+    if (!std::exchange(m_decoderDrained, false))
+        return;
+    const double at = m_position.load();
+    seekDemuxerTo(step ? at + m_period : at);
 }
 
 // The key frame nearest to target within the range, found by reading packets without decoding
@@ -617,7 +664,6 @@ void MediaPreviewSession::seekToKeyFrameNear(double target)
 // decoding times; Matroska's may not be read yet).
 double MediaPreviewSession::nearestKeyFrame(double target)
 {
-    constexpr int kMaxScannedPackets = 20000;
     const double none = std::numeric_limits<double>::quiet_NaN();
     if (!m_part->seekTo(target))
         return none;
@@ -676,6 +722,7 @@ void MediaPreviewSession::decodeForwardTo(double target)
 
 void MediaPreviewSession::seekDemuxerTo(double target)
 {
+    m_decoderDrained = false;
     clearQueue();
     flushDecoders();
     m_audioFilters.reset();

@@ -146,8 +146,10 @@ private:
     void playOnce();
     bool nextPicture();
     void doSeek(double target, void* cookie, bool withCookie, bool fast);
-    void seekToKeyFrameNear(double target);
+    bool seekToKeyFrameNear(double target);
     double nearestKeyFrame(double target);
+    bool decodeKeyFrameAlone();
+    void resumeAfterKeyFrame(bool step);
     bool canDecodeForwardTo(double target) const;
     void decodeForwardTo(double target);
     void seekDemuxerTo(double target);
@@ -218,6 +220,8 @@ private:
     bool m_done = false;
     bool m_error = false;
     bool m_inputEnded = false;
+    // A key frame was decoded alone: the decoder is empty, and going on seeks again first.
+    bool m_decoderDrained = false;
     bool m_videoEnded = false;
     bool m_audioEnded = false;
     double m_discardBefore = -1e300;
