@@ -1,9 +1,19 @@
 #include "editing/mvtransportkeys.h"
 
+#include "controls/joplayseekingbar.h"
+#include "controls/jotrimseekingbar.h"
+#include "controls/jovideooperationviewer.h"
 #include "engine/mediapreviewer.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabBar>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,6 +46,9 @@ MvTransportKeys::MvTransportKeys(QWidget* scope, const std::function<MediaPrevie
     addKey(QKeySequence(Qt::Key_O), &MvTransportKeys::markOut);
     m_shuttleTimer.setInterval(kShuttleStepMs);
     connect(&m_shuttleTimer, &QTimer::timeout, this, &MvTransportKeys::shuttleTick);
+    // A shortcut asks the focused widget first (a shortcut override event): the filter answers
+    // for the controls that keep their keys.
+    qApp->installEventFilter(this);
 }
 
 MvTransportKeys::~MvTransportKeys() = default;
@@ -49,6 +62,42 @@ void MvTransportKeys::addKey(const QKeySequence& key, void (MvTransportKeys::*ac
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     shortcut->setAutoRepeat(true);
     connect(shortcut, &QShortcut::activated, this, action);
+}
+
+bool MvTransportKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<const QWidget*>(watched);
+    if (isInScope(widget) && keepsKey(widget, static_cast<const QKeyEvent*>(event)))
+        event->accept();
+    return false;
+}
+
+bool MvTransportKeys::isInScope(const QWidget* widget) const
+{
+    const auto* scope = static_cast<const QWidget*>(parent());
+    return widget == scope || scope->isAncestorOf(widget);
+}
+
+// Whether the focused widget uses the key itself. Line edits and spin boxes say so on their
+// own; the position bars are where the keys are meant for.
+bool MvTransportKeys::keepsKey(const QWidget* widget, const QKeyEvent* key)
+{
+    if (qobject_cast<const JoPlaySeekingBar*>(widget) || qobject_cast<const JoTrimSeekingBar*>(widget))
+        return false;
+    const int code = key->key();
+    const bool moves = code == Qt::Key_Left || code == Qt::Key_Right || code == Qt::Key_Home || code == Qt::Key_End;
+    if (qobject_cast<const QAbstractItemView*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return true;
+    if (qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QTabBar*>(widget))
+        return moves;
+    // A crop or watermark rectangle on the picture moves with the arrows.
+    if (const auto* viewer = qobject_cast<const JoVideoOperationViewer*>(widget))
+        return moves && viewer->isShowFocusZone();
+    if (qobject_cast<const QAbstractButton*>(widget))
+        return code == Qt::Key_Space;
+    return false;
 }
 
 QList<MvTransportKeys::KeyHelp> MvTransportKeys::keyHelp()

@@ -12,6 +12,8 @@
 #include <functional>
 
 class MediaPreviewer;
+class QEvent;
+class QKeyEvent;
 class QKeySequence;
 class QWidget;
 
@@ -19,8 +21,11 @@ class QWidget;
 // shuttle back, hold and forward (each further J or L doubles the speed in its direction),
 // Space plays or pauses, Left and Right step one frame, with Shift one second, Home and End go
 // to the ends of the range, I and O ask the host to set the trim start and end at the picture
-// shown. A widget that types (a line edit, a spin box, a time edit) keeps the keys it types
-// with: the keys yield to it.
+// shown. A focused control keeps the keys it uses itself: a line edit, a spin box or a time
+// edit the keys it types with, another slider (a volume, a brightness) its arrows, Home and End,
+// a button or a check box Space, a list or a combo box all of them, a crop or watermark
+// rectangle on the picture its arrows. The position bars keep none: on them the keys drive
+// the preview.
 //
 // Playing and pausing go through the host (playRequested, pauseRequested), which knows how to
 // start its preview; the steps and seeks go to the previewer directly, whose position reports
@@ -52,6 +57,9 @@ signals:
     void markInRequested();
     void markOutRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void shuttleBack();
     void shuttleHold();
@@ -69,6 +77,8 @@ private slots:
 
 private:
     void addKey(const QKeySequence& key, void (MvTransportKeys::*action)());
+    bool isInScope(const QWidget* widget) const;
+    static bool keepsKey(const QWidget* widget, const QKeyEvent* key);
     bool hasPicture() const;
     bool isPlaying() const;
     void pausePlaying();

@@ -15,6 +15,8 @@
 #include "framework/joresourcemgr.h"
 #include "framework/josettings.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -187,6 +189,38 @@ void TstEditorKeys::effectEditorKeysStepAndPlayButLeaveTheTrim()
     QVERIFY(!panel.findChild<QToolButton*>(QStringLiteral("btnPlay"))->isVisible());
     QTest::keyClick(bar, Qt::Key_Space);
     QCOMPARE(previewer->mvPreviewState(), PreviewState_Paused);
+
+    // Other controls keep the keys they use: a slider its arrows, a check box Space; the keys
+    // they do not use still drive the preview.
+    panel.showEditPage(MvVideoEditorEx::EditPage_Effect);
+    auto* brightness = panel.findChild<QAbstractSlider*>(QStringLiteral("sliderBrightness"));
+    auto* deinterlace = panel.findChild<QAbstractButton*>(QStringLiteral("chkDeinterlacing"));
+    QVERIFY(brightness && deinterlace);
+    brightness->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(brightness));
+    const int value = brightness->value();
+    const double at = previewer->position();
+    QSignalSpy seeks(previewer, &MediaPreviewer::seekRequested);
+    QTest::keyClick(brightness, Qt::Key_Right);
+    QCOMPARE(brightness->value(), value + brightness->singleStep());
+    QTest::keyClick(brightness, Qt::Key_Home);
+    QCOMPARE(brightness->value(), brightness->minimum());
+    QTest::qWait(200);
+    QCOMPARE(seeks.count(), 0);
+    QVERIFY(near(previewer->position(), at));
+    QTest::keyClick(brightness, Qt::Key_Space);
+    QCOMPARE(previewer->mvPreviewState(), PreviewState_Playing);
+    QTest::keyClick(brightness, Qt::Key_K);
+    QCOMPARE(previewer->mvPreviewState(), PreviewState_Paused);
+
+    deinterlace->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(deinterlace));
+    const bool checked = deinterlace->isChecked();
+    QTest::keyClick(deinterlace, Qt::Key_Space);
+    QCOMPARE(deinterlace->isChecked(), !checked);
+    QCOMPARE(previewer->mvPreviewState(), PreviewState_Paused);
+    QTest::keyClick(deinterlace, Qt::Key_Right, Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(seeks.count(), 1, kWaitMs);
     panel.releasePreview();
 }
 

@@ -21,6 +21,7 @@
 #include "support/solidthumbnailprovider.h"
 #include "support/testmedia.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -293,7 +294,7 @@ void TstTransportKeys::shuttleKeysChangeDirectionAndSpeed()
 }
 
 // Keys typed into a row's time field stay there: they move its cursor and change nothing of
-// the preview or the segment.
+// the preview or the segment; a check box keeps Space.
 void TstTransportKeys::typingInATimeFieldIsNotTaken()
 {
     auto dialog = openDialog();
@@ -328,6 +329,16 @@ void TstTransportKeys::typingInATimeFieldIsNotTaken()
     QCOMPARE(pictures.count(), 0);
     QCOMPARE(row->trimStart(), 0);
     QCOMPARE(row->trimEnd(), 8000);
+
+    // A check box keeps Space.
+    auto* merge = dialog->findChild<QAbstractButton*>(QStringLiteral("chkMerge"));
+    QVERIFY(merge);
+    merge->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(merge));
+    const bool merged = merge->isChecked();
+    QTest::keyClick(merge, Qt::Key_Space);
+    QCOMPARE(merge->isChecked(), !merged);
+    QCOMPARE(preview->mvPreviewState(), PreviewState_Paused);
 
     // The same keys on the bar do act.
     dialog->findChild<JoTrimSeekingBar*>(QStringLiteral("trimSeekingBar"))->setFocus();
