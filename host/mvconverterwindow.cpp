@@ -13,6 +13,7 @@
 #include "host/mvbluraycontroller.h"
 #include "host/mvpreviewcontroller.h"
 #include "host/mvdvdcontroller.h"
+#include "host/mvkeyboarddialog.h"
 #include "host/mvlistedfiles.h"
 #include "host/mvdesktopnotifier.h"
 #include "host/mvsleepinhibitor.h"
@@ -988,6 +989,12 @@ void MvConverterWindow::showAbout()
                               tr("%1 %2").arg(info->productName(), info->productVersion()));
 }
 
+void MvConverterWindow::showKeyboard()
+{
+    MvKeyboardDialog dialog(this);
+    dialog.exec();
+}
+
 // ---- Actions ------------------------------------------------------------------------------
 
 void MvConverterWindow::scheduleActionUpdate()
@@ -1159,6 +1166,7 @@ void MvConverterWindow::connectActions()
     connect(ui->actionCancel, &QAction::triggered, m_controller,
             &MvConversionController::cancel);
     connect(ui->actionAbout, &QAction::triggered, this, &MvConverterWindow::showAbout);
+    connect(ui->actionKeyboard, &QAction::triggered, this, &MvConverterWindow::showKeyboard);
     connect(ui->profileBox, &MvProfileBox::currentItemIndexChanged, this,
             &MvConverterWindow::onProfileChosen);
 

@@ -119,6 +119,7 @@ private slots:
     void onBatchFinished(int converted, int failed, bool canceled);
     void recordBatchStates();
     void showAbout();
+    void showKeyboard();
 
 private:
     void createModule();

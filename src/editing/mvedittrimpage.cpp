@@ -225,16 +225,26 @@ bool MvEditTrimPage::playPosition(int* seconds) const
     return previewer && previewer->GetProgress(seconds);
 }
 
+bool MvEditTrimPage::playPositionMs(qint64* milliseconds) const
+{
+    int seconds = 0;
+    if (!playPosition(&seconds))
+        return false;
+    *milliseconds = qint64(std::llround(m_previewer()->position() * 1000.0));
+    return true;
+}
+
+// The picture on screen, to the millisecond: after stepping frames, that frame is the cut.
 void MvEditTrimPage::takeStartFromPlayPosition()
 {
-    int position = 0;
-    if (playPosition(&position))
-        m_widgets.start->setTime(timeOf(qint64(position) * 1000));
+    qint64 position = 0;
+    if (playPositionMs(&position))
+        m_widgets.start->setTime(timeOf(position));
 }
 
 void MvEditTrimPage::takeEndFromPlayPosition()
 {
-    int position = 0;
-    if (playPosition(&position))
-        m_widgets.end->setTime(timeOf(qint64(position) * 1000));
+    qint64 position = 0;
+    if (playPositionMs(&position))
+        m_widgets.end->setTime(timeOf(position));
 }

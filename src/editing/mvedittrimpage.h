@@ -58,14 +58,17 @@ public:
     int startSeconds() const;
     int endSeconds() const;
 
+public slots:
+    // The play position becomes the section's start or end.
+    void takeStartFromPlayPosition();
+    void takeEndFromPlayPosition();
+
 private slots:
     void onStartEdited(QTime time);
     void onEndEdited(QTime time);
     void onLengthEdited(QTime time);
     void onBarStartMoved(int seconds);
     void onBarEndMoved(int seconds);
-    void takeStartFromPlayPosition();
-    void takeEndFromPlayPosition();
 
 private:
     qint64 durationMs() const;
@@ -74,6 +77,7 @@ private:
     bool editable() const;
     void seekPreview(int seconds);
     bool playPosition(int* seconds) const;
+    bool playPositionMs(qint64* milliseconds) const;
 
     Widgets m_widgets;
     std::function<MediaPreviewer*()> m_previewer;

@@ -1,6 +1,9 @@
 #include "editing/mvtrimeditdialog.h"
 #include "ui_mvtrimeditdialog.h"
 
+#include "editing/mveditpreview.h"
+#include "editing/mvsliderscrub.h"
+#include "editing/mvtransportkeys.h"
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
 #include "editing/mvtrimpiecelistview.h"
@@ -189,6 +192,15 @@ MvTrimEditDialog::MvTrimEditDialog(QWidget* parent)
             &MvTrimEditDialog::onSnapKeyFrameToggled);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &MvTrimEditDialog::reject);
+
+    const auto previewer = [this] { return m_previewer; };
+    auto* keys = new MvTransportKeys(this, previewer);
+    connect(keys, &MvTransportKeys::playRequested, this, &MvTrimEditDialog::onBtnPlayClicked);
+    connect(keys, &MvTransportKeys::pauseRequested, this, &MvTrimEditDialog::onBtnPauseClicked);
+    connect(keys, &MvTransportKeys::markInRequested, this, &MvTrimEditDialog::onBtnTrimStartClicked);
+    connect(keys, &MvTransportKeys::markOutRequested, this, &MvTrimEditDialog::onBtnTrimEndClicked);
+    auto* scrub = new MvSliderScrub(ui->trimSeekingBar, previewer);
+    connect(scrub, &MvSliderScrub::dragEnded, this, &MvTrimEditDialog::onTrimSeekingBarPlayPosChanged);
 
     postCreateDerivedDialog(true, false, nullptr);
 }
@@ -1069,7 +1081,8 @@ void MvTrimEditDialog::onTrimSeekingBarPlayPosPreChanged(int nAction)
 
 void MvTrimEditDialog::onTrimSeekingBarPlayPosChanged(int nPlayPos)
 {
-    if (!m_seeking)
+    // A drag shows key frames as it goes; its end seeks here.
+    if (!m_seeking || ui->trimSeekingBar->isSliderDown())
         return;
     m_seeking = false;
     if (m_previewer)

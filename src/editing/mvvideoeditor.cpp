@@ -8,6 +8,8 @@
 #include "editing/mveditpreview.h"
 #include "editing/mvedittrimpage.h"
 #include "editing/mvrectspinbinding.h"
+#include "editing/mvsliderscrub.h"
+#include "editing/mvtransportkeys.h"
 #include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
 #include "model/mveditsettings.h"
@@ -115,6 +117,17 @@ void MvVideoEditor::connectControls()
 
     connect(ui->previewVolume, &QSlider::valueChanged, this,
             &MvVideoEditor::onPreviewVolumeChanged);
+
+    const auto previewer = [this] { return m_previewer; };
+    auto* keys = new MvTransportKeys(this, previewer);
+    connect(keys, &MvTransportKeys::playRequested, this, &MvVideoEditor::on_play);
+    connect(keys, &MvTransportKeys::pauseRequested, this, &MvVideoEditor::on_pause);
+    connect(keys, &MvTransportKeys::markInRequested, m_trimPage,
+            &MvEditTrimPage::takeStartFromPlayPosition);
+    connect(keys, &MvTransportKeys::markOutRequested, m_trimPage,
+            &MvEditTrimPage::takeEndFromPlayPosition);
+    auto* scrub = new MvSliderScrub(ui->trimSeekingBar, previewer);
+    connect(scrub, &MvSliderScrub::dragEnded, this, &MvVideoEditor::on_playPosChanged);
 }
 
 void MvVideoEditor::retranslateUi()
@@ -597,7 +610,8 @@ void MvVideoEditor::on_playPosPreChanged(int)
 
 void MvVideoEditor::on_playPosChanged(int nPlayPos)
 {
-    if (m_previewer && m_seeking) {
+    // A drag shows key frames as it goes; its end seeks here.
+    if (m_previewer && m_seeking && !ui->trimSeekingBar->isSliderDown()) {
         m_previewer->SeekPos(nPlayPos);
         m_seeking = false;
     }

@@ -7,6 +7,8 @@
 #include "editing/mveditgeometry.h"
 #include "editing/mveffectpage.h"
 #include "editing/mvrectspinbinding.h"
+#include "editing/mvsliderscrub.h"
+#include "editing/mvtransportkeys.h"
 #include "editing/mvtrimitem.h"
 #include "editing/mvvolumepage.h"
 #include "editing/mvwatermarkpage.h"
@@ -137,6 +139,14 @@ void MvVideoEditorEx::connectControls()
             &MvVideoEditorEx::onPlaySeekingBarPlayPosPreChanged);
     connect(ui->playSeekingBar, &QSlider::valueChanged, this,
             &MvVideoEditorEx::onPlaySeekingBarPlayPosChanged);
+
+    // No trim range here: I and O are left alone.
+    const auto previewer = [this] { return m_previewer; };
+    auto* keys = new MvTransportKeys(this, previewer);
+    connect(keys, &MvTransportKeys::playRequested, this, &MvVideoEditorEx::onBtnPlayClicked);
+    connect(keys, &MvTransportKeys::pauseRequested, this, &MvVideoEditorEx::onBtnPauseClicked);
+    auto* scrub = new MvSliderScrub(ui->playSeekingBar, previewer);
+    connect(scrub, &MvSliderScrub::dragEnded, this, &MvVideoEditorEx::onPlaySeekingBarPlayPosChanged);
 }
 
 void MvVideoEditorEx::fillComboBoxes()

@@ -177,7 +177,8 @@ void MvVideoEditorEx::onPlaySeekingBarPlayPosPreChanged(int)
 
 void MvVideoEditorEx::onPlaySeekingBarPlayPosChanged(int nPlayPos)
 {
-    if (m_previewer && m_seeking) {
+    // A drag shows key frames as it goes; its end seeks here.
+    if (m_previewer && m_seeking && !ui->playSeekingBar->isSliderDown()) {
         m_previewer->SeekPos(nPlayPos);
         m_seeking = false;
     }

@@ -4,6 +4,9 @@
 
 #include "preview/mvvideocontrolbar.h"
 
+#include "editing/mvsliderscrub.h"
+#include "editing/mvtransportkeys.h"
+
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 
@@ -26,6 +29,8 @@ MvVideoPlayer::MvVideoPlayer(QWidget* parent)
     , m_controlBar(new MvVideoControlBar)
 {
     ui->setupUi(this);
+    // A click on the picture brings the focus here, and with it the transport keys.
+    setFocusPolicy(Qt::ClickFocus);
     Ui::MvVideoControlBar* bar = m_controlBar->form();
     for (JoPlaySeekingBar* position : { ui->sliderPlayPos, bar->sliderPlayPos }) {
         position->setRange(0, 100);
@@ -103,6 +108,21 @@ void MvVideoPlayer::connectControls()
             &MvVideoPlayer::onPlaySeekingBarPlayPosChanged);
     connect(ui->previewVolume, &QSlider::valueChanged, bar->previewVolume, &QSlider::setValue);
     connect(bar->previewVolume, &QSlider::valueChanged, ui->previewVolume, &QSlider::setValue);
+
+    installTransportKeys(this);
+    const auto previewer = [this] { return m_previewer; };
+    for (JoPlaySeekingBar* position : { ui->sliderPlayPos, bar->sliderPlayPos }) {
+        auto* scrub = new MvSliderScrub(position, previewer);
+        connect(scrub, &MvSliderScrub::dragEnded, this, &MvVideoPlayer::onPlaySeekingBarPlayPosChanged);
+    }
+}
+
+// The pane has no trim range of its own: I and O are left alone.
+void MvVideoPlayer::installTransportKeys(QWidget* scope)
+{
+    auto* keys = new MvTransportKeys(scope, [this] { return m_previewer; });
+    connect(keys, &MvTransportKeys::playRequested, this, &MvVideoPlayer::onBtnPlayClicked);
+    connect(keys, &MvTransportKeys::pauseRequested, this, &MvVideoPlayer::onBtnPauseClicked);
 }
 
 // ---- The current item ---------------------------------------------------------------------
@@ -464,7 +484,9 @@ void MvVideoPlayer::onPlaySeekingBarPlayPosPreChanged(int)
 
 void MvVideoPlayer::onPlaySeekingBarPlayPosChanged(int nPlayPos)
 {
-    if (!m_previewer || !m_userSeek)
+    // A drag shows key frames as it goes; its end seeks here.
+    if (!m_previewer || !m_userSeek || ui->sliderPlayPos->isSliderDown()
+        || m_controlBar->form()->sliderPlayPos->isSliderDown())
         return;
     m_previewer->SeekPos(nPlayPos);
     m_userSeek = false;
@@ -559,6 +581,7 @@ void MvVideoPlayer::createFullScreenViewer()
         return;
     m_fullScreen = new JoVideoFullScreenViewer(nullptr);
     m_fullScreen->installEventFilter(this);
+    installTransportKeys(m_fullScreen);
     m_fullScreen->setControlBar(m_controlBar);
     m_fullScreen->hide();
     if (QScreen* holder = screen())

@@ -102,6 +102,7 @@ protected:
 
 private:
     void connectControls();
+    void installTransportKeys(QWidget* scope);
     void showStillPicture(const QString& path);
     void hideStillPicture();
     const CIInput* currentInput() const;

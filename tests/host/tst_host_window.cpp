@@ -30,10 +30,13 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using Item = MvVideoModelItem;
@@ -93,6 +96,7 @@ private slots:
     void outputFolderRemembered();
     void outputFolderPrepare_data();
     void outputFolderPrepare();
+    void helpListsTheKeyboard();
 
 private:
     std::unique_ptr<MvConverterWindow> openWindow();
@@ -543,4 +547,39 @@ void TstHostWindow::outputFolderPrepare()
 }
 
 QTEST_MAIN(TstHostWindow)
+// Help > Keyboard shows every key of the previews with what it does, in a named form.
+void TstHostWindow::helpListsTheKeyboard()
+{
+    auto window = openWindow();
+    QVERIFY(window);
+    auto* action = window->findChild<QAction*>(QStringLiteral("actionKeyboard"));
+    QVERIFY(action);
+    QVERIFY(window->findChild<QMenu*>(QStringLiteral("menuHelp"))->actions().contains(action));
+    QStringList listed;
+    QStringList unnamed;
+    std::function<void()> readDialog = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            QTimer::singleShot(10, readDialog);
+            return;
+        }
+        collectUnnamed(dialog, unnamed);
+        if (auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("tblKeys"))) {
+            for (int row = 0; row < table->rowCount(); ++row)
+                listed << table->item(row, 0)->text() + QStringLiteral(" = ") + table->item(row, 1)->text();
+        }
+        dialog->close();
+    };
+    QTimer::singleShot(0, readDialog);
+    action->trigger();
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    const QStringList keys{ "Space", "J", "K", "L", "Left / Right", "Shift+Left / Shift+Right", "Home / End", "I", "O" };
+    QCOMPARE(listed.size(), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        QVERIFY2(listed.at(i).startsWith(keys.at(i) + QStringLiteral(" = ")) && listed.at(i).size() > keys.at(i).size() + 4,
+                 qPrintable(listed.at(i)));
+    }
+    QVERIFY(HostFixture::activate(window.get()));
+}
+
 #include "tst_host_window.moc"

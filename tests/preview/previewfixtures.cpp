@@ -49,6 +49,22 @@ QString PreviewFixtures::hevcClip()
                              "-pix_fmt", "yuv420p" });
 }
 
+QString PreviewFixtures::pyramidMatroska()
+{
+    const QString clip = pyramidClip();
+    if (clip.isEmpty())
+        return QString();
+    return TestMedia::make(QStringLiteral("preview_pyramid.mkv"), { "-i", clip, "-c", "copy" });
+}
+
+QString PreviewFixtures::hevcMatroska()
+{
+    const QString clip = hevcClip();
+    if (clip.isEmpty())
+        return QString();
+    return TestMedia::make(QStringLiteral("preview_hevc.mkv"), { "-i", clip, "-c", "copy" });
+}
+
 QString PreviewFixtures::matroskaClip()
 {
     return TestMedia::make(QStringLiteral("preview_clip.mkv"),

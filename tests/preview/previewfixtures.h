@@ -22,6 +22,10 @@ public:
     // The H.264 clip's streams as they are in an MPEG transport stream, which has no index.
     static QString pyramidTransportStream();
     static QString hevcClip();
+    // The H.264 and the HEVC clip's streams as they are in matroska (the HEVC one empty when
+    // the tool has no HEVC encoder).
+    static QString pyramidMatroska();
+    static QString hevcMatroska();
     // The same picture and sound, 2 s, in matroska: cut short, it still opens.
     static QString matroskaClip();
     // A copy of path in folder with only the first fraction of its bytes.

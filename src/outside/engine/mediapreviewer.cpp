@@ -284,6 +284,15 @@ bool MediaPreviewer::SeekPosWithCookie(double seconds, void* cookie)
     return true;
 }
 
+bool MediaPreviewer::SeekKeyFrameWithCookie(double seconds, void* cookie)
+{
+    if (!m_session)
+        return false;
+    emit seekRequested(seconds);
+    m_session->seek(seconds, cookie, true, true);
+    return true;
+}
+
 bool MediaPreviewer::SeekNext()
 {
     if (!m_session || !m_session->hasVideo())
@@ -372,6 +381,26 @@ bool MediaPreviewer::GetProgress(int* seconds) const
     }
     *seconds = std::max(0, int(std::floor(m_session->position() + 1e-6)));
     return true;
+}
+
+double MediaPreviewer::position() const
+{
+    return m_session ? m_session->position() : 0.0;
+}
+
+double MediaPreviewer::framePeriod() const
+{
+    return m_session ? m_session->framePeriod() : 0.0;
+}
+
+double MediaPreviewer::rangeStart() const
+{
+    return m_session ? m_session->rangeStart() : 0.0;
+}
+
+double MediaPreviewer::rangeEnd() const
+{
+    return m_session ? m_session->rangeEnd() : 0.0;
 }
 
 PreviewState MediaPreviewer::mvPreviewState() const

@@ -81,6 +81,10 @@ public:
     bool SeekPos(int seconds);
     // Seeks and reports the cookie through seekDone once the picture there has been shown.
     bool SeekPosWithCookie(double seconds, void* cookie);
+    // Lands on the key frame nearest to that time (within the trim range), decoding no other
+    // picture, and reports the cookie through seekDone once it is shown: the quick picture
+    // while a position is being dragged, which an exact seek follows when the drag stops.
+    bool SeekKeyFrameWithCookie(double seconds, void* cookie);
     // One frame on; a playing preview pauses first.
     bool SeekNext();
 
@@ -96,6 +100,15 @@ public:
 
     // The play position in whole seconds.
     bool GetProgress(int* seconds) const;
+    // The time of the picture shown, or the target of a seek still on its way, in seconds on
+    // the source's time line; 0 when nothing is set up.
+    double position() const;
+    // The length of one frame in seconds; 0 when nothing is set up.
+    double framePeriod() const;
+    // The part of the source that plays, in seconds; the end is +inf when the length is not
+    // known. Both 0 when nothing is set up.
+    double rangeStart() const;
+    double rangeEnd() const;
     PreviewState mvPreviewState() const;
 
     bool retrieveOutputOriginal(QImage& image);

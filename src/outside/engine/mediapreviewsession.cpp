@@ -44,6 +44,8 @@ constexpr int kMaxDroppedInRow = 12;
 // An input that ends this much before its length has been cut short.
 constexpr double kEarlyEndTolerance = 0.5;
 constexpr int kMaxDamagedFrames = 64;
+// How far a key-frame seek reads on, without decoding, looking for the key frames around it.
+constexpr int kMaxScannedPackets = 20000;
 // Rounds of fillers for one awaited picture; a decoder that still holds it back (it waits for
 // a key frame, say) is left to hand it out in its own time.
 constexpr int kMaxFillerRounds = 2;
@@ -228,6 +230,13 @@ double MediaPreviewSession::rangeEnd() const
 
 double MediaPreviewSession::position() const
 {
+    // A seek asked but not yet begun is where the preview is going: a step from the position
+    // counts from there, so that keys pressed quickly one after the other add up.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_requests.seek)
+            return std::max(m_rangeStart, m_requests.seekTo);
+    }
     return m_position.load();
 }
 
@@ -249,7 +258,7 @@ void MediaPreviewSession::showNext()
     m_wake.notify_all();
 }
 
-void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie)
+void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie, bool fast)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -262,6 +271,7 @@ void MediaPreviewSession::seek(double seconds, void* cookie, bool withCookie)
         m_requests.seekTo = std::isfinite(seconds) ? seconds : 0.0;
         m_requests.cookie = cookie;
         m_requests.withCookie = withCookie;
+        m_requests.fast = fast;
         m_requests.next = 0;
     }
     m_wake.notify_all();
@@ -384,8 +394,12 @@ void MediaPreviewSession::run()
             requests.next = std::exchange(m_requests.next, 0);
             requests.seek = std::exchange(m_requests.seek, false);
             requests.seekTo = m_requests.seekTo;
+            // From here until the seek lands, position() answers its target.
+            if (requests.seek)
+                m_position.store(std::max(m_rangeStart, requests.seekTo));
             requests.cookie = m_requests.cookie;
             requests.withCookie = m_requests.withCookie;
+            requests.fast = m_requests.fast;
             requests.edits = std::move(m_requests.edits);
             requests.resize = std::exchange(m_requests.resize, false);
             requests.renderSize = m_requests.renderSize;
@@ -418,7 +432,7 @@ void MediaPreviewSession::run()
         if (m_done)
             continue;
         if (requests.seek)
-            doSeek(requests.seekTo, requests.cookie, requests.withCookie);
+            doSeek(requests.seekTo, requests.cookie, requests.withCookie, requests.fast);
         for (int i = 0; i < requests.next && !m_done; ++i)
             nextPicture();
         if (m_playing && !m_done)
@@ -454,6 +468,7 @@ void MediaPreviewSession::takeEdits(std::unique_ptr<OwnedRecord> edits)
 // One step of playing: show the picture that is due, or decode ahead, or wait for either.
 void MediaPreviewSession::playOnce()
 {
+    resumeAfterKeyFrame(false);
     if ((m_lastPresence + kPresenceInterval) < Clock::now() && !checkSourceThere())
         return;
     const double now = clockNow();
@@ -527,6 +542,7 @@ bool MediaPreviewSession::nextPicture()
 {
     if (!hasVideo())
         return false;
+    resumeAfterKeyFrame(true);
     while (m_queue.empty() && !m_inputEnded && !m_videoEnded && !m_control.isCanceled())
         readOne();
     if (m_queue.empty())
@@ -540,13 +556,16 @@ bool MediaPreviewSession::nextPicture()
     return true;
 }
 
-void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
+void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie, bool fast)
 {
     double last = std::isfinite(m_rangeEnd) ? m_rangeEnd - m_period : target;
     if (m_sourceEnd > 0.0)
         last = std::min(last, m_sourceEnd - m_period);
     target = std::max(m_rangeStart, std::min(target, std::max(m_rangeStart, last)));
-    if (canDecodeForwardTo(target)) {
+    bool keyFrameAlone = false;
+    if (fast && hasVideo()) {
+        keyFrameAlone = seekToKeyFrameNear(target);
+    } else if (canDecodeForwardTo(target)) {
         decodeForwardTo(target);
     } else {
         seekDemuxerTo(target);
@@ -554,6 +573,7 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
     bool shown = false;
     if (hasVideo())
         shown = nextPicture();
+    m_decoderDrained = keyFrameAlone;
     if (!shown)
         m_position.store(target);
     restartClock(m_position.load());
@@ -569,7 +589,8 @@ void MediaPreviewSession::doSeek(double target, void* cookie, bool withCookie)
 // decoding on from where the decoder is.
 bool MediaPreviewSession::canDecodeForwardTo(double target) const
 {
-    if (!hasVideo() || m_inputEnded || m_videoEnded || target <= m_position.load() + m_period / 2.0)
+    if (!hasVideo() || m_inputEnded || m_videoEnded || m_decoderDrained
+        || target <= m_position.load() + m_period / 2.0)
         return false;
     AVStream* stream = m_part->videoStream();
     const double base = av_q2d(stream->time_base);
@@ -581,6 +602,107 @@ bool MediaPreviewSession::canDecodeForwardTo(double target) const
         return false;
     const double keyTime = key->timestamp * base - m_fileStart;
     return keyTime <= m_videoReached - 2.0 * m_period;
+}
+
+// A picture while the slider is dragged: the key frame is the one picture there that needs no
+// other decoded before it, so it comes at the cost of one picture, wherever the target lies.
+// True when the key frame was decoded alone, leaving the decoder drained (m_decoderDrained).
+bool MediaPreviewSession::seekToKeyFrameNear(double target)
+{
+    const double key = nearestKeyFrame(target);
+    if (std::isnan(key)) {
+        seekDemuxerTo(target);
+        return false;
+    }
+    // A quarter frame past the key frame: the demuxer lands on it, and it is the first
+    // picture shown from there.
+    seekDemuxerTo(key + m_period / 4.0);
+    if (decodeKeyFrameAlone())
+        return true;
+    seekDemuxerTo(key + m_period / 4.0);
+    return false;
+}
+
+// Sends the first video packet from where the demuxer stands (the key frame it landed on) and
+// drains the decoder, so that the picture comes out without the packets after it that the
+// decoder's reordering and threads would otherwise wait for. False when no picture came.
+bool MediaPreviewSession::decodeKeyFrameAlone()
+{
+    AVCodecContext* decoder = m_part->videoDecoder();
+    bool sent = false;
+    for (int i = 0; i < kMaxScannedPackets && !sent && !m_control.isCanceled(); ++i) {
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        if (m_part->read(m_packet, &kind) < 0)
+            break;
+        if (kind == MediaInputPart::VideoStream) {
+            decoder->skip_frame = AVDISCARD_DEFAULT;
+            sent = avcodec_send_packet(decoder, m_packet) >= 0;
+        }
+        av_packet_unref(m_packet);
+    }
+    if (!sent)
+        return false;
+    avcodec_send_packet(decoder, nullptr);
+    receiveVideo();
+    avcodec_flush_buffers(decoder);
+    return !m_queue.empty();
+}
+
+// After a key frame decoded alone the decoder holds no pictures to go on from: going on starts
+// again at the picture shown, exactly, the next one when stepping.
+void MediaPreviewSession::resumeAfterKeyFrame(bool step)
+{
+    if (!std::exchange(m_decoderDrained, false))
+        return;
+    const double at = m_position.load();
+    seekDemuxerTo(step ? at + m_period : at);
+}
+
+// The key frame nearest to target within the range, found by reading packets without decoding
+// them from the key frame at or before target to the one after it; NaN when there is none.
+// The packets tell the times the pictures are shown at, which an index need not (MP4's holds
+// decoding times; Matroska's may not be read yet).
+double MediaPreviewSession::nearestKeyFrame(double target)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!m_part->seekTo(target))
+        return none;
+    m_part->startAtKeyFrameBefore(target);
+    const double base = av_q2d(m_part->videoStream()->time_base);
+    const double first = m_rangeStart - m_period / 2.0;
+    const double last = m_rangeEnd - m_period / 2.0;
+    double before = none;
+    double after = none;
+    for (int i = 0; i < kMaxScannedPackets && !m_control.isCanceled(); ++i) {
+        MediaInputPart::StreamKind kind = MediaInputPart::NoStream;
+        if (m_part->read(m_packet, &kind) < 0)
+            break;
+        const bool video = kind == MediaInputPart::VideoStream;
+        const bool key = video && (m_packet->flags & AV_PKT_FLAG_KEY);
+        const int64_t stamp = m_packet->pts != AV_NOPTS_VALUE ? m_packet->pts : m_packet->dts;
+        av_packet_unref(m_packet);
+        if (!video || stamp == AV_NOPTS_VALUE)
+            continue;
+        const double time = stamp * base - m_fileStart;
+        if (time >= last)
+            break;
+        if (key && time >= first) {
+            if (time <= target + m_period / 2.0) {
+                before = time;
+            } else {
+                after = time;
+                break;
+            }
+        }
+        // A key frame further on would lie further from the target than the one before it.
+        if (!std::isnan(before) && time - target > target - before)
+            break;
+    }
+    if (std::isnan(before))
+        return after;
+    if (std::isnan(after) || target - before <= after - target)
+        return before;
+    return after;
 }
 
 void MediaPreviewSession::decodeForwardTo(double target)
@@ -600,6 +722,7 @@ void MediaPreviewSession::decodeForwardTo(double target)
 
 void MediaPreviewSession::seekDemuxerTo(double target)
 {
+    m_decoderDrained = false;
     clearQueue();
     flushDecoders();
     m_audioFilters.reset();

@@ -78,13 +78,16 @@ public:
     bool hasAudio() const;
     double rangeStart() const;
     double rangeEnd() const;
+    // The time of the picture shown, or where a seek that has not begun yet goes.
     double position() const;
+    double framePeriod() const;
 
     void setPlaying(bool playing);
     // Shows the next picture (the first one at the start) and stays paused.
     void showNext();
-    // Lands on the picture at seconds; cookie goes to seekDone when withCookie.
-    void seek(double seconds, void* cookie, bool withCookie);
+    // Lands on the picture at seconds; cookie goes to seekDone when withCookie. A fast seek
+    // lands on the key frame nearest to seconds instead: only that picture is decoded.
+    void seek(double seconds, void* cookie, bool withCookie, bool fast = false);
     // New edits: the next picture is rendered with them; a paused picture is rendered again.
     void setEdits(const CIInput& edits);
     // Renders from the next picture on at another view size (the watermark moves with it); a
@@ -128,6 +131,7 @@ private:
         double seekTo = 0.0;
         void* cookie = nullptr;
         bool withCookie = false;
+        bool fast = false;
         std::unique_ptr<OwnedRecord> edits;
         bool resize = false;
         QSize renderSize;
@@ -141,7 +145,11 @@ private:
 
     void playOnce();
     bool nextPicture();
-    void doSeek(double target, void* cookie, bool withCookie);
+    void doSeek(double target, void* cookie, bool withCookie, bool fast);
+    bool seekToKeyFrameNear(double target);
+    double nearestKeyFrame(double target);
+    bool decodeKeyFrameAlone();
+    void resumeAfterKeyFrame(bool step);
     bool canDecodeForwardTo(double target) const;
     void decodeForwardTo(double target);
     void seekDemuxerTo(double target);
@@ -177,7 +185,6 @@ private:
     double clockNow();
     double followSound(double heard, std::chrono::steady_clock::time_point now);
     void restartClock(double at);
-    double framePeriod() const;
     double frameTime(const AVFrame* frame, bool video) const;
     void log(const QString& line);
     void logOnce(bool* logged, const QString& line);
@@ -213,6 +220,8 @@ private:
     bool m_done = false;
     bool m_error = false;
     bool m_inputEnded = false;
+    // A key frame was decoded alone: the decoder is empty, and going on seeks again first.
+    bool m_decoderDrained = false;
     bool m_videoEnded = false;
     bool m_audioEnded = false;
     double m_discardBefore = -1e300;
