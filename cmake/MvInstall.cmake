@@ -11,11 +11,11 @@ set(MV_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 file(RELATIVE_PATH mv_bin_to_lib
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${MV_INSTALL_LIBDIR})
 set(mv_shared_libraries joframework jocontrols mvprofiles mvengine mvvideoeditor)
-set_target_properties(mvconverter mvconvert PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
+set_target_properties(mvconverter mvconvert mvdiscprobe PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
 # The libraries find each other in their own folder.
 set_target_properties(${mv_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
-install(TARGETS mvconverter mvconvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mvconverter mvconvert mvdiscprobe RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/cli/mvconvert.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(TARGETS ${mv_shared_libraries}
   LIBRARY DESTINATION ${MV_INSTALL_LIBDIR} NAMELINK_SKIP)
@@ -50,7 +50,7 @@ endif()
 # Everything the installation takes from the build tree, so that a build of only this target
 # (as scripts/run.sh does) leaves a tree that installs.
 add_custom_target(mvinstallable)
-add_dependencies(mvinstallable mvconverter mvconvert ${mv_shared_libraries})
+add_dependencies(mvinstallable mvconverter mvconvert mvdiscprobe ${mv_shared_libraries})
 if(TARGET mvicons)
   add_dependencies(mvinstallable mvicons)
 endif()
