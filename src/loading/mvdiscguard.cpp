@@ -1,5 +1,6 @@
 #include "loading/mvdiscguard.h"
 
+#include "engine/mediaenginebackend.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 
@@ -137,8 +138,10 @@ QString MvDiscGuard::key(const QString& path, bool withThumbnail)
 bool MvDiscGuard::probe(const QString& path, bool withThumbnail, AVFileMediaInfo* info, QSize size,
                         QImage& thumbnail, bool& thumbnailValid) const
 {
+    // The reader probes with the real engine: its answers stand for this process's only when
+    // this process probes with it too.
     const auto found = m_probes.constFind(key(path, withThumbnail));
-    if (found == m_probes.constEnd() || (withThumbnail && found->thumbnailValid
+    if (found == m_probes.constEnd() || !MediaEngineBackend::isReal() || (withThumbnail && found->thumbnailValid
                                          && found->thumbnail.size() != size)) {
         if (withThumbnail)
             return MediaPreviewer::GetFileInfoAndThumbnail(path, info, size, thumbnail, thumbnailValid);

@@ -257,8 +257,10 @@ void MvLoadBDThread::run()
     if (!checkReadable()) {
         m_success = false;
         m_reportNeeded = false;
-        m_error = tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your "
-                     "Blu-ray Drive and make sure your computer can identify it, then load again.");
+        m_error = m_reader->isDamaged()
+            ? MvDiscGuard::damagedMessage(m_reader->errorString())
+            : tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your "
+                 "Blu-ray Drive and make sure your computer can identify it, then load again.");
         delete std::exchange(m_discItem, nullptr);
     } else {
         handOver = std::exchange(m_discItem, nullptr);
