@@ -228,6 +228,12 @@ constexpr qint64 kPlaylistHeadSize = 20;
 constexpr qint64 kPlayItemMinimumSize = 20;
 constexpr qint64 kMarkSize = 14;
 constexpr qint64 kClipInfoHeadSize = 60;   // through the clip's packet count
+constexpr qint64 kClipInfoStart = 40;
+constexpr qint64 kSequenceStart = 8;
+constexpr qint64 kCpiStart = 16;
+constexpr qint64 kClipMarkStart = 20;
+constexpr qint64 kEntryMapHeadSize = 2;
+constexpr qint64 kEntryMapStreamSize = 12;
 constexpr qint64 kClipPackets = 56;
 
 bool isStructureFile(const QByteArray& data, const char* kind, qint64 headSize)
@@ -280,11 +286,57 @@ QString DiscStructureCheck::checkClipInfo(const QString& name, const QByteArray&
 {
     if (!isStructureFile(clpi, "HDMV", kClipInfoHeadSize))
         return QString();
+    // The sequence, program, entry point and mark sections: players seek through them.
+    for (qint64 field = kSequenceStart; field <= kClipMarkStart; field += 4) {
+        const qint64 section = fieldAt(clpi, field, 4);
+        if (section == 0)
+            continue;
+        if (section < kClipInfoStart || section + 4 > clpi.size()
+            || section + 4 + qint64(fieldAt(clpi, section, 4)) > clpi.size())
+            return tr("A section of the clip information %1 runs past the end of the file.")
+                .arg(name);
+    }
     const qint64 packets = fieldAt(clpi, kClipPackets, 4);
     if (streamFileSize >= 0 && packets * kPacketSize > streamFileSize)
         return tr("The clip information %1 counts %2 packets, more than its stream file's %3.")
             .arg(name)
             .arg(packets)
             .arg(streamFileSize / kPacketSize);
+    return checkEntryPoints(name, clpi, packets);
+}
+
+// The entry point map: per stream, coarse entries that point into its fine entries, every
+// one naming a packet of the clip.
+QString DiscStructureCheck::checkEntryPoints(const QString& name, const QByteArray& clpi,
+                                             qint64 packets)
+{
+    const qint64 cpi = fieldAt(clpi, kCpiStart, 4);
+    const qint64 cpiLength = cpi == 0 ? 0 : fieldAt(clpi, cpi, 4);
+    const QString missing = tr("The clip information %1 has no usable entry point map.").arg(name);
+    if (cpiLength < 2 + kEntryMapHeadSize)
+        return missing;
+    const qint64 cpiEnd = cpi + 4 + cpiLength;
+    const qint64 map = cpi + 4 + 2;
+    const qint64 streams = fieldAt(clpi, map + 1, 1);
+    if (streams < 1 || map + kEntryMapHeadSize + streams * kEntryMapStreamSize > cpiEnd)
+        return missing;
+    for (qint64 i = 0; i < streams; ++i) {
+        const qint64 entry = map + kEntryMapHeadSize + i * kEntryMapStreamSize;
+        const quint64 packed = (quint64(fieldAt(clpi, entry + 2, 2)) << 32) | fieldAt(clpi, entry + 4, 4);
+        const qint64 coarse = qint64((packed >> 18) & 0xffff);
+        const qint64 fine = qint64(packed & 0x3ffff);
+        const qint64 table = map + fieldAt(clpi, entry + 8, 4);
+        const qint64 fineTable = table + fieldAt(clpi, table, 4);
+        if (coarse < 1 || fine < 1 || table + 4 + coarse * 8 > cpiEnd || fineTable + fine * 4 > cpiEnd
+            || fineTable < table + 4 + coarse * 8)
+            return tr("The entry point map of %1 lists more entries than it holds.").arg(name);
+        for (qint64 c = 0; c < coarse; ++c) {
+            const qint64 fineId = fieldAt(clpi, table + 4 + c * 8, 4) >> 14;
+            const qint64 packet = fieldAt(clpi, table + 4 + c * 8 + 4, 4);
+            if (fineId >= fine || packet >= std::max<qint64>(packets, 1))
+                return tr("The entry point map of %1 points past its entries or its packets.")
+                    .arg(name);
+        }
+    }
     return QString();
 }
