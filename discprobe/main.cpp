@@ -3,7 +3,7 @@
 // stream file the loader will list) and writes what it found to stdout, one JSON object a line:
 //   {"record": <size of a probe record>}          first
 //   {"probe": <item path>, "thumbnail": <asked>, "ok": <bool>, "info": <record, base64>,
-//    "picture": <PNG, base64>, "pictureValid": <bool>}
+//    "picture": <ARGB32 pixels, base64>, "width": <n>, "height": <n>, "pictureValid": <bool>}
 //   {"damaged": <why>}                            the disc's structure files are damaged
 //   {"done": true}                                the walk ended
 // A crash inside a library ends this process; the caller tells the person the disc is damaged.
@@ -11,22 +11,26 @@
 //   mvdiscprobe dvd <root/> --title-sets 1,2 --min-seconds 1 --title-thumbnails 0|1
 //                           --chapter-thumbnails 0|1
 //   mvdiscprobe bluray <disc> --mode 1|2 --min-seconds 10 --thumbnails 0|1
+//   mvdiscprobe --wait         started ahead of a load: those arguments come on stdin, as one
+//                              line holding a JSON array of strings
+// While it reads a disc its process is named "mvdiscprobe-run".
 
 #include "engine/blurayinforeader.h"
 #include "engine/dvdinforeader.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
 
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstring>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -58,11 +62,13 @@ void probe(const QString& path, bool withThumbnail)
         line.insert(QStringLiteral("info"), QString::fromLatin1(record.toBase64()));
     }
     if (pictureValid) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        line.insert(QStringLiteral("picture"), QString::fromLatin1(png.toBase64()));
+        // Raw pixels: a picture's encoding would cost more than the pipe.
+        const QImage pixels = picture.convertToFormat(QImage::Format_ARGB32);
+        const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()),
+                               qsizetype(pixels.sizeInBytes()));
+        line.insert(QStringLiteral("picture"), QString::fromLatin1(bytes.toBase64()));
+        line.insert(QStringLiteral("width"), pixels.width());
+        line.insert(QStringLiteral("height"), pixels.height());
         line.insert(QStringLiteral("pictureValid"), true);
     }
     writeLine(line);
@@ -194,6 +200,18 @@ QList<int> numbersIn(const QString& list)
     return numbers;
 }
 
+// The arguments a caller that started this process ahead sends when the load comes.
+QStringList argumentsFromInput()
+{
+    QFile in;
+    if (!in.open(STDIN_FILENO, QIODevice::ReadOnly))
+        return QStringList();
+    QStringList arguments;
+    for (const QJsonValue& value : QJsonDocument::fromJson(in.readLine()).array())
+        arguments << value.toString();
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -207,9 +225,16 @@ int main(int argc, char* argv[])
     const QCommandLineOption mode(QStringLiteral("mode"), QString(), QStringLiteral("1|2"));
     const QCommandLineOption thumbnails(QStringLiteral("thumbnails"), QString(), QStringLiteral("0|1"));
     parser.addOptions({ titleSets, minSeconds, titleThumbnails, chapterThumbnails, mode, thumbnails });
+    const QCommandLineOption wait(QStringLiteral("wait"));
+    parser.addOptions({ wait });
     parser.addPositionalArgument(QStringLiteral("kind"), QString());
     parser.addPositionalArgument(QStringLiteral("disc"), QString());
-    parser.process(app);
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QLatin1String("--wait")))
+        arguments = QStringList{ arguments.first() } + argumentsFromInput();
+    if (!parser.parse(arguments))
+        return 2;
+    ::prctl(PR_SET_NAME, "mvdiscprobe-run", 0, 0, 0);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return 2;

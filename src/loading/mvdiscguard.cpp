@@ -5,18 +5,157 @@
 #include "engine/mediarecords.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <mutex>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
 constexpr int kPollMs = 50;
-constexpr int kStartMs = 10000;
 
 std::atomic_bool g_enabled{ true };
+
+// One disc reader process and its pipes: its standard input and output.
+struct ReaderProcess
+{
+    pid_t pid = -1;
+    int input = -1;
+    int output = -1;
+};
+
+void closeQuietly(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+// Ends the reader and waits for it; exit status as waitpid gives it.
+int endReader(ReaderProcess& reader)
+{
+    int status = 0;
+    if (reader.pid > 0) {
+        ::kill(reader.pid, SIGKILL);
+        ::waitpid(reader.pid, &status, 0);
+    }
+    closeQuietly(reader.input);
+    closeQuietly(reader.output);
+    reader = ReaderProcess();
+    return status;
+}
+
+// Starts a reader that waits for its arguments on standard input. Not a QProcess: it is
+// started on one loader's thread and used on another's.
+ReaderProcess spawnReader()
+{
+    ReaderProcess reader;
+    int toReader[2];
+    int fromReader[2];
+    if (::pipe2(toReader, O_CLOEXEC) != 0)
+        return reader;
+    if (::pipe2(fromReader, O_CLOEXEC) != 0) {
+        ::close(toReader[0]);
+        ::close(toReader[1]);
+        return reader;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toReader[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromReader[1], STDOUT_FILENO);
+    QByteArray program = QFile::encodeName(MvDiscGuard::programPath());
+    QByteArray wait("--wait");
+    char* const arguments[] = { program.data(), wait.data(), nullptr };
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, program.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toReader[0]);
+    ::close(fromReader[1]);
+    if (failed != 0) {
+        ::close(toReader[1]);
+        ::close(fromReader[0]);
+        return reader;
+    }
+    reader.pid = pid;
+    reader.input = toReader[1];
+    reader.output = fromReader[0];
+    return reader;
+}
+
+// Hands the reader its arguments; false when it is gone (its pipe is broken).
+bool sendArguments(const ReaderProcess& reader, const QStringList& arguments)
+{
+    if (reader.pid <= 0)
+        return false;
+    const QByteArray line
+        = QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) + '\n';
+    // A reader that died early would answer the write with SIGPIPE; it is taken as a failure.
+    sigset_t pipeSignal;
+    sigset_t previous;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    qsizetype sent = 0;
+    while (sent < line.size()) {
+        const ssize_t written = ::write(reader.input, line.constData() + sent, size_t(line.size() - sent));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        sent += written;
+    }
+    if (sent < line.size()) {
+        const timespec now{ 0, 0 };
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return sent == line.size();
+}
+
+// A reader started ahead for the next load: its start-up (the libraries it loads) is done by
+// the time the load comes. Each load still has a process of its own.
+std::mutex g_spareLock;
+ReaderProcess g_spare;
+
+ReaderProcess takeReader(const QStringList& arguments)
+{
+    ReaderProcess taken;
+    {
+        const std::lock_guard<std::mutex> lock(g_spareLock);
+        taken = std::exchange(g_spare, ReaderProcess());
+    }
+    if (!sendArguments(taken, arguments)) {
+        endReader(taken);
+        taken = spawnReader();
+        if (!sendArguments(taken, arguments))
+            endReader(taken);
+    }
+    ReaderProcess next = spawnReader();
+    {
+        const std::lock_guard<std::mutex> lock(g_spareLock);
+        std::swap(g_spare, next);
+    }
+    endReader(next);
+    if (taken.input >= 0) {
+        ::close(taken.input);
+        taken.input = -1;
+    }
+    return taken;
+}
 
 } // namespace
 
@@ -55,48 +194,60 @@ MvDiscGuard::Verdict MvDiscGuard::survey(const QStringList& arguments,
     if (!isEnabled())
         return Readable;
 
-    QProcess reader;
-    // Sanitizer and library reports belong with this program's.
-    reader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    reader.start(programPath(), arguments, QIODevice::ReadOnly);
-    if (!reader.waitForStarted(kStartMs)) {
-        m_damage = tr("The disc reader %1 does not start: %2").arg(programPath(), reader.errorString());
+    ReaderProcess reader = takeReader(arguments);
+    if (reader.pid <= 0) {
+        m_damage = tr("The disc reader %1 does not start.").arg(programPath());
         return Damaged;
     }
+    QByteArray pending;
     QElapsedTimer silence;
     silence.start();
+    char buffer[65536];
     while (true) {
         if (canceled && canceled->load()) {
-            reader.kill();
-            reader.waitForFinished(-1);
+            endReader(reader);
             return Canceled;
         }
-        const bool more = reader.waitForReadyRead(kPollMs);
-        while (reader.canReadLine()) {
-            take(reader.readLine());
-            silence.restart();
-        }
-        if (more)
-            continue;
-        if (reader.state() == QProcess::NotRunning)
+        pollfd ready{ reader.output, POLLIN, 0 };
+        const int events = ::poll(&ready, 1, kPollMs);
+        if (events < 0 && errno != EINTR)
             break;
-        if (silence.elapsed() > kSilenceSeconds * 1000) {
-            reader.kill();
-            reader.waitForFinished(-1);
-            m_damage = tr("Reading it stopped answering for %1 seconds.").arg(kSilenceSeconds);
-            return Damaged;
+        if (events <= 0) {
+            if (silence.elapsed() > kSilenceSeconds * 1000) {
+                endReader(reader);
+                m_damage = tr("Reading it stopped answering for %1 seconds.").arg(kSilenceSeconds);
+                return Damaged;
+            }
+            continue;
+        }
+        const ssize_t got = ::read(reader.output, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        silence.restart();
+        pending.append(buffer, qsizetype(got));
+        qsizetype end = 0;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            take(pending.left(end));
+            pending.remove(0, end + 1);
         }
     }
-    while (reader.canReadLine())
-        take(reader.readLine());
+    // The reader closed its output: it is ending, or has ended.
+    int status = 0;
+    while (::waitpid(reader.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    reader.pid = -1;
+    endReader(reader);
     if (!m_damage.isEmpty())
         return Damaged;
-    if (reader.exitStatus() == QProcess::CrashExit) {
-        m_damage = tr("Reading it ended the disc reader (signal %1).").arg(reader.exitCode());
+    if (WIFSIGNALED(status)) {
+        m_damage = tr("Reading it ended the disc reader (signal %1).").arg(WTERMSIG(status));
         return Damaged;
     }
-    if (reader.exitCode() != 0 || !m_done) {
-        m_damage = tr("Reading it ended the disc reader (exit code %1).").arg(reader.exitCode());
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code != 0 || !m_done) {
+        m_damage = tr("Reading it ended the disc reader (exit code %1).").arg(code);
         return Damaged;
     }
     return Readable;
@@ -116,9 +267,18 @@ void MvDiscGuard::take(const QByteArray& line)
                          || probe.record.size() != qsizetype(sizeof(AVFileMediaInfo))))
             return;
         if (object.value(QLatin1String("pictureValid")).toBool()) {
-            probe.thumbnailValid = probe.thumbnail.loadFromData(
-                QByteArray::fromBase64(object.value(QLatin1String("picture")).toString().toLatin1()),
-                "PNG");
+            const QByteArray pixels
+                = QByteArray::fromBase64(object.value(QLatin1String("picture")).toString().toLatin1());
+            const int width = object.value(QLatin1String("width")).toInt();
+            const int height = object.value(QLatin1String("height")).toInt();
+            if (width > 0 && height > 0 && width <= 4096 && height <= 4096
+                && pixels.size() == qsizetype(width) * height * 4) {
+                probe.thumbnail = QImage(width, height, QImage::Format_ARGB32);
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(probe.thumbnail.scanLine(y), pixels.constData() + qsizetype(y) * width * 4,
+                                size_t(width) * 4);
+                probe.thumbnailValid = true;
+            }
         }
         m_probes.insert(key(object.value(QLatin1String("probe")).toString(),
                             object.value(QLatin1String("thumbnail")).toBool()),

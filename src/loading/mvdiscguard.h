@@ -17,9 +17,11 @@ struct AVFileMediaInfo;
 
 // Reads a disc in the disc reader process (mvdiscprobe, beside this program) before a loader
 // touches it: the disc libraries parse damaged discs on trust, and a crash of theirs ends that
-// process instead of this one. What the reader found (every probe and thumbnail of the items
-// the loader will list) is kept and served to the loader, so that the disc's media is read once.
-// Used on the loader's thread, from start to end of one load.
+// process instead of this one. Every load has a reader process of its own, started ahead
+// (while the load before it ran) so that its start-up is not the load's. What the reader found
+// (every probe and thumbnail of the items the loader will list) is kept and served to the
+// loader, so that the disc's media is read once. Used on the loader's thread, from start to
+// end of one load.
 class MVVIDEOEDITOR_EXPORT MvDiscGuard
 {
     Q_DECLARE_TR_FUNCTIONS(MvDiscGuard)

@@ -163,7 +163,7 @@ qint64 DamagedDiscs::waitForReader(int timeoutMs)
             // "pid (name) state ppid ...": the name in brackets may hold spaces.
             const qsizetype close = stat.lastIndexOf(')');
             const QList<QByteArray> rest = stat.mid(close + 2).split(' ');
-            if (stat.contains("(mvdiscprobe)") && rest.size() > 1 && rest.at(1) == parent.toLatin1())
+            if (stat.contains("(mvdiscprobe-run)") && rest.size() > 1 && rest.at(1) == parent.toLatin1())
                 return pid;
         }
         QThread::msleep(20);
