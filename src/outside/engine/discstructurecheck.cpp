@@ -59,6 +59,39 @@ qint64 roomFor(const TableHead& head, qint64 offset, qint64 entrySize)
     return std::max<qint64>(0, (head.end - offset - kTableHeadSize) / entrySize);
 }
 
+// Where an IFO keeps the sector of each of its tables, and whether a table starts with the
+// common head (count, reserved, end address) or with its end address alone.
+struct TablePointer
+{
+    qint64 field;
+    bool withHead;
+};
+
+constexpr TablePointer kManagerTables[] = {
+    { 0xc4, true }, { 0xc8, true }, { 0xcc, true }, { 0xd0, true }, { 0xd8, true }, { 0xdc, false },
+};
+constexpr TablePointer kTitleSetTables[] = {
+    { 0xc8, true }, { 0xcc, true }, { 0xd0, true }, { 0xd4, true },
+    { 0xd8, true }, { 0xdc, false }, { 0xe0, true }, { 0xe4, false },
+};
+
+// Every table the IFO points to, head and end, inside the file: the library reads each one
+// by its own end address and, when one fails, frees what it read before twice.
+template<size_t N>
+bool tablesInside(const QByteArray& ifo, const TablePointer (&pointers)[N])
+{
+    for (const TablePointer& pointer : pointers) {
+        const qint64 offset = qint64(fieldAt(ifo, pointer.field, 4)) * kSector;
+        if (offset == 0)
+            continue;
+        if (pointer.withHead ? !tableAt(ifo, offset).fits
+                             : offset + 4 > ifo.size()
+                                   || offset + qint64(fieldAt(ifo, offset, 4)) + 1 > ifo.size())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int DiscStructureCheck::titleSetCount(const QByteArray& managerIfo)
@@ -85,6 +118,8 @@ QString DiscStructureCheck::checkManagerIfo(const QByteArray& ifo)
             .arg(name)
             .arg(titles.count)
             .arg(room);
+    if (!tablesInside(ifo, kManagerTables))
+        return tr("A table of %1 runs past the end of the file.").arg(name);
     const int titleSets = titleSetCount(ifo);
     for (qint64 i = 0; i < titles.count; ++i) {
         const qint64 entry = offset + kTableHeadSize + i * kTitleEntrySize;
@@ -103,6 +138,8 @@ QString DiscStructureCheck::checkTitleSetIfo(const QString& name, const QByteArr
 {
     if (ifo.size() < kIfoHeadSize || !ifo.startsWith("DVDVIDEO-VTS"))
         return QString();
+    if (!tablesInside(ifo, kTitleSetTables))
+        return tr("A table of %1 runs past the end of the file.").arg(name);
     const QString chapters
         = checkChapterTable(name, ifo, qint64(fieldAt(ifo, kTitleSetChapterTable, 4)) * kSector);
     if (!chapters.isEmpty())

@@ -24,26 +24,37 @@ const dvd_logger_cb kQuietLogger = { &quietLog };
 // Structure files are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 kMaxIfoBytes = 16 * 1024 * 1024;
 
-// The bytes of an IFO file as the library finds it on the disc (a folder's file or an image's).
-// Empty, with present false, when the disc has no such file.
-QByteArray ifoBytes(dvd_reader_t* reader, int titleSet, bool* present)
+// The bytes of one copy of an IFO file (the file or its backup) as the library finds it on the
+// disc (a folder's file or an image's). Empty when the copy is missing or does not read to its
+// end; present tells whether it is there at all.
+QByteArray ifoCopy(dvd_reader_t* reader, int titleSet, dvd_read_domain_t domain, bool* present)
 {
     *present = false;
     dvd_stat_t stat{};
-    if (DVDFileStat(reader, titleSet, DVD_READ_INFO_FILE, &stat) != 0 || stat.size <= 0)
+    if (DVDFileStat(reader, titleSet, domain, &stat) != 0 || stat.size <= 0)
         return QByteArray();
     *present = true;
-    if (stat.size > kMaxIfoBytes)
+    // IFO files are whole sectors; the library reads them by sectors.
+    if (stat.size > kMaxIfoBytes || stat.size % DVD_VIDEO_LB_LEN != 0)
         return QByteArray();
-    dvd_file_t* file = DVDOpenFile(reader, titleSet, DVD_READ_INFO_FILE);
+    dvd_file_t* file = DVDOpenFile(reader, titleSet, domain);
     if (!file)
         return QByteArray();
     QByteArray bytes(qsizetype(stat.size), '\0');
     const ssize_t read = DVDReadBytes(file, bytes.data(), size_t(bytes.size()));
     DVDCloseFile(file);
-    if (read < 0)
-        return QByteArray();
-    bytes.truncate(qsizetype(read));
+    return read == ssize_t(bytes.size()) ? bytes : QByteArray();
+}
+
+// The copy of an IFO the library parses: the file, else its backup when the file does not
+// read. Empty when neither reads; present tells whether either is there.
+QByteArray ifoBytes(dvd_reader_t* reader, int titleSet, bool* present)
+{
+    bool backupPresent = false;
+    QByteArray bytes = ifoCopy(reader, titleSet, DVD_READ_INFO_FILE, present);
+    if (bytes.isEmpty())
+        bytes = ifoCopy(reader, titleSet, DVD_READ_INFO_BACKUP_FILE, &backupPresent);
+    *present = *present || backupPresent;
     return bytes;
 }
 
@@ -291,6 +302,8 @@ QString DvdDisc::structureDamage() const
 {
     bool present = false;
     const QByteArray manager = ifoBytes(m_reader, 0, &present);
+    if (present && manager.isEmpty())
+        return tr("VIDEO_TS.IFO and its backup are cut short or do not read.");
     const QString managerDamage = DiscStructureCheck::checkManagerIfo(manager);
     if (!managerDamage.isEmpty())
         return managerDamage;
@@ -300,8 +313,10 @@ QString DvdDisc::structureDamage() const
         // A missing title set leaves its titles out, as before; a damaged one refuses the disc.
         if (!present)
             continue;
-        const QString damage = DiscStructureCheck::checkTitleSetIfo(
-            QStringLiteral("VTS_%1_0.IFO").arg(set, 2, 10, QLatin1Char('0')), bytes);
+        const QString name = QStringLiteral("VTS_%1_0.IFO").arg(set, 2, 10, QLatin1Char('0'));
+        if (bytes.isEmpty())
+            return tr("%1 and its backup are cut short or do not read.").arg(name);
+        const QString damage = DiscStructureCheck::checkTitleSetIfo(name, bytes);
         if (!damage.isEmpty())
             return damage;
     }
