@@ -37,8 +37,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
 
 #include <dvdread/dvd_reader.h>
@@ -111,17 +113,29 @@ void readWithTheLibrariesAlone(const QString& disc, bool dvd)
     bd_close(bluray);
 }
 
-// Whether the libraries alone crash on the disc, read in a child process.
+// Whether the libraries alone crash on the disc (or hang on it for a minute), read in a child
+// process. The child drops the test framework's crash handlers: a crash there is counted,
+// not reported.
 bool librariesAloneCrash(const QString& disc, bool dvd)
 {
     const pid_t child = ::fork();
     if (child == 0) {
+        for (const int signal : { SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL })
+            std::signal(signal, SIG_DFL);
         readWithTheLibrariesAlone(disc, dvd);
         ::_exit(0);
     }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
+    if (child < 0)
         return false;
+    int status = 0;
+    for (int waited = 0; ::waitpid(child, &status, WNOHANG) == 0; waited += 10) {
+        if (waited > 60000) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+        QThread::msleep(10);
+    }
     return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
 }
 
