@@ -35,6 +35,7 @@ enum Damage {
     TitleTableOverrun,
     ExtraProgramChains,
     PlaylistWithoutItems,
+    MarkOutsideThePlayItems,
     ClipLongerThanItsFile,
 };
 
@@ -119,6 +120,8 @@ void TstHardeningDiscs::damagedDiscEndsWithTheMessage_data()
           "VTS_01_0.IFO claims 100 program chains but holds " },
         { "playlist with zero play items", PlaylistWithoutItems,
           "The playlist 00800.mpls has no play items." },
+        { "mark in a play item the playlist does not have", MarkOutsideThePlayItems,
+          "A mark of the playlist 00800.mpls lies in a play item it does not have." },
         { "clip counts more packets than its file", ClipLongerThanItsFile,
           "The clip information 00001.clpi counts 16777215 packets, more than its stream file's " },
     };
@@ -155,6 +158,12 @@ void TstHardeningDiscs::damagedDiscEndsWithTheMessage()
         const QString mpls = disc + QStringLiteral("/BDMV/PLAYLIST/00800.mpls");
         const qint64 playList = DamagedDiscs::fieldAt(mpls, 8, 4);
         QVERIFY(DamagedDiscs::setField(mpls, playList + 6, 2, 0));
+        break;
+    }
+    case MarkOutsideThePlayItems: {
+        const QString mpls = disc + QStringLiteral("/BDMV/PLAYLIST/00800.mpls");
+        const qint64 marks = DamagedDiscs::fieldAt(mpls, 12, 4);
+        QVERIFY(DamagedDiscs::setField(mpls, marks + 6 + 2, 2, 5));
         break;
     }
     case ClipLongerThanItsFile:

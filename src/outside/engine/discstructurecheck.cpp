@@ -293,6 +293,12 @@ bool playListSection(const QByteArray& mpls, qint64* start, qint64* end)
 
 QString DiscStructureCheck::checkPlaylist(const QString& name, const QByteArray& mpls)
 {
+    // A play list that starts past the end is an address the library follows blindly; one
+    // that starts inside and runs past the end (with the marks after it) is a file cut short,
+    // which it refuses by itself.
+    if (isStructureFile(mpls, "MPLS", kPlaylistHeadSize)
+        && qint64(fieldAt(mpls, kPlaylistStart, 4)) > mpls.size())
+        return tr("The playlist %1 points past its own end.").arg(name);
     qint64 start = 0;
     qint64 end = 0;
     if (!playListSection(mpls, &start, &end))
@@ -312,9 +318,16 @@ QString DiscStructureCheck::checkPlaylist(const QString& name, const QByteArray&
     }
     const qint64 marks = fieldAt(mpls, kPlaylistMarkStart, 4);
     const qint64 marksLength = fieldAt(mpls, marks, 4);
-    if (marks != 0 && marks + 6 <= mpls.size() && marks + 4 + marksLength <= mpls.size()
-        && 2 + qint64(fieldAt(mpls, marks + 4, 2)) * kMarkSize > marksLength)
+    if (marks == 0 || marks + 6 > mpls.size() || marks + 4 + marksLength > mpls.size())
+        return QString();
+    const qint64 markCount = fieldAt(mpls, marks + 4, 2);
+    if (2 + markCount * kMarkSize > marksLength)
         return tr("The playlist %1 lists more marks than it holds.").arg(name);
+    // Each mark names the play item it lies in; the library looks that item up unchecked.
+    for (qint64 i = 0; i < markCount; ++i) {
+        if (fieldAt(mpls, marks + 6 + i * kMarkSize + 2, 2) >= items)
+            return tr("A mark of the playlist %1 lies in a play item it does not have.").arg(name);
+    }
     return QString();
 }
 
