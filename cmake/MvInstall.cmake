@@ -12,11 +12,15 @@ set(MV_DESKTOP_DIR ${CMAKE_SOURCE_DIR}/data/desktop)
 file(RELATIVE_PATH mv_bin_to_lib
   ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${MV_INSTALL_LIBDIR})
 set(mv_shared_libraries joframework jocontrols mvprofiles mvengine mvvideoeditor)
-set_target_properties(mvconverter mvconvert PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
+set_target_properties(mvconverter mvconvert mvdiscprobe PROPERTIES INSTALL_RPATH "$ORIGIN/${mv_bin_to_lib}")
 # The libraries find each other in their own folder.
 set_target_properties(${mv_shared_libraries} PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 install(TARGETS mvconverter mvconvert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The disc reader is the program's own helper, not a command: it lives beside the private
+# libraries, where the loaders look for it when it is not beside the program.
+set_target_properties(mvdiscprobe PROPERTIES INSTALL_RPATH "$ORIGIN")
+install(TARGETS mvdiscprobe RUNTIME DESTINATION ${MV_INSTALL_LIBDIR})
 install(TARGETS ${mv_shared_libraries}
   LIBRARY DESTINATION ${MV_INSTALL_LIBDIR} NAMELINK_SKIP)
 install(FILES ${CMAKE_SOURCE_DIR}/host/product.ini DESTINATION ${MV_INSTALL_DATADIR})
@@ -69,7 +73,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright DESTINATION ${MV_INSTALL
 # Everything the installation takes from the build tree, so that a build of only this target
 # (as scripts/run.sh does) leaves a tree that installs.
 add_custom_target(mvinstallable)
-add_dependencies(mvinstallable mvconverter mvconvert mvdocs ${mv_shared_libraries})
+add_dependencies(mvinstallable mvconverter mvconvert mvdiscprobe mvdocs ${mv_shared_libraries})
 if(TARGET mvicons)
   add_dependencies(mvinstallable mvicons)
 endif()

@@ -6,7 +6,6 @@
 #include "model/mvvideomodel.h"
 
 #include "engine/blurayinforeader.h"
-#include "engine/mediapreviewer.h"
 #include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 #include "framework/joproductinfo.h"
@@ -208,6 +207,22 @@ void MvLoadBDThread::run()
         m_error = tr("User canceled.");
         return;
     }
+    // The disc libraries read it in the disc reader's process first: a damaged disc that makes
+    // them fault ends that process, not this one.
+    switch (m_guard.survey(guardArguments(), &m_cancel)) {
+    case MvDiscGuard::Canceled:
+        m_success = false;
+        m_error = tr("User canceled.");
+        return;
+    case MvDiscGuard::Damaged:
+        m_success = false;
+        m_reportNeeded = false;
+        m_error = MvDiscGuard::damagedMessage(m_guard.damage());
+        emit LoadBDFinish(m_mode, nullptr, m_discPath);
+        return;
+    case MvDiscGuard::Readable:
+        break;
+    }
     m_encrypted = m_reader->isBDEncrypted(m_discPath);
     if (isCancelled()) {
         m_success = false;
@@ -242,8 +257,10 @@ void MvLoadBDThread::run()
     if (!checkReadable()) {
         m_success = false;
         m_reportNeeded = false;
-        m_error = tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your "
-                     "Blu-ray Drive and make sure your computer can identify it, then load again.");
+        m_error = m_reader->isDamaged()
+            ? MvDiscGuard::damagedMessage(m_reader->errorString())
+            : tr("Can not read Blu-ray Drive correctly, load Blu-ray Failed.\nPlease check your "
+                 "Blu-ray Drive and make sure your computer can identify it, then load again.");
         delete std::exchange(m_discItem, nullptr);
     } else {
         handOver = std::exchange(m_discItem, nullptr);
@@ -264,7 +281,8 @@ void MvLoadBDThread::loadPlaylists(int count, const char* const* keys, const cha
     const bool withThumbnail = showThumbnails();
     if (!m_reader->openBDDisc(m_discPath)) {
         m_success = false;
-        m_error = tr("Failed to load Blu-ray.");
+        m_error = m_reader->isDamaged() ? MvDiscGuard::damagedMessage(m_reader->errorString())
+                                        : tr("Failed to load Blu-ray.");
         return;
     }
     if (isCancelled())
@@ -437,10 +455,15 @@ bool MvLoadBDThread::inspect(const QString& path, bool withThumbnail, AVFileMedi
     std::memset(info, 0, sizeof(AVFileMediaInfo));
     thumbnail = QImage();
     thumbnailValid = false;
-    if (withThumbnail)
-        return MediaPreviewer::GetFileInfoAndThumbnail(path, info, kThumbnailSize, thumbnail,
-                                                       thumbnailValid);
-    return MediaPreviewer::GetFileInfo(path, info);
+    return m_guard.probe(path, withThumbnail, info, kThumbnailSize, thumbnail, thumbnailValid);
+}
+
+QStringList MvLoadBDThread::guardArguments() const
+{
+    return { QStringLiteral("bluray"), m_discPath,
+             QStringLiteral("--mode"), m_mode == 1 ? QStringLiteral("1") : QStringLiteral("2"),
+             QStringLiteral("--min-seconds"), QString::number(kMinPlaylistSeconds),
+             QStringLiteral("--thumbnails"), showThumbnails() ? QStringLiteral("1") : QStringLiteral("0") };
 }
 
 // The engine's entries for the streams the disc lists, in the disc's order and with its

@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include "loading/mvbditem.h"
+#include "loading/mvdiscguard.h"
 
 #include <QByteArray>
 #include <QList>
@@ -92,6 +93,7 @@ private:
     void reportNoItem(const QString& text, int count, const char* const* keys,
                       const char* const* values);
     bool checkReadable();
+    QStringList guardArguments() const;
     static int numberOf(const QString& name);
     static bool showThumbnails();
 
@@ -113,6 +115,7 @@ private:
     bool m_stoppedByService = false;
     bool m_newLoad = false;
     QString m_machineId;
+    MvDiscGuard m_guard;
 };
 
 #endif // MVLOADBDTHREAD_H

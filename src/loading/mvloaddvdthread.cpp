@@ -8,7 +8,6 @@
 #include "model/mvvideomodel.h"
 
 #include "engine/dvdinforeader.h"
-#include "engine/mediapreviewer.h"
 #include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
 #include "framework/jofileutils.h"
@@ -249,6 +248,20 @@ void MvLoadDVDThread::run()
     connect(m_reader, &DvdInfoReader::displayDVDMenu, this, &MvLoadDVDThread::dvdParserMenu,
             Qt::UniqueConnection);
 
+    // The disc libraries read it in the disc reader's process first: a damaged disc that makes
+    // them fault ends that process, not this one.
+    emit dvdParserInfo(tr("Checking DVD..."));
+    switch (m_guard.survey(guardArguments(titleThumbnails, chapterThumbnails), &m_canceled)) {
+    case MvDiscGuard::Canceled:
+        return;
+    case MvDiscGuard::Damaged:
+        m_succeeded = false;
+        m_error = MvDiscGuard::damagedMessage(m_guard.damage());
+        return;
+    case MvDiscGuard::Readable:
+        break;
+    }
+
     emit dvdParserInfo(tr("Authorizing DVD..."));
     m_reader->authorizeDVD(m_discRoot);
     if (m_canceled.load())
@@ -258,7 +271,8 @@ void MvLoadDVDThread::run()
     if (!m_reader->loadDVD(m_discRoot)) {
         if (!m_canceled.load()) {
             m_succeeded = false;
-            m_error = tr("Failed to load DVD.");
+            m_error = m_reader->isDamaged() ? MvDiscGuard::damagedMessage(m_reader->errorString())
+                                            : tr("Failed to load DVD.");
         }
         return;
     }
@@ -277,6 +291,37 @@ void MvLoadDVDThread::run()
     if (m_logging)
         writeLog(disc->name());
     finish(disc);
+}
+
+QString MvLoadDVDThread::fileNameOf(const QString& ifoFile)
+{
+    return QString(ifoFile).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+}
+
+int MvLoadDVDThread::titleSetNumber(const QString& ifoFile)
+{
+    int titleSet = 0;
+    char rest = 0;
+    // Discs mounted with lower-case names hold the same files.
+    const QByteArray latin = fileNameOf(ifoFile).toUpper().toLatin1();
+    // Exactly "VTS_<n>_0.IFO": VIDEO_TS.IFO and anything else is not a title set.
+    if (std::sscanf(latin.constData(), "VTS_%d_0.IFO%c", &titleSet, &rest) != 1 || titleSet <= 0)
+        return 0;
+    return titleSet;
+}
+
+QStringList MvLoadDVDThread::guardArguments(bool titleThumbnails, bool chapterThumbnails) const
+{
+    QStringList titleSets;
+    for (const QString& file : m_ifoFiles) {
+        if (const int titleSet = titleSetNumber(file))
+            titleSets << QString::number(titleSet);
+    }
+    return { QStringLiteral("dvd"), m_discRoot,
+             QStringLiteral("--title-sets"), titleSets.join(QLatin1Char(',')),
+             QStringLiteral("--min-seconds"), QString::number(kMinimumSeconds),
+             QStringLiteral("--title-thumbnails"), titleThumbnails ? QStringLiteral("1") : QStringLiteral("0"),
+             QStringLiteral("--chapter-thumbnails"), chapterThumbnails ? QStringLiteral("1") : QStringLiteral("0") };
 }
 
 MvDVDItem* MvLoadDVDThread::createDiscItem() const
@@ -298,15 +343,9 @@ MvDVDItem* MvLoadDVDThread::createDiscItem() const
 void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int fileIndex,
                                    bool titleThumbnails, bool chapterThumbnails)
 {
-    const QString name = QString(ifoFile).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
-    int titleSet = 0;
-    char rest = 0;
-    // Discs mounted with lower-case names hold the same files.
-    const QByteArray latin = name.toUpper().toLatin1();
-    // Exactly "VTS_<n>_0.IFO": VIDEO_TS.IFO and anything else is not a title set.
-    if (std::sscanf(latin.constData(), "VTS_%d_0.IFO%c", &titleSet, &rest) != 1 || titleSet <= 0)
-        return;
-    if (!m_reader->load_ifo(titleSet))
+    const QString name = fileNameOf(ifoFile);
+    const int titleSet = titleSetNumber(ifoFile);
+    if (titleSet <= 0 || !m_reader->load_ifo(titleSet))
         return;
     const int count = m_reader->get_title_num();
     const QString discName = disc->name();
@@ -337,9 +376,8 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
         const QString path = QStringLiteral("udvd:%1/%2").arg(m_discRoot).arg(id);
         QImage thumbnail;
         bool thumbnailValid = false;
-        const bool probed = titleThumbnails
-            ? MediaPreviewer::GetFileInfoAndThumbnail(path, info.get(), kThumbnailSize, thumbnail, thumbnailValid)
-            : MediaPreviewer::GetFileInfo(path, info.get());
+        const bool probed = m_guard.probe(path, titleThumbnails, info.get(), kThumbnailSize,
+                                          thumbnail, thumbnailValid);
         if (!probed)
             continue;
         DvdVideoInfo video;
@@ -381,8 +419,8 @@ void MvLoadDVDThread::loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int 
                 QImage chapterThumbnail;
                 bool chapterThumbnailValid = false;
                 if (chapterThumbnails) {
-                    if (!MediaPreviewer::GetFileInfoAndThumbnail(chapterPath, info.get(), kThumbnailSize,
-                                                                 chapterThumbnail, chapterThumbnailValid)) {
+                    if (!m_guard.probe(chapterPath, true, info.get(), kThumbnailSize,
+                                       chapterThumbnail, chapterThumbnailValid)) {
                         interrupted = m_canceled.load();
                         if (interrupted)
                             break;

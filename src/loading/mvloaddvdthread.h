@@ -3,6 +3,8 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "loading/mvdiscguard.h"
+
 #include <QElapsedTimer>
 #include <QModelIndex>
 #include <QString>
@@ -67,6 +69,10 @@ private:
         QString text;
     };
 
+    static QString fileNameOf(const QString& ifoFile);
+    // The n of ".../VTS_<n>_0.IFO"; 0 for any other file.
+    static int titleSetNumber(const QString& ifoFile);
+    QStringList guardArguments(bool titleThumbnails, bool chapterThumbnails) const;
     MvDVDItem* createDiscItem() const;
     void loadTitleSet(MvDVDItem* disc, const QString& ifoFile, int fileIndex, bool titleThumbnails,
                       bool chapterThumbnails);
@@ -90,6 +96,7 @@ private:
     bool m_encryptedFound = false;
     int m_loggedTitles = 0;
     QList<LoggedTitle> m_loggedPairs;
+    MvDiscGuard m_guard;
 };
 
 #endif // MVLOADDVDTHREAD_H

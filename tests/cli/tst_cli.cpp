@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -141,6 +142,7 @@ private slots:
     void convertsCueSheet();
     void convertsDvdTitle();
     void convertsBluRayPlaylist();
+    void damagedDiscIsNamedAndTheRunGoesOn();
     void convertsTaskList();
     void corruptInputFailsNamedWhileOthersConvert();
     void badArguments_data();
@@ -242,6 +244,32 @@ void TstCli::convertsBluRayPlaylist()
     QVERIFY2(outputs.size() == 1, qPrintable(outputs.join(", ")));
     const MediaFacts facts = MediaFacts::read(outputDir() + QLatin1Char('/') + outputs.first());
     QVERIFY2(qAbs(facts.duration() - 12.0) < 0.3, qPrintable(QString::number(facts.duration())));
+}
+
+// mvconvert reads discs through the same disc reader process as the window: a playlist with no
+// play items ends that disc with the message, and the file given after it still converts.
+void TstCli::damagedDiscIsNamedAndTheRunGoesOn()
+{
+    const QString disc = m_dir->path() + "/damaged";
+    QVERIFY(QDir().mkpath(disc));
+    QString error;
+    QVERIFY2(BluRayTestDisc::write(disc, &error), qPrintable(error));
+    QFile playlist(disc + "/BDMV/PLAYLIST/00800.mpls");
+    QVERIFY(playlist.open(QIODevice::ReadWrite));
+    QByteArray bytes = playlist.readAll();
+    const int playList = int(qFromBigEndian<quint32>(bytes.constData() + 8));
+    QVERIFY(playList + 8 <= bytes.size());
+    bytes[playList + 6] = 0;
+    bytes[playList + 7] = 0;
+    QVERIFY(playlist.seek(0) && playlist.write(bytes) == bytes.size());
+    playlist.close();
+
+    const Run result = run({ "-p", kVideoProfile, "-o", outputDir(), disc, TestMedia::videoWithAudio() });
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.said().contains("This disc is damaged and cannot be read.")
+                 && result.said().contains("The playlist 00800.mpls has no play items."),
+             qPrintable(result.said()));
+    QCOMPARE(filesIn(outputDir()).size(), 1);
 }
 
 // The list is written by the window's own saver, from a model as the window holds it; one of

@@ -7,9 +7,23 @@
 // The normal run is short. MV_FUZZ_ROUNDS sets the rounds per seed, MV_FUZZ_SEED the first
 // seed, for longer runs by hand (best in a sanitizer build):
 //   MV_FUZZ_ROUNDS=2000 QT_QPA_PLATFORM=offscreen ./bin/tst_hardening_fuzz
+//
+// Discs the same way: a DVD's IFO files and a Blu-ray folder's playlist and clip information
+// damaged in each round and loaded through the real loader, which must end, with its items or
+// a message, and leave this process running. MV_FUZZ_DISC_ROUNDS sets the rounds per file;
+// MV_FUZZ_DISC_BASELINE=1 also hands every damaged disc to the disc libraries alone, in a
+// process of its own, and counts how many of those the libraries crash on:
+//   MV_FUZZ_DISC_ROUNDS=250 MV_FUZZ_DISC_BASELINE=1 QT_QPA_PLATFORM=offscreen
+//     ./bin/tst_hardening_fuzz damagedDiscsEndWithItemsOrAMessage
 
 #include "convertfixtures.h"
 #include "convertrun.h"
+#include "damageddiscs.h"
+
+#include "model/mvvideomodel.h"
+#include "profiles/mvprofilemodel.h"
+#include "framework/josettings.h"
+#include "support/solidthumbnailprovider.h"
 
 #include "engine/mediaconverter.h"
 #include "engine/mediaengine.h"
@@ -21,14 +35,25 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
 #include <cstring>
+
+#include <dvdread/dvd_reader.h>
+#include <dvdread/ifo_read.h>
+#include <libbluray/bluray.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kShortRounds = 40;
+constexpr int kShortDiscRounds = 6;
+constexpr int kDiscLoadMs = 120000;
 // Every this many rounds, the damaged file is converted too.
 constexpr int kConvertEvery = 8;
 constexpr int kConvertTimeoutMs = 60000;
@@ -38,6 +63,80 @@ int roundsPerSeed()
     bool ok = false;
     const int rounds = qEnvironmentVariableIntValue("MV_FUZZ_ROUNDS", &ok);
     return ok && rounds > 0 ? rounds : kShortRounds;
+}
+
+int discRoundsPerFile()
+{
+    bool ok = false;
+    const int rounds = qEnvironmentVariableIntValue("MV_FUZZ_DISC_ROUNDS", &ok);
+    return ok && rounds > 0 ? rounds : kShortDiscRounds;
+}
+
+// What the disc libraries did with a disc before any of our checks: a DVD's title sets
+// opened, a Blu-ray's titles listed and each one seeked into and read.
+void readWithTheLibrariesAlone(const QString& disc, bool dvd)
+{
+    const QByteArray path = QFile::encodeName(disc);
+    if (dvd) {
+        dvd_reader_t* reader = DVDOpen(path.constData());
+        if (!reader)
+            return;
+        if (ifo_handle_t* manager = ifoOpen(reader, 0)) {
+            const int sets = manager->vmgi_mat ? manager->vmgi_mat->vmg_nr_of_title_sets : 0;
+            for (int set = 1; set <= sets && set < 100; ++set) {
+                if (ifo_handle_t* titleSet = ifoOpen(reader, set))
+                    ifoClose(titleSet);
+            }
+            ifoClose(manager);
+        }
+        DVDClose(reader);
+        return;
+    }
+    BLURAY* bluray = bd_open(path.constData(), nullptr);
+    if (!bluray)
+        return;
+    const uint32_t titles = bd_get_titles(bluray, TITLES_RELEVANT, 0);
+    for (uint32_t t = 0; t < titles; ++t) {
+        BLURAY_TITLE_INFO* info = bd_get_title_info(bluray, t, 0);
+        if (!info)
+            continue;
+        if (bd_select_playlist(bluray, info->playlist)) {
+            // From the start, as a probe reads, and from the middle, as a thumbnail does.
+            unsigned char buffer[6144];
+            for (const uint64_t at : { uint64_t(0), bd_get_title_size(bluray) / 2 }) {
+                bd_seek(bluray, at);
+                bd_read(bluray, buffer, sizeof buffer);
+            }
+        }
+        bd_free_title_info(info);
+    }
+    bd_close(bluray);
+}
+
+// Whether the libraries alone crash on the disc (or hang on it for a minute), read in a child
+// process. The child drops the test framework's crash handlers: a crash there is counted,
+// not reported.
+bool librariesAloneCrash(const QString& disc, bool dvd)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int signal : { SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL })
+            std::signal(signal, SIG_DFL);
+        readWithTheLibrariesAlone(disc, dvd);
+        ::_exit(0);
+    }
+    if (child < 0)
+        return false;
+    int status = 0;
+    for (int waited = 0; ::waitpid(child, &status, WNOHANG) == 0; waited += 10) {
+        if (waited > 60000) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+        QThread::msleep(10);
+    }
+    return WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0);
 }
 
 quint32 firstSeed()
@@ -100,13 +199,23 @@ private slots:
     void mutatedFilesNeitherCrashNorHang_data();
     void mutatedFilesNeitherCrashNorHang();
 
+    void damagedDiscsEndWithItemsOrAMessage_data();
+    void damagedDiscsEndWithItemsOrAMessage();
+
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
+    std::unique_ptr<MvProfileModel> m_profiles;
+    SolidThumbnailProvider m_thumbnails;
 };
 
 void TstHardeningFuzz::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settings.isValid());
+    JoSettings::setStorageDir(m_settings.path());
+    m_profiles = std::make_unique<MvProfileModel>();
 }
 
 void TstHardeningFuzz::mutatedFilesNeitherCrashNorHang_data()
@@ -206,6 +315,77 @@ void TstHardeningFuzz::mutatedFilesNeitherCrashNorHang()
         QVERIFY2(QDir(folder).entryList({ QStringLiteral(".*.part") }, QDir::Files | QDir::Hidden).isEmpty(),
                  qPrintable(where));
     }
+}
+
+void TstHardeningFuzz::damagedDiscsEndWithItemsOrAMessage_data()
+{
+    QTest::addColumn<bool>("dvd");
+    QTest::addColumn<QStringList>("files");   // damaged alike: a file and its backup
+    QTest::newRow("VIDEO_TS.IFO") << true
+        << QStringList{ "VIDEO_TS/VIDEO_TS.IFO", "VIDEO_TS/VIDEO_TS.BUP" };
+    QTest::newRow("VTS_01_0.IFO") << true
+        << QStringList{ "VIDEO_TS/VTS_01_0.IFO", "VIDEO_TS/VTS_01_0.BUP" };
+    QTest::newRow("mpls") << false << QStringList{ "BDMV/PLAYLIST/00800.mpls" };
+    QTest::newRow("clpi") << false << QStringList{ "BDMV/CLIPINF/00001.clpi" };
+}
+
+void TstHardeningFuzz::damagedDiscsEndWithItemsOrAMessage()
+{
+    QFETCH(bool, dvd);
+    QFETCH(QStringList, files);
+    const QString folder = m_dir.filePath(QStringLiteral("disc-") + QTest::currentDataTag());
+    const QString disc = dvd ? DamagedDiscs::dvdCopy(folder) : DamagedDiscs::blurayDisc(folder);
+    QVERIFY2(!disc.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QString base = dvd ? disc : disc + QLatin1Char('/');
+    const QByteArray original = DamagedDiscs::read(base + files.first());
+    QVERIFY(!original.isEmpty());
+    const bool baseline = qEnvironmentVariableIntValue("MV_FUZZ_DISC_BASELINE") == 1;
+    const QModelIndex profile = m_profiles->indexOfProfile(QStringLiteral("MP4 Video (H.264 + AAC)"));
+    MvVideoModel model;
+    model.setProfileModel(m_profiles.get());
+    model.setThumbnailProvider(&m_thumbnails);
+
+    const int rounds = discRoundsPerFile();
+    const quint32 baseSeed = firstSeed() + quint32(qHash(files.first()));
+    int loaded = 0;
+    int refused = 0;
+    int readerEnded = 0;
+    int otherwise = 0;
+    int librariesCrashed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const quint32 roundSeed = baseSeed + quint32(round);
+        QRandomGenerator random(roundSeed);
+        const QByteArray bytes = mutated(original, random);
+        for (const QString& file : files)
+            QVERIFY(DamagedDiscs::write(base + file, bytes));
+        const QString where = QStringLiteral("seed %1, round %2").arg(roundSeed).arg(round);
+
+        const DamagedDiscs::Outcome outcome = dvd
+            ? DamagedDiscs::loadDvd(disc, &model, profile, kDiscLoadMs)
+            : DamagedDiscs::loadBluRay(disc, &model, profile, kDiscLoadMs);
+        QVERIFY2(outcome.finished, qPrintable(where + QLatin1String(": stuck")));
+        QVERIFY2(outcome.succeeded || !outcome.error.isEmpty(), qPrintable(where));
+        if (outcome.succeeded)
+            ++loaded;
+        else if (outcome.error.contains(QLatin1String("the disc reader ("))) {
+            // What took the reader down stays out of this process; it is named for a later look.
+            ++readerEnded;
+            qInfo("%s: %s", qPrintable(where), qPrintable(outcome.error.section(QLatin1Char('\n'), 1)));
+        }
+        else if (outcome.error.startsWith(QLatin1String("This disc is damaged")))
+            ++refused;
+        else
+            ++otherwise;
+        // Neither the loader nor the reader wrote the disc.
+        QVERIFY2(DamagedDiscs::read(base + files.first()) == bytes, qPrintable(where));
+        if (baseline && librariesAloneCrash(disc, dvd))
+            ++librariesCrashed;
+    }
+    qInfo("%d damaged discs: %d loaded, %d refused by the checks, %d ended the disc reader, "
+          "%d failed otherwise; this process crashed on none.",
+          rounds, loaded, refused, readerEnded, otherwise);
+    if (baseline)
+        qInfo("The disc libraries alone crashed on %d of them.", librariesCrashed);
 }
 
 QTEST_MAIN(TstHardeningFuzz)

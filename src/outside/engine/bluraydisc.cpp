@@ -1,8 +1,12 @@
 #include "engine/bluraydisc_p.h"
 
+#include "engine/bytereader_p.h"
+#include "engine/discstructurecheck_p.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -28,66 +32,6 @@ void routeLibraryLog()
 }
 
 const char* const kStreamFolders[] = { "BDMV/STREAM", "BDAV/STREAM" };
-
-// Big-endian fields of a structure file, every read checked against the end: a damaged file
-// gives a failure, never a read past its bytes.
-class ByteReader
-{
-public:
-    explicit ByteReader(const QByteArray& data)
-        : m_data(data)
-    {
-    }
-
-    bool seek(qint64 offset)
-    {
-        if (offset < 0 || offset > m_data.size())
-            return fail();
-        m_pos = offset;
-        return true;
-    }
-    bool skip(qint64 count) { return seek(m_pos + count); }
-    quint32 u8() { return read(1); }
-    quint32 u16() { return read(2); }
-    quint32 u32() { return read(4); }
-    QByteArray bytes(int count)
-    {
-        if (!has(count))
-            return QByteArray();
-        const QByteArray out = m_data.mid(m_pos, count);
-        m_pos += count;
-        return out;
-    }
-    qint64 pos() const { return m_pos; }
-    bool ok() const { return m_ok; }
-
-private:
-    bool has(qint64 count)
-    {
-        if (count < 0 || m_pos + count > m_data.size())
-            return fail();
-        return true;
-    }
-    quint32 read(int count)
-    {
-        if (!has(count))
-            return 0;
-        quint32 value = 0;
-        for (int i = 0; i < count; ++i)
-            value = (value << 8) | quint8(m_data.at(m_pos + i));
-        m_pos += count;
-        return value;
-    }
-    bool fail()
-    {
-        m_ok = false;
-        return false;
-    }
-
-    const QByteArray& m_data;
-    qint64 m_pos = 0;
-    bool m_ok = true;
-};
 
 void copyField(char* field, size_t size, const QByteArray& text)
 {
@@ -149,8 +93,10 @@ void BluRayDiscCloser::operator()(BLURAY* disc) const
     bd_close(disc);
 }
 
-BluRayDiscPtr BluRayDisc::open(const QString& discPath, QString* error)
+BluRayDiscPtr BluRayDisc::open(const QString& discPath, QString* error, bool* damaged)
 {
+    if (damaged)
+        *damaged = false;
     routeLibraryLog();
     const QByteArray native = QFile::encodeName(discPath);
     if (discPath.isEmpty() || !QFile::exists(discPath)) {
@@ -167,7 +113,82 @@ BluRayDiscPtr BluRayDisc::open(const QString& discPath, QString* error)
         *error = tr("\"%1\" holds no Blu-ray structure.").arg(discPath);
         return nullptr;
     }
+    const QString damage = structureDamage(disc.get());
+    if (!damage.isEmpty()) {
+        *error = damage;
+        if (damaged)
+            *damaged = true;
+        return nullptr;
+    }
     return disc;
+}
+
+namespace {
+
+constexpr int64_t kMaxStructureBytes = 16 * 1024 * 1024;
+
+QStringList namesIn(BLURAY* disc, const char* folder, const QString& suffix)
+{
+    QStringList names;
+    BD_DIR_H* dir = bd_open_dir(disc, folder);
+    if (!dir)
+        return names;
+    BD_DIRENT entry;
+    while (dir->read(dir, &entry) == 0) {
+        entry.d_name[sizeof(entry.d_name) - 1] = '\0';
+        const QString name = QString::fromUtf8(entry.d_name);
+        if (name.endsWith(suffix, Qt::CaseInsensitive))
+            names.append(name);
+    }
+    dir->close(dir);
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+// Empty when the disc has no such file.
+QByteArray structureBytes(BLURAY* disc, const QString& path)
+{
+    void* data = nullptr;
+    int64_t size = 0;
+    if (!bd_read_file(disc, path.toLatin1().constData(), &data, &size) || !data)
+        return QByteArray();
+    QByteArray bytes;
+    if (size > 0 && size <= kMaxStructureBytes)
+        bytes = QByteArray(static_cast<const char*>(data), qsizetype(size));
+    std::free(data);
+    return bytes;
+}
+
+// -1 when the stream file is not there.
+qint64 streamFileSize(BLURAY* disc, const QString& clip)
+{
+    const QByteArray path = QStringLiteral("BDMV/STREAM/%1.m2ts").arg(clip).toLatin1();
+    BD_FILE_H* file = bd_open_file_dec(disc, path.constData());
+    if (!file)
+        return -1;
+    const int64_t size = file->seek(file, 0, SEEK_END);
+    file->close(file);
+    return size < 0 ? -1 : qint64(size);
+}
+
+} // namespace
+
+QString BluRayDisc::structureDamage(BLURAY* disc)
+{
+    for (const QString& name : namesIn(disc, "BDMV/PLAYLIST", QStringLiteral(".mpls"))) {
+        const QString damage = DiscStructureCheck::checkPlaylist(
+            name, structureBytes(disc, QStringLiteral("BDMV/PLAYLIST/") + name));
+        if (!damage.isEmpty())
+            return damage;
+    }
+    for (const QString& name : namesIn(disc, "BDMV/CLIPINF", QStringLiteral(".clpi"))) {
+        const QString damage = DiscStructureCheck::checkClipInfo(
+            name, structureBytes(disc, QStringLiteral("BDMV/CLIPINF/") + name),
+            streamFileSize(disc, name.left(5)));
+        if (!damage.isEmpty())
+            return damage;
+    }
+    return QString();
 }
 
 bool BluRayDisc::splitItemPath(const QString& path, const char* scheme, QString* discPath,
@@ -202,23 +223,10 @@ QString BluRayDisc::streamFolder(BLURAY* disc)
 
 QStringList BluRayDisc::streamFiles(BLURAY* disc)
 {
-    QStringList files;
     const QString folder = streamFolder(disc);
     if (folder.isEmpty())
-        return files;
-    BD_DIR_H* dir = bd_open_dir(disc, folder.toLatin1().constData());
-    if (!dir)
-        return files;
-    BD_DIRENT entry;
-    while (dir->read(dir, &entry) == 0) {
-        entry.d_name[sizeof(entry.d_name) - 1] = '\0';
-        const QString name = QString::fromUtf8(entry.d_name);
-        if (name.endsWith(QLatin1String(".m2ts"), Qt::CaseInsensitive))
-            files.append(name);
-    }
-    dir->close(dir);
-    files.sort(Qt::CaseInsensitive);
-    return files;
+        return QStringList();
+    return namesIn(disc, folder.toLatin1().constData(), QStringLiteral(".m2ts"));
 }
 
 bool BluRayDisc::readClipStreams(BLURAY* disc, int clipNumber, BluRayClipStreams* streams,

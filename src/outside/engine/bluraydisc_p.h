@@ -37,8 +37,10 @@ class BluRayDisc
     Q_DECLARE_TR_FUNCTIONS(BluRayDisc)
 
 public:
-    // Null, with error filled, when the path holds no readable Blu-ray structure.
-    static BluRayDiscPtr open(const QString& discPath, QString* error);
+    // Null, with error filled, when the path holds no readable Blu-ray structure; damaged
+    // (when given) tells whether it is there but its playlists or clip information files are
+    // damaged, which the library would have parsed on trust.
+    static BluRayDiscPtr open(const QString& discPath, QString* error, bool* damaged = nullptr);
 
     // "ubd:<disc>/<number>" or "ubf:<disc>/<number>": the disc part and the number. False when
     // the path has another scheme or no decimal number after its last "/".
@@ -54,6 +56,10 @@ public:
                                 QString* error);
     // The same from the bytes of a clip information file.
     static bool parseClipStreams(const QByteArray& data, BluRayClipStreams* streams);
+
+    // Why the disc's playlists and clip information files cannot be parsed safely; empty when
+    // they hold together.
+    static QString structureDamage(struct bluray* disc);
 
     static void fillStreamInfo(const struct bd_stream_info& stream, StreamInfo_s* info);
     static bool isVideoCoding(int codingType);

@@ -72,6 +72,7 @@ struct BluRayInfoReader::Private
     BluRayClipStreams fileStreams;
     std::atomic_bool canceled{ false };
     QString error;
+    bool damaged = false;
 
     void closePlaylists()
     {
@@ -103,7 +104,7 @@ bool BluRayInfoReader::openBDDisc(const QString& discPath)
 {
     releaseSrc();
     QString error;
-    BluRayDiscPtr disc = BluRayDisc::open(discPath, &error);
+    BluRayDiscPtr disc = BluRayDisc::open(discPath, &error, &d->damaged);
     if (!disc) {
         d->error = error;
         return false;
@@ -325,10 +326,17 @@ QString BluRayInfoReader::discLabel(const QString& discPath)
     return info->udf_volume_id ? QString::fromUtf8(info->udf_volume_id).trimmed() : QString();
 }
 
+// A damaged disc is still a Blu-ray: it is loaded as one, to be refused with the reason.
 bool BluRayInfoReader::isBluRay(const QString& discPath)
 {
     QString error;
-    return BluRayDisc::open(discPath, &error) != nullptr;
+    bool damaged = false;
+    return BluRayDisc::open(discPath, &error, &damaged) != nullptr || damaged;
+}
+
+bool BluRayInfoReader::isDamaged() const
+{
+    return d->damaged;
 }
 
 void BluRayInfoReader::setUserCanceled(bool canceled)

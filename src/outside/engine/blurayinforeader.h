@@ -81,6 +81,9 @@ public:
     // Closes the disc and every playlist handle still open.
     void releaseSrc();
     QString errorString() const;
+    // After a failed openBDDisc: the disc's playlists or clip information files are damaged;
+    // errorString() says how.
+    bool isDamaged() const;
 
     // The process-wide cache of disc structures that previews and conversions read from.
     static void initBDCache(bool enable);

@@ -1,5 +1,6 @@
 #include "engine/dvddisc_p.h"
 
+#include "engine/discstructurecheck_p.h"
 #include "engine/dvdinforeader.h"
 
 #include <QFile>
@@ -19,6 +20,43 @@ void quietLog(void*, dvd_logger_level_t, const char*, va_list)
 }
 
 const dvd_logger_cb kQuietLogger = { &quietLog };
+
+// Structure files are a few hundred kilobytes; anything far larger is not one.
+constexpr qint64 kMaxIfoBytes = 16 * 1024 * 1024;
+
+// The bytes of one copy of an IFO file (the file or its backup) as the library finds it on the
+// disc (a folder's file or an image's). Empty when the copy is missing or does not read to its
+// end; present tells whether it is there at all.
+QByteArray ifoCopy(dvd_reader_t* reader, int titleSet, dvd_read_domain_t domain, bool* present)
+{
+    *present = false;
+    dvd_stat_t stat{};
+    if (DVDFileStat(reader, titleSet, domain, &stat) != 0 || stat.size <= 0)
+        return QByteArray();
+    *present = true;
+    // IFO files are whole sectors; the library reads them by sectors.
+    if (stat.size > kMaxIfoBytes || stat.size % DVD_VIDEO_LB_LEN != 0)
+        return QByteArray();
+    dvd_file_t* file = DVDOpenFile(reader, titleSet, domain);
+    if (!file)
+        return QByteArray();
+    QByteArray bytes(qsizetype(stat.size), '\0');
+    const ssize_t read = DVDReadBytes(file, bytes.data(), size_t(bytes.size()));
+    DVDCloseFile(file);
+    return read == ssize_t(bytes.size()) ? bytes : QByteArray();
+}
+
+// The copy of an IFO the library parses: the file, else its backup when the file does not
+// read. Empty when neither reads; present tells whether either is there.
+QByteArray ifoBytes(dvd_reader_t* reader, int titleSet, bool* present)
+{
+    bool backupPresent = false;
+    QByteArray bytes = ifoCopy(reader, titleSet, DVD_READ_INFO_FILE, present);
+    if (bytes.isEmpty())
+        bytes = ifoCopy(reader, titleSet, DVD_READ_INFO_BACKUP_FILE, &backupPresent);
+    *present = *present || backupPresent;
+    return bytes;
+}
 
 int fromBcd(uint8_t value)
 {
@@ -241,6 +279,13 @@ bool DvdDisc::open(const QString& root, QString* error)
         *error = tr("\"%1\" does not open as a DVD.").arg(path);
         return false;
     }
+    const QString damage = structureDamage();
+    if (!damage.isEmpty()) {
+        *error = damage;
+        close();
+        m_damaged = true;
+        return false;
+    }
     m_vmg = ifoOpen(m_reader, 0);
     if (!m_vmg || !m_vmg->vmgi_mat || !m_vmg->tt_srpt || !m_vmg->tt_srpt->title) {
         *error = tr("The disc structure of \"%1\" (VIDEO_TS.IFO) does not read.")
@@ -251,8 +296,41 @@ bool DvdDisc::open(const QString& root, QString* error)
     return true;
 }
 
+// The library parses IFO tables by the counts and addresses they give; ours look first, so
+// that a damaged disc is refused instead of read past its bytes.
+QString DvdDisc::structureDamage() const
+{
+    bool present = false;
+    const QByteArray manager = ifoBytes(m_reader, 0, &present);
+    if (present && manager.isEmpty())
+        return tr("VIDEO_TS.IFO and its backup are cut short or do not read.");
+    const QString managerDamage = DiscStructureCheck::checkManagerIfo(manager);
+    if (!managerDamage.isEmpty())
+        return managerDamage;
+    const int titleSets = DiscStructureCheck::titleSetCount(manager);
+    for (int set = 1; set <= titleSets; ++set) {
+        const QByteArray bytes = ifoBytes(m_reader, set, &present);
+        // A missing title set leaves its titles out, as before; a damaged one refuses the disc.
+        if (!present)
+            continue;
+        const QString name = QStringLiteral("VTS_%1_0.IFO").arg(set, 2, 10, QLatin1Char('0'));
+        if (bytes.isEmpty())
+            return tr("%1 and its backup are cut short or do not read.").arg(name);
+        const QString damage = DiscStructureCheck::checkTitleSetIfo(name, bytes);
+        if (!damage.isEmpty())
+            return damage;
+    }
+    return QString();
+}
+
+bool DvdDisc::isDamaged() const
+{
+    return m_damaged;
+}
+
 void DvdDisc::close()
 {
+    m_damaged = false;
     for (auto& entry : m_titleSets) {
         if (entry.second)
             ifoClose(entry.second);

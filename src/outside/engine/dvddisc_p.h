@@ -72,6 +72,8 @@ public:
     bool open(const QString& root, QString* error);
     void close();
     bool isOpen() const;
+    // After a failed open: the disc's structure files are damaged (error said how).
+    bool isDamaged() const;
 
     int titleCount() const;
     int titleSetCount() const;
@@ -94,12 +96,14 @@ public:
     static QByteArray threeLetterLanguage(const QByteArray& twoLetters);
 
 private:
+    QString structureDamage() const;
     ifo_handle_t* titleSetIfo(int titleSet);
     static void collectStreams(const ifo_handle_t* vts, const pgc_t* pgc, DvdTitleLayout* layout);
 
     dvd_reader_t* m_reader = nullptr;
     ifo_handle_t* m_vmg = nullptr;
     std::map<int, ifo_handle_t*> m_titleSets;  // a null entry: that IFO does not read
+    bool m_damaged = false;
 };
 
 #endif // DVDDISC_P_H

@@ -222,11 +222,17 @@ QString DvdInfoReader::volumeLabel() const
     return QString();
 }
 
+// A damaged disc is still a DVD: it is loaded as one, to be refused with the reason.
 bool DvdInfoReader::isDvd(const QString& root)
 {
     DvdDisc disc;
     QString error;
-    return disc.open(root, &error);
+    return disc.open(root, &error) || disc.isDamaged();
+}
+
+bool DvdInfoReader::isDamaged() const
+{
+    return d->disc.isDamaged();
 }
 
 QStringList DvdInfoReader::titleSetIfoPaths(const QString& root)

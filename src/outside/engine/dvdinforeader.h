@@ -86,6 +86,8 @@ public:
     bool isUserCanceled() const;
     void releaseSrc();
     QString errorString() const;
+    // After a failed loadDVD: the disc's structure files are damaged; errorString() says how.
+    bool isDamaged() const;
     // The volume identifier of the disc loadDVD opened: its UDF one, else its ISO 9660 one.
     // Empty for a folder on disk, which has none, and before a load.
     QString volumeLabel() const;

@@ -27,6 +27,11 @@ bool MediaEngineBackend::probeFileWithReason(const QString& path, AVFileMediaInf
     return probeFile(path, info, thumbnailSize, thumbnail);
 }
 
+bool MediaEngineBackend::isReal()
+{
+    return g_installed.load() == nullptr;
+}
+
 void MediaEngineBackend::setInstance(MediaEngineBackend* backend)
 {
     g_installed.store(backend);

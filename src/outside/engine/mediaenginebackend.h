@@ -30,6 +30,8 @@ public:
 
     // The backend in use; the real one unless a test installed another.
     static MediaEngineBackend* instance();
+    // Whether the real backend is in use (no test installed another).
+    static bool isReal();
     // Not owned; nullptr restores the real backend. Install before the calls to be served.
     static void setInstance(MediaEngineBackend* backend);
 };
