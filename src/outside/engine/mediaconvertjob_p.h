@@ -48,7 +48,37 @@ public:
         int threadCount = 0;                        // 0: the codecs choose
         QSize previewSize;                          // empty: fitted into 400 x 300
         const std::atomic_bool* preview = nullptr;  // pictures wanted while true
+        // Set by the one who runs a task in steps (two passes, a measured loudness).
+        int pass = 0;                               // 1, 2: of two passes; 0: one
+        QByteArray passLogFile;                     // the encoder's statistics between passes
+        int64_t videoBitRate = 0;                   // over the plan's, in bit/s; 0: the plan's
+        QString audioFilter;                        // after the volume, before the format
+        bool scratch = false;                       // written to learn from, then removed
+        // The whole output's bytes asked for: the video's rate is chosen for it, unless
+        // videoBitRate says better.
+        qint64 targetSize = 0;
     };
+
+    // The video's rate that fills bytes over seconds beside the audio's rate.
+    static int64_t videoRateFor(qint64 bytes, double seconds, int64_t audioBitRate);
+
+    // What a finished run wrote.
+    struct Outcome
+    {
+        qint64 fileBytes = 0;
+        qint64 videoBytes = 0;                      // of the video packets
+        qint64 firstVideoPacketBytes = 0;
+        double seconds = 0.0;                       // the output's length
+        bool videoEncoded = false;
+        int64_t audioBitRate = 0;                   // of the encoded audio; 0: copied, none
+        bool twoPassVideo = false;                  // the video's encoder takes two passes
+        // The sound's loudness (EBU R128) where the audio filter measures it (ebur128).
+        bool measured = false;
+        double integrated = 0.0;                    // LUFS
+        double range = 0.0;                         // LU
+        double truePeak = 0.0;                      // dBTP
+    };
+    Outcome outcome() const;
 
     // Called on the converting thread.
     struct Reports
@@ -99,6 +129,7 @@ private:
     bool drainVideo(bool* done);
     bool drainAudio(bool* done);
     void showPicture(const AVFrame* frame);
+    void readLoudness(const AVFrame* frame);
     void reportProgress(double seconds, bool always);
     Result fail(const QString& message);
     void log(const QString& line);
@@ -169,6 +200,7 @@ private:
     QElapsedTimer m_progressClock;
     QElapsedTimer m_pictureClock;
     int m_lastProgress = -1;
+    Outcome m_outcome;
 };
 
 #endif // MEDIACONVERTJOB_P_H

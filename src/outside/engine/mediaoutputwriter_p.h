@@ -20,6 +20,7 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
+struct AVCodec;
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -93,6 +94,16 @@ public:
     // Drains the encoders, writes the trailer and gives the file its name.
     bool finish(QString* error);
 
+    // Whether the encoder can learn the picture in a first pass for a second (plan.pass).
+    static bool takesTwoPasses(const AVCodec* encoder);
+    // A scratch output is written to learn from (its sizes, the first pass) and never takes
+    // its name: the writer removes it.
+    void setScratch(bool scratch);
+    // Bytes of video packets written, the first of them alone, and of the finished file.
+    qint64 videoBytes() const;
+    qint64 firstVideoPacketBytes() const;
+    qint64 fileBytes() const;
+
 private:
     static int openLocalOutput(AVFormatContext* format, struct AVIOContext** io, const char* url,
                                int flags, struct AVDictionary** options);
@@ -104,6 +115,7 @@ private:
     AVStream* addStream(const AVCodecContext* encoder, QString* error);
     static void addStaticLight(AVCodecContext* encoder, const MediaHdr::StaticLight& light, QStringList* log);
     static unsigned videoTag(const QByteArray& text);
+    static void choosePass(AVCodecContext* encoder, int pass, const QByteArray& logFile, QStringList* log);
     AVStream* addCopiedStream(const AVStream* source, QString* error);
     bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, AVPacket* packet,
                 QString* error);
@@ -137,6 +149,10 @@ private:
     bool m_audioDone = false;
     QString m_audioError;
     bool m_finished = false;
+    bool m_scratch = false;
+    qint64 m_videoBytes = 0;
+    qint64 m_firstVideoPacketBytes = 0;
+    qint64 m_fileBytes = 0;
     HeaderHook m_beforeHeader;
     std::vector<ExtraStream> m_extraSources;
     std::vector<AVStream*> m_extraStreams;
