@@ -178,6 +178,7 @@ MediaConvertJob::Result MediaConvertJob::run()
     if (!m_writer->finish(&error))
         return m_control->isCanceled() ? Canceled : fail(error);
     m_outcome.fileBytes = m_writer->fileBytes();
+    m_outcome.packetBytes = m_writer->packetBytes();
     m_outcome.videoBytes = m_writer->videoBytes();
     m_outcome.firstVideoPacketBytes = m_writer->firstVideoPacketBytes();
     m_outcome.seconds = m_partOffset;

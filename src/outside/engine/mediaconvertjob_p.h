@@ -66,6 +66,7 @@ public:
     struct Outcome
     {
         qint64 fileBytes = 0;
+        qint64 packetBytes = 0;                     // of every packet
         qint64 videoBytes = 0;                      // of the video packets
         qint64 firstVideoPacketBytes = 0;
         double seconds = 0.0;                       // the output's length

@@ -418,6 +418,11 @@ qint64 MediaOutputWriter::firstVideoPacketBytes() const
     return m_firstVideoPacketBytes;
 }
 
+qint64 MediaOutputWriter::packetBytes() const
+{
+    return m_packetBytes;
+}
+
 qint64 MediaOutputWriter::fileBytes() const
 {
     return m_fileBytes;
@@ -566,6 +571,7 @@ bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
     int result = 0;
     {
         const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        m_packetBytes += packet->size;
         if (m_videoStream && packet->stream_index == m_videoStream->index) {
             if (m_videoBytes == 0)
                 m_firstVideoPacketBytes = packet->size;

@@ -99,8 +99,10 @@ public:
     // A scratch output is written to learn from (its sizes, the first pass) and never takes
     // its name: the writer removes it.
     void setScratch(bool scratch);
-    // Bytes of video packets written, the first of them alone, and of the finished file.
+    // Bytes of video packets written, the first of them alone, of every packet, and of the
+    // finished file.
     qint64 videoBytes() const;
+    qint64 packetBytes() const;
     qint64 firstVideoPacketBytes() const;
     qint64 fileBytes() const;
 
@@ -151,6 +153,7 @@ private:
     bool m_finished = false;
     bool m_scratch = false;
     qint64 m_videoBytes = 0;
+    qint64 m_packetBytes = 0;
     qint64 m_firstVideoPacketBytes = 0;
     qint64 m_fileBytes = 0;
     HeaderHook m_beforeHeader;

@@ -1,0 +1,304 @@
+#include "engine/mediaestimator.h"
+
+#include "engine/mediaconvertcontrol_p.h"
+#include "engine/mediaconvertjob_p.h"
+#include "engine/mediaconverttask_p.h"
+#include "engine/mediaencoderoptions_p.h"
+#include "engine/mediainputguard_p.h"
+#include "engine/mediainputpart_p.h"
+#include "engine/mediarecords.h"
+#include "engine/mediasampleframes_p.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+// A source shorter than this is sampled whole, once.
+constexpr double kWholeSourceSeconds = 4.0;
+constexpr int kFewestSamples = 3;
+constexpr int kMostSamples = 8;
+constexpr double kSecondsPerSample = 30.0;
+// A sample takes a hundredth of the source, within these bounds.
+constexpr double kSampleShare = 0.01;
+constexpr double kShortestSample = 1.0;
+constexpr double kLongestSample = 4.0;
+// The encoders this engine drives put a key picture at least this often (x264 and x265: 250
+// pictures, some 10 s); a sample starts with one the whole output would not have there.
+constexpr double kKeyPictureSeconds = 10.0;
+// Every how many pictures the quality score looks at one.
+constexpr int kScoredPictureStep = 3;
+constexpr int kSsimWindow = 8;
+
+struct Sample
+{
+    double start = 0.0;
+    double length = 0.0;
+};
+
+// The structural similarity of two brightness pictures of one size, over 8x8 windows.
+double ssimOf(const QImage& a, const QImage& b)
+{
+    constexpr double c1 = (0.01 * 255) * (0.01 * 255);
+    constexpr double c2 = (0.03 * 255) * (0.03 * 255);
+    double total = 0.0;
+    int windows = 0;
+    for (int y = 0; y + kSsimWindow <= a.height(); y += kSsimWindow) {
+        for (int x = 0; x + kSsimWindow <= a.width(); x += kSsimWindow) {
+            double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+            for (int j = 0; j < kSsimWindow; ++j) {
+                const uchar* la = a.constScanLine(y + j) + x;
+                const uchar* lb = b.constScanLine(y + j) + x;
+                for (int i = 0; i < kSsimWindow; ++i) {
+                    sa += la[i];
+                    sb += lb[i];
+                    saa += double(la[i]) * la[i];
+                    sbb += double(lb[i]) * lb[i];
+                    sab += double(la[i]) * lb[i];
+                }
+            }
+            constexpr double n = kSsimWindow * kSsimWindow;
+            const double ma = sa / n, mb = sb / n;
+            const double va = saa / n - ma * ma, vb = sbb / n - mb * mb, cov = sab / n - ma * mb;
+            total += ((2 * ma * mb + c1) * (2 * cov + c2)) / ((ma * ma + mb * mb + c1) * (va + vb + c2));
+            ++windows;
+        }
+    }
+    return windows ? total / windows : 1.0;
+}
+
+// Where the output's part of the source starts, and how long it is.
+void sourceSpan(const CIInput& input, double* start, double* length)
+{
+    const double duration = std::max(0.0, input.mediaInfo.duration);
+    if (input.trimLength >= 0.5) {
+        *start = std::max(0.0, input.trimStart);
+        *length = std::min(input.trimLength, std::max(0.0, duration - *start));
+        if (*length <= 0.0)
+            *length = input.trimLength;
+        return;
+    }
+    *start = 0.0;
+    *length = duration;
+}
+
+// The key pictures of a local source's video, in seconds, as its index lists them.
+std::vector<double> keyPicturesOf(const CIInput& input)
+{
+    std::vector<double> times;
+    const QString path = MediaInputPart::localPath(recordString(input.filePath));
+    if (path.isEmpty() || !recordString(input.filePath).startsWith(QLatin1String("ufile:")))
+        return times;
+    const QByteArray local = QFile::encodeName(path);
+    if (MediaInputGuard::inspect(local) != MediaInputGuard::NotRefused)
+        return times;
+    AVFormatContext* format = nullptr;
+    const QByteArray url = QByteArray("file:") + local;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    if (avformat_open_input(&format, url.constData(), nullptr, &options) >= 0) {
+        const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (stream >= 0) {
+            AVStream* video = format->streams[stream];
+            const int64_t origin = video->start_time == AV_NOPTS_VALUE ? 0 : video->start_time;
+            const int count = avformat_index_get_entries_count(video);
+            for (int i = 0; i < count; ++i) {
+                const AVIndexEntry* entry = avformat_index_get_entry(video, i);
+                if (entry && (entry->flags & AVINDEX_KEYFRAME))
+                    times.push_back((entry->timestamp - origin) * av_q2d(video->time_base));
+            }
+        }
+        avformat_close_input(&format);
+    }
+    av_dict_free(&options);
+    return times;
+}
+
+// Evenly spread over the span, each moved to the nearest key picture within its share.
+std::vector<Sample> chooseSamples(const CIInput& input, double start, double length)
+{
+    if (length <= kWholeSourceSeconds)
+        return { Sample{ start, length } };
+    const int count = MediaEstimator::sampleCountFor(length);
+    const double sampleLength = MediaEstimator::sampleLengthFor(length);
+    const double share = length / count;
+    const std::vector<double> keys = keyPicturesOf(input);
+    std::vector<Sample> samples;
+    for (int i = 0; i < count; ++i) {
+        double at = start + share * i + (share - sampleLength) / 2.0;
+        const double lowest = start + share * i;
+        const double highest = start + share * (i + 1) - sampleLength;
+        double nearest = -1.0;
+        for (double key : keys) {
+            if (key >= lowest && key <= highest && (nearest < 0.0 || std::abs(key - at) < std::abs(nearest - at)))
+                nearest = key;
+        }
+        if (nearest >= 0.0)
+            at = nearest;
+        samples.push_back(Sample{ at, sampleLength });
+    }
+    return samples;
+}
+
+// The same pictures as the output, without loss: what the quality score compares with.
+COOutput losslessOf(const COOutput& output, const QString& path)
+{
+    COOutput lossless = output;
+    copyRecordString(lossless.filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    copyRecordString(lossless.formatName, "matroska");
+    copyRecordString(lossless.videoCodecName, "ffv1");
+    copyRecordString(lossless.audioCodecName, "");
+    lossless.videoParam = 0;
+    // Only the pixel format is kept: it decides the tone mapping, as for the output.
+    QByteArray options;
+    const QList<QByteArray> tokens = recordBytes(output.extraOptions).simplified().split(' ');
+    for (int i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens.at(i) == "-pix_fmt" || tokens.at(i) == "-pix_fmt:v")
+            options = "-pix_fmt " + tokens.at(i + 1);
+    }
+    copyRecordString(lossless.extraOptions, options);
+    return lossless;
+}
+
+} // namespace
+
+MediaEstimator::MediaEstimator()
+    : m_control(std::make_unique<MediaConvertControl>())
+{
+}
+
+MediaEstimator::~MediaEstimator() = default;
+
+void MediaEstimator::cancel()
+{
+    m_control->cancel();
+}
+
+int MediaEstimator::sampleCountFor(double seconds)
+{
+    return std::clamp(int(std::lround(seconds / kSecondsPerSample)), kFewestSamples, kMostSamples);
+}
+
+double MediaEstimator::sampleLengthFor(double seconds)
+{
+    return std::clamp(seconds * kSampleShare, kShortestSample, kLongestSample);
+}
+
+MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& input)
+{
+    MediaEstimate estimate;
+    double spanStart = 0.0;
+    double span = 0.0;
+    sourceSpan(input, &spanStart, &span);
+    estimate.sourceSeconds = span;
+    if (span <= 0.0) {
+        estimate.error = tr("The source's length is not known.");
+        return estimate;
+    }
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/mvconverter-estimate-XXXXXX"));
+    if (!folder.isValid()) {
+        estimate.error = tr("No folder for the samples can be made in \"%1\".").arg(QDir::tempPath());
+        return estimate;
+    }
+    QString failure;
+    MediaConvertJob::Reports reports;
+    reports.log = [&failure](const QString& line) { failure = line; };
+    MediaConvertJob::Settings settings;
+    // A size asked for is a rate for the samples: what the first pass would choose.
+    const MediaEncoderOptions asked(recordBytes(output.extraOptions).trimmed(), nullptr, nullptr, nullptr);
+    if (asked.targetSize() > 0)
+        settings.videoBitRate = MediaConvertJob::videoRateFor(asked.targetSize(), span, int64_t(output.audioParam1) * 1000);
+
+    qint64 firstPictures = 0;
+    qint64 otherPackets = 0;
+    qint64 containerBytes = 0;
+    qint64 encodingMs = 0;
+    double ssimTotal = 0.0;
+    int scored = 0;
+    const std::vector<Sample> samples = chooseSamples(input, spanStart, span);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        CIInput part = input;
+        part.trimStart = samples[i].start;
+        part.trimLength = std::max(0.5, samples[i].length);
+        COOutput encoded = output;
+        const QString encodedPath = folder.filePath(QStringLiteral("sample%1").arg(i));
+        copyRecordString(encoded.filePath, (QStringLiteral("ufile:") + encodedPath).toUtf8());
+        const std::unique_ptr<MediaConvertTask> task = MediaConvertTask::create(&encoded, 1, &part);
+        if (!task) {
+            estimate.error = tr("The output cannot be sampled.");
+            return estimate;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        MediaConvertJob job(*task, settings, m_control.get(), reports);
+        if (job.run() != MediaConvertJob::Finished) {
+            estimate.error = m_control->isCanceled() ? tr("The estimate was cancelled.") : failure;
+            return estimate;
+        }
+        encodingMs += clock.elapsed();
+        const MediaConvertJob::Outcome outcome = job.outcome();
+        firstPictures += outcome.firstVideoPacketBytes;
+        otherPackets += outcome.packetBytes - outcome.firstVideoPacketBytes;
+        containerBytes += outcome.fileBytes - outcome.packetBytes;
+        estimate.sampledSeconds += outcome.seconds;
+        ++estimate.samples;
+        if (!outcome.videoEncoded)
+            continue;
+
+        const QString losslessPath = folder.filePath(QStringLiteral("lossless%1").arg(i));
+        const COOutput lossless = losslessOf(output, losslessPath);
+        const std::unique_ptr<MediaConvertTask> reference = MediaConvertTask::create(&lossless, 1, &part);
+        MediaConvertJob referenceJob(*reference, MediaConvertJob::Settings(), m_control.get(), reports);
+        if (referenceJob.run() != MediaConvertJob::Finished) {
+            estimate.error = m_control->isCanceled() ? tr("The estimate was cancelled.") : failure;
+            return estimate;
+        }
+        MediaSampleFrames source;
+        MediaSampleFrames coded;
+        if (!source.open(losslessPath) || !coded.open(encodedPath))
+            continue;
+        const bool shown = i == samples.size() / 2;
+        QImage sourceLuma, codedLuma, sourceColour, codedColour;
+        for (int n = 0; source.next(&sourceLuma, shown ? &sourceColour : nullptr)
+                        && coded.next(&codedLuma, shown ? &codedColour : nullptr);
+             ++n) {
+            if (shown && estimate.sourcePicture.isNull() && n >= 2 * kScoredPictureStep) {
+                estimate.sourcePicture = sourceColour;
+                estimate.encodedPicture = codedColour;
+            }
+            if (n % kScoredPictureStep != 0 || sourceLuma.size() != codedLuma.size())
+                continue;
+            ssimTotal += ssimOf(sourceLuma, codedLuma);
+            ++scored;
+        }
+        if (shown && estimate.sourcePicture.isNull() && !sourceColour.isNull()) {
+            estimate.sourcePicture = sourceColour;
+            estimate.encodedPicture = codedColour;
+        }
+    }
+    if (estimate.sampledSeconds <= 0.0) {
+        estimate.error = tr("The samples came out empty.");
+        return estimate;
+    }
+    // Each sample starts with a key picture; the whole output has one every so often. The rest
+    // grows with the length, the container's header comes once.
+    const double scale = span / estimate.sampledSeconds;
+    const double keyPictures = 1.0 + std::floor(span / kKeyPictureSeconds);
+    const double perSample = 1.0 / double(estimate.samples);
+    estimate.projectedBytes = qint64(double(firstPictures) * perSample * std::min(keyPictures, scale * estimate.samples)
+                                     + double(otherPackets) * scale + double(containerBytes) * perSample);
+    estimate.projectedSeconds = double(encodingMs) / 1000.0 * scale;
+    estimate.ssim = scored ? ssimTotal / scored : 0.0;
+    estimate.valid = true;
+    return estimate;
+}
