@@ -299,6 +299,16 @@ void MvMediaOutputItem::setSizeChoice(const MvOutputSizeChoice& choice)
     m_sizeChoice = choice;
 }
 
+COOutput MvMediaOutputItem::recordWith(const MvOutputSizeChoice& choice) const
+{
+    COOutput record = m_output;
+    copyRecordString(record.filePath, QByteArray());
+    if (const MvProfileItem* profile = profileAt(m_profileIndex))
+        record.videoParam = profile->videoParam();
+    copyRecordString(record.extraOptions, localText(choice.appliedTo(m_extraOptions, &record)));
+    return record;
+}
+
 int MvMediaOutputItem::renameCounter() const
 {
     return m_renameCounter;

@@ -54,6 +54,9 @@ public:
     // record when the conversion is prepared, and stay through a change of profile.
     MvOutputSizeChoice sizeChoice() const;
     void setSizeChoice(const MvOutputSizeChoice& choice);
+    // The record as a conversion with choice would have it, but without its file's path: what
+    // an estimate samples with.
+    COOutput recordWith(const MvOutputSizeChoice& choice) const;
     // Tags the output is written with over the source's own (a CUE track's title, performer,
     // album, number): pairs of tag name and value. They ride in the record's extra options.
     using Tag = QPair<QByteArray, QString>;
