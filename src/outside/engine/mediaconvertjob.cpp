@@ -177,6 +177,7 @@ MediaConvertJob::Result MediaConvertJob::run()
     QString error;
     if (!m_writer->finish(&error))
         return m_control->isCanceled() ? Canceled : fail(error);
+    m_outcome.writingSeconds = m_writer->secondsSinceFirstPacket();
     m_outcome.fileBytes = m_writer->fileBytes();
     m_outcome.packetBytes = m_writer->packetBytes();
     m_outcome.videoBytes = m_writer->videoBytes();
@@ -1039,6 +1040,8 @@ bool MediaConvertJob::drainVideo(bool* done)
         m_lastVideoPts = pts;
         m_filtered->pts = pts;
         showPicture(m_filtered);
+        if (m_settings.pictureTap)
+            m_settings.pictureTap(m_filtered);
         QString error;
         const bool written = m_writer->writeVideo(m_filtered, &error);
         av_frame_unref(m_filtered);

@@ -57,6 +57,8 @@ public:
         // The whole output's bytes asked for: the video's rate is chosen for it, unless
         // videoBitRate says better.
         qint64 targetSize = 0;
+        // Sees every picture as it goes to the encoder (on the converting thread).
+        std::function<void(const AVFrame*)> pictureTap;
     };
 
     // The video's rate that fills bytes over seconds beside the audio's rate.
@@ -70,6 +72,7 @@ public:
         qint64 videoBytes = 0;                      // of the video packets
         qint64 firstVideoPacketBytes = 0;
         double seconds = 0.0;                       // the output's length
+        double writingSeconds = 0.0;                // from the first packet to the end
         bool videoEncoded = false;
         int64_t audioBitRate = 0;                   // of the encoded audio; 0: copied, none
         bool twoPassVideo = false;                  // the video's encoder takes two passes

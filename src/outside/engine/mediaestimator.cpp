@@ -10,7 +10,6 @@
 #include "engine/mediasampleframes_p.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,6 +19,7 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -29,16 +29,20 @@ constexpr double kWholeSourceSeconds = 4.0;
 constexpr int kFewestSamples = 3;
 constexpr int kMostSamples = 8;
 constexpr double kSecondsPerSample = 30.0;
-// A sample takes a hundredth of the source, within these bounds.
-constexpr double kSampleShare = 0.01;
+// The samples together take this share of the source, each within these bounds.
+constexpr double kSampledShare = 0.03;
 constexpr double kShortestSample = 1.0;
 constexpr double kLongestSample = 4.0;
 // The encoders this engine drives put a key picture at least this often (x264 and x265: 250
 // pictures, some 10 s); a sample starts with one the whole output would not have there.
 constexpr double kKeyPictureSeconds = 10.0;
-// Every how many pictures the quality score looks at one.
+// Every how many pictures the quality score looks at one, and the one of the middle sample
+// shown to compare.
 constexpr int kScoredPictureStep = 3;
+constexpr int kShownPicture = 6;
 constexpr int kSsimWindow = 8;
+// The index counts in decoding time, which runs a few pictures ahead of the shown time.
+constexpr double kPastKeyPicture = 0.2;
 
 struct Sample
 {
@@ -143,31 +147,12 @@ std::vector<Sample> chooseSamples(const CIInput& input, double start, double len
             if (key >= lowest && key <= highest && (nearest < 0.0 || std::abs(key - at) < std::abs(nearest - at)))
                 nearest = key;
         }
+        // Just after the key picture, so that the seek lands on it and not on the one before.
         if (nearest >= 0.0)
-            at = nearest;
+            at = nearest + kPastKeyPicture;
         samples.push_back(Sample{ at, sampleLength });
     }
     return samples;
-}
-
-// The same pictures as the output, without loss: what the quality score compares with.
-COOutput losslessOf(const COOutput& output, const QString& path)
-{
-    COOutput lossless = output;
-    copyRecordString(lossless.filePath, (QStringLiteral("ufile:") + path).toUtf8());
-    copyRecordString(lossless.formatName, "matroska");
-    copyRecordString(lossless.videoCodecName, "ffv1");
-    copyRecordString(lossless.audioCodecName, "");
-    lossless.videoParam = 0;
-    // Only the pixel format is kept: it decides the tone mapping, as for the output.
-    QByteArray options;
-    const QList<QByteArray> tokens = recordBytes(output.extraOptions).simplified().split(' ');
-    for (int i = 0; i + 1 < tokens.size(); ++i) {
-        if (tokens.at(i) == "-pix_fmt" || tokens.at(i) == "-pix_fmt:v")
-            options = "-pix_fmt " + tokens.at(i + 1);
-    }
-    copyRecordString(lossless.extraOptions, options);
-    return lossless;
 }
 
 } // namespace
@@ -191,7 +176,7 @@ int MediaEstimator::sampleCountFor(double seconds)
 
 double MediaEstimator::sampleLengthFor(double seconds)
 {
-    return std::clamp(seconds * kSampleShare, kShortestSample, kLongestSample);
+    return std::clamp(seconds * kSampledShare / sampleCountFor(seconds), kShortestSample, kLongestSample);
 }
 
 MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& input)
@@ -222,7 +207,7 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     qint64 firstPictures = 0;
     qint64 otherPackets = 0;
     qint64 containerBytes = 0;
-    qint64 encodingMs = 0;
+    double writingSeconds = 0.0;
     double ssimTotal = 0.0;
     int scored = 0;
     const std::vector<Sample> samples = chooseSamples(input, spanStart, span);
@@ -238,52 +223,52 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
             estimate.error = tr("The output cannot be sampled.");
             return estimate;
         }
-        QElapsedTimer clock;
-        clock.start();
-        MediaConvertJob job(*task, settings, m_control.get(), reports);
-        if (job.run() != MediaConvertJob::Finished) {
+        // The pictures as they go to the encoder: what the encoded ones are scored against.
+        const bool shown = i == samples.size() / 2;
+        std::vector<QImage> fed;
+        QImage shownSource;
+        SwsContext* lumaScaler = nullptr;
+        MediaPictureScaler colourScaler;
+        MediaConvertJob::Settings sampling = settings;
+        int picture = 0;
+        sampling.pictureTap = [&](const AVFrame* frame) {
+            if (picture % kScoredPictureStep == 0)
+                fed.push_back(MediaSampleFrames::lumaOf(frame, &lumaScaler));
+            if (shown && picture == kShownPicture)
+                shownSource = colourScaler.scaled(frame, QSize(frame->width, frame->height));
+            ++picture;
+        };
+        MediaConvertJob job(*task, sampling, m_control.get(), reports);
+        const MediaConvertJob::Result result = job.run();
+        sws_freeContext(lumaScaler);
+        if (result != MediaConvertJob::Finished) {
             estimate.error = m_control->isCanceled() ? tr("The estimate was cancelled.") : failure;
             return estimate;
         }
-        encodingMs += clock.elapsed();
         const MediaConvertJob::Outcome outcome = job.outcome();
         firstPictures += outcome.firstVideoPacketBytes;
         otherPackets += outcome.packetBytes - outcome.firstVideoPacketBytes;
         containerBytes += outcome.fileBytes - outcome.packetBytes;
+        writingSeconds += outcome.writingSeconds;
         estimate.sampledSeconds += outcome.seconds;
         ++estimate.samples;
         if (!outcome.videoEncoded)
             continue;
 
-        const QString losslessPath = folder.filePath(QStringLiteral("lossless%1").arg(i));
-        const COOutput lossless = losslessOf(output, losslessPath);
-        const std::unique_ptr<MediaConvertTask> reference = MediaConvertTask::create(&lossless, 1, &part);
-        MediaConvertJob referenceJob(*reference, MediaConvertJob::Settings(), m_control.get(), reports);
-        if (referenceJob.run() != MediaConvertJob::Finished) {
-            estimate.error = m_control->isCanceled() ? tr("The estimate was cancelled.") : failure;
-            return estimate;
-        }
-        MediaSampleFrames source;
         MediaSampleFrames coded;
-        if (!source.open(losslessPath) || !coded.open(encodedPath))
+        if (!coded.open(encodedPath))
             continue;
-        const bool shown = i == samples.size() / 2;
-        QImage sourceLuma, codedLuma, sourceColour, codedColour;
-        for (int n = 0; source.next(&sourceLuma, shown ? &sourceColour : nullptr)
-                        && coded.next(&codedLuma, shown ? &codedColour : nullptr);
-             ++n) {
-            if (shown && estimate.sourcePicture.isNull() && n >= 2 * kScoredPictureStep) {
-                estimate.sourcePicture = sourceColour;
+        QImage codedLuma, codedColour;
+        for (int n = 0; coded.next(&codedLuma, shown && n == kShownPicture ? &codedColour : nullptr); ++n) {
+            if (shown && n == kShownPicture && !shownSource.isNull()) {
+                estimate.sourcePicture = shownSource;
                 estimate.encodedPicture = codedColour;
             }
-            if (n % kScoredPictureStep != 0 || sourceLuma.size() != codedLuma.size())
+            const size_t index = size_t(n / kScoredPictureStep);
+            if (n % kScoredPictureStep != 0 || index >= fed.size() || fed[index].size() != codedLuma.size())
                 continue;
-            ssimTotal += ssimOf(sourceLuma, codedLuma);
+            ssimTotal += ssimOf(fed[index], codedLuma);
             ++scored;
-        }
-        if (shown && estimate.sourcePicture.isNull() && !sourceColour.isNull()) {
-            estimate.sourcePicture = sourceColour;
-            estimate.encodedPicture = codedColour;
         }
     }
     if (estimate.sampledSeconds <= 0.0) {
@@ -297,7 +282,7 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     const double perSample = 1.0 / double(estimate.samples);
     estimate.projectedBytes = qint64(double(firstPictures) * perSample * std::min(keyPictures, scale * estimate.samples)
                                      + double(otherPackets) * scale + double(containerBytes) * perSample);
-    estimate.projectedSeconds = double(encodingMs) / 1000.0 * scale;
+    estimate.projectedSeconds = writingSeconds * scale;
     estimate.ssim = scored ? ssimTotal / scored : 0.0;
     estimate.valid = true;
     return estimate;

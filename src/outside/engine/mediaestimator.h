@@ -14,8 +14,8 @@ struct COOutput;
 
 // Estimates a conversion from a few short samples spread over the source, each starting at one
 // of the source's key pictures (where its encoder put the scene cuts) near evenly spread
-// points, encoded with the output's own settings. Each sample is also written losslessly
-// through the same filters, so that the quality score compares the same pictures.
+// points, encoded with the output's own settings. The quality score compares each encoded
+// picture with the one the encoder was given, after the output's filters.
 class MEDIAENGINE_EXPORT MediaEstimator
 {
     Q_DECLARE_TR_FUNCTIONS(MediaEstimator)

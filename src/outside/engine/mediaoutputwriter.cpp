@@ -418,6 +418,13 @@ qint64 MediaOutputWriter::firstVideoPacketBytes() const
     return m_firstVideoPacketBytes;
 }
 
+double MediaOutputWriter::secondsSinceFirstPacket() const
+{
+    if (m_packetBytes == 0)
+        return 0.0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_firstPacketTime).count();
+}
+
 qint64 MediaOutputWriter::packetBytes() const
 {
     return m_packetBytes;
@@ -571,6 +578,8 @@ bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
     int result = 0;
     {
         const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        if (m_packetBytes == 0)
+            m_firstPacketTime = std::chrono::steady_clock::now();
         m_packetBytes += packet->size;
         if (m_videoStream && packet->stream_index == m_videoStream->index) {
             if (m_videoBytes == 0)

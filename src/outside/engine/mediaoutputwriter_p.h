@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -105,6 +106,9 @@ public:
     qint64 packetBytes() const;
     qint64 firstVideoPacketBytes() const;
     qint64 fileBytes() const;
+    // Seconds from the first packet written to now: the steady part of the work, without the
+    // opening and the encoder's first look ahead.
+    double secondsSinceFirstPacket() const;
 
 private:
     static int openLocalOutput(AVFormatContext* format, struct AVIOContext** io, const char* url,
@@ -156,6 +160,7 @@ private:
     qint64 m_packetBytes = 0;
     qint64 m_firstVideoPacketBytes = 0;
     qint64 m_fileBytes = 0;
+    std::chrono::steady_clock::time_point m_firstPacketTime;
     HeaderHook m_beforeHeader;
     std::vector<ExtraStream> m_extraSources;
     std::vector<AVStream*> m_extraStreams;

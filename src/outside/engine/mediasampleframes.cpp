@@ -65,18 +65,24 @@ bool MediaSampleFrames::next(QImage* luma, QImage* colour)
 {
     if (!m_decoder || !decodeOne())
         return false;
-    const int width = m_frame->width;
-    const int height = m_frame->height;
-    m_luma = sws_getCachedContext(m_luma, width, height, AVPixelFormat(m_frame->format), width, height,
-                                  AV_PIX_FMT_GRAY8, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!m_luma)
-        return false;
-    *luma = QImage(width, height, QImage::Format_Grayscale8);
-    uint8_t* planes[4] = { luma->bits(), nullptr, nullptr, nullptr };
-    const int strides[4] = { int(luma->bytesPerLine()), 0, 0, 0 };
-    sws_scale(m_luma, m_frame->data, m_frame->linesize, 0, height, planes, strides);
+    *luma = lumaOf(m_frame, &m_luma);
     if (colour)
-        *colour = m_colour.scaled(m_frame, QSize(width, height));
+        *colour = m_colour.scaled(m_frame, QSize(m_frame->width, m_frame->height));
     av_frame_unref(m_frame);
-    return true;
+    return !luma->isNull();
+}
+
+QImage MediaSampleFrames::lumaOf(const AVFrame* frame, SwsContext** scaler)
+{
+    const int width = frame->width;
+    const int height = frame->height;
+    *scaler = sws_getCachedContext(*scaler, width, height, AVPixelFormat(frame->format), width, height,
+                                   AV_PIX_FMT_GRAY8, SWS_POINT, nullptr, nullptr, nullptr);
+    if (!*scaler)
+        return QImage();
+    QImage luma(width, height, QImage::Format_Grayscale8);
+    uint8_t* planes[4] = { luma.bits(), nullptr, nullptr, nullptr };
+    const int strides[4] = { int(luma.bytesPerLine()), 0, 0, 0 };
+    sws_scale(*scaler, frame->data, frame->linesize, 0, height, planes, strides);
+    return luma;
 }

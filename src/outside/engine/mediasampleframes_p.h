@@ -26,6 +26,9 @@ public:
     // at the end.
     bool next(QImage* luma, QImage* colour);
 
+    // A picture's brightness, 8 bits, at its own size; the scaler is kept in *scaler.
+    static QImage lumaOf(const AVFrame* frame, SwsContext** scaler);
+
 private:
     bool decodeOne();
 
