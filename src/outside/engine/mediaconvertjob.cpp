@@ -178,6 +178,9 @@ MediaConvertJob::Result MediaConvertJob::run()
     if (!m_writer->finish(&error))
         return m_control->isCanceled() ? Canceled : fail(error);
     m_outcome.writingSeconds = m_writer->secondsSinceFirstPacket();
+    m_outcome.steadySeconds = m_writer->steadySeconds();
+    m_outcome.steadyVideoPackets = m_writer->steadyVideoPackets();
+    m_outcome.videoPackets = m_writer->videoPackets();
     m_outcome.fileBytes = m_writer->fileBytes();
     m_outcome.packetBytes = m_writer->packetBytes();
     m_outcome.videoBytes = m_writer->videoBytes();

@@ -73,6 +73,11 @@ public:
         qint64 firstVideoPacketBytes = 0;
         double seconds = 0.0;                       // the output's length
         double writingSeconds = 0.0;                // from the first packet to the end
+        // The encoding's steady part: from the first video packet until the encoders were
+        // drained, and the video packets in it; and all the video packets.
+        double steadySeconds = 0.0;
+        qint64 steadyVideoPackets = 0;
+        qint64 videoPackets = 0;
         bool videoEncoded = false;
         int64_t audioBitRate = 0;                   // of the encoded audio; 0: copied, none
         bool twoPassVideo = false;                  // the video's encoder takes two passes

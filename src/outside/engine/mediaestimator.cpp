@@ -27,10 +27,10 @@ namespace {
 // A source shorter than this is sampled whole, once.
 constexpr double kWholeSourceSeconds = 4.0;
 constexpr int kFewestSamples = 3;
-constexpr int kMostSamples = 8;
+constexpr int kMostSamples = 6;
 constexpr double kSecondsPerSample = 30.0;
 // The samples together take this share of the source, each within these bounds.
-constexpr double kSampledShare = 0.03;
+constexpr double kSampledShare = 0.02;
 constexpr double kShortestSample = 1.0;
 constexpr double kLongestSample = 4.0;
 // The encoders this engine drives put a key picture at least this often (x264 and x265: 250
@@ -41,6 +41,8 @@ constexpr double kKeyPictureSeconds = 10.0;
 constexpr int kScoredPictureStep = 3;
 constexpr int kShownPicture = 6;
 constexpr int kSsimWindow = 8;
+// The pictures encoded at the encoder's own pace, at least, for its pace to count.
+constexpr int kSteadyPictures = 10;
 // The index counts in decoding time, which runs a few pictures ahead of the shown time.
 constexpr double kPastKeyPicture = 0.2;
 
@@ -208,6 +210,9 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     qint64 otherPackets = 0;
     qint64 containerBytes = 0;
     double writingSeconds = 0.0;
+    double steadySeconds = 0.0;
+    qint64 steadyPictures = 0;
+    qint64 pictures = 0;
     double ssimTotal = 0.0;
     int scored = 0;
     const std::vector<Sample> samples = chooseSamples(input, spanStart, span);
@@ -250,6 +255,9 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
         otherPackets += outcome.packetBytes - outcome.firstVideoPacketBytes;
         containerBytes += outcome.fileBytes - outcome.packetBytes;
         writingSeconds += outcome.writingSeconds;
+        steadySeconds += outcome.steadySeconds;
+        steadyPictures += outcome.steadyVideoPackets;
+        pictures += outcome.videoPackets;
         estimate.sampledSeconds += outcome.seconds;
         ++estimate.samples;
         if (!outcome.videoEncoded)
@@ -282,7 +290,12 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     const double perSample = 1.0 / double(estimate.samples);
     estimate.projectedBytes = qint64(double(firstPictures) * perSample * std::min(keyPictures, scale * estimate.samples)
                                      + double(otherPackets) * scale + double(containerBytes) * perSample);
-    estimate.projectedSeconds = writingSeconds * scale;
+    // A short sample is mostly the encoder's start and end; its pace in between is the
+    // conversion's.
+    if (steadyPictures >= kSteadyPictures && steadySeconds > 0.0)
+        estimate.projectedSeconds = steadySeconds / double(steadyPictures) * double(pictures) * scale;
+    else
+        estimate.projectedSeconds = writingSeconds * scale;
     estimate.ssim = scored ? ssimTotal / scored : 0.0;
     estimate.valid = true;
     return estimate;

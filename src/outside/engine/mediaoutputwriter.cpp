@@ -425,6 +425,21 @@ double MediaOutputWriter::secondsSinceFirstPacket() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_firstPacketTime).count();
 }
 
+double MediaOutputWriter::steadySeconds() const
+{
+    return m_steadySeconds;
+}
+
+qint64 MediaOutputWriter::steadyVideoPackets() const
+{
+    return m_steadyVideoPackets;
+}
+
+qint64 MediaOutputWriter::videoPackets() const
+{
+    return m_videoPackets;
+}
+
 qint64 MediaOutputWriter::packetBytes() const
 {
     return m_packetBytes;
@@ -582,8 +597,11 @@ bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
             m_firstPacketTime = std::chrono::steady_clock::now();
         m_packetBytes += packet->size;
         if (m_videoStream && packet->stream_index == m_videoStream->index) {
-            if (m_videoBytes == 0)
+            if (m_videoBytes == 0) {
                 m_firstVideoPacketBytes = packet->size;
+                m_firstVideoTime = std::chrono::steady_clock::now();
+            }
+            ++m_videoPackets;
             m_videoBytes += packet->size;
         }
         result = av_interleaved_write_frame(m_format, packet);
@@ -743,6 +761,13 @@ bool MediaOutputWriter::hasWritten() const
 
 bool MediaOutputWriter::finish(QString* error)
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        if (m_videoPackets > 1) {
+            m_steadySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_firstVideoTime).count();
+            m_steadyVideoPackets = m_videoPackets - 1;
+        }
+    }
     if ((m_videoEncoder && !writeVideo(nullptr, error)) || (m_audioEncoder && !writeAudio(nullptr, error)))
         return false;
     stopAudioEncoder();

@@ -109,6 +109,11 @@ public:
     // Seconds from the first packet written to now: the steady part of the work, without the
     // opening and the encoder's first look ahead.
     double secondsSinceFirstPacket() const;
+    // The encoding before the encoders were drained: seconds from the first video packet to
+    // the start of the draining, and the video packets written in between.
+    double steadySeconds() const;
+    qint64 steadyVideoPackets() const;
+    qint64 videoPackets() const;
 
 private:
     static int openLocalOutput(AVFormatContext* format, struct AVIOContext** io, const char* url,
@@ -161,6 +166,10 @@ private:
     qint64 m_firstVideoPacketBytes = 0;
     qint64 m_fileBytes = 0;
     std::chrono::steady_clock::time_point m_firstPacketTime;
+    std::chrono::steady_clock::time_point m_firstVideoTime;
+    qint64 m_videoPackets = 0;
+    double m_steadySeconds = 0.0;
+    qint64 m_steadyVideoPackets = 0;
     HeaderHook m_beforeHeader;
     std::vector<ExtraStream> m_extraSources;
     std::vector<AVStream*> m_extraStreams;
