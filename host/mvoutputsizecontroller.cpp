@@ -97,7 +97,7 @@ bool MvOutputSizeController::showCurrent()
 
 void MvOutputSizeController::retranslate()
 {
-    m_action->setText(tr("&Quality and Size..."));
+    m_action->setText(tr("Qualit&y and Size..."));
     m_action->setToolTip(tr("Choose the output's quality, bit rate or file size and its loudness, with an estimate"));
 }
 

@@ -136,7 +136,7 @@ void MvOutputSizeDialog::showEstimate(const MediaEstimate& estimate)
 
 void MvOutputSizeDialog::showPicture()
 {
-    ui->btnFlip->setText(ui->btnFlip->isChecked() ? tr("Show the &encoded sample") : tr("Show the &source"));
+    ui->btnFlip->setText(ui->btnFlip->isChecked() ? tr("Show the enco&ded sample") : tr("Show the s&ource"));
     const QImage& picture = ui->btnFlip->isChecked() ? m_estimate.sourcePicture : m_estimate.encodedPicture;
     if (picture.isNull()) {
         ui->lblPicture->clear();

@@ -86,12 +86,16 @@ double ssimOf(const QImage& a, const QImage& b)
 // Where the output's part of the source starts, and how long it is.
 void sourceSpan(const CIInput& input, double* start, double* length)
 {
-    const double duration = std::max(0.0, input.mediaInfo.duration);
-    if (input.trimLength >= 0.5) {
-        *start = std::max(0.0, input.trimStart);
-        *length = std::min(input.trimLength, std::max(0.0, duration - *start));
+    // Read out by value: the records are packed, and a reference to a field may be misaligned.
+    const double recorded = input.mediaInfo.duration;
+    const double trimStart = input.trimStart;
+    const double trimLength = input.trimLength;
+    const double duration = std::max(0.0, recorded);
+    if (trimLength >= 0.5) {
+        *start = std::max(0.0, trimStart);
+        *length = std::min(trimLength, std::max(0.0, duration - *start));
         if (*length <= 0.0)
-            *length = input.trimLength;
+            *length = trimLength;
         return;
     }
     *start = 0.0;
