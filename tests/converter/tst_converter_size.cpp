@@ -64,6 +64,7 @@ private slots:
     void targetSizeLands_data();
     void targetSizeLands();
     void lowerQualityMakesSmallerFile();
+    void soundOnlyOutputIgnoresSize();
     void loudnessIsNormalised_data();
     void loudnessIsNormalised();
 
@@ -149,6 +150,18 @@ void TstConverterSize::lowerQualityMakesSmallerFile()
         sizes[i] = QFileInfo(path).size();
     }
     QVERIFY2(sizes[1] * 2 < sizes[0], qPrintable(QStringLiteral("%1 and %2 bytes").arg(sizes[0]).arg(sizes[1])));
+}
+
+// Nothing to choose a rate for: converted once, as asked otherwise, and the log says why.
+void TstConverterSize::soundOnlyOutputIgnoresSize()
+{
+    const QString path = outputPath(QStringLiteral("sound_only.m4a"));
+    COOutput output = ConvertFixtures::output(path, "mp4", "", "aac", "-target_size 5000");
+    output.audioParam1 = 96;
+    QString log;
+    QVERIFY2(convert(sizedClip(), output, &log), qPrintable(log));
+    QVERIFY2(log.contains(QLatin1String("no video")) && !log.contains(QLatin1String("First pass")), qPrintable(log));
+    QVERIFY(QFileInfo(path).size() > 5000 * 4);
 }
 
 void TstConverterSize::loudnessIsNormalised_data()

@@ -117,6 +117,11 @@ QString MediaTaskRunner::normaliserFor(double target, const MediaConvertJob::Out
 // is left. An encoder without passes gets its rate corrected by what it made of the first.
 MediaConvertJob::Result MediaTaskRunner::runToSize(qint64 bytes, MediaConvertJob::Settings settings)
 {
+    // Only a video's rate can be chosen for a size; a sound's is its encoder's.
+    if (!MediaOutputPlan::wantsVideo(m_task.output())) {
+        log(tr("The output has no video; its size follows from the sound's bit rate."));
+        return runJob(m_task, settings);
+    }
     const QTemporaryDir passes(QDir::tempPath() + QStringLiteral("/mvconverter-passes-XXXXXX"));
     const QByteArray logFile = QFile::encodeName(passes.filePath(QStringLiteral("video.log")));
     if (!passes.isValid() || logFile.contains(':')) {
