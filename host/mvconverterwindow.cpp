@@ -7,6 +7,7 @@
 #include "host/mvoutputfolderbar.h"
 #include "host/mvtrimcontroller.h"
 #include "host/mvpropertiescontroller.h"
+#include "host/mvoutputsizecontroller.h"
 #include "host/mvsubtitlecontroller.h"
 #include "host/mveditcontroller.h"
 #include "host/mvquickeditcontroller.h"
@@ -102,6 +103,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     createBluRayController();
     createPreviewController();
     createSubtitleController();
+    createOutputSizeController();
     // Reads and follows the list only when the program asks it to (main), not in every window.
     m_taskListSaver = new MvTaskListSaver(m_model, this);
 
@@ -351,6 +353,20 @@ void MvConverterWindow::createSubtitleController()
     connect(m_subtitleController, &MvSubtitleController::changed, m_previewController,
             &MvPreviewController::previewCurrentAgain);
     connect(m_subtitleController, &MvSubtitleController::changed, this,
+            &MvConverterWindow::scheduleActionUpdate);
+}
+
+MvOutputSizeController* MvConverterWindow::outputSizeController() const
+{
+    return m_outputSizeController;
+}
+
+void MvConverterWindow::createOutputSizeController()
+{
+    m_outputSizeController = new MvOutputSizeController(m_model, ui->videoView, this, this);
+    m_outputSizeController->setChangeGate([this] { return !refuseWhileConverting(); });
+    ui->menuEdit->insertAction(m_propertiesController->propertiesAction(), m_outputSizeController->sizeAction());
+    connect(m_outputSizeController, &MvOutputSizeController::changed, this,
             &MvConverterWindow::scheduleActionUpdate);
 }
 
@@ -649,6 +665,7 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addAction(m_trimController->trimAction());
     menu.addAction(ui->actionMerge);
     menu.addMenu(m_subtitleController->menu());
+    menu.addAction(m_outputSizeController->sizeAction());
     menu.addSeparator();
     menu.addAction(ui->actionCheckAll);
     menu.addAction(ui->actionUncheckAll);
@@ -1023,6 +1040,7 @@ void MvConverterWindow::updateActions()
     ui->actionMerge->setEnabled(idle && m_model->isMergeCanPerformed(selected));
     m_trimController->updateAction(idle);
     m_propertiesController->updateAction();
+    m_outputSizeController->updateAction();
     m_editController->updateAction(idle);
     m_quickEditController->updateAction(idle);
     ui->btnApplyToAll->setEnabled(

@@ -16,6 +16,7 @@ class MvConversionController;
 class MvConversionOptions;
 class MvTrimController;
 class MvPropertiesController;
+class MvOutputSizeController;
 class MvSubtitleController;
 class MvEditController;
 class MvQuickEditController;
@@ -67,6 +68,7 @@ public:
     MvTrimController* trimController() const;
     MvPropertiesController* propertiesController() const;
     MvSubtitleController* subtitleController() const;
+    MvOutputSizeController* outputSizeController() const;
     MvEditController* editController() const;
     MvQuickEditController* quickEditController() const;
     MvBluRayController* bluRayController() const;
@@ -129,6 +131,7 @@ private:
     void createTrimController();
     void createPropertiesController();
     void createSubtitleController();
+    void createOutputSizeController();
     void createEditController();
     void createQuickEditController();
     void createBluRayController();
@@ -168,6 +171,7 @@ private:
     MvTrimController* m_trimController = nullptr;
     MvPropertiesController* m_propertiesController = nullptr;
     MvSubtitleController* m_subtitleController = nullptr;
+    MvOutputSizeController* m_outputSizeController = nullptr;
     MvEditController* m_editController = nullptr;
     MvQuickEditController* m_quickEditController = nullptr;
     MvBluRayController* m_bluRayController = nullptr;

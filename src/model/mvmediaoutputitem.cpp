@@ -210,7 +210,8 @@ bool MvMediaOutputItem::prepareConvert(const QString& outputDir, QWidget* parent
         return false;
     }
     copyRecordString(m_output.filePath, recordPath);
-    copyRecordString(m_output.extraOptions, localText(m_extraOptions));
+    m_output.videoParam = profile->videoParam();
+    copyRecordString(m_output.extraOptions, localText(m_sizeChoice.appliedTo(m_extraOptions, &m_output)));
     appendHardwareOptions(*profile);
     appendTagOptions();
     return true;
@@ -237,6 +238,7 @@ bool MvMediaOutputItem::copyFrom(const MvMediaOutputItem* other)
     m_profileIndex = other->m_profileIndex;
     m_extraOptions = other->m_extraOptions;
     m_tags = other->m_tags;
+    m_sizeChoice = other->m_sizeChoice;
     m_renameCounter = other->m_renameCounter;
     m_nameEdited = other->m_nameEdited;
     setExtension(other->m_extension);
@@ -285,6 +287,26 @@ QString MvMediaOutputItem::outputFileName() const
 QString MvMediaOutputItem::extraOptions() const
 {
     return m_extraOptions;
+}
+
+MvOutputSizeChoice MvMediaOutputItem::sizeChoice() const
+{
+    return m_sizeChoice;
+}
+
+void MvMediaOutputItem::setSizeChoice(const MvOutputSizeChoice& choice)
+{
+    m_sizeChoice = choice;
+}
+
+COOutput MvMediaOutputItem::recordWith(const MvOutputSizeChoice& choice) const
+{
+    COOutput record = m_output;
+    copyRecordString(record.filePath, QByteArray());
+    if (const MvProfileItem* profile = profileAt(m_profileIndex))
+        record.videoParam = profile->videoParam();
+    copyRecordString(record.extraOptions, localText(choice.appliedTo(m_extraOptions, &record)));
+    return record;
 }
 
 int MvMediaOutputItem::renameCounter() const

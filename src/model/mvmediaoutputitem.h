@@ -3,6 +3,7 @@
 
 #include "model/mvvideoeditorglobal.h"
 
+#include "model/mvoutputsizechoice.h"
 #include "model/mvvideomodelitem.h"
 
 #include "engine/mediarecords.h"
@@ -49,6 +50,13 @@ public:
     // Base name + extension, as the output's file is named.
     QString outputFileName() const;
     QString extraOptions() const;
+    // The quality, rate or size chosen over the profile's, and the loudness; they go into the
+    // record when the conversion is prepared, and stay through a change of profile.
+    MvOutputSizeChoice sizeChoice() const;
+    void setSizeChoice(const MvOutputSizeChoice& choice);
+    // The record as a conversion with choice would have it, but without its file's path: what
+    // an estimate samples with.
+    COOutput recordWith(const MvOutputSizeChoice& choice) const;
     // Tags the output is written with over the source's own (a CUE track's title, performer,
     // album, number): pairs of tag name and value. They ride in the record's extra options.
     using Tag = QPair<QByteArray, QString>;
@@ -81,6 +89,7 @@ private:
     QString m_extension;
     QString m_extraOptions;
     QList<Tag> m_tags;
+    MvOutputSizeChoice m_sizeChoice;
     MvVideoModelItem* m_owner = nullptr;
     int m_renameCounter = 0;
     bool m_nameEdited = false;

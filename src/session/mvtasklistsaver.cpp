@@ -435,6 +435,9 @@ QJsonArray MvTaskListSaver::outputsToJson(const QList<MvMediaOutputItem*>& outpu
         entry.insert(QLatin1String("baseName"), output->baseName());
         entry.insert(QLatin1String("nameEdited"), output->isNameEdited());
         entry.insert(QLatin1String("checked"), int(output->checkState()));
+        const QJsonObject size = output->sizeChoice().toJson();
+        if (!size.isEmpty())
+            entry.insert(QLatin1String("size"), size);
         saved.append(entry);
     }
     return saved;
@@ -1103,6 +1106,7 @@ void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,
             output->setData(QLatin1String(Item::mvvideo_column_output), baseName, Qt::EditRole);
         if (several)
             output->setCheckState(checkStateOf(entry));
+        output->setSizeChoice(MvOutputSizeChoice::fromJson(entry.value(QLatin1String("size")).toObject()));
     }
 }
 

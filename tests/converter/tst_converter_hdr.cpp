@@ -7,6 +7,7 @@
 #include "decodedmedia.h"
 #include "profileoutput.h"
 #include "engine/mediaconverter.h"
+#include "engine/mediapreviewer.h"
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 #include "support/mediafacts.h"
@@ -59,6 +60,7 @@ private slots:
     void hdrProfileKeepsHdr_data();
     void hdrProfileKeepsHdr();
     void tenBitAv1KeepsHdr10();
+    void thumbnailIsToneMapped();
 
 private:
     // Converts source to target with output; the file's facts, or a failure.
@@ -153,6 +155,21 @@ void TstConverterHdr::eightBitOutputIsToneMapped()
         const double luma = DecodedMedia::mean(picture, picture.rect(), 3);
         QVERIFY2(luma > kNearWhite, qPrintable(QStringLiteral("the 100 cd/m2 field is %1 of 255").arg(luma)));
     }
+}
+
+// The list row's and Properties' picture of an HDR10 source shows the 100 cd/m2 field as the
+// preview does, near white, not at its PQ code value.
+void TstConverterHdr::thumbnailIsToneMapped()
+{
+    AVFileMediaInfo info;
+    QImage thumbnail;
+    bool got = false;
+    QVERIFY(MediaPreviewer::GetFileInfoAndThumbnail(TestMedia::hdr10Field(), &info, QSize(160, 90), thumbnail, got));
+    QVERIFY(got);
+    QCOMPARE(int(info.hdrFormat), int(AV_HDR_HDR10));
+    const QRect middle(thumbnail.width() / 4, thumbnail.height() / 4, thumbnail.width() / 2, thumbnail.height() / 2);
+    const double luma = DecodedMedia::mean(thumbnail, middle, 3);
+    QVERIFY2(luma > kNearWhite, qPrintable(QStringLiteral("the 100 cd/m2 field is %1 of 255").arg(luma)));
 }
 
 void TstConverterHdr::hdrProfileKeepsHdr_data()

@@ -18,6 +18,7 @@
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
+#include "model/mvoutputsizechoice.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvwatermarkhelper.h"
@@ -161,6 +162,13 @@ bool TaskListFixture::buildTenRows(MvConverterWindow* window, const QStringList&
     third->outputItem(1)->setProfileWithName(mp3, QStringLiteral("clip 4 sound"));
     third->outputItem(0)->setProfileWithName(mkv, third->outputItem(0)->baseName());
     third->outputItem(1)->setCheckState(Qt::Unchecked);
+    // A size and a loudness chosen over the profile's values on the first output of row 4.
+    MvOutputSizeChoice sized;
+    sized.mode = MvOutputSizeChoice::TargetSize;
+    sized.targetKilobytes = 1234;
+    sized.normaliseLoudness = true;
+    sized.loudness = -16.0;
+    third->outputItem(0)->setSizeChoice(sized);
     model->uncheckIndex(model->index(4, 0));
     auto* fifth = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(5, 0)));
     fifth->outputItem(0)->setData(QLatin1String(MvVideoModelItem::mvvideo_column_output),

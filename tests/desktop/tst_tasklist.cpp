@@ -21,6 +21,7 @@
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
+#include "model/mvoutputsizechoice.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvwatermarkhelper.h"
@@ -191,6 +192,22 @@ void TstTaskList::tenRowsComeBackRowForRow()
     QCOMPARE(double(fourth->input()->effect.brightness), 13.0);
     QCOMPARE(int(fourth->input()->crop.left), 6);
     QCOMPARE(fourth->outputCount(false), 2);
+    // The size chosen for its first output, and the profile's values for the second, whose
+    // entry (as in a list of an earlier version) says nothing of a size.
+    auto* fourthMedia = qobject_cast<MvMediaItem*>(fourth);
+    QVERIFY(fourthMedia);
+    const MvOutputSizeChoice sized = fourthMedia->outputItem(0)->sizeChoice();
+    QCOMPARE(int(sized.mode), int(MvOutputSizeChoice::TargetSize));
+    QCOMPARE(sized.targetKilobytes, qint64(1234));
+    QVERIFY(sized.normaliseLoudness);
+    QCOMPARE(sized.loudness, -16.0);
+    QVERIFY(!rows.at(3).toObject().value(QLatin1String("outputs")).toArray().at(1).toObject().contains(QLatin1String("size")));
+    QCOMPARE(fourthMedia->outputItem(1)->sizeChoice(), MvOutputSizeChoice());
+    QVERIFY(fourthMedia->outputItem(0)->prepareConvert(m_dir->filePath(QStringLiteral("converted")), nullptr));
+    const QString options = recordString(fourthMedia->outputItem(0)->output(0, false)->extraOptions);
+    QVERIFY2(options.contains(QLatin1String("-target_size 1234000")) && options.contains(QLatin1String("-loudness -16.0"))
+                 && !options.contains(QLatin1String("-crf")),
+             qPrintable(options));
     QCOMPARE(model->itemByModelIndex(model->index(4, 0))->checkState(), Qt::Unchecked);
     // The watermarks: the person's picture where it was, the rendered text from the list's copy.
     MvVideoModelItem* seventh = model->itemByModelIndex(model->index(6, 0));

@@ -4,6 +4,7 @@
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediaconvertjob_p.h"
 #include "engine/mediaconverttask_p.h"
+#include "engine/mediataskrunner_p.h"
 
 #include <QMutexLocker>
 
@@ -150,14 +151,8 @@ void MediaConverter::runTasks(std::vector<std::unique_ptr<MediaConvertTask>> tas
 
     MediaConvertJob::Result result = MediaConvertJob::Finished;
     for (const std::unique_ptr<MediaConvertTask>& task : tasks) {
-        MediaConvertJob job(*task, settings, m_control.get(), reports);
-        result = job.run();
-        if (result == MediaConvertJob::Redo) {
-            MediaConvertJob::Settings encoding = settings;
-            encoding.cutEncodingReason = job.cutEncodingReason();
-            MediaConvertJob again(*task, encoding, m_control.get(), reports);
-            result = again.run();
-        }
+        MediaTaskRunner runner(*task, settings, m_control.get(), reports);
+        result = runner.run();
         if (result != MediaConvertJob::Finished)
             break;
     }

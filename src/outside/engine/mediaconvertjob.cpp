@@ -29,6 +29,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
@@ -180,6 +181,17 @@ MediaConvertJob::Result MediaConvertJob::run()
     QString error;
     if (!m_writer->finish(&error))
         return m_control->isCanceled() ? Canceled : fail(error);
+    m_outcome.writingSeconds = m_writer->secondsSinceFirstPacket();
+    m_outcome.steadySeconds = m_writer->steadySeconds();
+    m_outcome.steadyVideoPackets = m_writer->steadyVideoPackets();
+    m_outcome.videoPackets = m_writer->videoPackets();
+    m_outcome.fileBytes = m_writer->fileBytes();
+    m_outcome.packetBytes = m_writer->packetBytes();
+    m_outcome.videoBytes = m_writer->videoBytes();
+    m_outcome.firstVideoPacketBytes = m_writer->firstVideoPacketBytes();
+    m_outcome.seconds = m_partOffset;
+    if (m_settings.scratch)
+        return Finished;
     reportProgress(m_partOffset, true);
     log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
     if (m_smartCut && !checkCut())
@@ -238,6 +250,22 @@ bool MediaConvertJob::checkCut()
     if (report)
         report(note);
     return m_cutEncodingReason.isEmpty();
+}
+
+// The container takes a little of every file; the rest is the video's.
+int64_t MediaConvertJob::videoRateFor(qint64 bytes, double seconds, int64_t audioBitRate)
+{
+    constexpr double kContainerShare = 0.01;
+    constexpr int64_t kLowestVideoRate = 16000;
+    if (seconds <= 0.0)
+        return kLowestVideoRate;
+    const double total = double(bytes) * 8.0 * (1.0 - kContainerShare) / seconds;
+    return std::max<int64_t>(kLowestVideoRate, int64_t(total) - audioBitRate);
+}
+
+MediaConvertJob::Outcome MediaConvertJob::outcome() const
+{
+    return m_outcome;
 }
 
 namespace {
@@ -462,8 +490,24 @@ bool MediaConvertJob::openOutput()
     keepExtraTracks();
     if (!startAtKeyFrames())
         return false;
+    m_outcome.videoEncoded = m_plan->videoEncoder != nullptr;
+    m_outcome.audioBitRate = m_plan->audioEncoder ? m_plan->audioBitRate : 0;
+    m_outcome.twoPassVideo = MediaOutputWriter::takesTwoPasses(m_plan->videoEncoder);
+    if (m_settings.videoBitRate > 0) {
+        m_plan->videoBitRate = m_settings.videoBitRate;
+    } else if (m_settings.targetSize > 0 && m_plan->videoEncoder) {
+        double length = 0.0;
+        for (const std::unique_ptr<MediaInputPart>& part : m_parts)
+            length += part->length();
+        m_plan->videoBitRate = videoRateFor(m_settings.targetSize, length, m_outcome.audioBitRate);
+    }
+    if (m_outcome.twoPassVideo) {
+        m_plan->pass = m_settings.pass;
+        m_plan->passLogFile = m_settings.passLogFile;
+    }
     notes.clear();
     m_writer = std::make_unique<MediaOutputWriter>(m_control);
+    m_writer->setScratch(m_settings.scratch);
     if (!openExtraTracks(*m_parts.front()))
         return false;
     m_writer->setBeforeHeader(sourceTagsOf(m_parts));
@@ -1098,7 +1142,9 @@ bool MediaConvertJob::openAudioFilters(MediaInputPart& part, const AVFrame* firs
         MediaFilterGraph::audioFormat(m_plan->sampleFormat, m_plan->sampleRate, m_plan->channelLayout);
     const bool merging = m_task.inputCount() > 1;
     const QString timing = timingFilters(false, part.audioStart(), part.length(), part.isTrimmed(), merging);
-    const QString description = MediaFilterBuilder::audioDescription(part.record(), timing, format);
+    const QString description = MediaFilterBuilder::audioDescription(
+        part.record(), timing,
+        m_settings.audioFilter.isEmpty() ? format : m_settings.audioFilter + QLatin1Char(',') + format);
     log(tr("Audio filters: %1").arg(description));
     QString error;
     if (!m_audioFilters->openAudio(description, first, part.audioStream()->time_base,
@@ -1129,6 +1175,8 @@ bool MediaConvertJob::drainVideo(bool* done)
         m_lastVideoPts = pts;
         m_filtered->pts = pts;
         showPicture(m_filtered);
+        if (m_settings.pictureTap)
+            m_settings.pictureTap(m_filtered);
         QString error;
         const bool written = m_writer->writeVideo(m_filtered, &error);
         av_frame_unref(m_filtered);
@@ -1170,6 +1218,7 @@ bool MediaConvertJob::drainAudio(bool* done)
             pts = m_audioOffset;
         m_filtered->pts = pts;
         m_nextAudioPts = pts + m_filtered->nb_samples;
+        readLoudness(m_filtered);
         QString error;
         const bool written = m_writer->writeAudio(m_filtered, &error);
         av_frame_unref(m_filtered);
@@ -1189,6 +1238,25 @@ bool MediaConvertJob::drainAudio(bool* done)
         return false;
     }
     return true;
+}
+
+// ebur128 tells its running measurement on every frame: the last one holds the whole sound's.
+void MediaConvertJob::readLoudness(const AVFrame* frame)
+{
+    const AVDictionaryEntry* integrated = av_dict_get(frame->metadata, "lavfi.r128.I", nullptr, 0);
+    if (!integrated)
+        return;
+    m_outcome.measured = true;
+    m_outcome.integrated = QByteArray(integrated->value).toDouble();
+    if (const AVDictionaryEntry* range = av_dict_get(frame->metadata, "lavfi.r128.LRA", nullptr, 0))
+        m_outcome.range = QByteArray(range->value).toDouble();
+    // The true peaks are linear, one for each channel.
+    double peak = 0.0;
+    for (const AVDictionaryEntry* entry = av_dict_get(frame->metadata, "lavfi.r128.true_peaks_ch", nullptr,
+                                                      AV_DICT_IGNORE_SUFFIX);
+         entry; entry = av_dict_get(frame->metadata, "lavfi.r128.true_peaks_ch", entry, AV_DICT_IGNORE_SUFFIX))
+        peak = std::max(peak, QByteArray(entry->value).toDouble());
+    m_outcome.truePeak = peak > 0.0 ? 20.0 * std::log10(peak) : -99.0;
 }
 
 void MediaConvertJob::showPicture(const AVFrame* frame)

@@ -54,7 +54,46 @@ public:
         // Why a trimmed file's video is encoded, not copied with its cut pictures coded
         // again (found by an earlier run); empty: it is copied so where it can be.
         QString cutEncodingReason;
+        // Set by the one who runs a task in steps (two passes, a measured loudness).
+        int pass = 0;                               // 1, 2: of two passes; 0: one
+        QByteArray passLogFile;                     // the encoder's statistics between passes
+        int64_t videoBitRate = 0;                   // over the plan's, in bit/s; 0: the plan's
+        QString audioFilter;                        // after the volume, before the format
+        bool scratch = false;                       // written to learn from, then removed
+        // The whole output's bytes asked for: the video's rate is chosen for it, unless
+        // videoBitRate says better.
+        qint64 targetSize = 0;
+        // Sees every picture as it goes to the encoder (on the converting thread).
+        std::function<void(const AVFrame*)> pictureTap;
     };
+
+    // The video's rate that fills bytes over seconds beside the audio's rate.
+    static int64_t videoRateFor(qint64 bytes, double seconds, int64_t audioBitRate);
+
+    // What a finished run wrote.
+    struct Outcome
+    {
+        qint64 fileBytes = 0;
+        qint64 packetBytes = 0;                     // of every packet
+        qint64 videoBytes = 0;                      // of the video packets
+        qint64 firstVideoPacketBytes = 0;
+        double seconds = 0.0;                       // the output's length
+        double writingSeconds = 0.0;                // from the first packet to the end
+        // The encoding's steady part: from the first video packet until the encoders were
+        // drained, and the video packets in it; and all the video packets.
+        double steadySeconds = 0.0;
+        qint64 steadyVideoPackets = 0;
+        qint64 videoPackets = 0;
+        bool videoEncoded = false;
+        int64_t audioBitRate = 0;                   // of the encoded audio; 0: copied, none
+        bool twoPassVideo = false;                  // the video's encoder takes two passes
+        // The sound's loudness (EBU R128) where the audio filter measures it (ebur128).
+        bool measured = false;
+        double integrated = 0.0;                    // LUFS
+        double range = 0.0;                         // LU
+        double truePeak = 0.0;                      // dBTP
+    };
+    Outcome outcome() const;
 
     // Called on the converting thread.
     struct Reports
@@ -114,6 +153,7 @@ private:
     bool drainVideo(bool* done);
     bool drainAudio(bool* done);
     void showPicture(const AVFrame* frame);
+    void readLoudness(const AVFrame* frame);
     void reportProgress(double seconds, bool always);
     Result fail(const QString& message);
     void log(const QString& line);
@@ -188,6 +228,7 @@ private:
     QElapsedTimer m_progressClock;
     QElapsedTimer m_pictureClock;
     int m_lastProgress = -1;
+    Outcome m_outcome;
 };
 
 #endif // MEDIACONVERTJOB_P_H

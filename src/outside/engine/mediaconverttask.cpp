@@ -3,6 +3,7 @@
 #include "engine/mediafilterbuilder.h"
 
 #include <cstring>
+#include <vector>
 
 std::unique_ptr<MediaConvertTask> MediaConvertTask::create(const COOutput* output, int inputCount,
                                                            const CIInput* inputs)
@@ -30,6 +31,15 @@ std::unique_ptr<MediaConvertTask> MediaConvertTask::create(const COOutput* outpu
         task->m_inputs.push_back(std::move(copy));
     }
     return task;
+}
+
+std::unique_ptr<MediaConvertTask> MediaConvertTask::withOutput(const COOutput& output) const
+{
+    std::vector<CIInput> inputs;
+    inputs.reserve(m_inputs.size());
+    for (const std::unique_ptr<CIInput>& input : m_inputs)
+        inputs.push_back(*input);
+    return create(&output, int(inputs.size()), inputs.data());
 }
 
 const COOutput& MediaConvertTask::output() const

@@ -18,6 +18,9 @@ public:
     static std::unique_ptr<MediaConvertTask> create(const COOutput* output, int inputCount,
                                                     const CIInput* inputs);
 
+    // The same inputs into another output.
+    std::unique_ptr<MediaConvertTask> withOutput(const COOutput& output) const;
+
     const COOutput& output() const;
     int inputCount() const;
     const CIInput& input(int index) const;

@@ -38,6 +38,13 @@ const char* const kParameterFileKeys[] = {
     "dhdr10-info", "dolby-vision-rpu", "fgs-table", "input", "output",
 };
 
+// The options that set a constant quality rather than a rate.
+const char* const kQualityKeys[] = { "crf", "qp", "global_quality", "q", "qscale", "cq" };
+
+// loudnorm's range of integrated targets.
+constexpr double kQuietestLoudness = -70.0;
+constexpr double kLoudestLoudness = -5.0;
+
 // Muxer options that name key files, read by the muxer itself.
 const char* const kMuxerKeyFileKeys[] = { "hls_key_info_file", "key_info_file" };
 
@@ -146,6 +153,8 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
                                .arg(QString::fromLocal8Bit(value));
             continue;
         }
+        if (only == 0 && takeEngineOption(key, value))
+            continue;
         if (key == "vtag" && only != AV_OPT_FLAG_AUDIO_PARAM) {
             if (video)
                 m_videoTag = value;
@@ -160,6 +169,52 @@ MediaEncoderOptions::MediaEncoderOptions(const QByteArray& text, const AVCodec* 
         else
             m_notes << tr("Extra option \"-%1 %2\" is not known to the encoders or the muxer and was ignored.")
                            .arg(QString::fromLocal8Bit(key), QString::fromLocal8Bit(value));
+    }
+    if (m_targetSize > 0)
+        dropQualityForSize();
+}
+
+// The size and loudness an output asks for, which the engine reaches itself rather than an
+// encoder. A value that is not a number is named and left out.
+bool MediaEncoderOptions::takeEngineOption(const QByteArray& key, const QByteArray& value)
+{
+    bool valid = false;
+    if (key == "target_size") {
+        const qint64 bytes = value.toLongLong(&valid);
+        if (valid && bytes > 0)
+            m_targetSize = bytes;
+        else
+            m_notes << tr("The target size \"%1\" is not a number of bytes and was ignored.")
+                           .arg(QString::fromLocal8Bit(value));
+        return true;
+    }
+    if (key == "loudness") {
+        const double lufs = value.toDouble(&valid);
+        if (valid && lufs >= kQuietestLoudness && lufs <= kLoudestLoudness) {
+            m_normalisesLoudness = true;
+            m_loudnessTarget = lufs;
+        } else {
+            m_notes << tr("The loudness \"%1\" is not between %2 and %3 LUFS and was ignored.")
+                           .arg(QString::fromLocal8Bit(value))
+                           .arg(kQuietestLoudness)
+                           .arg(kLoudestLoudness);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A constant quality wins over a bit rate in the encoders, so a size could never be reached.
+void MediaEncoderOptions::dropQualityForSize()
+{
+    for (auto it = m_video.begin(); it != m_video.end();) {
+        if (listed(kQualityKeys, it->first)) {
+            m_notes << tr("The option \"-%1 %2\" is left out: the output is made to a size instead.")
+                           .arg(QString::fromLocal8Bit(it->first), QString::fromLocal8Bit(it->second));
+            it = m_video.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -261,6 +316,21 @@ QList<MediaEncoderOptions::Option> MediaEncoderOptions::tags() const
 QByteArray MediaEncoderOptions::videoTag() const
 {
     return m_videoTag;
+}
+
+qint64 MediaEncoderOptions::targetSize() const
+{
+    return m_targetSize;
+}
+
+bool MediaEncoderOptions::normalisesLoudness() const
+{
+    return m_normalisesLoudness;
+}
+
+double MediaEncoderOptions::loudnessTarget() const
+{
+    return m_loudnessTarget;
 }
 
 QStringList MediaEncoderOptions::notes() const

@@ -19,7 +19,11 @@ struct AVOutputFormat;
 // "-metadata key=value" sets one of the output's tags (the value percent-encoded, as
 // the options are split at spaces; an empty value removes the tag the source gave). The hardware
 // switches "-flags2 cudae" and "-flags2 +atie" ask for encoders this engine does not drive; the
-// software encoder is used and a note is logged.
+// software encoder is used and a note is logged. Two options are the engine's own:
+// "-target_size N" asks for an output of N bytes (the video's rate is chosen for it, in two
+// passes where the encoder can; a constant-quality option given beside it is dropped), and
+// "-loudness L" normalises the sound to L LUFS integrated (EBU R128: measured over the whole
+// output first, then applied).
 class MediaEncoderOptions
 {
     Q_DECLARE_TR_FUNCTIONS(MediaEncoderOptions)
@@ -39,6 +43,11 @@ public:
     QByteArray videoTag() const;
     // The "-metadata" tags in the order given, values decoded, UTF-8.
     QList<Option> tags() const;
+    // 0 when not asked for.
+    qint64 targetSize() const;
+    // Whether "-loudness" was given, and its target in LUFS.
+    bool normalisesLoudness() const;
+    double loudnessTarget() const;
     // What was left out, as log lines.
     QStringList notes() const;
     // Why the options cannot be used at all: one of them names a file that would be written or
@@ -54,6 +63,8 @@ public:
 private:
     static bool encoderTakes(const AVCodec* codec, const QByteArray& key, int mediaFlag);
     static bool muxerTakes(const AVOutputFormat* muxer, const QByteArray& key);
+    bool takeEngineOption(const QByteArray& key, const QByteArray& value);
+    void dropQualityForSize();
     static QString fileOptionRefusal(const QByteArray& key, const QByteArray& value);
 
     QList<Option> m_video;
@@ -62,6 +73,9 @@ private:
     QByteArray m_pixelFormat;
     QByteArray m_videoTag;
     QList<Option> m_tags;
+    qint64 m_targetSize = 0;
+    bool m_normalisesLoudness = false;
+    double m_loudnessTarget = 0.0;
     QStringList m_notes;
     QString m_refusal;
 };

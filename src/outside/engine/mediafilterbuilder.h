@@ -99,6 +99,9 @@ public:
     // The layout of an output 3D type in the stereo3d filter's names; empty for 2D and unknown
     // types.
     static QString stereoLayout(int output3DType);
+    // The tone mapping of an HDR picture to BT.709 (empty for SDR, or when the target keeps
+    // the HDR), as every description has it: thumbnails are mapped alike.
+    static QString toneMapFilters(const CIInput& input, const Source& source, const Target& target);
 
 private:
     // The zoom in two steps: the picture's own filters (crop, scale, the overflow cut), then
@@ -112,7 +115,6 @@ private:
 
     static Zoom zoomFilters(const CIInput& input, const Source& source, const QSize& view,
                             double viewSar);
-    static QString toneMapFilters(const CIInput& input, const Source& source, const Target& target);
     static QString effectFilters(const CIInput& input);
     // The 3D views of the picture, each with the bars, laid out.
     static QString stereoFilters(const CIInput& input, const QString& bars);

@@ -189,6 +189,7 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
                                  QStringList* log)
 {
     const QString task = parts.front()->sourcePath();
+    const MediaEncoderOptions asGiven(recordBytes(output.extraOptions).trimmed(), nullptr, nullptr, nullptr);
     if (videoSource && MediaStreamCopy::isCopyName(fieldText(output.videoCodecName))) {
         const AVStream* lead = videoSource->videoStream();
         const int turn = MediaRotation::clockwiseTurn(lead);
@@ -199,6 +200,8 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
                          .arg(QString::fromUtf8(muxer->name), QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id)));
         if (reason.isEmpty())
             reason = MediaStreamCopy::pictureChanges(output, lead, shown);
+        if (reason.isEmpty() && asGiven.targetSize() > 0)
+            reason = tr("the output is made to a size");
         for (const MediaInputPart* part : parts) {
             if (!reason.isEmpty())
                 break;
@@ -227,15 +230,17 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
         if (!asked && (!encoder || encoder->id != lead->codecpar->codec_id))
             return true;    // another codec: encoded, as the profile says
         QString reason;
+        if (asGiven.normalisesLoudness())
+            reason = tr("its loudness is normalised");
         if (!MediaStreamCopy::containerTakes(muxer, lead->codecpar->codec_id))
             reason = tr("the %1 format cannot hold %2")
                          .arg(QString::fromUtf8(muxer->name), QString::fromUtf8(avcodec_get_name(lead->codecpar->codec_id)));
         if (reason.isEmpty() && !asked)
             reason = MediaStreamCopy::soundChanges(output, lead->codecpar, encoder->id);
         if (reason.isEmpty() && !asked) {
-            const MediaEncoderOptions asGiven(recordBytes(output.extraOptions).trimmed(), nullptr,
-                                              encoder, nullptr);
-            if (!asGiven.audioOptions().isEmpty())
+            const MediaEncoderOptions forEncoder(recordBytes(output.extraOptions).trimmed(), nullptr,
+                                                 encoder, nullptr);
+            if (!forEncoder.audioOptions().isEmpty())
                 reason = tr("the profile sets options of its audio encoder");
         }
         for (const MediaInputPart* part : parts) {

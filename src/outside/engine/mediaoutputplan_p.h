@@ -66,6 +66,10 @@ public:
     AVRational frameRate{ 25, 1 };
     AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
     int64_t videoBitRate = 0;
+    // Of a conversion in two passes: 1 or 2 (0: one pass), and the file where the encoder keeps
+    // what the first pass learnt for the second.
+    int pass = 0;
+    QByteArray passLogFile;
     // The colours the video is coded for. An HDR source coded with more than 8 bits keeps its
     // transfer, primaries and static light; with 8 bits it is tone-mapped and tagged BT.709.
     // An SDR source's colours are left untagged, as its pictures come.

@@ -333,6 +333,8 @@ AVCodecContext* MediaOutputWriter::openVideoEncoder(const MediaOutputPlan& plan,
     MediaEncoderOptions::apply(encoder, plan.options->videoOptions(), log);
     if (plan.keepsHdr)
         addStaticLight(encoder, plan.light, log);
+    if (plan.pass > 0)
+        choosePass(encoder, plan.pass, plan.passLogFile, log);
     const int result = avcodec_open2(encoder, plan.videoEncoder, nullptr);
     if (result < 0) {
         *error = tr("Could not open the video encoder %1 (%2x%3, %4): %5")
@@ -376,6 +378,76 @@ void MediaOutputWriter::addStaticLight(AVCodecContext* encoder, const MediaHdr::
         parameters = QByteArray(reinterpret_cast<const char*>(given)) + ':' + parameters;
     av_free(given);
     MediaEncoderOptions::apply(encoder, { MediaEncoderOptions::Option(option, parameters) }, log);
+}
+
+// x264 takes the pass from the encoder's flags and its statistics file as an option; x265 takes
+// both among its own parameters.
+void MediaOutputWriter::choosePass(AVCodecContext* encoder, int pass, const QByteArray& logFile,
+                                   QStringList* log)
+{
+    if (qstrcmp(encoder->codec->name, "libx265") == 0) {
+        QByteArray parameters = "pass=" + QByteArray::number(pass) + ":stats=" + logFile;
+        uint8_t* given = nullptr;
+        if (av_opt_get(encoder->priv_data, "x265-params", 0, &given) >= 0 && given && given[0])
+            parameters = QByteArray(reinterpret_cast<const char*>(given)) + ':' + parameters;
+        av_free(given);
+        MediaEncoderOptions::apply(encoder, { MediaEncoderOptions::Option("x265-params", parameters) }, log);
+        return;
+    }
+    encoder->flags |= pass == 1 ? AV_CODEC_FLAG_PASS1 : AV_CODEC_FLAG_PASS2;
+    MediaEncoderOptions::apply(encoder, { MediaEncoderOptions::Option("stats", logFile) }, log);
+}
+
+bool MediaOutputWriter::takesTwoPasses(const AVCodec* encoder)
+{
+    return encoder && (qstrcmp(encoder->name, "libx264") == 0 || qstrcmp(encoder->name, "libx265") == 0);
+}
+
+void MediaOutputWriter::setScratch(bool scratch)
+{
+    m_scratch = scratch;
+}
+
+qint64 MediaOutputWriter::videoBytes() const
+{
+    return m_videoBytes;
+}
+
+qint64 MediaOutputWriter::firstVideoPacketBytes() const
+{
+    return m_firstVideoPacketBytes;
+}
+
+double MediaOutputWriter::secondsSinceFirstPacket() const
+{
+    if (m_packetBytes == 0)
+        return 0.0;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_firstPacketTime).count();
+}
+
+double MediaOutputWriter::steadySeconds() const
+{
+    return m_steadySeconds;
+}
+
+qint64 MediaOutputWriter::steadyVideoPackets() const
+{
+    return m_steadyVideoPackets;
+}
+
+qint64 MediaOutputWriter::videoPackets() const
+{
+    return m_videoPackets;
+}
+
+qint64 MediaOutputWriter::packetBytes() const
+{
+    return m_packetBytes;
+}
+
+qint64 MediaOutputWriter::fileBytes() const
+{
+    return m_fileBytes;
 }
 
 // Four characters, as a player looks for them ("hvc1").
@@ -521,6 +593,17 @@ bool MediaOutputWriter::writePacket(AVPacket* packet, QString* error)
     int result = 0;
     {
         const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        if (m_packetBytes == 0)
+            m_firstPacketTime = std::chrono::steady_clock::now();
+        m_packetBytes += packet->size;
+        if (m_videoStream && packet->stream_index == m_videoStream->index) {
+            if (m_videoBytes == 0) {
+                m_firstVideoPacketBytes = packet->size;
+                m_firstVideoTime = std::chrono::steady_clock::now();
+            }
+            ++m_videoPackets;
+            m_videoBytes += packet->size;
+        }
         result = av_interleaved_write_frame(m_format, packet);
     }
     if (result < 0) {
@@ -678,6 +761,13 @@ bool MediaOutputWriter::hasWritten() const
 
 bool MediaOutputWriter::finish(QString* error)
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_muxerMutex);
+        if (m_videoPackets > 1) {
+            m_steadySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_firstVideoTime).count();
+            m_steadyVideoPackets = m_videoPackets - 1;
+        }
+    }
     if ((m_videoEncoder && !writeVideo(nullptr, error)) || (m_audioEncoder && !writeAudio(nullptr, error)))
         return false;
     stopAudioEncoder();
@@ -705,6 +795,9 @@ bool MediaOutputWriter::finish(QString* error)
     }
     if (m_control->isCanceled())
         return false;
+    m_fileBytes = QFileInfo(m_temporaryPath).size();
+    if (m_scratch)
+        return true;    // learnt from, and removed with the writer
     // Replaces an older file of that name in one step (the user was asked before).
     const QByteArray from = QFile::encodeName(m_temporaryPath);
     const QByteArray to = QFile::encodeName(m_finalPath);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@ extern "C" {
 #include <libavutil/rational.h>
 }
 
+struct AVCodec;
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -93,6 +95,26 @@ public:
     // Drains the encoders, writes the trailer and gives the file its name.
     bool finish(QString* error);
 
+    // Whether the encoder can learn the picture in a first pass for a second (plan.pass).
+    static bool takesTwoPasses(const AVCodec* encoder);
+    // A scratch output is written to learn from (its sizes, the first pass) and never takes
+    // its name: the writer removes it.
+    void setScratch(bool scratch);
+    // Bytes of video packets written, the first of them alone, of every packet, and of the
+    // finished file.
+    qint64 videoBytes() const;
+    qint64 packetBytes() const;
+    qint64 firstVideoPacketBytes() const;
+    qint64 fileBytes() const;
+    // Seconds from the first packet written to now: the steady part of the work, without the
+    // opening and the encoder's first look ahead.
+    double secondsSinceFirstPacket() const;
+    // The encoding before the encoders were drained: seconds from the first video packet to
+    // the start of the draining, and the video packets written in between.
+    double steadySeconds() const;
+    qint64 steadyVideoPackets() const;
+    qint64 videoPackets() const;
+
 private:
     static int openLocalOutput(AVFormatContext* format, struct AVIOContext** io, const char* url,
                                int flags, struct AVDictionary** options);
@@ -104,6 +126,7 @@ private:
     AVStream* addStream(const AVCodecContext* encoder, QString* error);
     static void addStaticLight(AVCodecContext* encoder, const MediaHdr::StaticLight& light, QStringList* log);
     static unsigned videoTag(const QByteArray& text);
+    static void choosePass(AVCodecContext* encoder, int pass, const QByteArray& logFile, QStringList* log);
     AVStream* addCopiedStream(const AVStream* source, QString* error);
     bool encode(AVCodecContext* encoder, AVStream* stream, AVFrame* frame, AVPacket* packet,
                 QString* error);
@@ -137,6 +160,16 @@ private:
     bool m_audioDone = false;
     QString m_audioError;
     bool m_finished = false;
+    bool m_scratch = false;
+    qint64 m_videoBytes = 0;
+    qint64 m_packetBytes = 0;
+    qint64 m_firstVideoPacketBytes = 0;
+    qint64 m_fileBytes = 0;
+    std::chrono::steady_clock::time_point m_firstPacketTime;
+    std::chrono::steady_clock::time_point m_firstVideoTime;
+    qint64 m_videoPackets = 0;
+    double m_steadySeconds = 0.0;
+    qint64 m_steadyVideoPackets = 0;
     HeaderHook m_beforeHeader;
     std::vector<ExtraStream> m_extraSources;
     std::vector<AVStream*> m_extraStreams;

@@ -2,6 +2,9 @@
 
 #include "engine/mediarotation_p.h"
 #include "engine/mediadiscsource_p.h"
+#include "engine/mediafilterbuilder.h"
+#include "engine/mediafiltergraph_p.h"
+#include "engine/mediahdr_p.h"
 #include "engine/mediainputguard_p.h"
 #include "engine/mediaprobecancel.h"
 #include "engine/mediarecords.h"
@@ -715,6 +718,40 @@ bool MediaProbe::drawFrame(const AVFrame* frame, QImage& image) const
     return true;
 }
 
+// An HDR picture is shown as the preview and an 8-bit output show it: tone-mapped to BT.709,
+// with the peak the source's light metadata gives. Empty for SDR.
+QString MediaProbe::thumbnailToneMapping()
+{
+    if (!m_format || m_videoIndex < 0)
+        return QString();
+    MediaFilterBuilder::Source source;
+    source.hdrFormat = MediaHdr::formatOf(m_format->streams[m_videoIndex]->codecpar->color_trc);
+    if (source.hdrFormat == AV_HDR_NONE)
+        return QString();
+    auto input = std::make_unique<CIInput>();
+    std::memset(input.get(), 0, sizeof(CIInput));
+    describeHdr(&input->mediaInfo);
+    const QString filters = MediaFilterBuilder::toneMapFilters(*input, source, MediaFilterBuilder::Target());
+    return filters.isEmpty() ? QString() : QStringLiteral("[in]%1[out]").arg(filters);
+}
+
+// Through the tone mapping, opened on the first picture; a picture it cannot take is drawn
+// as it is.
+bool MediaProbe::drawToneMapped(AVFrame* frame, const QString& toneMapping, MediaFilterGraph* graph,
+                                QImage& image) const
+{
+    QString error;
+    const AVStream* stream = m_format->streams[m_videoIndex];
+    if (!graph->isOpen()
+        && !graph->openVideo(toneMapping, frame, stream->time_base, frame->sample_aspect_ratio, QImage(),
+                             false, 1, &error))
+        return drawFrame(frame, image);
+    std::unique_ptr<AVFrame, FrameFree> mapped(av_frame_alloc());
+    if (!mapped || graph->push(frame) < 0 || graph->pull(mapped.get()) < 0)
+        return false;
+    return drawFrame(mapped.get(), image);
+}
+
 // The picture is drawn as stored into the box turned the same way, then turned upright.
 QImage MediaProbe::thumbnail(const QSize& size)
 {
@@ -728,6 +765,8 @@ QImage MediaProbe::storedThumbnail(const QSize& size)
     if (!m_format || m_videoIndex < 0 || size.width() <= 0 || size.height() <= 0
         || size.width() > kMaxThumbnailSide || size.height() > kMaxThumbnailSide)
         return QImage();
+    const QString toneMapping = thumbnailToneMapping();
+    MediaFilterGraph toneMap;
     startDeadline(kThumbnailTimeoutUs);
     CodecContextPtr decoder(openVideoDecoder());
     if (!decoder)
@@ -774,7 +813,9 @@ QImage MediaProbe::storedThumbnail(const QSize& size)
             avcodec_send_packet(decoder.get(), nullptr);
         while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) {
             ++frames;
-            drawn = drawFrame(frame.get(), image) || drawn;
+            drawn = (toneMapping.isEmpty() ? drawFrame(frame.get(), image)
+                                           : drawToneMapped(frame.get(), toneMapping, &toneMap, image))
+                || drawn;
             av_frame_unref(frame.get());
             if (drawn && !isDark(image, area))
                 return image;

@@ -21,6 +21,7 @@ struct AVFormatContext;
 struct AVFrame;
 
 class MediaDiscSource;
+class MediaFilterGraph;
 class MediaInputGuard;
 
 // One look at one local media file: its streams as a media description, and a thumbnail.
@@ -78,6 +79,9 @@ private:
     void seekForThumbnail();
     QSize fittedSize(const QSize& box) const;
     bool drawFrame(const AVFrame* frame, QImage& image) const;
+    QString thumbnailToneMapping();
+    bool drawToneMapped(AVFrame* frame, const QString& toneMapping, MediaFilterGraph* graph,
+                        QImage& image) const;
 
     bool openDemuxer(AVDictionary** options);
     bool openDiscDemuxerFor(AVDictionary** options);
