@@ -77,6 +77,10 @@ private:
     std::deque<Item> m_queue;
     size_t m_queuedPictures = 0;
     size_t m_queuedBytes = 0;
+    size_t m_queuedPacketBytes = 0;
+    // Which side waits on m_changed: the other wakes it only then, not on every item.
+    bool m_consumerWaiting = false;
+    bool m_producerWaiting = false;
     bool m_stopping = false;
 };
 
