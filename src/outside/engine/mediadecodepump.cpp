@@ -57,6 +57,8 @@ MediaDecodePump::~MediaDecodePump()
 
 void MediaDecodePump::start()
 {
+    if (!m_video && !m_audio)
+        return;
     if (!m_thread.joinable())
         m_thread = std::thread(&MediaDecodePump::run, this);
 }
@@ -64,6 +66,8 @@ void MediaDecodePump::start()
 MediaDecodePump::Event MediaDecodePump::next(AVPacket* packet, AVFrame* frame,
                                              MediaInputPart::StreamKind* kind, int* error)
 {
+    if (!m_video && !m_audio)
+        return readDirectly(packet, kind, error);
     std::unique_lock<std::mutex> lock(m_mutex);
     m_consumerWaiting = true;
     m_changed.wait(lock, [this] { return !m_queue.empty(); });
@@ -97,6 +101,25 @@ void MediaDecodePump::leaveOut(MediaInputPart::StreamKind kind)
         m_videoLeftOut = true;
     else if (kind == MediaInputPart::AudioStream)
         m_audioLeftOut = true;
+}
+
+MediaDecodePump::Event MediaDecodePump::readDirectly(AVPacket* packet, MediaInputPart::StreamKind* kind,
+                                                     int* error)
+{
+    *error = 0;
+    for (;;) {
+        const int result = m_part.read(packet, kind);
+        if (result == AVERROR_EOF)
+            return PartEnd;
+        if (result < 0) {
+            *kind = MediaInputPart::NoStream;
+            *error = result;
+            return Failure;
+        }
+        if (!isLeftOut(*kind))
+            return Packet;
+        av_packet_unref(packet);
+    }
 }
 
 bool MediaDecodePump::isLeftOut(MediaInputPart::StreamKind kind) const
