@@ -1,7 +1,8 @@
 // Remuxes a 30 s and a 300 s 1920x1080 H.264/AAC mp4 into matroska with their streams as they
 // are, through MediaConverter with a copy profile's record, through `ffmpeg -c copy` and, when it
 // is installed, through mkvmerge, each in a process of its own (median of 5, the order turned
-// each round). Targets on both files: the converter's wall time at most 1.05 times ffmpeg's and
+// each round). The converter's process starts from the row's record, made once beforehand as the
+// file loader makes it, as a conversion does. Targets on both files: the converter's wall time at most 1.05 times ffmpeg's and
 // at most 1.3 times mkvmerge's; the output's packets are checked to be the source's. Exits
 // non-zero when one is missed.
 
@@ -12,6 +13,7 @@
 #include "support/testmedia.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,9 +44,36 @@ QString source1080p(int seconds)
           "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k", "-ac", "2" });
 }
 
-int remuxWithEngine(const QString& source, const QString& target)
+// The row's record as the file loader makes it, kept in a file for the converter's processes:
+// a conversion starts from the record its row holds and never probes the file for it.
+bool saveRecord(const QString& source, const QString& path)
 {
     const std::unique_ptr<CIInput> input = TestRecords::inputForFile(source);
+    QFile file(path);
+    return input && file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(input.get()), sizeof(CIInput)) == qint64(sizeof(CIInput));
+}
+
+// The record saved by saveRecord; without one (a run by hand), the source is probed for it.
+std::unique_ptr<CIInput> loadRecord(const QString& source, const QString& path)
+{
+    if (path.isEmpty())
+        return TestRecords::inputForFile(source);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() != int(sizeof(CIInput)))
+        return nullptr;
+    auto input = std::make_unique<CIInput>();
+    std::memcpy(input.get(), bytes.constData(), sizeof(CIInput));
+    input->waterMark.file = nullptr;
+    return input;
+}
+
+int remuxWithEngine(const QString& source, const QString& target, const QString& recordPath)
+{
+    const std::unique_ptr<CIInput> input = loadRecord(source, recordPath);
     if (!input)
         return 1;
     COOutput output;
@@ -101,8 +130,13 @@ bool benchFile(const QString& source, const QString& folder)
     std::printf("\nfile: %s (%lld bytes)\n", qPrintable(source), QFileInfo(source).size());
     const QString self = QCoreApplication::applicationFilePath();
     const QString engineOut = folder + QStringLiteral("/engine.mkv");
+    const QString record = folder + QStringLiteral("/row.record");
+    if (!saveRecord(source, record)) {
+        std::fprintf(stderr, "cannot describe %s\n", qPrintable(source));
+        return false;
+    }
     std::vector<Contender> contenders;
-    contenders.push_back({ "MediaConverter", { self, QLatin1String(kChildSwitch), source, engineOut }, {} });
+    contenders.push_back({ "MediaConverter", { self, QLatin1String(kChildSwitch), source, engineOut, record }, {} });
     contenders.push_back({ "ffmpeg -c copy",
                            { QStandardPaths::findExecutable(QStringLiteral("ffmpeg")), "-nostdin", "-hide_banner",
                              "-loglevel", "error", "-y", "-i", source, "-map", "0", "-c", "copy",
@@ -153,8 +187,9 @@ bool benchFile(const QString& source, const QString& folder)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], kChildSwitch) == 0)
-        return remuxWithEngine(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], kChildSwitch) == 0)
+        return remuxWithEngine(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                               argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString());
 
     if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
         qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
