@@ -26,7 +26,7 @@ packages=(
 )
 
 case "${1:-}" in
-  --bench) packages+=(handbrake-cli) ;;
+  --bench) packages+=(handbrake-cli mkvtoolnix) ;;
   --package) packages+=(lintian) ;;
 esac
 

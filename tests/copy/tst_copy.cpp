@@ -273,9 +273,15 @@ void TstCopy::packetsAreTheSource()
     const QString path = m_dir.filePath(fileName);
     const COOutput output = ConvertFixtures::output(path, format.constData(), "copy", "copy");
     QString log;
-    QVERIFY2(convert({ input.get() }, output, &log), qPrintable(log));
+    QStringList notes;
+    QVERIFY2(convert({ input.get() }, output, &log, &notes), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("The video is copied as it is")), qPrintable(log));
     QVERIFY2(log.contains(QStringLiteral("The audio is copied as it is")), qPrintable(log));
+    // The row's trim spans the whole file, as every new row's does: nothing is cut, so nothing
+    // is coded again or checked, and the row is told of no cut.
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(!said.contains(QStringLiteral("The cut of")), qPrintable(said));
+    QVERIFY2(!log.contains(QStringLiteral("The cut of")), qPrintable(log));
 
     // Matroska keeps no stamps before 0: the whole file moves by the sound's priming, as a
     // plain remux does.

@@ -1,5 +1,7 @@
 #include "engine/mediadecodepump_p.h"
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/error.h>
@@ -14,6 +16,9 @@ namespace {
 constexpr size_t kMaxQueuedItems = 256;
 constexpr size_t kMaxQueuedPictures = 8;
 constexpr size_t kMaxQueuedPictureBytes = size_t(32) << 20;
+// Copied packets go on as they are read: a few MiB ahead keep both threads busy, and their
+// buffers stay few enough to be reused while still in the processor's cache.
+constexpr size_t kMaxQueuedPacketBytes = size_t(4) << 20;
 // Damaged frames in a row before a decoder is given up for the current packet.
 constexpr int kMaxDamagedFrames = 64;
 
@@ -52,6 +57,8 @@ MediaDecodePump::~MediaDecodePump()
 
 void MediaDecodePump::start()
 {
+    if (!m_video && !m_audio)
+        return;
     if (!m_thread.joinable())
         m_thread = std::thread(&MediaDecodePump::run, this);
 }
@@ -59,16 +66,24 @@ void MediaDecodePump::start()
 MediaDecodePump::Event MediaDecodePump::next(AVPacket* packet, AVFrame* frame,
                                              MediaInputPart::StreamKind* kind, int* error)
 {
+    if (!m_video && !m_audio)
+        return readDirectly(packet, kind, error);
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_consumerWaiting = true;
     m_changed.wait(lock, [this] { return !m_queue.empty(); });
+    m_consumerWaiting = false;
     Item item = m_queue.front();
     m_queue.pop_front();
     if (item.event == Frame && item.kind == MediaInputPart::VideoStream) {
         --m_queuedPictures;
         m_queuedBytes -= item.bytes;
+    } else if (item.event == Packet) {
+        m_queuedPacketBytes -= item.bytes;
     }
+    const bool wake = m_producerWaiting;
     lock.unlock();
-    m_changed.notify_all();
+    if (wake)
+        m_changed.notify_all();
 
     *kind = item.kind;
     *error = item.error;
@@ -86,6 +101,25 @@ void MediaDecodePump::leaveOut(MediaInputPart::StreamKind kind)
         m_videoLeftOut = true;
     else if (kind == MediaInputPart::AudioStream)
         m_audioLeftOut = true;
+}
+
+MediaDecodePump::Event MediaDecodePump::readDirectly(AVPacket* packet, MediaInputPart::StreamKind* kind,
+                                                     int* error)
+{
+    *error = 0;
+    for (;;) {
+        const int result = m_part.read(packet, kind);
+        if (result == AVERROR_EOF)
+            return PartEnd;
+        if (result < 0) {
+            *kind = MediaInputPart::NoStream;
+            *error = result;
+            return Failure;
+        }
+        if (!isLeftOut(*kind))
+            return Packet;
+        av_packet_unref(packet);
+    }
 }
 
 bool MediaDecodePump::isLeftOut(MediaInputPart::StreamKind kind) const
@@ -126,6 +160,7 @@ void MediaDecodePump::run()
             item.kind = kind;
             item.packet = av_packet_alloc();
             if (item.packet) {
+                item.bytes = size_t(std::max(packet->size, 0));
                 av_packet_move_ref(item.packet, packet);
                 going = push(item);
             } else {
@@ -197,16 +232,21 @@ bool MediaDecodePump::decode(MediaInputPart::StreamKind kind, const AVPacket* pa
 bool MediaDecodePump::push(Item item)
 {
     const bool picture = item.event == Frame && item.kind == MediaInputPart::VideoStream;
+    const bool packet = item.event == Packet;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this, picture] {
+    m_producerWaiting = true;
+    m_changed.wait(lock, [this, picture, packet] {
         if (m_stopping)
             return true;
         if (m_queue.size() >= kMaxQueuedItems)
             return false;
-        // One picture always fits, however large.
+        // One picture (or packet) always fits, however large.
+        if (packet)
+            return m_queuedPacketBytes < kMaxQueuedPacketBytes;
         return !picture || m_queuedPictures == 0
             || (m_queuedPictures < kMaxQueuedPictures && m_queuedBytes < kMaxQueuedPictureBytes);
     });
+    m_producerWaiting = false;
     if (m_stopping) {
         lock.unlock();
         release(&item);
@@ -215,10 +255,14 @@ bool MediaDecodePump::push(Item item)
     if (picture) {
         ++m_queuedPictures;
         m_queuedBytes += item.bytes;
+    } else if (packet) {
+        m_queuedPacketBytes += item.bytes;
     }
     m_queue.push_back(item);
+    const bool wake = m_consumerWaiting;
     lock.unlock();
-    m_changed.notify_all();
+    if (wake)
+        m_changed.notify_all();
     return true;
 }
 

@@ -18,7 +18,9 @@ struct AVPacket;
 // a short queue, in the order it was read and decoded: decoded frames, the packets of the
 // streams that are not decoded (copied and further tracks), damage met on the way, the end of
 // each decoded stream, then the end of the part or a read failure. A consumer that stops
-// taking (a paused job) stops the thread once the queue is full.
+// taking (a paused job) stops the thread once the queue is full. A part with nothing to decode
+// (every stream copied) is read on the consumer's thread as it asks: a second thread would only
+// hand each packet over, its buffer then cold in the other processor's cache.
 class MediaDecodePump
 {
 public:
@@ -59,6 +61,7 @@ private:
     };
 
     void run();
+    Event readDirectly(AVPacket* packet, MediaInputPart::StreamKind* kind, int* error);
     bool decode(MediaInputPart::StreamKind kind, const AVPacket* packet);
     bool push(Item item);
     bool pushEvent(Event event, MediaInputPart::StreamKind kind, int error);
@@ -77,6 +80,10 @@ private:
     std::deque<Item> m_queue;
     size_t m_queuedPictures = 0;
     size_t m_queuedBytes = 0;
+    size_t m_queuedPacketBytes = 0;
+    // Which side waits on m_changed: the other wakes it only then, not on every item.
+    bool m_consumerWaiting = false;
+    bool m_producerWaiting = false;
     bool m_stopping = false;
 };
 

@@ -542,6 +542,16 @@ bool MediaInputPart::isTrimmed() const
     return m_input.trimLength >= kMinTrimLength || m_trimStart > 0.0;
 }
 
+bool MediaInputPart::cutsSource() const
+{
+    // A length saved with a row may be rounded; no picture is as short as this.
+    constexpr double kLengthTolerance = 1e-3;
+    if (m_trimStart > 0.0)
+        return true;
+    const double duration = sourceDuration();
+    return isTrimmed() && duration > 0.0 && m_length < duration - kLengthTolerance;
+}
+
 double MediaInputPart::length() const
 {
     return m_length;

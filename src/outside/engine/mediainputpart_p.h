@@ -92,6 +92,9 @@ public:
     double videoStart() const;
     double audioStart() const;
     bool isTrimmed() const;
+    // Whether the trim leaves out some of the source: it starts after the source's start or
+    // ends before its end. A trim as long as the whole file (what a new row is given) does not.
+    bool cutsSource() const;
     // Seconds the part lasts: the trim length within the source, else the source's duration.
     double length() const;
     // Whether length() comes from the trim, the disc or the file's time stamps, rather than

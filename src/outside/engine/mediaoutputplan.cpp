@@ -265,10 +265,12 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
 }
 
 // A trimmed file on its own is cut at its exact pictures; the parts of a merge and disc titles
-// start at their key frames.
+// start at their key frames. A trim over the whole file cuts nothing: its packets are copied
+// as they are, with nothing to code again or to check afterwards.
 bool MediaOutputPlan::cutsWithinFile(const std::vector<const MediaInputPart*>& parts)
 {
-    return parts.size() == 1 && parts.front()->isTrimmed() && !parts.front()->isDiscSource();
+    const MediaInputPart* part = parts.size() == 1 ? parts.front() : nullptr;
+    return part && part->isTrimmed() && part->cutsSource() && !part->isDiscSource();
 }
 
 // Why the cut's video cannot be copied (empty: it is, with its pictures at the cut coded
