@@ -119,6 +119,8 @@ private slots:
     void onBatchFinished(int converted, int failed, bool canceled);
     void recordBatchStates();
     void showAbout();
+    void onNameTemplateChanged(const QString& pattern);
+    void updateNamePreview();
 
 private:
     void createModule();
