@@ -274,6 +274,10 @@ void MvMediaOutputItem::renumberIfNotEdited(const QString& numberedBaseName)
 {
     const QString stripped = strippedFileName(numberedBaseName);
     if (stripped != m_baseName && !m_nameEdited) {
+        // An output named without a source name (a copy, an added output) keeps the name it had
+        // as its source's, so that a pattern is never applied to its own result.
+        if (m_sourceName.isEmpty())
+            m_sourceName = m_baseName;
         setBaseName(stripped);
         reportChange(mvvideo_column_output);
     }
@@ -316,7 +320,7 @@ QString MvMediaOutputItem::sourceName() const
 
 // A CUE track's tags, the profile and the frame size the output is written with (the source's
 // where the profile keeps it).
-MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields() const
+MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) const
 {
     MvOutputNameTemplate::Fields fields;
     fields.name = m_sourceName.isEmpty() ? m_baseName : m_sourceName;
@@ -334,7 +338,7 @@ MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields() const
     }
     if (const MvProfileItem* profile = profileAt(m_profileIndex))
         fields.profile = profile->name();
-    if (m_output.audioOnly == 1)
+    if (!withFrameSize || m_output.audioOnly == 1)
         return fields;
     fields.width = m_output.width;
     fields.height = m_output.height;
@@ -353,12 +357,17 @@ MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields() const
     return fields;
 }
 
+// The default pattern needs none of the fields, which would cost a look at the sources of every
+// output of a long list.
 QString MvMediaOutputItem::templatedBaseName() const
 {
     const MvVideoModel* owner = model();
     const QString pattern =
         owner ? owner->outputNameTemplate() : MvOutputNameTemplate::defaultPattern();
-    return MvOutputNameTemplate::expand(pattern, nameFields());
+    if (pattern == MvOutputNameTemplate::defaultPattern())
+        return strippedFileName(m_sourceName.isEmpty() ? m_baseName : m_sourceName);
+    return MvOutputNameTemplate::expand(
+        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern)));
 }
 
 bool MvMediaOutputItem::followsNamePattern() const

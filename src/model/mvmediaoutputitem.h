@@ -62,8 +62,9 @@ public:
     bool isNameEdited() const;
     // The name the source gave the output, before the model's name pattern made it its base name.
     QString sourceName() const;
-    // What the model's name pattern may take of this output.
-    MvOutputNameTemplate::Fields nameFields() const;
+    // What the model's name pattern may take of this output; the frame size only when asked,
+    // as it may take a look at the sources.
+    MvOutputNameTemplate::Fields nameFields(bool withFrameSize) const;
     // The base name the model's name pattern gives (not yet numbered against the other outputs).
     QString templatedBaseName() const;
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <utility>
+
 struct MvOutputNameTemplate::Piece
 {
     QString text;  // plain text, or the field's name
@@ -65,6 +67,19 @@ QString MvOutputNameTemplate::expand(const QString& pattern, const Fields& field
     if (name.isEmpty())
         name = withoutLeadingDots(plain);
     return name.isEmpty() ? plain : name;
+}
+
+bool MvOutputNameTemplate::needsFrameSize(const QString& pattern)
+{
+    QList<Piece> pieces;
+    if (!parse(pattern, &pieces, nullptr))
+        return false;
+    for (const Piece& piece : std::as_const(pieces)) {
+        if (piece.field
+            && (piece.text == QLatin1String("width") || piece.text == QLatin1String("height")))
+            return true;
+    }
+    return false;
 }
 
 bool MvOutputNameTemplate::parse(const QString& pattern, QList<Piece>* pieces, QString* error)

@@ -41,6 +41,8 @@ public:
     // "../", names no folder and no hidden file). The default pattern, one that cannot be used,
     // or one that gives nothing, gives the source's name as it is made without a pattern.
     static QString expand(const QString& pattern, const Fields& fields);
+    // Whether the pattern names {width} or {height}, which take a look at the sources.
+    static bool needsFrameSize(const QString& pattern);
 
 private:
     struct Piece;

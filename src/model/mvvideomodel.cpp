@@ -231,14 +231,20 @@ void MvVideoModel::renameOutputsFromTemplate()
         if (output->isNameEdited())
             taken.insert(output->outputFileName());
     }
+    // Per name, the number to try next: a pattern that gives every output the same name costs
+    // one step per output, not one per output before it.
+    QHash<QString, int> numbers;
     beginChangeBatch();
     for (MvMediaOutputItem* output : std::as_const(outputs)) {
         if (output->isNameEdited())
             continue;
         const QString base = output->templatedBaseName();
-        QString candidate = base;
-        for (int i = 1; taken.contains(candidate + output->extension()); ++i)
-            candidate = MvOutputNameIndex::numberedName(base, i);
+        const QString extension = output->extension();
+        int& number = numbers[base + extension];
+        QString candidate = number == 0 ? base : MvOutputNameIndex::numberedName(base, number);
+        while (taken.contains(candidate + extension))
+            candidate = MvOutputNameIndex::numberedName(base, ++number);
+        ++number;
         output->renumberIfNotEdited(candidate);
         taken.insert(output->outputFileName());
     }

@@ -437,7 +437,8 @@ QJsonArray MvTaskListSaver::outputsToJson(const QList<MvMediaOutputItem*>& outpu
         QJsonObject entry;
         entry.insert(QLatin1String("profile"), profileName(output));
         entry.insert(QLatin1String("baseName"), output->baseName());
-        // The name the pattern was applied to, so that it is not applied to its own result.
+        // The name the pattern was applied to: the list comes back named by the pattern in
+        // force then, which is never applied to its own result.
         if (!output->sourceName().isEmpty())
             entry.insert(QLatin1String("sourceName"), output->sourceName());
         entry.insert(QLatin1String("nameEdited"), output->isNameEdited());
@@ -1132,9 +1133,6 @@ void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,
             output->setProfileWithName(profile, output->baseName());
         else
             output->setProfileWithName(profile, sourceName.isEmpty() ? baseName : sourceName);
-        // The saved name, numbered as it was against the others.
-        if (!edited && !sourceName.isEmpty() && !baseName.isEmpty())
-            output->renumberIfNotEdited(baseName);
         // Typed in by the person: kept as typed when the names of its item change later.
         if (edited && !baseName.isEmpty())
             output->setData(QLatin1String(Item::mvvideo_column_output), baseName, Qt::EditRole);

@@ -435,6 +435,13 @@ void TstItemsOutputs::namePatternRenamesUneditedOutputs()
     QVERIFY(later->outputItem(0)->setProfileIndex(profile(kMkv), nullptr, true, true, message));
     QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late-%1.mkv").arg(kMkv));
 
+    // A name typed in keeps its name; the others that meet it are numbered after it.
+    QVERIFY(model->setOutputNameTemplate(QStringLiteral("mine")));
+    QCOMPARE(typed->outputItem(0)->outputFileName(), QStringLiteral("mine.mp4"));
+    QCOMPARE(first->outputItem(0)->outputFileName(), QStringLiteral("mine(1).mp4"));
+    QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("mine(2).mp4"));
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("mine.mkv"));
+
     QVERIFY(model->setOutputNameTemplate(MvOutputNameTemplate::defaultPattern()));
     QCOMPARE(first->outputItem(0)->outputFileName(), QStringLiteral("clip.mp4"));
     QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("clip(1).mp4"));

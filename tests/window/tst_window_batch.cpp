@@ -751,15 +751,20 @@ void TstWindowBatch::namePreviewShowsWhatIsWritten()
 }
 
 // Each output folder keeps its own pattern, also for the next start; another folder starts
-// with the source's names.
+// with the source's names. The list read back at the next start is named by the pattern once,
+// not by the pattern applied to its own result.
 void TstWindowBatch::namePatternBelongsToItsFolder()
 {
     const QString pattern = QStringLiteral("{name}-{width}");
     const QString other = m_workDir->filePath(QStringLiteral("elsewhere"));
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    QString named;
     {
         auto window = windowWith({ "first.mp4" });
         QVERIFY(window);
         MvConverterWindow* w = window.get();
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
         auto* edit = w->findChild<QLineEdit*>(QStringLiteral("editNameTemplate"));
         QVERIFY(edit);
         edit->setFocus();
@@ -773,10 +778,14 @@ void TstWindowBatch::namePatternBelongsToItsFolder()
         typeOutputFolder(w, outputFolder());
         QCOMPARE(edit->text(), pattern);
         QTRY_VERIFY2(outputName().startsWith(QLatin1String("first-")), qPrintable(outputName()));
+        named = outputName();
+        QVERIFY(w->taskListSaver()->saveNow());
+        w->taskListSaver()->stopFollowing();
     }
-    auto window = HostFixture::openWindow();
+    auto window = windowReading(listPath, outputFolder());
     QVERIFY(window);
     QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("editNameTemplate"))->text(), pattern);
+    QCOMPARE(firstOutputName(window->videoModel(), 0), named);
 }
 
 QTEST_MAIN(TstWindowBatch)
