@@ -8,6 +8,7 @@
 #include "host/mvconversioncontroller.h"
 #include "host/mvconversionoptions.h"
 #include "host/mvconverterwindow.h"
+#include "host/mvbluraycontroller.h"
 #include "host/mvdvdcontroller.h"
 #include "session/mvtasklistsaver.h"
 
@@ -28,6 +29,7 @@
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
+#include "bluraytestdisc.h"
 #include "cuefixtures.h"
 #include "dvdfixtures.h"
 
@@ -42,6 +44,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QStandardPaths>
 #include <QtTest>
@@ -105,6 +108,7 @@ private slots:
     void unfinishedBatchIsOfferedAgain();
     void cleanEndAsksNothing();
     void unfinishedDiscAndSheetRowsAreOfferedAgain();
+    void unfinishedBluRayPlaylistsAreNamed();
     void namePreviewShowsWhatIsWritten();
     void namePatternBelongsToItsFolder();
 
@@ -707,6 +711,66 @@ void TstWindowBatch::unfinishedDiscAndSheetRowsAreOfferedAgain()
     QStringList expected = trackOutputs.mid(1);
     expected.sort();
     QCOMPARE(filesIn(again), expected);
+}
+
+// A Blu-ray disc's playlists are named with their disc when a batch stopped on them; No leaves
+// them as they are and converts nothing.
+void TstWindowBatch::unfinishedBluRayPlaylistsAreNamed()
+{
+    const QString disc = m_workDir->filePath(QStringLiteral("bluray"));
+    QString error;
+    QVERIFY(QDir().mkpath(disc));
+    QVERIFY2(BluRayTestDisc::write(disc, &error), qPrintable(error));
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    const QString killedPath = m_workDir->filePath(QStringLiteral("killed.json"));
+    QStringList expected;
+    {
+        auto window = HostFixture::openWindow();
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        w->bluRayController()->setMode(1);
+        QVERIFY(w->bluRayController()->loadDisc(disc));
+        QCOMPARE(w->videoModel()->rowCount(), 1);
+        QDir().mkpath(outputFolder());
+        typeOutputFolder(w, outputFolder());
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        w->conversionController()->setLaneCount(1);
+        bool copied = false;
+        // Killed as the first playlist starts: both are left.
+        connect(w->conversionController(), &Controller::taskStarted, w,
+                [&](int number, int, const QString&) {
+                    if (number != 1)
+                        return;
+                    copied = w->taskListSaver()->saveNow() && QFile::copy(listPath, killedPath);
+                    QTimer::singleShot(0, w, [w] { clickButton(w, "btnCancel"); });
+                });
+        JoScriptedMessageAnswerer answerer;
+        QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+        clickButton(w, "btnConvert");
+        QVERIFY(waitForEndMessages(answerer, 1));
+        QVERIFY(copied);
+        const QString discName = w->videoModel()->itemByModelIndex(w->videoModel()->index(0, 0))->name();
+        for (int number = 1; number <= w->conversionController()->taskCount(); ++number)
+            expected.append(discName + QStringLiteral(": ")
+                            + w->videoModel()->itemByModelIndex(w->conversionController()->taskIndex(number))->name());
+        QCOMPARE(expected.size(), 2);
+        w->taskListSaver()->stopFollowing();
+    }
+
+    const QString again = m_workDir->filePath(QStringLiteral("again"));
+    JoScriptedMessageAnswerer answerer({ QDialogButtonBox::No });
+    auto window = windowReading(killedPath, again);
+    QVERIFY(window);
+    QVERIFY(answerer.count() >= 1);
+    const JoMessageBoxRequest question = answerer.requests().first();
+    QCOMPARE(question.kind, JoMessageBoxRequest::Question);
+    QVERIFY2(question.text.contains(QLatin1String("2 files were not converted")),
+             qPrintable(question.text));
+    for (const QString& name : std::as_const(expected))
+        QVERIFY2(question.text.contains(name), qPrintable(question.text + " / " + name));
+    QVERIFY(!window->conversionController()->isRunning());
+    QCOMPARE(filesIn(again), QStringList());
 }
 
 // The pattern typed beside the output folder names the selected row's output at once, and the
