@@ -362,10 +362,9 @@ MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) c
 QString MvMediaOutputItem::templatedBaseName() const
 {
     const MvVideoModel* owner = model();
-    const QString pattern =
-        owner ? owner->outputNameTemplate() : MvOutputNameTemplate::defaultPattern();
-    if (pattern == MvOutputNameTemplate::defaultPattern())
+    if (!owner || !owner->hasOutputNamePattern())
         return strippedFileName(m_sourceName.isEmpty() ? m_baseName : m_sourceName);
+    const QString pattern = owner->outputNameTemplate();
     return MvOutputNameTemplate::expand(
         pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern)));
 }
@@ -373,8 +372,7 @@ QString MvMediaOutputItem::templatedBaseName() const
 bool MvMediaOutputItem::followsNamePattern() const
 {
     const MvVideoModel* owner = model();
-    return !m_nameEdited && !m_sourceName.isEmpty() && owner
-        && owner->outputNameTemplate() != MvOutputNameTemplate::defaultPattern();
+    return !m_nameEdited && !m_sourceName.isEmpty() && owner && owner->hasOutputNamePattern();
 }
 
 QString MvMediaOutputItem::strippedFileName(const QString& name)

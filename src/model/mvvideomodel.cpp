@@ -209,6 +209,7 @@ bool MvVideoModel::setOutputNameTemplate(const QString& pattern)
             || (m_outputNameTemplate.isEmpty() && used == MvOutputNameTemplate::defaultPattern()))
             return true;
         m_outputNameTemplate = used;
+        m_hasOutputNamePattern = used != MvOutputNameTemplate::defaultPattern();
     }
     renameOutputsFromTemplate();
     return true;
@@ -219,6 +220,11 @@ QString MvVideoModel::outputNameTemplate() const
     QMutexLocker locker(&m_outputNameTemplateLock);
     return m_outputNameTemplate.isEmpty() ? MvOutputNameTemplate::defaultPattern()
                                           : m_outputNameTemplate;
+}
+
+bool MvVideoModel::hasOutputNamePattern() const
+{
+    return m_hasOutputNamePattern;
 }
 
 // Names typed in stay and are settled first; the others take their new names in row order, a

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -83,6 +84,9 @@ public:
     bool setOutputNameTemplate(const QString& pattern);
     // Read by the loaders' threads too.
     QString outputNameTemplate() const;
+    // Whether a pattern other than the default one is in force; cheap enough to ask for every
+    // output of a long list.
+    bool hasOutputNamePattern() const;
     // Every output of the item and of the rows below it, in row order.
     static QList<MvMediaOutputItem*> outputsBelow(MvVideoModelItem* item);
 
@@ -370,6 +374,7 @@ private:
     bool m_outputNameWithProfileName = false;
     mutable QMutex m_outputNameTemplateLock;
     QString m_outputNameTemplate;
+    std::atomic<bool> m_hasOutputNamePattern{ false };
 
     // The change batch: its depth, each changed row's first and last column, the root's.
     int m_changeBatchDepth = 0;
