@@ -96,6 +96,8 @@ int MvCliBatch::prepare()
     m_model = new MvVideoModel;
     m_model->setProfileModel(m_profiles);
     m_model->setFileInputFilter(m_filter);
+    // Checked with the options already.
+    m_model->setOutputNameTemplate(m_options.nameTemplate());
 
     // Task lists take part in the shares as inputs of their own.
     QStringList taskLists;
@@ -398,11 +400,49 @@ void MvCliBatch::endTask(int row, bool error, bool canceled, const QString& reas
         if (why.isEmpty())
             why = tr("the conversion failed");
         fail(task.name, why, task.outputPath);
-    } else {
+    } else if (!dropBiggerOutput(row)) {
         ++m_converted;
-        m_report->converted(row + 1, task.outputPath, QString());
+        m_report->converted(row + 1, task.outputPath, keepSourceTime(row));
     }
     QTimer::singleShot(0, this, &MvCliBatch::startTasks);
+}
+
+bool MvCliBatch::dropBiggerOutput(int row)
+{
+    if (!m_options.keepSmallerSource())
+        return false;
+    const Task& task = m_tasks.at(row);
+    qint64 outputBytes = 0;
+    qint64 sourceBytes = 0;
+    if (!MvConvertTask::removeIfBiggerThanSources(itemOf(task.index), task.output, task.outputPath,
+                                                  &outputBytes, &sourceBytes))
+        return false;
+    ++m_skipped;
+    m_report->skipped(row + 1, task.outputPath,
+                      tr("came out bigger than its source (%1 bytes against %2) and was removed; "
+                         "the source is kept as it is")
+                          .arg(outputBytes)
+                          .arg(sourceBytes));
+    return true;
+}
+
+// A note when the time cannot be set; a disc title has no file whose time it could take, and
+// its output keeps its own.
+QString MvCliBatch::keepSourceTime(int row)
+{
+    if (!m_options.keepModificationTime())
+        return QString();
+    const Task& task = m_tasks.at(row);
+    std::vector<CIInput> inputs;
+    const COOutput* output = nullptr;
+    QString reason;
+    MvVideoModelItem* item = itemOf(task.index);
+    if (!item || !MvConvertTask::takeItemTask(item, task.output, inputs, output, reason))
+        return QString();
+    const QString source = MvConvertTask::localFileOf(inputs.front().filePath);
+    if (source.isEmpty() || MvConvertTask::keepModificationTime(source, task.outputPath))
+        return QString();
+    return tr("its modification time could not be set to its source's");
 }
 
 void MvCliBatch::stop()

@@ -77,6 +77,9 @@ private:
     void startTask(int row);
     void endTask(int row, bool error, bool canceled, const QString& reason = QString());
     void checkEnd();
+    // With --keep-smaller-source: an output bigger than its source is removed and skipped.
+    bool dropBiggerOutput(int row);
+    QString keepSourceTime(int row);
     void fail(const QString& name, const QString& reason, const QString& output = QString());
 
     MvCliOptions m_options;

@@ -1,5 +1,7 @@
 #include "cli/mvclioptions.h"
 
+#include "model/mvoutputnametemplate.h"
+
 #include <QDir>
 
 bool MvCliOptions::parse(const QStringList& arguments)
@@ -54,6 +56,17 @@ bool MvCliOptions::parse(const QStringList& arguments)
             m_overwrite = true;
         } else if (argument == QLatin1String("--json")) {
             m_json = true;
+        } else if (argument == QLatin1String("--name-template")) {
+            if (!value(m_nameTemplate))
+                return false;
+            QString reason;
+            if (!MvOutputNameTemplate::check(m_nameTemplate, &reason))
+                return fail(tr("--name-template \"%1\" cannot be used: %2")
+                                .arg(m_nameTemplate, reason));
+        } else if (argument == QLatin1String("--keep-mtime")) {
+            m_keepModificationTime = true;
+        } else if (argument == QLatin1String("--keep-smaller-source")) {
+            m_keepSmallerSource = true;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return fail(tr("Unknown option %1 (see --help).").arg(argument));
         } else {
@@ -120,6 +133,13 @@ QString MvCliOptions::helpText() const
               "  --skip-existing        leaves outputs that exist already as they are\n"
               "  --overwrite            replaces outputs that exist already\n"
               "  --json                 one JSON object per line on standard output\n"
+              "  --name-template TEXT   names the outputs from fields of their sources:\n"
+              "                         {name} (the default), {title}, {track} ({track:02}\n"
+              "                         pads to two digits), {artist}, {album}, {date},\n"
+              "                         {profile}, {width}, {height}; {{ and }} are braces\n"
+              "  --keep-mtime           gives each output its source's modification time\n"
+              "  --keep-smaller-source  removes an output that came out bigger than its\n"
+              "                         source, which is then counted as skipped\n"
               "  --list-profiles        lists the profile names, and ends\n"
               "  -h, --help             shows this text\n"
               "  -v, --version          shows the version\n"

@@ -34,6 +34,10 @@ public:
     bool skipExisting() const { return m_skipExisting; }
     bool overwrite() const { return m_overwrite; }
     bool json() const { return m_json; }
+    // How the outputs are named (MvOutputNameTemplate); empty without --name-template.
+    QString nameTemplate() const { return m_nameTemplate; }
+    bool keepModificationTime() const { return m_keepModificationTime; }
+    bool keepSmallerSource() const { return m_keepSmallerSource; }
 
 private:
     bool fail(const QString& reason);
@@ -53,6 +57,9 @@ private:
     bool m_skipExisting = false;
     bool m_overwrite = false;
     bool m_json = false;
+    QString m_nameTemplate;
+    bool m_keepModificationTime = false;
+    bool m_keepSmallerSource = false;
 };
 
 #endif // MVCLIOPTIONS_H

@@ -787,34 +787,19 @@ void MvConversionController::setState(State state)
     emit stateChanged(state);
 }
 
-// The sources are the task's local files (all the parts of a merge); a disc title has none
-// to compare with, and its output stays.
 bool MvConversionController::dropBiggerOutput(int row)
 {
     const Task& task = m_tasks.at(row);
-    MvVideoModelItem* item = itemOf(task.index);
-    std::vector<CIInput> inputs;
-    const COOutput* output = nullptr;
-    QString reason;
-    if (!item || !MvConvertTask::takeItemTask(item, task.output, inputs, output, reason))
-        return false;
+    qint64 outputBytes = 0;
     qint64 sourceBytes = 0;
-    for (const CIInput& input : inputs) {
-        const QFileInfo source(MvConvertTask::localFileOf(input.filePath));
-        if (!source.isFile())
-            return false;
-        sourceBytes += source.size();
-    }
-    const QFileInfo converted(task.outputPath);
-    if (!converted.isFile() || converted.size() <= sourceBytes)
-        return false;
-    if (!QFile::remove(task.outputPath))
+    if (!MvConvertTask::removeIfBiggerThanSources(itemOf(task.index), task.output, task.outputPath,
+                                                  &outputBytes, &sourceBytes))
         return false;
     setTaskState(row, Task_Skipped,
                  tr("\"%1\" came out bigger than its source (%2 bytes against %3) and was removed; "
                     "the source is kept as it is.")
                      .arg(QDir::toNativeSeparators(task.outputPath))
-                     .arg(converted.size())
+                     .arg(outputBytes)
                      .arg(sourceBytes));
     return true;
 }

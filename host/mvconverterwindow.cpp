@@ -110,6 +110,7 @@ MvConverterWindow::MvConverterWindow(QWidget* parent)
     m_actionTimer.setSingleShot(true);
     m_actionTimer.setInterval(0);
     connect(&m_actionTimer, &QTimer::timeout, this, &MvConverterWindow::updateActions);
+    connect(&m_actionTimer, &QTimer::timeout, this, &MvConverterWindow::updateNamePreview);
 
     setStandardIcons();
     connectActions();
@@ -1115,6 +1116,7 @@ void MvConverterWindow::createModule()
     MvVideoViewDefaultSkin::apply(ui->videoView);
     ui->videoView->setModel(m_model);
     m_model->setMvVideoView(ui->videoView);
+    m_model->setOutputNameTemplate(ui->outputFolderBar->nameTemplate());
     connect(m_profileModel, &MvProfileModel::userprofileDelete, m_model,
             &MvVideoModel::itemProfileDelete);
 
@@ -1204,6 +1206,25 @@ void MvConverterWindow::connectActions()
             &MvConverterWindow::recordBatchStates);
 }
 
+void MvConverterWindow::onNameTemplateChanged(const QString& pattern)
+{
+    m_model->setOutputNameTemplate(pattern);
+    updateNamePreview();
+}
+
+// The selected row's output, or the first below it (a disc's first title, a sheet's first
+// track), named as the conversion will write it.
+void MvConverterWindow::updateNamePreview()
+{
+    MvVideoModelItem* item = m_model->itemByModelIndex(ui->videoView->currentItem());
+    const QList<MvMediaOutputItem*> outputs =
+        item && item->itemType() == MvVideoModelItem::Type_MediaOutput
+            ? QList<MvMediaOutputItem*>{ qobject_cast<MvMediaOutputItem*>(item) }
+            : MvVideoModel::outputsBelow(item);
+    const MvMediaOutputItem* output = outputs.value(0);
+    ui->outputFolderBar->setNamePreview(output ? output->outputFileName() : QString());
+}
+
 void MvConverterWindow::connectView()
 {
     MvVideoView* view = ui->videoView;
@@ -1216,6 +1237,9 @@ void MvConverterWindow::connectView()
     connect(view, &MvVideoView::fileDropped, this, &MvConverterWindow::addFiles,
             Qt::QueuedConnection);
     connect(view, &MvVideoView::selectedItemsChanged, this, &MvConverterWindow::updateActions);
+    connect(view, &MvVideoView::selectedItemsChanged, this, &MvConverterWindow::updateNamePreview);
+    connect(ui->outputFolderBar, &MvOutputFolderBar::nameTemplateChanged, this,
+            &MvConverterWindow::onNameTemplateChanged);
     connect(view, &MvVideoView::triggerCurItemDelete, this, &MvConverterWindow::onRowDelete);
     connect(view, &MvVideoView::triggerCurItemMoveUp, this, &MvConverterWindow::onRowMoveUp);
     connect(view, &MvVideoView::triggerCurItemMoveDown, this, &MvConverterWindow::onRowMoveDown);

@@ -122,6 +122,8 @@ private slots:
     void recordBatchStates();
     void showAbout();
     void showKeyboard();
+    void onNameTemplateChanged(const QString& pattern);
+    void updateNamePreview();
 
 private:
     void createModule();

@@ -1,6 +1,8 @@
 #include "host/mvoutputfolderbar.h"
 #include "ui_mvoutputfolderbar.h"
 
+#include "model/mvoutputnametemplate.h"
+
 #include "framework/jomessagebox.h"
 #include "framework/josettings.h"
 
@@ -12,6 +14,7 @@
 #include <QUrl>
 
 const char* const MvOutputFolderBar::settingKey = "Host/OutputFolder";
+const char* const MvOutputFolderBar::nameTemplatesKey = "Host/OutputNameTemplates";
 
 MvOutputFolderBar::MvOutputFolderBar(QWidget* parent)
     : QWidget(parent)
@@ -27,6 +30,12 @@ MvOutputFolderBar::MvOutputFolderBar(QWidget* parent)
             &MvOutputFolderBar::onEditingFinished);
     connect(ui->btnBrowse, &QPushButton::clicked, this, &MvOutputFolderBar::browse);
     connect(ui->btnOpenFolder, &QPushButton::clicked, this, &MvOutputFolderBar::openFolder);
+    m_nameTemplate = storedNameTemplate(m_remembered);
+    if (m_nameTemplate != MvOutputNameTemplate::defaultPattern())
+        ui->editNameTemplate->setText(m_nameTemplate);
+    connect(ui->editNameTemplate, &QLineEdit::textChanged, this,
+            &MvOutputFolderBar::onNameTemplateEdited);
+    showNamePreview();
 }
 
 MvOutputFolderBar::~MvOutputFolderBar()
@@ -94,6 +103,81 @@ QString MvOutputFolderBar::prepareFolder(QWidget* parent)
     return path;
 }
 
+QString MvOutputFolderBar::nameTemplate() const
+{
+    return m_nameTemplate;
+}
+
+void MvOutputFolderBar::setNameTemplate(const QString& pattern)
+{
+    ui->editNameTemplate->setText(pattern);
+}
+
+void MvOutputFolderBar::setNamePreview(const QString& fileName)
+{
+    m_namePreview = fileName;
+    showNamePreview();
+}
+
+void MvOutputFolderBar::onNameTemplateEdited(const QString& text)
+{
+    const QString pattern = text.isEmpty() ? MvOutputNameTemplate::defaultPattern() : text;
+    QString error;
+    if (!MvOutputNameTemplate::check(pattern, &error)) {
+        m_nameError = error;
+        showNamePreview();
+        return;
+    }
+    m_nameError.clear();
+    const bool changed = pattern != m_nameTemplate;
+    m_nameTemplate = pattern;
+    storeNameTemplate(m_remembered, pattern);
+    showNamePreview();
+    if (changed)
+        emit nameTemplateChanged(pattern);
+}
+
+// A pattern that cannot be used says why, and the names stay as the last usable one made them.
+void MvOutputFolderBar::showNamePreview()
+{
+    QString text;
+    if (!m_nameError.isEmpty())
+        text = m_nameError;
+    else if (m_namePreview.isEmpty())
+        text = tr("Select a row to see the name of its output.");
+    else
+        text = tr("Selected row: %1").arg(m_namePreview);
+    ui->lblNamePreview->setText(text);
+    ui->lblNamePreview->setToolTip(text);
+}
+
+QString MvOutputFolderBar::storedNameTemplate(const QString& folder)
+{
+    const QVariantMap stored =
+        JoSettings::instance()->applicationParam(QLatin1String(nameTemplatesKey)).toMap();
+    const QString pattern = stored.value(folder).toString();
+    return pattern.isEmpty() || !MvOutputNameTemplate::check(pattern, nullptr)
+        ? MvOutputNameTemplate::defaultPattern()
+        : pattern;
+}
+
+// Only the folders with a pattern of their own are kept.
+void MvOutputFolderBar::storeNameTemplate(const QString& folder, const QString& pattern)
+{
+    if (folder.isEmpty())
+        return;
+    QVariantMap stored =
+        JoSettings::instance()->applicationParam(QLatin1String(nameTemplatesKey)).toMap();
+    const bool plain = pattern == MvOutputNameTemplate::defaultPattern();
+    if (plain ? !stored.contains(folder) : stored.value(folder).toString() == pattern)
+        return;
+    if (plain)
+        stored.remove(folder);
+    else
+        stored.insert(folder, pattern);
+    JoSettings::instance()->setApplicationParam(QLatin1String(nameTemplatesKey), stored);
+}
+
 void MvOutputFolderBar::browse()
 {
     QString start = absoluteFolder();
@@ -158,4 +242,8 @@ void MvOutputFolderBar::remember(const QString& folder)
     m_remembered = folder;
     JoSettings::instance()->setApplicationParam(QLatin1String(settingKey), folder);
     emit folderChanged(folder);
+    // Each folder has its own pattern; the new folder's replaces the one shown.
+    const QString pattern = storedNameTemplate(folder);
+    ui->editNameTemplate->setText(pattern == MvOutputNameTemplate::defaultPattern() ? QString()
+                                                                                    : pattern);
 }

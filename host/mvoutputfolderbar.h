@@ -10,7 +10,9 @@ namespace Ui {
 class MvOutputFolderBar;
 }
 
-// Where the converted files go: a path the user types or browses to, remembered between runs.
+// Where the converted files go: a path the user types or browses to, remembered between runs,
+// and the pattern the outputs written there are named by (MvOutputNameTemplate), remembered for
+// each folder, with the name it gives the selected row beside it.
 class MvOutputFolderBar : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ class MvOutputFolderBar : public QWidget
 public:
     // JoSettings key of the remembered folder.
     static const char* const settingKey;
+    // JoSettings key of the name patterns, a map from folder to pattern.
+    static const char* const nameTemplatesKey;
 
     explicit MvOutputFolderBar(QWidget* parent = nullptr);
     ~MvOutputFolderBar() override;
@@ -36,8 +40,16 @@ public:
     // anything unusable is explained in a message box and gives an empty string.
     QString prepareFolder(QWidget* parent);
 
+    // The usable pattern in force for the folder ("{name}" unless another was given).
+    QString nameTemplate() const;
+    void setNameTemplate(const QString& pattern);
+    // The output file name the pattern gives the selected row; empty when none is selected.
+    void setNamePreview(const QString& fileName);
+
 signals:
     void folderChanged(const QString& folder);
+    // A usable pattern was typed, or came with another folder.
+    void nameTemplateChanged(const QString& pattern);
 
 public slots:
     void browse();
@@ -48,13 +60,20 @@ protected:
 
 private slots:
     void onEditingFinished();
+    void onNameTemplateEdited(const QString& text);
 
 private:
     QString absoluteFolder() const;
     void remember(const QString& folder);
+    static QString storedNameTemplate(const QString& folder);
+    static void storeNameTemplate(const QString& folder, const QString& pattern);
+    void showNamePreview();
 
     Ui::MvOutputFolderBar* ui;
     QString m_remembered;
+    QString m_nameTemplate;
+    QString m_namePreview;
+    QString m_nameError;
     MvLocationDialog::Opener m_opener;
 };
 

@@ -31,30 +31,6 @@ namespace {
 constexpr int kScheduleDelayMs = 1;
 const QSize kLoadThumbnailSize(160, 120);
 
-bool collectMediaOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
-{
-    auto* media = qobject_cast<MvMediaItem*>(item);
-    if (!media)
-        return false;
-    MvMediaOutputItemContainer* container = media->outputContainer();
-    const int count = container ? container->itemCount() : 0;
-    for (int row = 0; row < count; ++row) {
-        if (auto* output = qobject_cast<MvMediaOutputItem*>(container->item(row)))
-            outputs.append(output);
-    }
-    return true;
-}
-
-void collectOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
-{
-    if (!item || collectMediaOutputs(item, outputs))
-        return;
-    MvItemTreeWalk::walk(item, [&outputs](MvVideoModelItem* child, int) {
-        return collectMediaOutputs(child, outputs) ? MvItemTreeWalk::SkipChildren
-                                                   : MvItemTreeWalk::Descend;
-    });
-}
-
 } // namespace
 
 // ---- Requests -----------------------------------------------------------------------------
@@ -377,7 +353,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
 {
     QList<MvMediaOutputItem*> outputs;
     for (MvVideoModelItem* item : items)
-        collectOutputs(item, outputs);
+        outputs += outputsBelow(item);
     QSet<QString> taken;
     beginChangeBatch();
     for (MvMediaOutputItem* output : std::as_const(outputs)) {
@@ -388,7 +364,7 @@ void MvVideoModel::nameLoadedOutputs(const QList<MvVideoModelItem*>& items)
              || buildUsableOutputBaseName(output, candidate, extension) != candidate;
              ++i)
             candidate = MvOutputNameIndex::numberedName(base, i);
-        output->renameIfNotEdited(candidate);
+        output->renumberIfNotEdited(candidate);
         taken.insert(output->outputFileName());
     }
     endChangeBatch();

@@ -127,3 +127,29 @@ bool MvConvertTask::keepModificationTime(const QString& sourcePath, const QStrin
         return false;
     return output.setFileTime(source.lastModified(), QFileDevice::FileModificationTime);
 }
+
+bool MvConvertTask::removeIfBiggerThanSources(MvVideoModelItem* item, int outputIndex,
+                                              const QString& outputPath, qint64* outputBytes,
+                                              qint64* sourceBytes)
+{
+    std::vector<CIInput> inputs;
+    const COOutput* output = nullptr;
+    QString reason;
+    if (!item || !takeItemTask(item, outputIndex, inputs, output, reason))
+        return false;
+    qint64 sources = 0;
+    for (const CIInput& input : inputs) {
+        const QFileInfo source(localFileOf(input.filePath));
+        if (!source.isFile())
+            return false;
+        sources += source.size();
+    }
+    const QFileInfo converted(outputPath);
+    if (!converted.isFile() || converted.size() <= sources)
+        return false;
+    if (outputBytes)
+        *outputBytes = converted.size();
+    if (sourceBytes)
+        *sourceBytes = sources;
+    return QFile::remove(outputPath);
+}

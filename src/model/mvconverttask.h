@@ -43,6 +43,13 @@ public:
     // by date keeps the sources' order; false when either is no local file or the time cannot
     // be set.
     static bool keepModificationTime(const QString& sourcePath, const QString& outputPath);
+    // Removes the item's finished output file when it came out bigger than the item's sources
+    // together (all the parts of a merge); outputBytes and sourceBytes get the sizes compared.
+    // False when it is not bigger, a source is no local file (a disc title has none to compare
+    // with, and its output stays) or the file cannot be removed.
+    static bool removeIfBiggerThanSources(MvVideoModelItem* item, int outputIndex,
+                                          const QString& outputPath, qint64* outputBytes,
+                                          qint64* sourceBytes);
     // The most tasks that ever convert at once.
     static const int mostLanes;
 };

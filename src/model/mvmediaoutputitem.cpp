@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -83,9 +84,10 @@ bool MvMediaOutputItem::setProfileIndex(const QModelIndex& index, const MvProfil
         return false;
     m_profileIndex = index;
     setExtension(profile->extension());
-    setBaseName(usableBaseName(m_baseName));
     fillRecordFromProfile(*profile);
     m_extraOptions = profile->extraOptions();
+    // The pattern may name the profile and its frame size.
+    setBaseName(usableBaseName(followsNamePattern() ? templatedBaseName() : m_baseName));
     reportChange(mvvideo_column_profile);
     reportChange(mvvideo_column_output);
     reportChange(mvvideo_column_3dflags);
@@ -241,6 +243,7 @@ bool MvMediaOutputItem::copyFrom(const MvMediaOutputItem* other)
     m_sizeChoice = other->m_sizeChoice;
     m_renameCounter = other->m_renameCounter;
     m_nameEdited = other->m_nameEdited;
+    m_sourceName = other->m_sourceName;
     setExtension(other->m_extension);
     setBaseName(other->m_baseName);
     return true;
@@ -254,19 +257,32 @@ void MvMediaOutputItem::setProfileWithName(const QModelIndex& profileIndex, cons
 void MvMediaOutputItem::setProfileWithName(const QModelIndex& profileIndex, const QString& name,
                                            const MvProfileItem* profile)
 {
-    setBaseName(strippedFileName(name));
+    m_sourceName = name;
+    setBaseName(templatedBaseName());
     QString message;
     setProfileIndex(profileIndex, profile, true, true, message);
 }
 
 bool MvMediaOutputItem::renameIfNotEdited(const QString& name)
 {
-    const QString stripped = strippedFileName(name);
+    if (m_nameEdited)
+        return true;
+    m_sourceName = name;
+    renumberIfNotEdited(templatedBaseName());
+    return true;
+}
+
+void MvMediaOutputItem::renumberIfNotEdited(const QString& numberedBaseName)
+{
+    const QString stripped = strippedFileName(numberedBaseName);
     if (stripped != m_baseName && !m_nameEdited) {
+        // An output named without a source name (a copy, an added output) keeps the name it had
+        // as its source's, so that a pattern is never applied to its own result.
+        if (m_sourceName.isEmpty())
+            m_sourceName = m_baseName;
         setBaseName(stripped);
         reportChange(mvvideo_column_output);
     }
-    return true;
 }
 
 QString MvMediaOutputItem::baseName() const
@@ -317,6 +333,68 @@ int MvMediaOutputItem::renameCounter() const
 bool MvMediaOutputItem::isNameEdited() const
 {
     return m_nameEdited;
+}
+
+QString MvMediaOutputItem::sourceName() const
+{
+    return m_sourceName;
+}
+
+// A CUE track's tags, the profile and the frame size the output is written with (the source's
+// where the profile keeps it).
+MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) const
+{
+    MvOutputNameTemplate::Fields fields;
+    fields.name = m_sourceName.isEmpty() ? m_baseName : m_sourceName;
+    for (const Tag& tag : m_tags) {
+        if (tag.first == "title")
+            fields.title = tag.second;
+        else if (tag.first == "artist")
+            fields.artist = tag.second;
+        else if (tag.first == "album")
+            fields.album = tag.second;
+        else if (tag.first == "date")
+            fields.date = tag.second;
+        else if (tag.first == "track")
+            fields.track = tag.second.section(QLatin1Char('/'), 0, 0).trimmed().toInt();
+    }
+    if (const MvProfileItem* profile = profileAt(m_profileIndex))
+        fields.profile = profile->name();
+    if (!withFrameSize || m_output.audioOnly == 1)
+        return fields;
+    fields.width = m_output.width;
+    fields.height = m_output.height;
+    const int count = m_owner && (fields.width <= 0 || fields.height <= 0)
+                          ? m_owner->inputList(nullptr, 0)
+                          : 0;
+    if (count > 0) {
+        std::vector<CIInput> inputs(static_cast<std::size_t>(count));
+        m_owner->inputList(inputs.data(), count);
+        const AVFileMediaInfo& source = inputs.front().mediaInfo;
+        if (source.hasVideo) {
+            fields.width = fields.width > 0 ? fields.width : source.width;
+            fields.height = fields.height > 0 ? fields.height : source.height;
+        }
+    }
+    return fields;
+}
+
+// The default pattern needs none of the fields, which would cost a look at the sources of every
+// output of a long list.
+QString MvMediaOutputItem::templatedBaseName() const
+{
+    const MvVideoModel* owner = model();
+    if (!owner || !owner->hasOutputNamePattern())
+        return strippedFileName(m_sourceName.isEmpty() ? m_baseName : m_sourceName);
+    const QString pattern = owner->outputNameTemplate();
+    return MvOutputNameTemplate::expand(
+        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern)));
+}
+
+bool MvMediaOutputItem::followsNamePattern() const
+{
+    const MvVideoModel* owner = model();
+    return !m_nameEdited && !m_sourceName.isEmpty() && owner && owner->hasOutputNamePattern();
 }
 
 QString MvMediaOutputItem::strippedFileName(const QString& name)
@@ -460,6 +538,8 @@ void MvMediaOutputItem::appendTagOptions()
 void MvMediaOutputItem::setTags(const QList<Tag>& tags)
 {
     m_tags = tags;
+    if (followsNamePattern())
+        setBaseName(usableBaseName(templatedBaseName()));
 }
 
 QList<MvMediaOutputItem::Tag> MvMediaOutputItem::tags() const

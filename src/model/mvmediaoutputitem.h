@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include "model/mvoutputsizechoice.h"
+#include "model/mvoutputnametemplate.h"
 #include "model/mvvideomodelitem.h"
 
 #include "engine/mediarecords.h"
@@ -43,7 +44,10 @@ public:
     // The same with the index's profile looked up beforehand (null looks it up).
     void setProfileWithName(const QModelIndex& profileIndex, const QString& name,
                             const MvProfileItem* profile);
+    // A new name of the source: the output's name follows it unless it was typed in.
     bool renameIfNotEdited(const QString& name);
+    // The same base name with a number against a conflict; the source's name stays.
+    void renumberIfNotEdited(const QString& numberedBaseName);
 
     QString baseName() const;
     QString extension() const;
@@ -64,6 +68,13 @@ public:
     QList<Tag> tags() const;
     int renameCounter() const;
     bool isNameEdited() const;
+    // The name the source gave the output, before the model's name pattern made it its base name.
+    QString sourceName() const;
+    // What the model's name pattern may take of this output; the frame size only when asked,
+    // as it may take a look at the sources.
+    MvOutputNameTemplate::Fields nameFields(bool withFrameSize) const;
+    // The base name the model's name pattern gives (not yet numbered against the other outputs).
+    QString templatedBaseName() const;
 
     // Without the characters a file name may not hold.
     static QString strippedFileName(const QString& name);
@@ -82,10 +93,13 @@ private:
     void reportChange(const char* key);
     const MvProfileItem* profileAt(const QModelIndex& index) const;
     QString usableBaseName(const QString& candidate);
+    // Whether the output's name follows a pattern of the model other than the default one.
+    bool followsNamePattern() const;
 
     COOutput m_output;
     QModelIndex m_profileIndex;
     QString m_baseName;
+    QString m_sourceName;
     QString m_extension;
     QString m_extraOptions;
     QList<Tag> m_tags;

@@ -1,7 +1,10 @@
 #include "model/mvvideomodel.h"
 
 #include "model/mvitemtreewalk.h"
+#include "model/mvmediaitem.h"
 #include "model/mvmediaoutputitem.h"
+#include "model/mvmediaoutputitemcontainer.h"
+#include "model/mvoutputnametemplate.h"
 #include "model/mvoutputnameindex.h"
 #include "model/mvthumbnailprovider.h"
 #include "model/mvvideomodelitem.h"
@@ -163,6 +166,95 @@ QString MvVideoModel::buildUsableOutputBaseName(MvVideoModelItem* item, const QS
 MvOutputNameIndex* MvVideoModel::outputNameIndex() const
 {
     return m_nameIndex.get();
+}
+
+namespace {
+
+bool collectMediaOutputs(MvVideoModelItem* item, QList<MvMediaOutputItem*>& outputs)
+{
+    auto* media = qobject_cast<MvMediaItem*>(item);
+    if (!media)
+        return false;
+    MvMediaOutputItemContainer* container = media->outputContainer();
+    const int count = container ? container->itemCount() : 0;
+    for (int row = 0; row < count; ++row) {
+        if (auto* output = qobject_cast<MvMediaOutputItem*>(container->item(row)))
+            outputs.append(output);
+    }
+    return true;
+}
+
+} // namespace
+
+QList<MvMediaOutputItem*> MvVideoModel::outputsBelow(MvVideoModelItem* item)
+{
+    QList<MvMediaOutputItem*> outputs;
+    if (!item || collectMediaOutputs(item, outputs))
+        return outputs;
+    MvItemTreeWalk::walk(item, [&outputs](MvVideoModelItem* child, int) {
+        return collectMediaOutputs(child, outputs) ? MvItemTreeWalk::SkipChildren
+                                                   : MvItemTreeWalk::Descend;
+    });
+    return outputs;
+}
+
+bool MvVideoModel::setOutputNameTemplate(const QString& pattern)
+{
+    const QString used = pattern.isEmpty() ? MvOutputNameTemplate::defaultPattern() : pattern;
+    if (!MvOutputNameTemplate::check(used, nullptr))
+        return false;
+    {
+        QMutexLocker locker(&m_outputNameTemplateLock);
+        if (used == m_outputNameTemplate
+            || (m_outputNameTemplate.isEmpty() && used == MvOutputNameTemplate::defaultPattern()))
+            return true;
+        m_outputNameTemplate = used;
+        m_hasOutputNamePattern = used != MvOutputNameTemplate::defaultPattern();
+    }
+    renameOutputsFromTemplate();
+    return true;
+}
+
+QString MvVideoModel::outputNameTemplate() const
+{
+    QMutexLocker locker(&m_outputNameTemplateLock);
+    return m_outputNameTemplate.isEmpty() ? MvOutputNameTemplate::defaultPattern()
+                                          : m_outputNameTemplate;
+}
+
+bool MvVideoModel::hasOutputNamePattern() const
+{
+    return m_hasOutputNamePattern;
+}
+
+// Names typed in stay and are settled first; the others take their new names in row order, a
+// name met before numbered as buildUsableOutputBaseName numbers it.
+void MvVideoModel::renameOutputsFromTemplate()
+{
+    const QList<MvMediaOutputItem*> outputs = outputsBelow(m_root);
+    QSet<QString> taken;
+    for (const MvMediaOutputItem* output : std::as_const(outputs)) {
+        if (output->isNameEdited())
+            taken.insert(output->outputFileName());
+    }
+    // Per name, the number to try next: a pattern that gives every output the same name costs
+    // one step per output, not one per output before it.
+    QHash<QString, int> numbers;
+    beginChangeBatch();
+    for (MvMediaOutputItem* output : std::as_const(outputs)) {
+        if (output->isNameEdited())
+            continue;
+        const QString base = output->templatedBaseName();
+        const QString extension = output->extension();
+        int& number = numbers[base + extension];
+        QString candidate = number == 0 ? base : MvOutputNameIndex::numberedName(base, number);
+        while (taken.contains(candidate + extension))
+            candidate = MvOutputNameIndex::numberedName(base, ++number);
+        ++number;
+        output->renumberIfNotEdited(candidate);
+        taken.insert(output->outputFileName());
+    }
+    endChangeBatch();
 }
 
 // ---- Qt item model ------------------------------------------------------------------------

@@ -7,10 +7,12 @@
 #include <QHash>
 #include <QImage>
 #include <QMap>
+#include <QMutex>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 #include <climits>
 #include <memory>
@@ -22,6 +24,7 @@ class MvThumbnailProvider;
 class MvVideoView;
 class MvProfileModel;
 class MvFileInputFilter;
+class MvMediaOutputItem;
 class MvOutputNameIndex;
 class MvWatermarkHelper;
 class MvProfileItem;
@@ -77,6 +80,17 @@ public:
     QString buildUsableOutputBaseName(MvVideoModelItem* item, const QString& baseName,
                                       const QString& extension);
     MvOutputNameIndex* outputNameIndex() const;
+    // The pattern output names are made from (MvOutputNameTemplate), "{name}" by default. A new
+    // pattern renames every output whose name was not typed in, numbering names that meet as
+    // a conflict of names always is. A pattern that cannot be used is refused.
+    bool setOutputNameTemplate(const QString& pattern);
+    // Read by the loaders' threads too.
+    QString outputNameTemplate() const;
+    // Whether a pattern other than the default one is in force; cheap enough to ask for every
+    // output of a long list.
+    bool hasOutputNamePattern() const;
+    // Every output of the item and of the rows below it, in row order.
+    static QList<MvMediaOutputItem*> outputsBelow(MvVideoModelItem* item);
 
     // Profiles, effects and watermarks for every item, and the conversion list
     // (mvvideomodelconversion.cpp)
@@ -346,6 +360,7 @@ private:
     void emitRootChanged(int firstColumn, int lastColumn);
     void collectBatchedChange(MvVideoModelItem* item, int firstColumn, int lastColumn);
     void emitBatchedChanges();
+    void renameOutputsFromTemplate();
     static MvVideoModelItem* firstPart(MvVideoModelItem* merged);
     static MvVideoModelItem* firstPartWithVideo(MvVideoModelItem* merged);
 
@@ -363,6 +378,9 @@ private:
     bool m_useGlobalOutputConflict = false;
     bool m_globalOutputConflictAnswer = false;
     bool m_outputNameWithProfileName = false;
+    mutable QMutex m_outputNameTemplateLock;
+    QString m_outputNameTemplate;
+    std::atomic<bool> m_hasOutputNamePattern{ false };
 
     // The change batch: its depth, each changed row's first and last column, the root's.
     int m_changeBatchDepth = 0;

@@ -405,6 +405,10 @@ QJsonArray MvTaskListSaver::discRowsToJson(MvVideoModelItem* parent) const
             continue;
         if (auto* track = qobject_cast<MvCUEMediaItem*>(child))
             entry.insert(QLatin1String("track"), track->trackNumber());
+        // A batch converts a disc's titles and a sheet's tracks, not the disc or the sheet.
+        const QString batch = m_batchStates.value(child);
+        if (!batch.isEmpty())
+            entry.insert(QLatin1String("batch"), batch);
         auto* title = qobject_cast<MvDVDTitleItem*>(child);
         if (title && title->chapterContainer())
             entry.insert(QLatin1String("chapters"), discRowsToJson(title->chapterContainer()));
@@ -433,6 +437,10 @@ QJsonArray MvTaskListSaver::outputsToJson(const QList<MvMediaOutputItem*>& outpu
         QJsonObject entry;
         entry.insert(QLatin1String("profile"), profileName(output));
         entry.insert(QLatin1String("baseName"), output->baseName());
+        // The name the pattern was applied to: the list comes back named by the pattern in
+        // force then, which is never applied to its own result.
+        if (!output->sourceName().isEmpty())
+            entry.insert(QLatin1String("sourceName"), output->sourceName());
         entry.insert(QLatin1String("nameEdited"), output->isNameEdited());
         entry.insert(QLatin1String("checked"), int(output->checkState()));
         const QJsonObject size = output->sizeChoice().toJson();
@@ -730,9 +738,10 @@ bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result
     const int mode = intNumber(row, "mode", 1);
     QString why;
     bool loaded = false;
+    QList<Item*> unfinished;
     if (cue) {
         if (MvCUEItem* sheet = m_model->loadCUESheetQuietly(where, profile, &why)) {
-            shapeDiscRows(sheet, items, where, result);
+            shapeDiscRows(sheet, items, where, result, &unfinished);
             loaded = sheet->itemCount() > 0
                      && m_model->rootItem()->insertChildItems(QList<Item*>{ sheet }, -1);
             if (!loaded) {
@@ -741,8 +750,8 @@ bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result
             }
         }
     } else {
-        const auto shape = [this, &items, &where, result](MvDiscItem* disc) {
-            shapeDiscRows(disc, items, where, result);
+        const auto shape = [this, &items, &where, result, &unfinished](MvDiscItem* disc) {
+            shapeDiscRows(disc, items, where, result, &unfinished);
         };
         loaded = kind == QLatin1String("dvd")
                      ? m_model->loadDVDQuietly(where, mode, profile, shape, &why)
@@ -753,8 +762,26 @@ bool MvTaskListSaver::discFromJson(const QJsonObject& row, RestoreResult* result
               qUtf8Printable(QDir::toNativeSeparators(where)), qUtf8Printable(why));
         result->missingSources.append(where);
         result->missingRows.append(row);
+        return false;
     }
-    return loaded;
+    // Only now are the kept rows in the list, below their disc or sheet.
+    for (Item* child : std::as_const(unfinished)) {
+        result->unfinishedRows.append(child);
+        result->unfinishedNames.append(discRowName(child));
+    }
+    return true;
+}
+
+// A title, playlist or track with the disc or sheet it belongs to: "Title 1" alone names
+// nothing in a list of several discs.
+QString MvTaskListSaver::discRowName(Item* child) const
+{
+    Item* top = child;
+    while (top->parentItem() && top->parentItem() != m_model->rootItem())
+        top = top->parentItem();
+    if (top == child)
+        return child->name();
+    return tr("%1: %2").arg(top->name(), child->name());
 }
 
 // The entries of a disc row that name their title, chapter, playlist, stream file or track and
@@ -795,7 +822,8 @@ QString savedIdentity(const QJsonObject& entry)
 } // namespace
 
 void MvTaskListSaver::shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
-                                    const QString& disc, RestoreResult* result) const
+                                    const QString& disc, RestoreResult* result,
+                                    QList<Item*>* unfinished) const
 {
     QStringList identities;
     for (const QJsonValue& value : saved)
@@ -811,10 +839,13 @@ void MvTaskListSaver::shapeDiscRows(MvVideoModelItemContainer* parent, const QJs
         if (!media)
             continue;
         applyMediaState(media, entry);
+        if (wasLeftUnfinished(entry))
+            unfinished->append(child);
         auto* title = qobject_cast<MvDVDTitleItem*>(child);
         const QJsonValue chapters = entry.value(QLatin1String("chapters"));
         if (title && title->chapterContainer() && chapters.isArray())
-            shapeDiscRows(title->chapterContainer(), chapters.toArray(), disc, result);
+            shapeDiscRows(title->chapterContainer(), chapters.toArray(), disc, result,
+                          unfinished);
     }
     parent->updateCheckStateFromChildren();
 }
@@ -1096,11 +1127,12 @@ void MvTaskListSaver::applyOutputs(const QList<MvMediaOutputItem*>& outputs,
         const QJsonObject entry = saved.at(n).toObject();
         const QModelIndex profile = profileIndex(entry.value(QLatin1String("profile")).toString());
         const QString baseName = entry.value(QLatin1String("baseName")).toString();
+        const QString sourceName = entry.value(QLatin1String("sourceName")).toString();
         const bool edited = entry.value(QLatin1String("nameEdited")).toBool();
         if (baseName.isEmpty() || edited)
             output->setProfileWithName(profile, output->baseName());
         else
-            output->setProfileWithName(profile, baseName);
+            output->setProfileWithName(profile, sourceName.isEmpty() ? baseName : sourceName);
         // Typed in by the person: kept as typed when the names of its item change later.
         if (edited && !baseName.isEmpty())
             output->setData(QLatin1String(Item::mvvideo_column_output), baseName, Qt::EditRole);

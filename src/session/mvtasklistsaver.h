@@ -52,7 +52,8 @@ public:
         QString keptAsidePath;
         QString error;
         // Rows read back that a batch was converting or had still to convert when the list
-        // was last written: the batch did not end. Their names, in the same order.
+        // was last written: the batch did not end (a disc's titles, playlists and chapters
+        // and a sheet's tracks among them). Their names, in the same order.
         QList<MvVideoModelItem*> unfinishedRows;
         QStringList unfinishedNames;
     };
@@ -128,7 +129,9 @@ private:
     QJsonArray readableEntries(const QJsonArray& entries, bool tracks, const QString& where,
                                QStringList* damagedEntries) const;
     void shapeDiscRows(MvVideoModelItemContainer* parent, const QJsonArray& saved,
-                       const QString& disc, RestoreResult* result) const;
+                       const QString& disc, RestoreResult* result,
+                       QList<MvVideoModelItem*>* unfinished) const;
+    QString discRowName(MvVideoModelItem* child) const;
     void applyMediaState(MvMediaItem* item, const QJsonObject& saved) const;
     void applyInput(MvVideoModelItem* item, const QJsonObject& input) const;
     void applyOutputs(const QList<MvMediaOutputItem*>& outputs, const QJsonArray& saved) const;

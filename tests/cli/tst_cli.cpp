@@ -15,6 +15,7 @@
 #include "framework/josettings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -154,6 +155,11 @@ private slots:
     void interruptLeavesNoOutput_data();
     void interruptLeavesNoOutput();
     void jsonLinesParse();
+    void nameTemplateNamesCueTracks();
+    void nameTemplateNamesFiles();
+    void nameTemplateKeepsUnsafeTagsInTheFolder();
+    void keepMtimeGivesTheSourcesTime();
+    void keepSmallerSourceRemovesBiggerOutput();
 
 private:
     QString inputDir() const { return m_dir->path() + QStringLiteral("/in"); }
@@ -348,6 +354,12 @@ void TstCli::badArguments_data()
     QTest::newRow("bad shard") << QStringList{ "-p", kVideoProfile, "-o", "OUT", "--shard", "3/2", "IN" }
                                << "3/2";
     QTest::newRow("unknown option") << QStringList{ "--frobnicate" } << "--frobnicate";
+    QTest::newRow("unknown name field")
+        << QStringList{ "-p", kVideoProfile, "-o", "OUT", "--name-template", "{name}-{nope}", "IN" }
+        << "{nope}";
+    QTest::newRow("open name field")
+        << QStringList{ "-p", kVideoProfile, "-o", "OUT", "--name-template", "{track", "IN" }
+        << "not closed";
 }
 
 void TstCli::badArguments()
@@ -504,6 +516,134 @@ void TstCli::jsonLinesParse()
         QVERIFY2(events.contains(QLatin1String(event)), event);
     // Standard output holds nothing but those lines.
     QCOMPARE(lines.size(), result.out.count('\n'));
+}
+
+// Each track's name made of its number, performer, title and the sheet's date, as the tags it
+// is written with say; the title's ":", "/" and "?" are no part of a file name.
+void TstCli::nameTemplateNamesCueTracks()
+{
+    QVERIFY(!CueFixtures::copyTo(CueFixtures::threeTones(), inputDir(), "album.flac").isEmpty());
+    const QString sheet = CueFixtures::writeFile(inputDir(), "album.cue",
+                                                 CueFixtures::threeToneSheet("album.flac"));
+    const Run result = run({ "-p", kAudioProfile, "-o", outputDir(), "--name-template",
+                             "{track:02} {artist} - {title} ({date})", sheet });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    const QStringList expected{ "01 Ann - Low (2026).m4a", "02 The Band - Mid AB (2026).m4a",
+                                "03 The Band - High (2026).m4a" };
+    QCOMPARE(filesIn(outputDir()), expected);
+    const QStringList titles{ "Low", "Mid: A/B?", "High" };
+    const QStringList artists{ "Ann", "The Band", "The Band" };
+    for (int n = 0; n < 3; ++n) {
+        const MediaFacts facts = MediaFacts::read(outputDir() + QLatin1Char('/') + expected.at(n));
+        QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+        QCOMPARE(facts.formatTag("title"), titles.at(n));
+        QCOMPARE(facts.formatTag("artist"), artists.at(n));
+        QCOMPARE(facts.formatTag("track").section(QLatin1Char('/'), 0, 0).toInt(), n + 1);
+        QCOMPARE(facts.formatTag("date"), QStringLiteral("2026"));
+    }
+}
+
+// The profile's name and the frame size the file is written with, as ffprobe reads it back;
+// two files that come to the same name are numbered.
+void TstCli::nameTemplateNamesFiles()
+{
+    const QString first = copyInto(clip("cli_a.mp4"), inputDir(), "first.mp4");
+    const QString second = copyInto(clip("cli_b.mp4"), inputDir() + "/other", "first.mp4");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    const Run result = run({ "-p", kVideoProfile, "-o", outputDir(), "--name-template",
+                             "{name} {profile} {width}x{height}", first, second });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    const QStringList outputs = filesIn(outputDir());
+    QVERIFY2(outputs.size() == 2, qPrintable(outputs.join(", ")));
+    const QSize size = MediaFacts::read(outputDir() + QLatin1Char('/') + outputs.first()).videoSize();
+    QVERIFY(size.isValid());
+    const QString base = QStringLiteral("first %1 %2x%3").arg(kVideoProfile).arg(size.width()).arg(size.height());
+    QCOMPARE(outputs, (QStringList{ base + "(1).mp4", base + ".mp4" }));
+}
+
+// Titles that would climb out of the output folder, name a hidden file or nothing at all: every
+// output lands in the folder, none hidden, none above it.
+void TstCli::nameTemplateKeepsUnsafeTagsInTheFolder()
+{
+    QVERIFY(!CueFixtures::copyTo(CueFixtures::threeTones(), inputDir(), "album.flac").isEmpty());
+    QByteArray text = CueFixtures::threeToneSheet("album.flac");
+    text.replace("TITLE \"Low\"", "TITLE \"../../escaped\"");
+    text.replace("TITLE \"Mid: A/B?\"", "TITLE \"..\"");
+    text.replace("TITLE \"High\"", "TITLE \"/etc/.hidden\"");
+    const QString sheet = CueFixtures::writeFile(inputDir(), "unsafe.cue", text);
+    const Run result = run({ "-p", kAudioProfile, "-o", outputDir(), "--name-template", "{title}",
+                             sheet });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    const QStringList outputs = filesIn(outputDir());
+    QVERIFY2(outputs.size() == 3, qPrintable(outputs.join(", ")));
+    QVERIFY2(outputs.contains("escaped.m4a") && outputs.contains("etc.hidden.m4a"),
+             qPrintable(outputs.join(", ")));
+    for (const QString& name : outputs)
+        QVERIFY2(!name.startsWith(QLatin1Char('.')), qPrintable(name));
+    // Nothing was written beside the folders of the run.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{ "in", "out" }));
+    QCOMPARE(QDir(inputDir()).entryList(QDir::Files), (QStringList{ "album.flac", "unsafe.cue" }));
+}
+
+void TstCli::keepMtimeGivesTheSourcesTime()
+{
+    const QString input = copyInto(clip("cli_a.mp4"), inputDir(), "dated.mp4");
+    QVERIFY(!input.isEmpty());
+    const QDateTime when(QDate(2003, 4, 5), QTime(6, 7, 8), Qt::UTC);
+    {
+        QFile source(input);
+        QVERIFY(source.open(QIODevice::Append));
+        QVERIFY(source.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    const Run plain = run({ "-p", kVideoProfile, "-o", outputDir() + "/plain", input });
+    QVERIFY2(plain.status == 0, qPrintable(plain.said()));
+    QVERIFY(QFileInfo(outputDir() + "/plain/dated.mp4").lastModified().toUTC() != when);
+
+    const Run kept = run({ "-p", kVideoProfile, "-o", outputDir(), "--keep-mtime", input });
+    QVERIFY2(kept.status == 0, qPrintable(kept.said()));
+    QCOMPARE(QFileInfo(outputDir() + "/dated.mp4").lastModified().toUTC(), when);
+}
+
+// A small MP3 made into 16-bit PCM grows and is removed, counted as skipped with both sizes; a
+// 32-bit PCM source shrinks and is converted. The sources stay.
+void TstCli::keepSmallerSourceRemovesBiggerOutput()
+{
+    const QString grows = TestMedia::make(
+        QStringLiteral("keep-smaller-grows.mp3"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "libmp3lame", "-b:a", "16k" });
+    const QString shrinks = TestMedia::make(
+        QStringLiteral("keep-smaller-shrinks.wav"),
+        { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=8000:duration=1", "-c:a",
+          "pcm_s32le" });
+    QVERIFY2(!grows.isEmpty() && !shrinks.isEmpty(), qPrintable(TestMedia::lastError()));
+    const QString mp3 = copyInto(grows, inputDir(), "grows.mp3");
+    const QString wav = copyInto(shrinks, inputDir(), "shrinks.wav");
+    const QString profile = QStringLiteral("WAV Audio (PCM)");
+
+    const Run plain = run({ "-p", profile, "-o", outputDir() + "/plain", mp3, wav });
+    QVERIFY2(plain.status == 0, qPrintable(plain.said()));
+    QCOMPARE(filesIn(outputDir() + "/plain"), (QStringList{ "grows.wav", "shrinks.wav" }));
+
+    const Run kept = run({ "-p", profile, "-o", outputDir(), "--keep-smaller-source", "--json",
+                           mp3, wav });
+    QVERIFY2(kept.status == 0, qPrintable(kept.said()));
+    QCOMPARE(filesIn(outputDir()), QStringList{ "shrinks.wav" });
+    QString problem;
+    const QList<QJsonObject> lines = jsonLines(kept.out, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QStringList skipped;
+    for (const QJsonObject& line : lines) {
+        if (line.value(QLatin1String("event")).toString() == QLatin1String("skipped")) {
+            skipped.append(QFileInfo(line.value(QLatin1String("output")).toString()).fileName());
+            QVERIFY2(line.value(QLatin1String("reason")).toString().contains("bigger than its source"),
+                     qPrintable(QJsonDocument(line).toJson()));
+        }
+    }
+    QCOMPARE(skipped, QStringList{ "grows.wav" });
+    QCOMPARE(doneOutputs(lines), QStringList{ "shrinks.wav" });
+    QVERIFY(QFileInfo(mp3).isFile() && QFileInfo(wav).isFile());
 }
 
 int main(int argc, char** argv)

@@ -10,6 +10,7 @@
 #include "model/mvmediaoutputitemcontainer.h"
 #include "model/mvmergeditem.h"
 #include "model/mvoutputnameindex.h"
+#include "model/mvoutputnametemplate.h"
 #include "model/mvvideoitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
@@ -48,6 +49,8 @@
 #include <memory>
 
 using Item = MvVideoModelItem;
+
+Q_DECLARE_METATYPE(MvOutputNameTemplate::Fields)
 
 namespace {
 
@@ -165,6 +168,11 @@ private slots:
     void otherKindsAreIndexed();
     void unmodelledKindsAskTheTree();
     void namesOffTheModelThread();
+    void namePatternFields_data();
+    void namePatternFields();
+    void unusablePatterns_data();
+    void unusablePatterns();
+    void namePatternRenamesUneditedOutputs();
 
     // Profile checks
     void profileChecks_data();
@@ -313,6 +321,132 @@ void TstItemsOutputs::namesRunOverTheWholeTree()
     QCOMPARE(addItem(model, QStringLiteral("/e/clip.mkv"), kMp4)->outputItem(0)->baseName(),
              QStringLiteral("clip(6)"));
     delete loose;
+}
+
+void TstItemsOutputs::namePatternFields_data()
+{
+    using Fields = MvOutputNameTemplate::Fields;
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("expected");
+    Fields track;
+    track.name = QStringLiteral("Low - Ann");
+    track.title = QStringLiteral("Low");
+    track.artist = QStringLiteral("Ann");
+    track.album = QStringLiteral("Tones");
+    track.date = QStringLiteral("2026");
+    track.track = 3;
+    track.profile = QStringLiteral("M4A Audio (AAC)");
+    Fields video;
+    video.name = QStringLiteral("clip");
+    video.profile = QStringLiteral("MP4 Video (H.264 + AAC)");
+    video.width = 320;
+    video.height = 240;
+    Fields unsafe = track;
+    unsafe.title = QStringLiteral("../../up/and: out?");
+    Fields dots = track;
+    dots.title = QStringLiteral("..");
+    Fields hiddenName = video;
+    hiddenName.name = QStringLiteral(".hidden");
+    Fields lines = track;
+    lines.title = QStringLiteral("one\ntwo\tthree");
+
+    QTest::newRow("default") << "{name}" << video << "clip";
+    QTest::newRow("default keeps a dot") << "{name}" << hiddenName << ".hidden";
+    QTest::newRow("track") << "{track:02} {artist} - {title}" << track << "03 Ann - Low";
+    QTest::newRow("album and date") << "{album} ({date}) {track}" << track << "Tones (2026) 3";
+    QTest::newRow("size and profile") << "{name} {width}x{height} {profile}" << video
+                                      << "clip 320x240 MP4 Video (H.264 + AAC)";
+    QTest::newRow("wide padding") << "{width:5}" << video << "00320";
+    QTest::newRow("field names ignore case") << "{Name}-{TRACK}" << track << "Low - Ann-3";
+    QTest::newRow("absent number") << "{name}-{track:02}" << video << "clip-";
+    QTest::newRow("nothing left") << "{title}" << video << "clip";
+    QTest::newRow("braces") << "{{{name}}}" << video << "{clip}";
+    QTest::newRow("unsafe title") << "{title}" << unsafe << "upand out";
+    QTest::newRow("dots name nothing") << "{title}" << dots << "Low - Ann";
+    QTest::newRow("dots before text") << "{title}.{name}" << dots << "Low - Ann";
+    QTest::newRow("no hidden file") << "{name} {track}" << hiddenName << "hidden";
+    QTest::newRow("control characters") << "{title}" << lines << "one two three";
+    QTest::newRow("unusable pattern") << "{nope}" << video << "clip";
+}
+
+// What a pattern makes of an output's fields: always a plain file name, never a path, never
+// empty while the source has a name.
+void TstItemsOutputs::namePatternFields()
+{
+    QFETCH(QString, pattern);
+    QFETCH(MvOutputNameTemplate::Fields, fields);
+    QFETCH(QString, expected);
+    QCOMPARE(MvOutputNameTemplate::expand(pattern, fields), expected);
+}
+
+void TstItemsOutputs::unusablePatterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown field") << "{name} {year}" << "{year}";
+    QTest::newRow("open brace") << "{name" << "not closed";
+    QTest::newRow("lone closing brace") << "name}" << "closes no field";
+    QTest::newRow("width on text") << "{title:02}" << "{title:02}";
+    QTest::newRow("bad width") << "{track:x}" << "{track:x}";
+    QTest::newRow("zero width") << "{track:0}" << "{track:0}";
+}
+
+void TstItemsOutputs::unusablePatterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, named);
+    QString error;
+    QVERIFY(!MvOutputNameTemplate::check(pattern, &error));
+    QVERIFY2(error.contains(named), qPrintable(error));
+    MvVideoModel* model = newModel();
+    addItem(model, QStringLiteral("/a/clip.avi"), kMp4);
+    QVERIFY(!model->setOutputNameTemplate(pattern));
+    QCOMPARE(model->outputNameTemplate(), MvOutputNameTemplate::defaultPattern());
+}
+
+// A new pattern renames every output whose name was not typed in, numbering names that meet;
+// outputs added later and profile changes follow it; the default pattern brings the old names
+// back.
+void TstItemsOutputs::namePatternRenamesUneditedOutputs()
+{
+    MvVideoModel* model = newModel();
+    MvVideoItem* first = addItem(model, QStringLiteral("/a/clip.avi"), kMp4);
+    MvVideoItem* second = addItem(model, QStringLiteral("/b/clip.avi"), kMp4);
+    MvVideoItem* typed = addItem(model, QStringLiteral("/c/other.avi"), kMp4);
+    QVERIFY(typed->outputItem(0)->setData(QLatin1String(Item::mvvideo_column_output),
+                                          QStringLiteral("mine"), Qt::EditRole));
+    const MvProfileItem* mp4 = profileItem(kMp4);
+    const int width = mp4->width() > 0 ? mp4->width() : m_video.width;
+    const int height = mp4->height() > 0 ? mp4->height() : m_video.height;
+    const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+
+    QVERIFY(model->setOutputNameTemplate(QStringLiteral("{name} {width}x{height}")));
+    QCOMPARE(first->outputItem(0)->outputFileName(), QStringLiteral("clip %1.mp4").arg(size));
+    QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("clip %1(1).mp4").arg(size));
+    QCOMPARE(typed->outputItem(0)->outputFileName(), QStringLiteral("mine.mp4"));
+
+    MvVideoItem* later = addItem(model, QStringLiteral("/d/late.avi"), kMp4);
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late %1.mp4").arg(size));
+
+    QVERIFY(model->setOutputNameTemplate(QStringLiteral("{name}-{profile}")));
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late-%1.mp4").arg(kMp4));
+    QString message;
+    QVERIFY(later->outputItem(0)->setProfileIndex(profile(kMkv), nullptr, true, true, message));
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late-%1.mkv").arg(kMkv));
+
+    // A name typed in keeps its name; the others that meet it are numbered after it.
+    QVERIFY(model->setOutputNameTemplate(QStringLiteral("mine")));
+    QCOMPARE(typed->outputItem(0)->outputFileName(), QStringLiteral("mine.mp4"));
+    QCOMPARE(first->outputItem(0)->outputFileName(), QStringLiteral("mine(1).mp4"));
+    QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("mine(2).mp4"));
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("mine.mkv"));
+
+    QVERIFY(model->setOutputNameTemplate(MvOutputNameTemplate::defaultPattern()));
+    QCOMPARE(first->outputItem(0)->outputFileName(), QStringLiteral("clip.mp4"));
+    QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("clip(1).mp4"));
+    QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late.mkv"));
+    QCOMPARE(typed->outputItem(0)->outputFileName(), QStringLiteral("mine.mp4"));
 }
 
 void TstItemsOutputs::freedNumberIsTakenFirst()

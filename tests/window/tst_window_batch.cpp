@@ -8,20 +8,30 @@
 #include "host/mvconversioncontroller.h"
 #include "host/mvconversionoptions.h"
 #include "host/mvconverterwindow.h"
+#include "host/mvbluraycontroller.h"
+#include "host/mvdvdcontroller.h"
 #include "session/mvtasklistsaver.h"
 
 #include "preview/mvvideoconverter.h"
+#include "model/mvmediaitem.h"
+#include "model/mvmediaoutputitem.h"
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
 #include "view/mvvideoview.h"
 
 #include "profiles/mvprofilebox.h"
+#include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
 #include "framework/jodialogbase.h"
 #include "framework/joscriptedmessageanswerer.h"
 #include "framework/josettings.h"
+#include "support/mediafacts.h"
 #include "support/testmedia.h"
+
+#include "bluraytestdisc.h"
+#include "cuefixtures.h"
+#include "dvdfixtures.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -29,10 +39,12 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QStandardPaths>
 #include <QtTest>
@@ -52,6 +64,23 @@ void clickButton(QWidget* window, const char* name)
     QPushButton* pushButton = button(window, name);
     QVERIFY2(pushButton && pushButton->isEnabled(), name);
     QTest::mouseClick(pushButton, Qt::LeftButton);
+}
+
+// Selects a first-level row of the window's list, as a click does.
+void selectListRow(MvConverterWindow* window, int row)
+{
+    MvVideoView* view = window->videoView();
+    const QModelIndex index = window->videoModel()->index(row, 0);
+    view->setCurrentIndex(index);
+    view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect
+                                              | QItemSelectionModel::Rows);
+}
+
+QString firstOutputName(MvVideoModel* model, int row)
+{
+    auto* media = qobject_cast<MvMediaItem*>(model->itemByModelIndex(model->index(row, 0)));
+    MvMediaOutputItem* output = media ? media->outputItem(0) : nullptr;
+    return output ? output->outputFileName() : QString();
 }
 
 } // namespace
@@ -78,6 +107,10 @@ private slots:
     void unfinishedBatchIsOfferedAgain_data();
     void unfinishedBatchIsOfferedAgain();
     void cleanEndAsksNothing();
+    void unfinishedDiscAndSheetRowsAreOfferedAgain();
+    void unfinishedBluRayPlaylistsAreNamed();
+    void namePreviewShowsWhatIsWritten();
+    void namePatternBelongsToItsFolder();
 
 private:
     QString outputFolder() const;
@@ -615,6 +648,208 @@ void TstWindowBatch::cleanEndAsksNothing()
     QVERIFY(window);
     QCOMPARE(HostFixture::rowNames(window->videoModel()), QStringList({ "only" }));
     QCOMPARE(answerer.count(), 0);
+}
+
+// A sheet's tracks and a DVD's title are what a batch converts, not the sheet or the disc:
+// killed while the second track converts, the next start names the other two tracks and the
+// title with their sheet and disc, and Yes converts just them.
+void TstWindowBatch::unfinishedDiscAndSheetRowsAreOfferedAgain()
+{
+    const QString dvd = DvdFixtures::twoAudioDisc();
+    QVERIFY2(!dvd.isEmpty(), qPrintable(DvdFixtures::lastError()));
+    QVERIFY(!CueFixtures::copyTo(CueFixtures::threeTones(), sourceFolder(), "album.flac").isEmpty());
+    const QString sheet = CueFixtures::writeFile(sourceFolder(), "album.cue",
+                                                 CueFixtures::threeToneSheet("album.flac"));
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    const QString killedPath = m_workDir->filePath(QStringLiteral("killed.json"));
+    QStringList trackOutputs;
+    {
+        auto window = HostFixture::openWindow();
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        QVERIFY(HostFixture::addAndWait(w, { sheet }, 1));
+        JoSettings::instance()->setApplicationParam(QStringLiteral("DVD/ShowModeSel"), false);
+        QVERIFY(w->dvdController()->loadDisc(dvd));
+        QCOMPARE(w->videoModel()->rowCount(), 2);
+        QDir().mkpath(outputFolder());
+        typeOutputFolder(w, outputFolder());
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        w->conversionController()->setLaneCount(1);
+        bool copied = false;
+        connect(w->conversionController(), &Controller::taskStarted, w,
+                [&](int number, int, const QString&) {
+                    if (number == 2)
+                        copied = w->taskListSaver()->saveNow() && QFile::copy(listPath, killedPath);
+                });
+        JoScriptedMessageAnswerer answerer;
+        clickButton(w, "btnConvert");
+        QVERIFY(waitForEndMessages(answerer, 1));
+        QVERIFY(copied);
+        QCOMPARE(w->conversionController()->taskCount(), 4);
+        for (int number = 1; number <= 4; ++number)
+            trackOutputs.append(QFileInfo(w->conversionController()->taskOutputPath(number)).fileName());
+        w->taskListSaver()->stopFollowing();
+    }
+
+    const QString again = m_workDir->filePath(QStringLiteral("again"));
+    JoScriptedMessageAnswerer answerer({ QDialogButtonBox::Yes });
+    auto window = windowReading(killedPath, again);
+    QVERIFY(window);
+    QVERIFY(answerer.count() >= 1);
+    const JoMessageBoxRequest question = answerer.requests().first();
+    QCOMPARE(question.kind, JoMessageBoxRequest::Question);
+    QVERIFY2(question.text.contains(QLatin1String("3 files were not converted")),
+             qPrintable(question.text));
+    QVERIFY2(question.text.contains(QLatin1String("album.cue: Mid"))
+                 && question.text.contains(QLatin1String("album.cue: High"))
+                 && !question.text.contains(QLatin1String("Low")),
+             qPrintable(question.text));
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("3 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QStringList expected = trackOutputs.mid(1);
+    expected.sort();
+    QCOMPARE(filesIn(again), expected);
+}
+
+// A Blu-ray disc's playlists are named with their disc when a batch stopped on them; No leaves
+// them as they are and converts nothing.
+void TstWindowBatch::unfinishedBluRayPlaylistsAreNamed()
+{
+    const QString disc = m_workDir->filePath(QStringLiteral("bluray"));
+    QString error;
+    QVERIFY(QDir().mkpath(disc));
+    QVERIFY2(BluRayTestDisc::write(disc, &error), qPrintable(error));
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    const QString killedPath = m_workDir->filePath(QStringLiteral("killed.json"));
+    QStringList expected;
+    {
+        auto window = HostFixture::openWindow();
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        w->bluRayController()->setMode(1);
+        QVERIFY(w->bluRayController()->loadDisc(disc));
+        QCOMPARE(w->videoModel()->rowCount(), 1);
+        QDir().mkpath(outputFolder());
+        typeOutputFolder(w, outputFolder());
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        w->conversionController()->setLaneCount(1);
+        bool copied = false;
+        // Killed as the first playlist starts: both are left.
+        connect(w->conversionController(), &Controller::taskStarted, w,
+                [&](int number, int, const QString&) {
+                    if (number != 1)
+                        return;
+                    copied = w->taskListSaver()->saveNow() && QFile::copy(listPath, killedPath);
+                    QTimer::singleShot(0, w, [w] { clickButton(w, "btnCancel"); });
+                });
+        JoScriptedMessageAnswerer answerer;
+        QTRY_VERIFY(button(w, "btnConvert")->isEnabled());
+        clickButton(w, "btnConvert");
+        QVERIFY(waitForEndMessages(answerer, 1));
+        QVERIFY(copied);
+        const QString discName = w->videoModel()->itemByModelIndex(w->videoModel()->index(0, 0))->name();
+        for (int number = 1; number <= w->conversionController()->taskCount(); ++number)
+            expected.append(discName + QStringLiteral(": ")
+                            + w->videoModel()->itemByModelIndex(w->conversionController()->taskIndex(number))->name());
+        QCOMPARE(expected.size(), 2);
+        w->taskListSaver()->stopFollowing();
+    }
+
+    const QString again = m_workDir->filePath(QStringLiteral("again"));
+    JoScriptedMessageAnswerer answerer({ QDialogButtonBox::No });
+    auto window = windowReading(killedPath, again);
+    QVERIFY(window);
+    QVERIFY(answerer.count() >= 1);
+    const JoMessageBoxRequest question = answerer.requests().first();
+    QCOMPARE(question.kind, JoMessageBoxRequest::Question);
+    QVERIFY2(question.text.contains(QLatin1String("2 files were not converted")),
+             qPrintable(question.text));
+    for (const QString& name : std::as_const(expected))
+        QVERIFY2(question.text.contains(name), qPrintable(question.text + " / " + name));
+    QVERIFY(!window->conversionController()->isRunning());
+    QCOMPARE(filesIn(again), QStringList());
+}
+
+// The pattern typed beside the output folder names the selected row's output at once, and the
+// conversion writes exactly that name; a pattern that cannot be used says why and changes no
+// name.
+void TstWindowBatch::namePreviewShowsWhatIsWritten()
+{
+    auto window = windowWith({ "first.mp4", "second.mp4" });
+    QVERIFY(window);
+    MvConverterWindow* w = window.get();
+    auto* edit = w->findChild<QLineEdit*>(QStringLiteral("editNameTemplate"));
+    auto* preview = w->findChild<QLabel*>(QStringLiteral("lblNamePreview"));
+    QVERIFY(edit && preview);
+    selectListRow(w, 1);
+    QTRY_VERIFY2(preview->text().contains(QLatin1String("second.mp4")), qPrintable(preview->text()));
+
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("{name} {width}x{height} {profile}"));
+    const QRegularExpression shown(QStringLiteral("second (\\d+)x(\\d+) (.+)\\.mp4$"));
+    QTRY_VERIFY2(shown.match(preview->text()).hasMatch(), qPrintable(preview->text()));
+    const QString previewed = preview->text().mid(preview->text().indexOf(QLatin1String("second")));
+
+    QTest::keyClicks(edit, QStringLiteral("{oops"));
+    QTRY_VERIFY2(preview->text().contains(QLatin1String("not closed")), qPrintable(preview->text()));
+    QCOMPARE(firstOutputName(w->videoModel(), 1), previewed);
+    for (int n = 0; n < 5; ++n)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTRY_COMPARE(preview->text().mid(preview->text().indexOf(QLatin1String("second"))), previewed);
+
+    JoScriptedMessageAnswerer answerer;
+    clickButton(w, "btnConvert");
+    QVERIFY(waitForEndMessages(answerer, 1));
+    QVERIFY2(endMessage(answerer).contains(QLatin1String("2 converted, 0 failed")),
+             qPrintable(endMessage(answerer)));
+    QVERIFY2(filesIn(outputFolder()).contains(previewed), qPrintable(filesIn(outputFolder()).join(", ")));
+    const QRegularExpressionMatch match = shown.match(previewed);
+    const QSize size = MediaFacts::read(QDir(outputFolder()).filePath(previewed)).videoSize();
+    QCOMPARE(size, QSize(match.captured(1).toInt(), match.captured(2).toInt()));
+    QCOMPARE(match.captured(3), w->videoModel()->profileModel()->profileByModelIndex(
+                                     w->videoModel()->itemByModelIndex(w->videoModel()->index(1, 0))
+                                         ->profileIndex())->name());
+}
+
+// Each output folder keeps its own pattern, also for the next start; another folder starts
+// with the source's names. The list read back at the next start is named by the pattern once,
+// not by the pattern applied to its own result.
+void TstWindowBatch::namePatternBelongsToItsFolder()
+{
+    const QString pattern = QStringLiteral("{name}-{width}");
+    const QString other = m_workDir->filePath(QStringLiteral("elsewhere"));
+    const QString listPath = m_workDir->filePath(QStringLiteral("tasklist.json"));
+    QString named;
+    {
+        auto window = windowWith({ "first.mp4" });
+        QVERIFY(window);
+        MvConverterWindow* w = window.get();
+        w->taskListSaver()->setFilePath(listPath);
+        w->taskListSaver()->startFollowing();
+        auto* edit = w->findChild<QLineEdit*>(QStringLiteral("editNameTemplate"));
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, pattern);
+        MvVideoModel* model = w->videoModel();
+        const auto outputName = [model] { return firstOutputName(model, 0); };
+        QTRY_VERIFY2(outputName().startsWith(QLatin1String("first-")), qPrintable(outputName()));
+        typeOutputFolder(w, other);
+        QCOMPARE(edit->text(), QString());
+        QTRY_COMPARE(outputName(), QStringLiteral("first.mp4"));
+        typeOutputFolder(w, outputFolder());
+        QCOMPARE(edit->text(), pattern);
+        QTRY_VERIFY2(outputName().startsWith(QLatin1String("first-")), qPrintable(outputName()));
+        named = outputName();
+        QVERIFY(w->taskListSaver()->saveNow());
+        w->taskListSaver()->stopFollowing();
+    }
+    auto window = windowReading(listPath, outputFolder());
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("editNameTemplate"))->text(), pattern);
+    QCOMPARE(firstOutputName(window->videoModel(), 0), named);
 }
 
 QTEST_MAIN(TstWindowBatch)
