@@ -149,26 +149,3 @@ void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* reco
         return MvItemTreeWalk::Descend;
     });
 }
-
-bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
-                                                COOutput*& output)
-{
-    if (!item || item->outputCount(false) != 1)
-        return false;
-    output = item->output(0, false);
-    input = item->input();
-    if (!output)
-        return false;
-    if (input)
-        return true;
-    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
-        auto* trim = qobject_cast<MvTrimItem*>(item);
-        MvVideoModelItem* first = trim && trim->isMerged() ? trim->item(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    }
-    return input != nullptr;
-}

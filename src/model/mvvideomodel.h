@@ -275,6 +275,10 @@ public slots:
     void itemChanged(MvVideoModelItem* pItem);
     void itemProfileDelete(QModelIndex deletedProfileIndex);
 
+public:
+    // The loaders' hand-overs, connected by the loading layer that defines them. Plain members
+    // rather than slots: the model's meta-object then names none of them, and the model links
+    // without the loading layer.
     void appendFilesImpl();
     void onLoadSingleFileStarted(QString strFilePath);
     void onGotSingleFileInfo(QString strFilePath, bool bLoadResult, QString strError,

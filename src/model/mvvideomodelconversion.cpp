@@ -295,3 +295,16 @@ bool MvVideoModel::createConvertSubItemList(const QModelIndex& parentIndex,
         return MvItemTreeWalk::Descend;
     });
 }
+
+// An item with one output, and the record its source settings come from.
+bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
+                                                COOutput*& output)
+{
+    if (!item || item->outputCount(false) != 1)
+        return false;
+    output = item->output(0, false);
+    if (!output)
+        return false;
+    input = item->profileSourceInput();
+    return input != nullptr;
+}

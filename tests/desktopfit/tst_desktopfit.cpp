@@ -10,7 +10,7 @@
 #include "host/mvconversionpanel.h"
 #include "host/mvlocationdialog.h"
 #include "host/mvconverterwindow.h"
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 #include "host/mvoutputfolderbar.h"
 #include "host/mvpreviewcontroller.h"
 

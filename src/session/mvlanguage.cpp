@@ -1,4 +1,4 @@
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 
 #include "framework/josettings.h"
 
