@@ -425,11 +425,14 @@ void TstCli::shardsRunThroughParallel()
 {
     const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
     QVERIFY2(!parallel.isEmpty(), "GNU parallel is missing (scripts/install-deps.sh installs it)");
-    QStringList inputs;
+    QStringList rows;
+    QStringList outputs;
     for (int n = 0; n < 5; ++n) {
-        const QString name = QStringLiteral("p%1.mp4").arg(n);
-        QVERIFY(!copyInto(clip(n % 2 ? "cli_a.mp4" : "cli_b.mp4"), inputDir(), name).isEmpty());
-        inputs.append(name);
+        const QString name = QStringLiteral("p%1").arg(n);
+        QVERIFY(!copyInto(clip(n % 2 ? "cli_a.mp4" : "cli_b.mp4"), inputDir(), name + ".mp4")
+                     .isEmpty());
+        rows.append(name);
+        outputs.append(name + ".mp4");
     }
     // -q hands the profile's name with its spaces and brackets to the program as one argument.
     QProcess process;
@@ -448,15 +451,16 @@ void TstCli::shardsRunThroughParallel()
     for (const QJsonObject& line : jsonLines(out, &problem)) {
         const QString event = line.value(QLatin1String("event")).toString();
         if (event == QLatin1String("start"))
-            started.append(QFileInfo(line.value(QLatin1String("input")).toString()).fileName());
+            started.append(line.value(QLatin1String("input")).toString());
         else if (event == QLatin1String("finished"))
             ++finishedRuns;
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(finishedRuns, 2);
+    // Each input's row started once, in one share or the other, and wrote its one output.
     started.sort();
-    QCOMPARE(started, inputs);
-    QCOMPARE(filesIn(outputDir()), inputs);
+    QCOMPARE(started, rows);
+    QCOMPARE(filesIn(outputDir()), outputs);
 }
 
 void TstCli::jobsConvertSideBySide_data()
