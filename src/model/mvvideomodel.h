@@ -210,7 +210,8 @@ public:
                                  bool singleFileTitle);
 
     // DVD loading (loading/mvvideomodeldvd.cpp): one DVD at a time; loading another asks and
-    // replaces it. True when the load ended without an error message.
+    // replaces it. True when the load ended without an error message. What the list holds
+    // of a disc, from hasDVDItem on, is the model's own (model/mvvideomodeldiscs.cpp).
     bool appendDVD(const QString& path, bool flag, const QModelIndex& profileIndex,
                    QWidget* parent, bool showModeSel, int mode);
     bool appendDVDFolder(const QString& path, bool flag, const QModelIndex& profileIndex,
@@ -248,7 +249,8 @@ public:
 
     // Blu-ray loading (loading/mvvideomodelbluray.cpp): one disc at a time, read in playlist
     // mode (1) or file mode (any other value); the tree of each mode is kept once read, so
-    // that switching back does not read the disc again. machineId may be null.
+    // that switching back does not read the disc again. machineId may be null. From
+    // clearBDModel to bdLoadMode, the model's own record (model/mvvideomodeldiscs.cpp).
     bool appendBD(const QString& path, bool flag, const QModelIndex& profileIndex,
                   QWidget* parent, int mode, bool newLoad, char* machineId);
     bool changeLoadBDMode(int mode);
