@@ -67,6 +67,10 @@ public:
     MvVideoModelItemContainer* rootItem() const;
 
     bool outputNameWithProfileName() const;
+    // Whether a file read into the list gets its picture too (the rows' thumbnails). A list no
+    // one looks at (mvconvert's) reads only the description, which is quicker; on by default.
+    void setReadsThumbnails(bool reads);
+    bool readsThumbnails() const;
     bool useGlobalOutputConflictMethod(bool& answer) const;
     void setGlobalOutputConflictMethod(bool useGlobal, bool answer);
 
@@ -363,6 +367,7 @@ private:
     bool m_useGlobalOutputConflict = false;
     bool m_globalOutputConflictAnswer = false;
     bool m_outputNameWithProfileName = false;
+    bool m_readsThumbnails = true;
 
     // The change batch: its depth, each changed row's first and last column, the root's.
     int m_changeBatchDepth = 0;
