@@ -4,7 +4,7 @@
 // H.264 (libx264 veryfast, CRF 23) with AAC at 128 kbit/s, files at once chosen automatically,
 // once through mvconvert and once through the window's batch path (bench_batch --batch-only,
 // which times the conversion controller with its runner panel and lanes), alternating, median
-// of 3 each. Target: mvconvert's wall time at most the window's; it has no preview to feed.
+// of 5 each. Target: mvconvert's wall time at most the window's; it has no preview to feed.
 //
 // Start: from starting mvconvert on one small file to its first conversion starting (its
 // "start" JSON line), against the whole run of `ffmpeg -version`, alternating, median of 15.
@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kFiles = 50;
-constexpr int kBatchRounds = 3;
+constexpr int kBatchRounds = 5;
 constexpr int kStartRounds = 15;
 constexpr double kBatchTarget = 1.0;
 constexpr double kStartTarget = 1.5;
