@@ -7,6 +7,8 @@
 #include "profiles/mvprofileitem.h"
 #include "profiles/mvprofilemodel.h"
 
+#include "session/mvlanguage.h"
+
 #include "framework/joproductinfo.h"
 #include "framework/josettings.h"
 
@@ -35,6 +37,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("MvConverter"));
     QCoreApplication::setApplicationName(QStringLiteral("MvConverter"));
     QCoreApplication::setApplicationVersion(JoProductInfo::instance()->productVersion());
+    // The window's language: the one picked in it, or else the system's.
+    MvLanguage language;
+    language.applySaved();
 
     MvCliOptions options;
     QTextStream err(stderr);

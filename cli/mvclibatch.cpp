@@ -94,6 +94,8 @@ int MvCliBatch::prepare()
 
     m_filter = new MvFileInputFilter;
     m_model = new MvVideoModel;
+    // No one sees the rows: their pictures would only cost time.
+    m_model->setReadsThumbnails(false);
     m_model->setProfileModel(m_profiles);
     m_model->setFileInputFilter(m_filter);
     // Checked with the options already.

@@ -62,7 +62,12 @@ function(mv_add_qtest name)
     set(T_TIMEOUT 600)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;MV_FIXTURE_DIR=${CMAKE_BINARY_DIR}/fixtures;DBUS_SESSION_BUS_ADDRESS=disabled:;DBUS_SYSTEM_BUS_ADDRESS=disabled:")
-  if(MV_SANITIZE)
+  if(MV_SANITIZE STREQUAL "thread")
+    # The tests start the ffmpeg tool and other programs while threads run; ThreadSanitizer
+    # cannot follow a child between fork and exec and would end the test there.
+    list(APPEND environment
+      "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan.supp die_after_fork=0")
+  elseif(MV_SANITIZE)
     list(APPEND environment "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
   endif()
   set_tests_properties(${name} PROPERTIES

@@ -1,5 +1,5 @@
 #include "host/mvconverterwindow.h"
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 #include "host/mvleftovercleaner.h"
 #include "host/mvsingleinstance.h"
 #include "session/mvtasklistsaver.h"

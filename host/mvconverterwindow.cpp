@@ -257,9 +257,9 @@ void MvConverterWindow::createEditController()
 {
     m_editController = new MvEditController(m_model, ui->videoView, this, this);
     m_editController->setChangeGate([this] { return !refuseWhileConverting(); });
-    QAction* edit = m_editController->editAction();
-    ui->mainToolBar->insertAction(m_trimController->trimAction(), edit);
-    ui->menuEdit->insertAction(m_trimController->trimAction(), edit);
+    QAction* edit = m_editController->action();
+    ui->mainToolBar->insertAction(m_trimController->action(), edit);
+    ui->menuEdit->insertAction(m_trimController->action(), edit);
     connect(m_editController, &MvEditController::edited, this,
             &MvConverterWindow::scheduleActionUpdate);
 }
@@ -273,8 +273,8 @@ void MvConverterWindow::createQuickEditController()
 {
     m_quickEditController = new MvQuickEditController(m_model, ui->videoView, this, this);
     m_quickEditController->setChangeGate([this] { return !refuseWhileConverting(); });
-    ui->menuEdit->insertAction(m_trimController->trimAction(),
-                               m_quickEditController->quickEditAction());
+    ui->menuEdit->insertAction(m_trimController->action(),
+                               m_quickEditController->action());
     connect(m_quickEditController, &MvQuickEditController::edited, this,
             &MvConverterWindow::scheduleActionUpdate);
 }
@@ -318,7 +318,7 @@ void MvConverterWindow::createTrimController()
     m_trimController = new MvTrimController(m_model, ui->videoView, this, this);
     m_trimController->setProfileSource([this] { return profileForNewFiles(); });
     m_trimController->setChangeGate([this] { return !refuseWhileConverting(); });
-    QAction* trim = m_trimController->trimAction();
+    QAction* trim = m_trimController->action();
     ui->mainToolBar->insertAction(ui->actionMerge, trim);
     ui->menuEdit->insertAction(ui->actionMerge, trim);
     connect(m_trimController, &MvTrimController::trimmed, this,
@@ -333,7 +333,7 @@ MvPropertiesController* MvConverterWindow::propertiesController() const
 void MvConverterWindow::createPropertiesController()
 {
     m_propertiesController = new MvPropertiesController(m_model, ui->videoView, this, this);
-    QAction* properties = m_propertiesController->propertiesAction();
+    QAction* properties = m_propertiesController->action();
     ui->menuEdit->addSeparator();
     ui->menuEdit->addAction(properties);
     addAction(properties);
@@ -350,7 +350,7 @@ void MvConverterWindow::createSubtitleController()
     m_subtitleController->setSourceOf(
         [this](const QModelIndex& index) { return m_propertiesController->sourceIndex(index); });
     m_subtitleController->setChangeGate([this] { return !refuseWhileConverting(); });
-    ui->menuEdit->insertMenu(m_propertiesController->propertiesAction(), m_subtitleController->menu());
+    ui->menuEdit->insertMenu(m_propertiesController->action(), m_subtitleController->menu());
     connect(m_subtitleController, &MvSubtitleController::changed, m_previewController,
             &MvPreviewController::previewCurrentAgain);
     connect(m_subtitleController, &MvSubtitleController::changed, this,
@@ -661,9 +661,9 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addAction(ui->actionMoveBottom);
     menu.addSeparator();
     menu.addAction(ui->actionAddOutput);
-    menu.addAction(m_editController->editAction());
-    menu.addAction(m_quickEditController->quickEditAction());
-    menu.addAction(m_trimController->trimAction());
+    menu.addAction(m_editController->action());
+    menu.addAction(m_quickEditController->action());
+    menu.addAction(m_trimController->action());
     menu.addAction(ui->actionMerge);
     menu.addMenu(m_subtitleController->menu());
     menu.addAction(m_outputSizeController->sizeAction());
@@ -671,7 +671,7 @@ void MvConverterWindow::showListMenu(const QPoint& position)
     menu.addAction(ui->actionCheckAll);
     menu.addAction(ui->actionUncheckAll);
     menu.addSeparator();
-    menu.addAction(m_propertiesController->propertiesAction());
+    menu.addAction(m_propertiesController->action());
     menu.exec(ui->videoView->viewport()->mapToGlobal(position));
 }
 

@@ -6,7 +6,6 @@
 #include "view/mvvideoview.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -34,36 +33,18 @@ QIcon editIcon(const QColor& ink)
 
 MvEditController::MvEditController(MvVideoModel* model, MvVideoView* view, QWidget* window,
                                    QObject* parent)
-    : QObject(parent)
-    , m_model(model)
-    , m_view(view)
-    , m_window(window)
-    , m_action(new QAction(this))
+    : MvRowActionController(QStringLiteral("actionEdit"), model, view, window, parent)
 {
-    m_action->setObjectName(QStringLiteral("actionEdit"));
     m_action->setIcon(editIcon(window ? window->palette().color(QPalette::WindowText)
                                       : QColor(Qt::black)));
-    m_action->setEnabled(false);
     retranslate();
     connect(m_action, &QAction::triggered, this, &MvEditController::editCurrent);
     if (m_view)
         connect(m_view, &QAbstractItemView::doubleClicked, this,
                 &MvEditController::onRowDoubleClicked);
-    if (m_window)
-        m_window->installEventFilter(this);
 }
 
 MvEditController::~MvEditController() = default;
-
-QAction* MvEditController::editAction() const
-{
-    return m_action;
-}
-
-void MvEditController::setChangeGate(ChangeGate gate)
-{
-    m_changeGate = std::move(gate);
-}
 
 void MvEditController::setDialogHook(DialogHook hook)
 {
@@ -87,13 +68,12 @@ bool MvEditController::canEdit(const QModelIndex& index) const
 
 void MvEditController::updateAction(bool idle)
 {
-    m_action->setEnabled(idle && m_view && canEdit(m_view->currentItem()));
+    m_action->setEnabled(idle && canEdit(currentRow()));
 }
 
 void MvEditController::editCurrent()
 {
-    if (m_view)
-        editIndex(m_view->currentItem());
+    editIndex(currentRow());
 }
 
 void MvEditController::onRowDoubleClicked(const QModelIndex& index)
@@ -109,7 +89,7 @@ bool MvEditController::editIndex(const QModelIndex& index)
 {
     if (!canEdit(index))
         return false;
-    if (m_changeGate && !m_changeGate())
+    if (!mayChangeList())
         return false;
     MvVideoEditDialog dialog(m_window);
     dialog.setObjectName(QStringLiteral("MvVideoEditDialog"));
@@ -135,11 +115,4 @@ void MvEditController::retranslate()
 {
     m_action->setText(tr("&Edit..."));
     m_action->setToolTip(tr("Edit the effects, crop, watermark, 3D and volume of the item"));
-}
-
-bool MvEditController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
 }

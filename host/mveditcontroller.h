@@ -1,27 +1,20 @@
 #ifndef MVEDITCONTROLLER_H
 #define MVEDITCONTROLLER_H
 
-#include <QModelIndex>
-#include <QObject>
+#include "host/mvrowactioncontroller.h"
 
 #include <functional>
 
 class MvVideoEditDialog;
-class MvVideoModel;
-class MvVideoView;
-class QAction;
-class QWidget;
 
 // The window's Edit action: opens the edit dialog on the current row (from the toolbar, the
 // menus, or a double-click on a row's name) and announces the edited rows to the model. The
 // last page and the preview sound setting are kept from one dialog to the next.
-class MvEditController : public QObject
+class MvEditController : public MvRowActionController
 {
     Q_OBJECT
 
 public:
-    // Whether the list may change now (false while converting; the window says why).
-    using ChangeGate = std::function<bool()>;
     // Called with the dialog after init, before it runs (tests answer it from here).
     using DialogHook = std::function<void(MvVideoEditDialog*)>;
 
@@ -29,8 +22,6 @@ public:
                      QObject* parent = nullptr);
     ~MvEditController() override;
 
-    QAction* editAction() const;
-    void setChangeGate(ChangeGate gate);
     void setDialogHook(DialogHook hook);
 
     bool canEdit(const QModelIndex& index) const;
@@ -50,18 +41,10 @@ private slots:
     void onRowDoubleClicked(const QModelIndex& index);
 
 private:
-    void retranslate();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
 
-    MvVideoModel* m_model;
-    MvVideoView* m_view;
-    QWidget* m_window;
-    QAction* m_action;
-    ChangeGate m_changeGate;
     DialogHook m_dialogHook;
     int m_page = 3;
-    bool m_soundOn = true;
-    int m_previewVolume = 50;
 };
 
 #endif // MVEDITCONTROLLER_H

@@ -6,33 +6,19 @@
 #include "view/mvvideoview.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QWidget>
 
 MvPropertiesController::MvPropertiesController(MvVideoModel* model, MvVideoView* view,
                                                QWidget* window, QObject* parent)
-    : QObject(parent)
-    , m_model(model)
-    , m_view(view)
-    , m_window(window)
-    , m_action(new QAction(this))
+    : MvRowActionController(QStringLiteral("actionProperties"), model, view, window, parent)
 {
-    m_action->setObjectName(QStringLiteral("actionProperties"));
     m_action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    m_action->setEnabled(false);
     retranslate();
     connect(m_action, &QAction::triggered, this, &MvPropertiesController::showCurrent);
-    if (m_window)
-        m_window->installEventFilter(this);
 }
 
 MvPropertiesController::~MvPropertiesController() = default;
-
-QAction* MvPropertiesController::propertiesAction() const
-{
-    return m_action;
-}
 
 QModelIndex MvPropertiesController::sourceIndex(const QModelIndex& index) const
 {
@@ -56,13 +42,12 @@ QModelIndex MvPropertiesController::sourceIndex(const QModelIndex& index) const
 
 void MvPropertiesController::updateAction()
 {
-    m_action->setEnabled(m_view && sourceIndex(m_view->currentItem()).isValid());
+    m_action->setEnabled(sourceIndex(currentRow()).isValid());
 }
 
 void MvPropertiesController::showCurrent()
 {
-    if (m_view)
-        showIndex(m_view->currentItem());
+    showIndex(currentRow());
 }
 
 bool MvPropertiesController::showIndex(const QModelIndex& index)
@@ -81,11 +66,4 @@ void MvPropertiesController::retranslate()
 {
     m_action->setText(tr("&Properties..."));
     m_action->setToolTip(tr("Show the media properties of the current item"));
-}
-
-bool MvPropertiesController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
 }

@@ -1,18 +1,12 @@
 #ifndef MVPROPERTIESCONTROLLER_H
 #define MVPROPERTIESCONTROLLER_H
 
-#include <QModelIndex>
-#include <QObject>
-
-class MvVideoModel;
-class MvVideoView;
-class QAction;
-class QWidget;
+#include "host/mvrowactioncontroller.h"
 
 // The window's Properties action: shows the media properties dialog of the current row. Rows
 // without a source of their own (a sheet, a disc, a segment group) leave it disabled; an output
 // row shows the properties of the source it belongs to.
-class MvPropertiesController : public QObject
+class MvPropertiesController : public MvRowActionController
 {
     Q_OBJECT
 
@@ -21,7 +15,6 @@ public:
                            QObject* parent = nullptr);
     ~MvPropertiesController() override;
 
-    QAction* propertiesAction() const;
     // The row whose source the dialog shows for index; invalid when there is none.
     QModelIndex sourceIndex(const QModelIndex& index) const;
     void updateAction();
@@ -32,13 +25,8 @@ public slots:
     bool showIndex(const QModelIndex& index);
 
 private:
-    void retranslate();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
 
-    MvVideoModel* m_model;
-    MvVideoView* m_view;
-    QWidget* m_window;
-    QAction* m_action;
 };
 
 #endif // MVPROPERTIESCONTROLLER_H

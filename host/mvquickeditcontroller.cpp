@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,31 +38,13 @@ bool hasOwnRecords(Item* item)
 
 MvQuickEditController::MvQuickEditController(MvVideoModel* model, MvVideoView* view,
                                              QWidget* window, QObject* parent)
-    : QObject(parent)
-    , m_model(model)
-    , m_view(view)
-    , m_window(window)
-    , m_action(new QAction(this))
+    : MvRowActionController(QStringLiteral("actionQuickEdit"), model, view, window, parent)
 {
-    m_action->setObjectName(QStringLiteral("actionQuickEdit"));
-    m_action->setEnabled(false);
     retranslate();
     connect(m_action, &QAction::triggered, this, &MvQuickEditController::quickEditCurrent);
-    if (m_window)
-        m_window->installEventFilter(this);
 }
 
 MvQuickEditController::~MvQuickEditController() = default;
-
-QAction* MvQuickEditController::quickEditAction() const
-{
-    return m_action;
-}
-
-void MvQuickEditController::setChangeGate(ChangeGate gate)
-{
-    m_changeGate = std::move(gate);
-}
 
 void MvQuickEditController::setDialogHook(DialogHook hook)
 {
@@ -92,15 +73,14 @@ void MvQuickEditController::updateAction(bool idle)
 
 void MvQuickEditController::quickEditCurrent()
 {
-    if (m_view)
-        quickEditIndex(m_view->currentItem());
+    quickEditIndex(currentRow());
 }
 
 bool MvQuickEditController::quickEditIndex(const QModelIndex& index)
 {
     if (!canQuickEdit(index))
         return false;
-    if (m_changeGate && !m_changeGate())
+    if (!mayChangeList())
         return false;
     const QModelIndex row = index.sibling(index.row(), 0);
     QDialog dialog(m_window);
@@ -191,11 +171,4 @@ void MvQuickEditController::retranslate()
 {
     m_action->setText(tr("&Quick Edit..."));
     m_action->setToolTip(tr("Edit the effects, trim, crop and watermark of the item in one panel"));
-}
-
-bool MvQuickEditController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
 }

@@ -1,30 +1,23 @@
 #ifndef MVQUICKEDITCONTROLLER_H
 #define MVQUICKEDITCONTROLLER_H
 
-#include <QModelIndex>
-#include <QObject>
+#include "host/mvrowactioncontroller.h"
 
 #include <functional>
 
 class MvVideoEditor;
-class MvVideoModel;
 class MvVideoModelItem;
-class MvVideoView;
-class QAction;
 class QDialog;
-class QWidget;
 
 // The window's Quick Edit action: the single-panel editor in a dialog of its own, for one
 // media row or segment that has records of its own. OK writes the panel's settings into the
 // item; with "Apply to all" checked the effects, the crop and zoom and the watermark then go
 // to every other item as well.
-class MvQuickEditController : public QObject
+class MvQuickEditController : public MvRowActionController
 {
     Q_OBJECT
 
 public:
-    // Whether the list may change now (false while converting; the window says why).
-    using ChangeGate = std::function<bool()>;
     // Called with the dialog and its panel after Init, before the dialog runs.
     using DialogHook = std::function<void(QDialog*, MvVideoEditor*)>;
 
@@ -32,8 +25,6 @@ public:
                           QObject* parent = nullptr);
     ~MvQuickEditController() override;
 
-    QAction* quickEditAction() const;
-    void setChangeGate(ChangeGate gate);
     void setDialogHook(DialogHook hook);
 
     bool canQuickEdit(const QModelIndex& index) const;
@@ -50,18 +41,10 @@ signals:
 
 private:
     void applyToOtherItems(MvVideoModelItem* source);
-    void retranslate();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
 
-    MvVideoModel* m_model;
-    MvVideoView* m_view;
-    QWidget* m_window;
-    QAction* m_action;
-    ChangeGate m_changeGate;
     DialogHook m_dialogHook;
     int m_tab = 0;
-    bool m_soundOn = true;
-    int m_previewVolume = 50;
 };
 
 #endif // MVQUICKEDITCONTROLLER_H

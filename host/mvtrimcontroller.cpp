@@ -8,7 +8,6 @@
 #include "framework/jomessagebox.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -37,37 +36,19 @@ QIcon trimIcon(const QColor& ink)
 
 MvTrimController::MvTrimController(MvVideoModel* model, MvVideoView* view, QWidget* window,
                                    QObject* parent)
-    : QObject(parent)
-    , m_model(model)
-    , m_view(view)
-    , m_window(window)
-    , m_action(new QAction(this))
+    : MvRowActionController(QStringLiteral("actionTrim"), model, view, window, parent)
 {
-    m_action->setObjectName(QStringLiteral("actionTrim"));
     m_action->setIcon(trimIcon(window ? window->palette().color(QPalette::WindowText)
                                       : QColor(Qt::black)));
-    m_action->setEnabled(false);
     retranslate();
     connect(m_action, &QAction::triggered, this, &MvTrimController::trimCurrent);
-    if (m_window)
-        m_window->installEventFilter(this);
 }
 
 MvTrimController::~MvTrimController() = default;
 
-QAction* MvTrimController::trimAction() const
-{
-    return m_action;
-}
-
 void MvTrimController::setProfileSource(ProfileSource source)
 {
     m_profileSource = std::move(source);
-}
-
-void MvTrimController::setChangeGate(ChangeGate gate)
-{
-    m_changeGate = std::move(gate);
 }
 
 bool MvTrimController::canTrim(const QModelIndex& index) const
@@ -77,18 +58,17 @@ bool MvTrimController::canTrim(const QModelIndex& index) const
 
 void MvTrimController::updateAction(bool idle)
 {
-    m_action->setEnabled(idle && m_view && canTrim(m_view->currentItem()));
+    m_action->setEnabled(idle && canTrim(currentRow()));
 }
 
 void MvTrimController::trimCurrent()
 {
-    if (m_view)
-        trimIndex(m_view->currentItem());
+    trimIndex(currentRow());
 }
 
 bool MvTrimController::trimIndex(const QModelIndex& index)
 {
-    if (!canTrim(index) || (m_changeGate && !m_changeGate()))
+    if (!canTrim(index) || !mayChangeList())
         return false;
     const QString title = tr("Trim");
     auto* dialog = new MvTrimEditDialog(m_window);
@@ -138,11 +118,4 @@ void MvTrimController::retranslate()
 {
     m_action->setText(tr("&Trim..."));
     m_action->setToolTip(tr("Cut the current item into segments"));
-}
-
-bool MvTrimController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
-    return QObject::eventFilter(watched, event);
 }

@@ -1,38 +1,29 @@
 #ifndef MVTRIMCONTROLLER_H
 #define MVTRIMCONTROLLER_H
 
-#include <QModelIndex>
-#include <QObject>
+#include "host/mvrowactioncontroller.h"
 
 #include <functional>
 
-class MvVideoModel;
 class MvVideoModelItem;
-class MvVideoView;
-class QAction;
-class QWidget;
 
 // The window's Trim action: opens the trim dialog on the current row (a media row for a new
 // trim, a trim item or one of its segments to edit it) and puts the accepted result into the
 // list, a new trim item at the end, an edited one in place of the old. The preview sound
 // setting is kept from one dialog to the next.
-class MvTrimController : public QObject
+class MvTrimController : public MvRowActionController
 {
     Q_OBJECT
 
 public:
-    // The profile new segments get, and whether the list may change now (false while
-    // converting; the window says why).
+    // The profile new segments get.
     using ProfileSource = std::function<QModelIndex()>;
-    using ChangeGate = std::function<bool()>;
 
     MvTrimController(MvVideoModel* model, MvVideoView* view, QWidget* window,
                      QObject* parent = nullptr);
     ~MvTrimController() override;
 
-    QAction* trimAction() const;
     void setProfileSource(ProfileSource source);
-    void setChangeGate(ChangeGate gate);
 
     bool canTrim(const QModelIndex& index) const;
     // Enables the action for the current row; idle is false while converting.
@@ -48,17 +39,9 @@ signals:
     void trimmed(MvVideoModelItem* item);
 
 private:
-    void retranslate();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
 
-    MvVideoModel* m_model;
-    MvVideoView* m_view;
-    QWidget* m_window;
-    QAction* m_action;
     ProfileSource m_profileSource;
-    ChangeGate m_changeGate;
-    bool m_soundOn = true;
-    int m_previewVolume = 50;
 };
 
 #endif // MVTRIMCONTROLLER_H

@@ -15,6 +15,8 @@ packages=(
   libdvdread-dev libbluray-dev libcue-dev
   # test time: fixture media and discs, comparisons, a display for the window
   ffmpeg dvdauthor genisoimage xorriso xvfb xauth x11-utils xdotool imagemagick
+  # the command line's shares run side by side, as over several machines
+  parallel
   # a private message bus with doubles of the login manager and the notification service
   dbus dbus-daemon
   # a private sound server with a null sink: the preview's path with a sound device

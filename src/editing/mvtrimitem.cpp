@@ -94,6 +94,15 @@ bool MvTrimItem::setProfileIndex(const QModelIndex& index, const MvProfileItem* 
 }
 
 // Merged segments are one picture stream: only 3D settings, taken by all of them together.
+// A merged trim item's first segment stands for its source.
+CIInput* MvTrimItem::profileSourceInput()
+{
+    if (CIInput* own = input())
+        return own;
+    MvVideoModelItem* first = isMerged() ? item(0) : nullptr;
+    return first ? first->input() : nullptr;
+}
+
 bool MvTrimItem::updateInputData(const CIInput* input, const MvCropHelper* crop,
                                  const MvWatermarkHelper* watermark)
 {

@@ -33,6 +33,7 @@ public:
                               QString& message) override;
     bool setProfileIndex(const QModelIndex& index, const MvProfileItem* profile, bool skipCheck,
                          bool hideMessage, QString& message) override;
+    CIInput* profileSourceInput() override;
     bool updateInputData(const CIInput* input, const MvCropHelper* crop,
                          const MvWatermarkHelper* watermark) override;
     void onApplyWatermark2All(const CIInput* input, const MvWatermarkHelper* watermark) override;

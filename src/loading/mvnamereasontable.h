@@ -1,6 +1,8 @@
 #ifndef MVNAMEREASONTABLE_H
 #define MVNAMEREASONTABLE_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +14,12 @@ class QWidget;
 // empty.
 namespace MvNameReasonTable {
 
-int rowCount(const QStringList& names, const QStringList& reasons);
+// Exported: the preview layer's dialogs use it across the layers' boundary.
+MVVIDEOEDITOR_EXPORT int rowCount(const QStringList& names, const QStringList& reasons);
 // Replaces the table's rows with one per name; header labels are the caller's.
-void fill(QTableWidget* table, const QStringList& names, const QStringList& reasons);
+MVVIDEOEDITOR_EXPORT void fill(QTableWidget* table, const QStringList& names, const QStringList& reasons);
 // Asks for a file (proposing proposedFile) and writes one "name<TAB>reason" line per row.
-void exportText(QWidget* parent, const QString& title, const QString& proposedFile,
+MVVIDEOEDITOR_EXPORT void exportText(QWidget* parent, const QString& title, const QString& proposedFile,
                 const QStringList& names, const QStringList& reasons);
 
 } // namespace MvNameReasonTable

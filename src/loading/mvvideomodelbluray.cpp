@@ -41,18 +41,6 @@ using Item = MvVideoModelItem;
 constexpr qint64 kMaxMessageDocumentBytes = 64 * 1024;
 constexpr int kMaxMessageChars = 2000;
 
-bool isBDSourcePath(const QString& path)
-{
-    return path.startsWith(QLatin1String("ubd:"), Qt::CaseInsensitive)
-           || path.startsWith(QLatin1String("ubf:"), Qt::CaseInsensitive);
-}
-
-bool hasBDSource(MvVideoModelItem* item)
-{
-    const CIInputBase* record = item ? item->inputRecord() : nullptr;
-    return record && isBDSourcePath(recordString(record->filePath));
-}
-
 bool isWebUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
@@ -312,116 +300,6 @@ bool MvVideoModel::changeLoadBDMode(int mode)
         return false;
     return appendBD(m_bdDiscPath, false, m_bdProfileIndex, m_discDialogParent, mode, false,
                     nullptr);
-}
-
-void MvVideoModel::clearBDModel(MvVideoModelItem*& nextFocus)
-{
-    releaseBDItems(true);
-    removeBDItem(nextFocus);
-}
-
-// A shown tree left in place goes with the root's own removal; the pointers forget it then.
-void MvVideoModel::releaseBDItems(bool shownToo)
-{
-    for (QPointer<MvVideoModelItem>* slot : { &m_bdFileItem, &m_bdPlaylistItem }) {
-        MvVideoModelItem* item = slot->data();
-        if (!item)
-            continue;
-        const bool shown = m_root && m_root->itemIndex(item) >= 0;
-        if (shown && !shownToo)
-            continue;
-        slot->clear();
-        if (shown)
-            m_root->takeChildItem(item);
-        delete item;
-    }
-    m_bdLoadMode = -1;
-    m_bdDiscPath.clear();
-}
-
-bool MvVideoModel::removeBDItem(MvVideoModelItem*& nextFocus)
-{
-    QList<QModelIndex> indexes;
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        MvVideoModelItem* top = m_root->item(row);
-        switch (top->itemType()) {
-        case Item::Type_BDItem:
-            indexes.append(itemIndex(top, 0));
-            break;
-        case Item::Type_MergedItem:
-            for (int part = 0; part < top->itemCount(); ++part) {
-                if (hasBDSource(top->item(part)))
-                    indexes.append(itemIndex(top->item(part), 0));
-            }
-            break;
-        case Item::Type_TrimItem:
-            // A trim item answers for the source it was cut from.
-            if (top->isContainBDItem())
-                indexes.append(itemIndex(top, 0));
-            break;
-        default:
-            break;
-        }
-    }
-    if (!indexes.isEmpty())
-        removeIndexes(indexes, nextFocus);
-    BluRayInfoReader::resetBDCache();
-    return true;
-}
-
-bool MvVideoModel::hasBDItem()
-{
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        MvVideoModelItem* top = m_root->item(row);
-        switch (top->itemType()) {
-        case Item::Type_BDItem:
-            return true;
-        case Item::Type_MergedItem:
-            for (int part = 0; part < top->itemCount(); ++part) {
-                if (hasBDSource(top->item(part)))
-                    return true;
-            }
-            break;
-        case Item::Type_TrimItem:
-            if (top->isContainBDItem())
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-MvVideoModelItem* MvVideoModel::getBDItem()
-{
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        if (m_root->item(row)->itemType() == Item::Type_BDItem)
-            return m_root->item(row);
-    }
-    return nullptr;
-}
-
-bool MvVideoModel::isBDEncrypted()
-{
-    return m_bdEncrypted;
-}
-
-bool MvVideoModel::isAnyBDEncryption()
-{
-    if (!m_bdEncrypted)
-        return false;
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        MvVideoModelItem* top = m_root->item(row);
-        if (top->checkState() != Qt::Unchecked && top->isContainBDItem())
-            return true;
-    }
-    return false;
-}
-
-int MvVideoModel::bdLoadMode() const
-{
-    return m_bdLoadMode;
 }
 
 MvBDItem* MvVideoModel::bdItemOfMode(int mode) const

@@ -27,11 +27,6 @@ namespace {
 
 using Item = MvVideoModelItem;
 
-bool isDvdPath(const QString& path)
-{
-    return path.startsWith(QLatin1String("udvd:"), Qt::CaseInsensitive);
-}
-
 QString drivePromptText()
 {
     return MvLoadDVDThread::tr("Can not read DVD Drive correctly, load DVD Failed.\nPlease check your DVD Drive and make sure your computer can identify it, then load again.");
@@ -229,97 +224,4 @@ void MvVideoModel::onLoadDVDFinished(MvDVDItem* item, QString path)
         }
     }
     m_root->insertChildItem(item, -1);
-}
-
-bool MvVideoModel::hasDVDItem()
-{
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        Item* child = m_root->item(row);
-        switch (child->itemType()) {
-        case Item::Type_DVDItem:
-            return true;
-        case Item::Type_MergedItem:
-        case Item::Type_TrimItem:
-            if (child->isContainDVDItem())
-                return true;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-MvVideoModelItem* MvVideoModel::getDVDItem() const
-{
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        Item* child = m_root->item(row);
-        if (child->itemType() == Item::Type_DVDItem)
-            return child;
-    }
-    return nullptr;
-}
-
-bool MvVideoModel::removeDVDItem(MvVideoModelItem*& nextFocus)
-{
-    QList<QModelIndex> indexes;
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        Item* child = m_root->item(row);
-        if (child->itemType() == Item::Type_DVDItem) {
-            indexes.append(itemIndex(child, 0));
-        } else if (auto* merged = qobject_cast<MvMergedItem*>(child)) {
-            for (int part = 0; part < merged->partCount(); ++part) {
-                MvMediaInputItem* input = merged->part(part);
-                if (input && isDvdPath(input->sourcePath()))
-                    indexes.append(itemIndex(input, 0));
-            }
-        } else if (child->itemType() == Item::Type_TrimItem && child->isContainDVDItem()) {
-            indexes.append(itemIndex(child, 0));
-        }
-    }
-    if (!indexes.isEmpty())
-        removeIndexes(indexes, nextFocus);
-    return true;
-}
-
-bool MvVideoModel::isDVDEncrypted() const
-{
-    return m_dvdEncrypted;
-}
-
-bool MvVideoModel::isAnyDVDEncryption()
-{
-    if (!m_dvdEncrypted)
-        return false;
-    for (int row = 0; row < m_root->itemCount(); ++row) {
-        Item* child = m_root->item(row);
-        if (child->checkState() != Qt::Unchecked && child->isContainDVDItem())
-            return true;
-    }
-    return false;
-}
-
-int MvVideoModel::dvdLoadingMode() const
-{
-    return m_dvdLoadingMode;
-}
-
-DvdInfoReader* MvVideoModel::dvdInfoReader() const
-{
-    return m_dvdReader;
-}
-
-void MvVideoModel::releaseDVDReader()
-{
-    if (!m_dvdReader)
-        return;
-    m_dvdReader->releaseSrc();
-    delete m_dvdReader;
-    m_dvdReader = nullptr;
-}
-
-void MvVideoModel::releaseDVDReaderIfUnused()
-{
-    if (m_dvdReader && !hasDVDItem())
-        releaseDVDReader();
 }

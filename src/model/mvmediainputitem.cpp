@@ -390,8 +390,12 @@ bool MvMediaInputItem::loadFromFile(const QString& path, QString& message, bool 
     m_sourcePath = path;
     QImage thumbnail;
     bool gotThumbnail = false;
-    if (!MediaPreviewer::GetFileInfoAndThumbnail(path, &base().mediaInfo, kProbeThumbnailSize,
-                                                 thumbnail, gotThumbnail)) {
+    const bool withThumbnail = !model() || model()->readsThumbnails();
+    const bool read = withThumbnail
+        ? MediaPreviewer::GetFileInfoAndThumbnail(path, &base().mediaInfo, kProbeThumbnailSize,
+                                                  thumbnail, gotThumbnail)
+        : MediaPreviewer::GetFileInfo(path, &base().mediaInfo);
+    if (!read) {
         message = tr("Load file failed.");
         return false;
     }

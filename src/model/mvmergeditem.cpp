@@ -96,6 +96,15 @@ bool MvMergedItem::setProfileIndex(const QModelIndex& index, const MvProfileItem
 
 // The parts are converted as one picture stream, so they take 3D settings together and nothing
 // else through here.
+// The first part's: the merged item has no record of its own.
+CIInput* MvMergedItem::profileSourceInput()
+{
+    if (CIInput* own = input())
+        return own;
+    MvMediaInputItem* first = partCount() > 0 ? part(0) : nullptr;
+    return first ? first->input() : nullptr;
+}
+
 bool MvMergedItem::updateInputData(const CIInput* input, const MvCropHelper* crop,
                                    const MvWatermarkHelper* watermark)
 {

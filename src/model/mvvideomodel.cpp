@@ -128,6 +128,16 @@ MvVideoModelItemContainer* MvVideoModel::rootItem() const
     return m_root;
 }
 
+void MvVideoModel::setReadsThumbnails(bool reads)
+{
+    m_readsThumbnails = reads;
+}
+
+bool MvVideoModel::readsThumbnails() const
+{
+    return m_readsThumbnails;
+}
+
 bool MvVideoModel::outputNameWithProfileName() const
 {
     return m_outputNameWithProfileName;

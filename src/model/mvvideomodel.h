@@ -72,6 +72,10 @@ public:
     MvVideoModelItemContainer* rootItem() const;
 
     bool outputNameWithProfileName() const;
+    // Whether a file read into the list gets its picture too (the rows' thumbnails). A list no
+    // one looks at (mvconvert's) reads only the description, which is quicker; on by default.
+    void setReadsThumbnails(bool reads);
+    bool readsThumbnails() const;
     bool useGlobalOutputConflictMethod(bool& answer) const;
     void setGlobalOutputConflictMethod(bool useGlobal, bool answer);
 
@@ -230,7 +234,8 @@ public:
                                  bool singleFileTitle);
 
     // DVD loading (loading/mvvideomodeldvd.cpp): one DVD at a time; loading another asks and
-    // replaces it. True when the load ended without an error message.
+    // replaces it. True when the load ended without an error message. What the list holds
+    // of a disc, from hasDVDItem on, is the model's own (model/mvvideomodeldiscs.cpp).
     bool appendDVD(const QString& path, bool flag, const QModelIndex& profileIndex,
                    QWidget* parent, bool showModeSel, int mode);
     bool appendDVDFolder(const QString& path, bool flag, const QModelIndex& profileIndex,
@@ -268,7 +273,8 @@ public:
 
     // Blu-ray loading (loading/mvvideomodelbluray.cpp): one disc at a time, read in playlist
     // mode (1) or file mode (any other value); the tree of each mode is kept once read, so
-    // that switching back does not read the disc again. machineId may be null.
+    // that switching back does not read the disc again. machineId may be null. From
+    // clearBDModel to bdLoadMode, the model's own record (model/mvvideomodeldiscs.cpp).
     bool appendBD(const QString& path, bool flag, const QModelIndex& profileIndex,
                   QWidget* parent, int mode, bool newLoad, char* machineId);
     bool changeLoadBDMode(int mode);
@@ -295,6 +301,10 @@ public slots:
     void itemChanged(MvVideoModelItem* pItem);
     void itemProfileDelete(QModelIndex deletedProfileIndex);
 
+public:
+    // The loaders' hand-overs, connected by the loading layer that defines them. Plain members
+    // rather than slots: the model's meta-object then names none of them, and the model links
+    // without the loading layer.
     void appendFilesImpl();
     void onLoadSingleFileStarted(QString strFilePath);
     void onGotSingleFileInfo(QString strFilePath, bool bLoadResult, QString strError,
@@ -381,6 +391,7 @@ private:
     mutable QMutex m_outputNameTemplateLock;
     QString m_outputNameTemplate;
     std::atomic<bool> m_hasOutputNamePattern{ false };
+    bool m_readsThumbnails = true;
 
     // The change batch: its depth, each changed row's first and last column, the root's.
     int m_changeBatchDepth = 0;

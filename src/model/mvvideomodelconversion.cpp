@@ -118,30 +118,6 @@ void MvVideoModel::applyProfile2Child(MvVideoModelItem* parent, const QModelInde
     });
 }
 
-// A merged item converts with its first part's record, a trim item (which has an output only
-// while merged) with its first segment's.
-bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
-                                                COOutput*& output)
-{
-    if (!item || item->outputCount(false) != 1)
-        return false;
-    output = item->output(0, false);
-    input = item->input();
-    if (!output)
-        return false;
-    if (input)
-        return true;
-    if (item->itemType() == MvVideoModelItem::Type_MergedItem) {
-        auto* merged = qobject_cast<MvMergedItem*>(item);
-        MvMediaInputItem* first = merged && merged->partCount() > 0 ? merged->part(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    } else if (item->itemType() == MvVideoModelItem::Type_TrimItem) {
-        MvVideoModelItem* first = item->itemCount() > 0 ? item->item(0) : nullptr;
-        input = first ? first->input() : nullptr;
-    }
-    return input != nullptr;
-}
-
 void MvVideoModel::applyWatermark2All(const CIInput* record, const MvWatermarkHelper* helper)
 {
     if (!record || !helper)
@@ -320,4 +296,17 @@ bool MvVideoModel::createConvertSubItemList(const QModelIndex& parentIndex,
             return MvItemTreeWalk::SkipChildren;
         return MvItemTreeWalk::Descend;
     });
+}
+
+// An item with one output, and the record its source settings come from.
+bool MvVideoModel::getProfileRelatedInputOutput(MvVideoModelItem* item, CIInput*& input,
+                                                COOutput*& output)
+{
+    if (!item || item->outputCount(false) != 1)
+        return false;
+    output = item->output(0, false);
+    if (!output)
+        return false;
+    input = item->profileSourceInput();
+    return input != nullptr;
 }

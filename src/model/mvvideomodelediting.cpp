@@ -6,6 +6,7 @@
 #include "model/mvmediainputitem.h"
 #include "model/mvmediaoutputitem.h"
 #include "model/mvmergeditem.h"
+#include "model/mvtrimrules.h"
 #include "model/mvvideomodelitem.h"
 #include "model/mvvideomodelitemcontainer.h"
 
@@ -456,4 +457,37 @@ QString MvVideoModel::buildUsableTrimItemName(const QString& text, QString& base
         candidate = tr("Clip-%1").arg(baseName);
     }
     return candidate;
+}
+
+// ---- Trim items and segments: the editing layer's rules -----------------------------------
+
+bool MvVideoModel::addItemOutput(QModelIndex index)
+{
+    const MvTrimRules* rules = MvTrimRules::installed();
+    return rules && rules->addItemOutput(*this, index);
+}
+
+bool MvVideoModel::appendTrimItem(MvVideoModelItem* trimItem)
+{
+    const MvTrimRules* rules = MvTrimRules::installed();
+    return rules && rules->appendTrimItem(*this, trimItem);
+}
+
+bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement)
+{
+    const MvTrimRules* rules = MvTrimRules::installed();
+    return rules && rules->editTrimItem(*this, old, replacement);
+}
+
+void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
+{
+    if (record)
+        applyEffect2Child(m_root, record, withVolume);
+}
+
+void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
+                                     bool withVolume)
+{
+    if (const MvTrimRules* rules = MvTrimRules::installed())
+        rules->applyEffect(item, record, withVolume);
 }

@@ -236,6 +236,11 @@ CIInput* MvVideoModelItem::input()
     return nullptr;
 }
 
+CIInput* MvVideoModelItem::profileSourceInput()
+{
+    return input();
+}
+
 CIInputBase* MvVideoModelItem::inputRecord()
 {
     return input();

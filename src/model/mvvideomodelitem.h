@@ -129,6 +129,9 @@ public:
     // The full engine record; an item that keeps its record compact builds it on the first ask
     // and keeps it from then on.
     virtual CIInput* input();
+    // The record a profile given to every item reads its source from: the item's own, or for
+    // a kind without one, the record of the part it stands for.
+    virtual CIInput* profileSourceInput();
     // The record without its extra inputs, for reading and writing what every source has: it
     // never makes an item build its full record.
     virtual CIInputBase* inputRecord();

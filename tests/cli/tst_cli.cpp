@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -59,11 +60,13 @@ void startProgram(QProcess& process, const QStringList& arguments)
     process.start(QStringLiteral(MV_CONVERT_PROGRAM), arguments);
 }
 
-Run run(const QStringList& arguments, const QString& workingDir = QString())
+Run run(const QStringList& arguments, const QString& workingDir = QString(),
+        const QProcessEnvironment& environment = headlessEnvironment())
 {
     QProcess process;
     process.setWorkingDirectory(workingDir);
-    startProgram(process, arguments);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MV_CONVERT_PROGRAM), arguments);
     Run result;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -149,7 +152,10 @@ private slots:
     void badArguments_data();
     void badArguments();
     void keepsExistingOutputs();
+    void speaksTheSystemLanguage_data();
+    void speaksTheSystemLanguage();
     void shardsSplitTheInputs();
+    void shardsRunThroughParallel();
     void jobsConvertSideBySide_data();
     void jobsConvertSideBySide();
     void interruptLeavesNoOutput_data();
@@ -375,6 +381,30 @@ void TstCli::badArguments()
     QVERIFY(filesIn(outputDir()).isEmpty());
 }
 
+void TstCli::speaksTheSystemLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("German") << "de_DE.UTF-8" << QStringLiteral("Es gibt kein Profil \u201ENo Such Profile\u201C");
+    QTest::newRow("English") << "C" << "There is no profile \"No Such Profile\"";
+}
+
+// The program chooses its language as the window does: with no choice saved, the system's.
+void TstCli::speaksTheSystemLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, said);
+    QVERIFY(!copyInto(clip("cli_a.mp4"), inputDir(), "a.mp4").isEmpty());
+    QProcessEnvironment environment = headlessEnvironment();
+    for (const char* name : { "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    const Run result = run({ "-p", "No Such Profile", "-o", outputDir(), inputDir() }, QString(),
+                           environment);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(QString::fromUtf8(result.err).contains(said), result.err.constData());
+}
+
 void TstCli::keepsExistingOutputs()
 {
     const QString input = copyInto(clip("cli_a.mp4"), inputDir(), "same.mp4");
@@ -427,6 +457,50 @@ void TstCli::shardsSplitTheInputs()
     const QStringList written = filesIn(outputDir());
     QCOMPARE(seen, written);
     QCOMPARE(QSet<QString>(written.cbegin(), written.cend()).size(), 5);
+}
+
+// The README's form for several machines, run here on one: GNU parallel starts both shares, and
+// every input is converted by exactly one of them.
+void TstCli::shardsRunThroughParallel()
+{
+    const QString parallel = QStandardPaths::findExecutable(QStringLiteral("parallel"));
+    QVERIFY2(!parallel.isEmpty(), "GNU parallel is missing (scripts/install-deps.sh installs it)");
+    QStringList rows;
+    QStringList outputs;
+    for (int n = 0; n < 5; ++n) {
+        const QString name = QStringLiteral("p%1").arg(n);
+        QVERIFY(!copyInto(clip(n % 2 ? "cli_a.mp4" : "cli_b.mp4"), inputDir(), name + ".mp4")
+                     .isEmpty());
+        rows.append(name);
+        outputs.append(name + ".mp4");
+    }
+    // -q hands the profile's name with its spaces and brackets to the program as one argument.
+    QProcess process;
+    process.setProcessEnvironment(headlessEnvironment());
+    process.start(parallel, { "--will-cite", "-q", "--jobs", "2", QStringLiteral(MV_CONVERT_PROGRAM),
+                              "--json", "--shard", "{}/2", "-p", kVideoProfile, "-o", outputDir(),
+                              inputDir(), ":::", "1", "2" });
+    QVERIFY(process.waitForFinished(240000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QString said = QString::fromLocal8Bit(process.readAllStandardError() + out);
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(said));
+    QString problem;
+    QStringList started;
+    int finishedRuns = 0;
+    for (const QJsonObject& line : jsonLines(out, &problem)) {
+        const QString event = line.value(QLatin1String("event")).toString();
+        if (event == QLatin1String("start"))
+            started.append(line.value(QLatin1String("input")).toString());
+        else if (event == QLatin1String("finished"))
+            ++finishedRuns;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(finishedRuns, 2);
+    // Each input's row started once, in one share or the other, and wrote its one output.
+    started.sort();
+    QCOMPARE(started, rows);
+    QCOMPARE(filesIn(outputDir()), outputs);
 }
 
 void TstCli::jobsConvertSideBySide_data()

@@ -3,7 +3,7 @@
 // in German and back, and files of a second start joining the window already open.
 
 #include "host/mvconverterwindow.h"
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 #include "host/mvsingleinstance.h"
 
 #include "framework/joresourcemgr.h"

@@ -9,7 +9,7 @@
 #include "host/mvconversionoptions.h"
 #include "host/mvconversionpanel.h"
 #include "host/mvconverterwindow.h"
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 #include "host/mvoutputfolderbar.h"
 #include "host/mvpreviewcontroller.h"
 

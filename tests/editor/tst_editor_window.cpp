@@ -139,7 +139,7 @@ void TstEditorWindow::editActionOnToolbarAndMenu()
     QVERIFY(openWithTwoFiles());
     QAction* edit = m_window->findChild<QAction*>(QStringLiteral("actionEdit"));
     QVERIFY(edit);
-    QCOMPARE(edit, m_window->editController()->editAction());
+    QCOMPARE(edit, m_window->editController()->action());
     auto* toolbar = m_window->findChild<QToolBar*>(QStringLiteral("mainToolBar"));
     QVERIFY(toolbar && toolbar->actions().contains(edit));
     auto* menu = m_window->findChild<QMenu*>(QStringLiteral("menuEdit"));
@@ -156,7 +156,7 @@ void TstEditorWindow::editActionOpensDialogOnSelectedRow()
     QVERIFY(openWithTwoFiles());
     MvVideoModel* model = m_window->videoModel();
     m_window->videoView()->setCurrentIndex(row(1));
-    QAction* edit = m_window->editController()->editAction();
+    QAction* edit = m_window->editController()->action();
     QTRY_VERIFY(edit->isEnabled());
     QImage shot;
     DialogScript script([&](MvVideoEditDialog* dialog) {
@@ -221,7 +221,7 @@ void TstEditorWindow::appliedEditReachesListAndConvertedFile()
     QVERIFY(openWithTwoFiles());
     MvVideoModel* model = m_window->videoModel();
     m_window->videoView()->setCurrentIndex(row(0));
-    QTRY_VERIFY(m_window->editController()->editAction()->isEnabled());
+    QTRY_VERIFY(m_window->editController()->action()->isEnabled());
     QSignalSpy edited(model, &MvVideoModel::editDataChanged);
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     const QModelIndex typeCell =

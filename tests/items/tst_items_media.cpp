@@ -72,6 +72,7 @@ private slots:
     void loadFromFileGivesProfileAndName();
     void thumbnailsWithoutPicture_data();
     void thumbnailsWithoutPicture();
+    void loadFromFileWithoutPictureWhenNotWanted();
     void loadFromInfoWithExtras();
     void buildOutputBaseName_data();
     void buildOutputBaseName();
@@ -317,6 +318,29 @@ void TstItemsMedia::thumbnailsWithoutPicture()
     } else {
         QCOMPARE(withPicture.thumbnail().width(), 102);
     }
+}
+
+// A list that reads no pictures (mvconvert's) still reads the whole description; the row
+// shows the stand-in a row without a picture shows.
+void TstItemsMedia::loadFromFileWithoutPictureWhenNotWanted()
+{
+    const QString path = TestMedia::videoWithAudio();
+    QVERIFY(!path.isEmpty());
+    const AVFileMediaInfo probed = ItemsFixtures::probe(path);
+    MvVideoModel* model = newModel();
+    model->setReadsThumbnails(false);
+    MvVideoItem item(model);
+    QString message;
+    QVERIFY2(item.loadFromFile(path, message, false, QModelIndex()), qPrintable(message));
+    const CIInput* record = item.input();
+    QVERIFY(record);
+    QCOMPARE(record->mediaInfo.duration, probed.duration);
+    QCOMPARE(record->mediaInfo.width, probed.width);
+    QCOMPARE(record->audioStreamId, probed.audioStreams[0].streamId);
+
+    MvVideoItem described(model);
+    described.loadFromInfo(path, QModelIndex(), probed, QImage(), false);
+    QCOMPARE(item.thumbnail(), described.thumbnail());
 }
 
 void TstItemsMedia::loadFromInfoWithExtras()

@@ -41,6 +41,8 @@ private:
     void waitInGate(const QString& path);
 
     MediaEngineBackend* m_inner;
+    // Guards every member below it: the loader's threads probe through the gate while the test
+    // holds and releases it; m_changed signals a change.
     mutable QMutex m_mutex;
     QWaitCondition m_changed;
     QStringList m_probed;

@@ -87,7 +87,7 @@ void TstOldEditorWindow::quickEditWritesRowAndAppliesToAll()
     MvVideoView* view = m_window->videoView();
     QAction* quick = m_window->findChild<QAction*>(QStringLiteral("actionQuickEdit"));
     QVERIFY(quick);
-    QCOMPARE(quick, m_window->quickEditController()->quickEditAction());
+    QCOMPARE(quick, m_window->quickEditController()->action());
     auto* menu = m_window->findChild<QMenu*>(QStringLiteral("menuEdit"));
     QVERIFY(menu && menu->actions().contains(quick));
 

@@ -26,6 +26,8 @@ public:
 private:
     std::atomic_bool m_canceled{ false };
     std::atomic_bool m_paused{ false };
+    // Guards the hand-over between pause, resume and cancel and a waiting checkpoint: the flags
+    // change under it so that m_wake is never missed by a thread about to wait.
     std::mutex m_mutex;
     std::condition_variable m_wake;
 };

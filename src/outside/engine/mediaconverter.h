@@ -91,6 +91,7 @@ private:
     std::unique_ptr<MediaConvertControl> m_control;
     std::thread m_worker;
 
+    // Guards m_picture: the worker writes the latest preview picture, the window's thread reads it.
     QMutex m_pictureMutex;
     QImage m_picture;
     std::atomic_bool m_picturePosted{ false };

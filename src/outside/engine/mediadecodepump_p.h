@@ -75,6 +75,8 @@ private:
     std::atomic_bool m_audioLeftOut{ false };
 
     std::thread m_thread;
+    // Guards the queue, its picture and byte counts and m_stopping, between the pump's thread
+    // and the consumer; m_changed signals a change of any of them.
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Item> m_queue;

@@ -150,8 +150,12 @@ private:
     bool m_headerWritten = false;
     std::atomic_bool m_written{ false };
 
+    // Guards the muxer (m_format): the video path and the audio encoder's thread both write
+    // packets into it.
     std::mutex m_muxerMutex;
     std::thread m_audioThread;
+    // Guards the audio queue and the four states after it (stopping, done, error); m_audioChanged
+    // signals a change of them. m_audioThread itself is started under it.
     std::mutex m_audioMutex;
     std::condition_variable m_audioChanged;
     // nullptr: the end of the sound, after which the encoder is drained.
@@ -178,6 +182,7 @@ private:
     // The further files the muxer has opened for writing beside the temporary output (segments,
     // playlists): removed with it when the output is not finished.
     std::vector<QString> m_sideFiles;
+    // Guards m_sideFiles: the muxer's open callbacks add to it on whichever thread writes.
     std::mutex m_sideFilesMutex;
 };
 

@@ -49,6 +49,8 @@ private:
     static bool parse(const QByteArray& data, Values* product, Values* extend, int* errorLine);
     QString productValue(const QString& key) const;
 
+    // Guards the file name and the two value tables below: any thread reads them while a load
+    // or setExtendParam writes them.
     mutable QMutex m_mutex;
     QString m_file;
     Values m_product;

@@ -39,6 +39,7 @@ private:
 
     QString renderedPicture(const QString& name) const;
 
+    // Guards the two folders below: any thread may ask for a resource while the window sets them.
     mutable QMutex m_mutex;
     QString m_resourceRoot;
     QString m_testOutputDir;

@@ -63,6 +63,9 @@ private:
     static QString applicationFolder();
     static QString ensureDir(const QString& path);
 
+    // Guards the storage folder, the unsaved values and the reported file below, and the reads
+    // and writes of the settings file itself: loaders and conversions read settings off the
+    // window's thread.
     mutable QMutex m_mutex;
     QString m_storageDir;
     // Values that could not be written yet; they win over the file until a write succeeds.

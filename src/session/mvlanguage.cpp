@@ -1,4 +1,4 @@
-#include "host/mvlanguage.h"
+#include "session/mvlanguage.h"
 
 #include "framework/josettings.h"
 
@@ -53,10 +53,15 @@ MvLanguage::MvLanguage(QObject* parent)
 
 MvLanguage::~MvLanguage()
 {
-    if (m_translator)
+    // The application only borrows the translators.
+    if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
-    if (m_qtTranslator)
+        delete m_translator;
+    }
+    if (m_qtTranslator) {
         QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+    }
 }
 
 QStringList MvLanguage::available()

@@ -1,7 +1,4 @@
-// The task model's operations that know the trim item kinds: inserting and replacing trim
-// items, adding outputs to segments, and the records that effects applied to every item reach.
-
-#include "model/mvvideomodel.h"
+#include "editing/mvtrimitemrules.h"
 
 #include "editing/mvtrimitem.h"
 #include "editing/mvtrimmediaitem.h"
@@ -10,6 +7,7 @@
 #include "model/mvmediaitem.h"
 #include "model/mvmergeditem.h"
 #include "model/mvvideomodelitem.h"
+#include "model/mvvideomodel.h"
 #include "model/mvvideomodelitemcontainer.h"
 
 #include "engine/mediarecords.h"
@@ -36,16 +34,23 @@ CIInput* effectRecord(Item* item)
     return item->input();
 }
 
+// Installed as the editing layer is loaded, before any model can ask.
+const struct RulesInstaller
+{
+    RulesInstaller() { MvTrimRules::install(&rules); }
+    MvTrimItemRules rules;
+} g_rulesInstaller;
+
 } // namespace
 
 // ---- Adding -------------------------------------------------------------------------------
 
 // A segment of a merged trim item converts through its trim item's output, never its own.
-bool MvVideoModel::addItemOutput(QModelIndex index)
+bool MvTrimItemRules::addItemOutput(MvVideoModel& model, const QModelIndex& index) const
 {
-    if (!isIndexValid(index))
+    if (!model.isIndexValid(index))
         return false;
-    Item* item = itemByModelIndex(index);
+    Item* item = model.itemByModelIndex(index);
     if (auto* merged = qobject_cast<MvMergedItem*>(item))
         return merged->addOutputItem() != nullptr;
     auto* segment = qobject_cast<MvTrimMediaItem*>(item);
@@ -55,31 +60,33 @@ bool MvVideoModel::addItemOutput(QModelIndex index)
     return media && media->addOutputItem() != nullptr;
 }
 
-bool MvVideoModel::appendTrimItem(MvVideoModelItem* trimItem)
+bool MvTrimItemRules::appendTrimItem(MvVideoModel& model, MvVideoModelItem* trimItem) const
 {
     auto* trim = qobject_cast<MvTrimItem*>(trimItem);
     if (!trim)
         return false;
-    const bool inserted = m_root->insertChildItem(trim, -1);
+    const bool inserted = model.rootItem()->insertChildItem(trim, -1);
     trim->renameSegments();
     return inserted;
 }
 
 // Nothing changes unless the replacement takes the old item's row; the old item then stays
 // with the caller.
-bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replacement)
+bool MvTrimItemRules::editTrimItem(MvVideoModel& model, MvVideoModelItem* old,
+                                   MvVideoModelItem* replacement) const
 {
+    MvVideoModelItemContainer* root = model.rootItem();
     if (old && old->itemType() == Item::Type_TrimMediaItem)
         old = old->parentItem();
     auto* previous = qobject_cast<MvTrimItem*>(old);
     auto* next = qobject_cast<MvTrimItem*>(replacement);
     if (!previous || !next || previous == next)
         return false;
-    const int row = m_root->itemIndex(previous);
-    if (row < 0 || !m_root->takeChildItem(previous))
+    const int row = root->itemIndex(previous);
+    if (row < 0 || !root->takeChildItem(previous))
         return false;
-    if (!m_root->insertChildItem(next, row)) {
-        m_root->insertChildItem(previous, row);
+    if (!root->insertChildItem(next, row)) {
+        root->insertChildItem(previous, row);
         return false;
     }
     next->renameSegments();
@@ -88,15 +95,8 @@ bool MvVideoModel::editTrimItem(MvVideoModelItem* old, MvVideoModelItem* replace
 
 // ---- Applying to every item ---------------------------------------------------------------
 
-void MvVideoModel::applyEffect2All(const CIInput* record, bool withVolume)
-{
-    if (record)
-        applyEffect2Child(m_root, record, withVolume);
-}
-
-// The volume reaches first-level items only.
-void MvVideoModel::applyEffect2Child(MvVideoModelItem* item, const CIInput* record,
-                                     bool withVolume)
+void MvTrimItemRules::applyEffect(MvVideoModelItem* item, const CIInput* record,
+                                  bool withVolume) const
 {
     const MvEditSettings settings = MvEditSettings::of(*record, nullptr, nullptr);
     MvItemTreeWalk::walk(item, [record, &settings, withVolume](Item* child, int depth) {

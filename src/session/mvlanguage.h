@@ -1,6 +1,8 @@
 #ifndef MVLANGUAGE_H
 #define MVLANGUAGE_H
 
+#include "model/mvvideoeditorglobal.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,8 +14,8 @@ class QWidget;
 
 // The language of the program's texts: the system's unless the person picks one, kept in the
 // settings. Installing a translation sends every open window a LanguageChange, so that what is
-// on screen is translated at once.
-class MvLanguage : public QObject
+// on screen is translated at once. The window and mvconvert choose alike.
+class MVVIDEOEDITOR_EXPORT MvLanguage : public QObject
 {
     Q_OBJECT
 
