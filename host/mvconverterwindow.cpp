@@ -366,7 +366,7 @@ void MvConverterWindow::createOutputSizeController()
 {
     m_outputSizeController = new MvOutputSizeController(m_model, ui->videoView, this, this);
     m_outputSizeController->setChangeGate([this] { return !refuseWhileConverting(); });
-    ui->menuEdit->insertAction(m_propertiesController->propertiesAction(), m_outputSizeController->sizeAction());
+    ui->menuEdit->insertAction(m_propertiesController->action(), m_outputSizeController->sizeAction());
     connect(m_outputSizeController, &MvOutputSizeController::changed, this,
             &MvConverterWindow::scheduleActionUpdate);
 }
