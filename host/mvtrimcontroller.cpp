@@ -88,7 +88,6 @@ bool MvTrimController::trimIndex(const QModelIndex& index)
     const QModelIndex profile = m_profileSource ? m_profileSource() : QModelIndex();
     const bool built = result == QDialog::Accepted
         && dialog->createNewTrimItem(&created, editing, profile);
-    // The dialog refers to the old item's segments: it goes before them.
     delete dialog;
     if (result != QDialog::Accepted)
         return false;

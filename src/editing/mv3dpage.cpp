@@ -1,6 +1,7 @@
 #include "editing/mv3dpage.h"
 
 #include "editing/mvsliderspinlink.h"
+#include "model/mveditsettings.h"
 
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -48,9 +49,10 @@ Mv3DPage::Mv3DPage(const Widgets& widgets, std::function<MediaPreviewer*()> prev
                            [this] { store(); });
 }
 
-void Mv3DPage::setRecord(CIInput* record)
+void Mv3DPage::setSettings(MvEditSettings* settings, const CIInput* source)
 {
-    m_record = record;
+    m_settings = source ? settings : nullptr;
+    m_source = settings ? source : nullptr;
 }
 
 void Mv3DPage::screenLayout(int type, bool& is3D, bool& isTopBottom, bool& isHalf)
@@ -96,10 +98,10 @@ void Mv3DPage::fillComboBoxes()
 
 void Mv3DPage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    showSettings(m_record->video3D.output3DType, m_record->video3D.depth,
-                 m_record->video3D.switchLeftRight != 0);
+    const MvEditSettings::Stereo& stereo = m_settings->stereo;
+    showSettings(stereo.type, stereo.depth, stereo.switchLeftRight);
     updateEnabled();
 }
 
@@ -182,22 +184,22 @@ void Mv3DPage::updateEnabled()
 
 void Mv3DPage::store()
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
+    MvEditSettings::Stereo& stereo = m_settings->stereo;
+    stereo = MvEditSettings::Stereo();
     if (m_widgets.enable->isChecked()) {
         const Settings settings = shown();
-        m_record->flags |= CI_FLAG_3D;
-        m_record->video3D.output3DType = settings.type;
-        m_record->video3D.depth = settings.depth;
-        m_record->video3D.switchLeftRight = settings.switchLeftRight ? 1 : 0;
-    } else {
-        m_record->flags &= ~CI_FLAG_3D;
-        m_record->video3D.output3DType = 0;
-        m_record->video3D.depth = 0;
-        m_record->video3D.switchLeftRight = 0;
+        stereo.type = settings.type;
+        stereo.depth = settings.depth;
+        stereo.switchLeftRight = settings.switchLeftRight;
     }
     if (MediaPreviewer* previewer = m_previewer()) {
-        const AVVideo3D video3D = m_record->video3D;
+        // The source's own 3D format goes with the output's.
+        AVVideo3D video3D = m_source->video3D;
+        video3D.output3DType = stereo.type;
+        video3D.depth = stereo.depth;
+        video3D.switchLeftRight = stereo.switchLeftRight ? 1 : 0;
         previewer->SetV3D(&video3D);
     }
     emit changed();

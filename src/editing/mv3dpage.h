@@ -14,10 +14,11 @@ class QComboBox;
 class QRadioButton;
 class QSlider;
 class QSpinBox;
+class MvEditSettings;
 struct CIInput;
 
 // The 3D output page of the tabbed editor panel: an anaglyph or a split screen layout, its
-// depth and the swapped eyes. It edits the 3D settings of the panel's working record, sends
+// depth and the swapped eyes. It edits the 3D settings of the panel's working settings, sends
 // them to the panel's previewer, if it has one, and announces each change by changed().
 class MVVIDEOEDITOR_EXPORT Mv3DPage : public QObject
 {
@@ -63,11 +64,12 @@ public:
     Mv3DPage(const Widgets& widgets, std::function<MediaPreviewer*()> previewer,
              QObject* parent);
 
-    // The working record edited from now on; null while the panel has nothing loaded.
-    void setRecord(CIInput* record);
+    // The working settings edited from now on and the record of the source they are for (read
+    // only); both null while the panel has nothing loaded.
+    void setSettings(MvEditSettings* settings, const CIInput* source);
     // Fills the anaglyph list in the current language, keeping what is chosen.
     void fillComboBoxes();
-    // Shows the record's 3D settings on the controls.
+    // Shows the working 3D settings on the controls.
     void refresh();
     // Shows the given settings, as a profile's defaults, and stores them.
     void reset(int type, int depth, bool switchLeftRight);
@@ -88,7 +90,8 @@ private:
     std::function<MediaPreviewer*()> m_previewer;
     QButtonGroup* m_typeGroup;
     QButtonGroup* m_splitGroup;
-    CIInput* m_record = nullptr;
+    MvEditSettings* m_settings = nullptr;
+    const CIInput* m_source = nullptr;
     // Set while the page puts values into its own controls.
     bool m_guard = false;
 };

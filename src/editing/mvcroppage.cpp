@@ -1,5 +1,8 @@
 #include "editing/mvcroppage.h"
 
+#include "model/mvcrophelper.h"
+#include "model/mveditsettings.h"
+
 #include "controls/jovideooperationviewer.h"
 #include "engine/mediaengine.h"
 #include "engine/mediapreviewer.h"
@@ -38,19 +41,26 @@ MvCropPage::MvCropPage(const Widgets& widgets, const QSize& minimum,
     connect(m_widgets.detect, &QPushButton::clicked, this, &MvCropPage::onDetectClicked);
 }
 
-void MvCropPage::setRecord(CIInput* record)
+void MvCropPage::setSettings(MvEditSettings* settings, const CIInput* source)
 {
-    m_record = record;
+    m_settings = source ? settings : nullptr;
+    m_source = settings ? source : nullptr;
 }
 
-MvCropHelper& MvCropPage::helper()
+CICrop MvCropPage::cropRecord() const
 {
-    return m_helper;
+    const QRect& rect = m_settings->crop.rect;
+    CICrop crop{};
+    crop.left = rect.left();
+    crop.top = rect.top();
+    crop.width = rect.width();
+    crop.height = rect.height();
+    return crop;
 }
 
-const MvCropHelper& MvCropPage::helper() const
+void MvCropPage::storeCrop(const CICrop& crop)
 {
-    return m_helper;
+    m_settings->crop.rect = QRect(crop.left, crop.top, crop.width, crop.height);
 }
 
 const MvRectSpinBinding& MvCropPage::spins() const
@@ -65,12 +75,12 @@ QSize MvCropPage::minimum() const
 
 bool MvCropPage::hasVideo() const
 {
-    return m_record && m_record->mediaInfo.hasVideo != 0;
+    return m_settings && m_source->mediaInfo.hasVideo != 0;
 }
 
 QSize MvCropPage::sourceFrame() const
 {
-    return QSize(m_record->mediaInfo.width, m_record->mediaInfo.height);
+    return QSize(m_source->mediaInfo.width, m_source->mediaInfo.height);
 }
 
 void MvCropPage::fillComboBoxes()
@@ -101,17 +111,18 @@ void MvCropPage::fillComboBoxes()
 
 void MvCropPage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    const CICrop& crop = m_record->crop;
+    const CICrop crop = cropRecord();
+    const MvEditSettings::Crop& working = m_settings->crop;
     const bool guard = m_guard;
     m_guard = true;
-    m_widgets.keepAspectRatio->setChecked(m_helper.keepAspectRatio);
-    m_widgets.aspectRatioMode->setEnabled(m_helper.keepAspectRatio);
+    m_widgets.keepAspectRatio->setChecked(working.keepAspectRatio);
+    m_widgets.aspectRatioMode->setEnabled(working.keepAspectRatio);
     m_widgets.aspectRatioMode->setCurrentIndex(
-        qMax(0, m_widgets.aspectRatioMode->findData(m_helper.aspectRatioMode)));
+        qMax(0, m_widgets.aspectRatioMode->findData(working.aspectRatioMode)));
     m_widgets.zoomMode->setCurrentIndex(
-        qMax(0, m_widgets.zoomMode->findData(int(m_record->zoomMode))));
+        qMax(0, m_widgets.zoomMode->findData(working.zoomMode)));
     MvEditGeometry::setCropRanges(m_widgets.left, m_widgets.top, m_widgets.width,
                                   m_widgets.height, sourceFrame(), m_minimum);
     m_widgets.left->setValue(crop.left);
@@ -127,15 +138,18 @@ void MvCropPage::applyKeepAspectRatio(bool bInit)
 {
     if (!hasVideo())
         return;
-    MvEditGeometry::applyKeepAspectRatio(m_widgets.viewer, m_helper, sourceFrame(),
-                                         m_record->crop, bInit);
+    MvCropHelper proportions;
+    proportions.keepAspectRatio = m_settings->crop.keepAspectRatio;
+    proportions.aspectRatioMode = m_settings->crop.aspectRatioMode;
+    MvEditGeometry::applyKeepAspectRatio(m_widgets.viewer, proportions, sourceFrame(),
+                                         cropRecord(), bInit);
 }
 
 void MvCropPage::sendCropAndZoom()
 {
     if (MediaPreviewer* previewer = m_previewer()) {
-        const CICrop crop = m_record->crop;
-        previewer->SetCropAndZoom(&crop, m_record->zoomMode);
+        const CICrop crop = cropRecord();
+        previewer->SetCropAndZoom(&crop, m_settings->crop.zoomMode);
     }
 }
 
@@ -148,49 +162,54 @@ void MvCropPage::announceChange()
 // The viewer's rectangle follows the spin box; what it accepts is the crop kept.
 void MvCropPage::spinChanged(MvEditGeometry::CropField field, int value)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    if (m_spins.cropSpinChanged(field, value, m_record->crop, sourceFrame(), m_minimum))
+    CICrop crop = cropRecord();
+    if (m_spins.cropSpinChanged(field, value, crop, sourceFrame(), m_minimum)) {
+        storeCrop(crop);
         announceChange();
+    }
 }
 
 void MvCropPage::onViewerRectChanged(QRect rect)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    m_spins.storeViewerRect(rect, m_record->crop);
+    CICrop crop = cropRecord();
+    m_spins.storeViewerRect(rect, crop);
+    storeCrop(crop);
     announceChange();
 }
 
 void MvCropPage::onZoomModeChanged(int index)
 {
-    if (m_guard || !m_record || index < 0)
+    if (m_guard || !m_settings || index < 0)
         return;
-    m_record->zoomMode = m_widgets.zoomMode->itemData(index).toInt();
+    m_settings->crop.zoomMode = m_widgets.zoomMode->itemData(index).toInt();
     announceChange();
 }
 
 void MvCropPage::onKeepAspectRatioChanged(int state)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
     const bool keep = state == Qt::Checked;
-    if (keep == m_helper.keepAspectRatio)
+    if (keep == m_settings->crop.keepAspectRatio)
         return;
     m_widgets.aspectRatioMode->setEnabled(keep);
-    m_helper.keepAspectRatio = keep;
+    m_settings->crop.keepAspectRatio = keep;
     applyKeepAspectRatio(false);
     emit changed();
 }
 
 void MvCropPage::onAspectRatioModeChanged(int index)
 {
-    if (m_guard || !m_record || index < 0)
+    if (m_guard || !m_settings || index < 0)
         return;
     const int mode = m_widgets.aspectRatioMode->itemData(index).toInt();
-    if (mode == m_helper.aspectRatioMode)
+    if (mode == m_settings->crop.aspectRatioMode)
         return;
-    m_helper.aspectRatioMode = mode;
+    m_settings->crop.aspectRatioMode = mode;
     applyKeepAspectRatio(false);
     emit changed();
 }
@@ -203,7 +222,7 @@ void MvCropPage::onDetectClicked()
         return;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QRect area = MediaEngine::detectPictureArea(*m_record, &error);
+    const QRect area = MediaEngine::detectPictureArea(*m_source, &error);
     QApplication::restoreOverrideCursor();
     if (area.isEmpty()) {
         JoMessageBox::information(m_panel, tr("Detect"),
@@ -211,8 +230,8 @@ void MvCropPage::onDetectClicked()
         return;
     }
     // Borders seldom keep the frame's proportions: the area is taken as found.
-    m_helper.keepAspectRatio = false;
-    m_record->crop = MvEditGeometry::cropOfArea(area, sourceFrame(), m_minimum);
+    m_settings->crop.keepAspectRatio = false;
+    storeCrop(MvEditGeometry::cropOfArea(area, sourceFrame(), m_minimum));
     refresh();
     applyKeepAspectRatio(false);
     announceChange();
@@ -224,13 +243,11 @@ void MvCropPage::reset()
     if (!hasVideo())
         return;
     const QSize source = sourceFrame();
-    m_record->crop.left = 0;
-    m_record->crop.top = 0;
-    m_record->crop.width = source.width();
-    m_record->crop.height = source.height();
-    m_record->zoomMode = 1;
-    m_helper.keepAspectRatio = true;
-    m_helper.aspectRatioMode = 0;
+    MvEditSettings::Crop& crop = m_settings->crop;
+    crop.rect = QRect(QPoint(0, 0), source);
+    crop.zoomMode = 1;
+    crop.keepAspectRatio = true;
+    crop.aspectRatioMode = 0;
     const bool guard = m_guard;
     m_guard = true;
     m_widgets.keepAspectRatio->setChecked(true);

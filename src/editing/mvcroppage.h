@@ -5,7 +5,6 @@
 
 #include "editing/mveditgeometry.h"
 #include "editing/mvrectspinbinding.h"
-#include "model/mvcrophelper.h"
 
 #include <QObject>
 #include <QRect>
@@ -20,11 +19,13 @@ class QComboBox;
 class QPushButton;
 class QSpinBox;
 class QWidget;
+class MvEditSettings;
+struct CICrop;
 struct CIInput;
 
 // The crop page of both editor panels: the crop rectangle on the source viewer and its spin
-// boxes, the kept proportions and the zoom mode. It edits the crop and zoom of the panel's
-// working record and keeps the working crop helper; the panel writes both into its item.
+// boxes, the kept proportions and the zoom mode. It edits the crop, the zoom and the kept
+// proportions of the panel's working settings; the panel writes them into its item.
 // Every change is sent to the panel's previewer, if it has one, and announced by changed().
 class MVVIDEOEDITOR_EXPORT MvCropPage : public QObject
 {
@@ -51,18 +52,17 @@ public:
     MvCropPage(const Widgets& widgets, const QSize& minimum,
                std::function<MediaPreviewer*()> previewer, QWidget* panel);
 
-    // The working record edited from now on; null while the panel has nothing loaded.
-    void setRecord(CIInput* record);
-    MvCropHelper& helper();
-    const MvCropHelper& helper() const;
+    // The working settings edited from now on and the record of the source they are for (read
+    // only); both null while the panel has nothing loaded.
+    void setSettings(MvEditSettings* settings, const CIInput* source);
     const MvRectSpinBinding& spins() const;
     QSize minimum() const;
 
     // Fills the zoom and proportion lists in the current language, keeping what is chosen.
     void fillComboBoxes();
-    // Shows the record's crop and the helper on the controls.
+    // Shows the working crop on the controls.
     void refresh();
-    // Lets the viewer hold the proportions the helper asks for; bInit when it is set up anew.
+    // Lets the viewer hold the proportions the settings ask for; bInit when it is set up anew.
     void applyKeepAspectRatio(bool bInit);
     // Back to the whole frame, proportions kept as the source's, letterboxed.
     void reset();
@@ -83,13 +83,16 @@ private:
     void spinChanged(MvEditGeometry::CropField field, int value);
     void sendCropAndZoom();
     void announceChange();
+    // The working crop as the engine and the geometry helpers take it, and back.
+    CICrop cropRecord() const;
+    void storeCrop(const CICrop& crop);
 
     Widgets m_widgets;
     QSize m_minimum;
     std::function<MediaPreviewer*()> m_previewer;
     QWidget* m_panel;
-    CIInput* m_record = nullptr;
-    MvCropHelper m_helper;
+    MvEditSettings* m_settings = nullptr;
+    const CIInput* m_source = nullptr;
     // Set while the page puts values into its own controls.
     bool m_guard = false;
     MvRectSpinBinding m_spins;

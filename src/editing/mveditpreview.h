@@ -52,7 +52,7 @@ public:
     static int previewVolume(const QSlider* slider, int workingVolume);
     static void sendEffect(MediaPreviewer* previewer, CIEffect effect, int previewVolume);
 
-    // What Init is given: a copy of the working record that plays at the preview volume, with
+    // What Init is given: the panel's working record, made to play at the preview volume, with
     // the watermark area in output view pixels. The scales from output pixels to view pixels are
     // stored for later watermark changes.
     static void prepareRecord(CIInput& copy, int previewVolume, const QSize& outputViewSize,

@@ -1,6 +1,7 @@
 #include "editing/mvedittrimpage.h"
 
 #include "editing/mveditpreview.h"
+#include "model/mveditsettings.h"
 
 #include "controls/jotrimseekingbar.h"
 #include "engine/mediapreviewer.h"
@@ -64,48 +65,49 @@ MvEditTrimPage::MvEditTrimPage(const Widgets& widgets, std::function<MediaPrevie
             &MvEditTrimPage::takeEndFromPlayPosition);
 }
 
-void MvEditTrimPage::setRecord(CIInput* record)
+void MvEditTrimPage::setSettings(MvEditSettings* settings, const CIInput* source)
 {
-    m_record = record;
+    m_settings = source ? settings : nullptr;
+    m_source = settings ? source : nullptr;
 }
 
 bool MvEditTrimPage::editable() const
 {
-    return m_record && !m_guard;
+    return m_settings && !m_guard;
 }
 
 qint64 MvEditTrimPage::durationMs() const
 {
-    return m_record ? msOfSeconds(m_record->mediaInfo.duration) : 0;
+    return m_settings ? msOfSeconds(m_source->mediaInfo.duration) : 0;
 }
 
 qint64 MvEditTrimPage::startMs() const
 {
-    return m_record ? msOfSeconds(m_record->trimStart) : 0;
+    return m_settings ? msOfSeconds(m_settings->trim.start) : 0;
 }
 
 qint64 MvEditTrimPage::lengthMs() const
 {
-    return m_record ? msOfSeconds(m_record->trimLength) : 0;
+    return m_settings ? msOfSeconds(m_settings->trim.length) : 0;
 }
 
 int MvEditTrimPage::startSeconds() const
 {
-    return m_record ? int(m_record->trimStart) : 0;
+    return m_settings ? int(m_settings->trim.start) : 0;
 }
 
 int MvEditTrimPage::endSeconds() const
 {
-    return m_record ? int(m_record->trimStart) + int(m_record->trimLength) : 0;
+    return m_settings ? int(m_settings->trim.start) + int(m_settings->trim.length) : 0;
 }
 
 void MvEditTrimPage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
     const bool guard = m_guard;
     m_guard = true;
-    m_widgets.bar->setRange(0, int(m_record->mediaInfo.duration));
+    m_widgets.bar->setRange(0, int(m_source->mediaInfo.duration));
     m_widgets.bar->setTrimStartEnd(startSeconds(), endSeconds(), 1);
     for (QTimeEdit* edit : { m_widgets.start, m_widgets.end, m_widgets.length })
         edit->setTimeRange(QTime(0, 0), timeOf(durationMs()));
@@ -118,7 +120,7 @@ void MvEditTrimPage::refresh()
 
 void MvEditTrimPage::reset()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
     const qint64 duration = durationMs();
     m_widgets.start->setTime(QTime(0, 0));
@@ -152,7 +154,7 @@ void MvEditTrimPage::onStartEdited(QTime time)
     }
     if (t == start)
         return;
-    m_record->trimStart = double(t) / 1000.0;
+    m_settings->trim.start = double(t) / 1000.0;
     m_widgets.bar->onTrimStartChanged(int(t / 1000));
     // The end stays where it was: the length takes up the difference.
     m_widgets.length->setTime(timeOf(end - t));
@@ -191,7 +193,7 @@ void MvEditTrimPage::onLengthEdited(QTime time)
     }
     if (t == lengthMs())
         return;
-    m_record->trimLength = double(t) / 1000.0;
+    m_settings->trim.length = double(t) / 1000.0;
     m_widgets.end->setTime(timeOf(start + t));
     updateRangeLabels();
     m_widgets.bar->onTrimLengthChanged(int(t / 1000));
@@ -199,7 +201,7 @@ void MvEditTrimPage::onLengthEdited(QTime time)
 
 void MvEditTrimPage::onBarStartMoved(int seconds)
 {
-    if (!m_record || seconds == startSeconds())
+    if (!m_settings || seconds == startSeconds())
         return;
     m_widgets.start->setTime(timeOf(qint64(seconds) * 1000));
     seekPreview(seconds);
@@ -207,7 +209,7 @@ void MvEditTrimPage::onBarStartMoved(int seconds)
 
 void MvEditTrimPage::onBarEndMoved(int seconds)
 {
-    if (!m_record || seconds == endSeconds())
+    if (!m_settings || seconds == endSeconds())
         return;
     m_widgets.end->setTime(timeOf(qint64(seconds) * 1000));
     seekPreview(seconds);

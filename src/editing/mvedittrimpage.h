@@ -13,12 +13,13 @@ class MediaPreviewer;
 class QLabel;
 class QTimeEdit;
 class QToolButton;
+class MvEditSettings;
 struct CIInput;
 
 // The trim page of an editor panel: the start, end and length time editors in milliseconds,
 // the trim handles of the play bar in whole seconds, the labels under the bar and the buttons
 // that take the play position as the start or the end. It edits the trim of the panel's
-// working record; a section is at least a second long, as on the bar, and never runs past the
+// working settings; a section is at least a second long, as on the bar, and never runs past the
 // source. The bar's handles seek the panel's previewer, if it has one.
 class MVVIDEOEDITOR_EXPORT MvEditTrimPage : public QObject
 {
@@ -42,10 +43,10 @@ public:
     MvEditTrimPage(const Widgets& widgets, std::function<MediaPreviewer*()> previewer,
                    QObject* parent);
 
-    // The working record edited from now on; null while the panel has nothing loaded. Its
-    // length must be the played one (the duration for a whole source).
-    void setRecord(CIInput* record);
-    // Shows the record's trim on the time editors and the bar, whose range becomes the source.
+    // The working settings edited from now on and the record of the source they are for (read
+    // only); both null while the panel has nothing loaded.
+    void setSettings(MvEditSettings* settings, const CIInput* source);
+    // Shows the working trim on the time editors and the bar, whose range becomes the source.
     void refresh();
     // The whole source.
     void reset();
@@ -81,7 +82,8 @@ private:
 
     Widgets m_widgets;
     std::function<MediaPreviewer*()> m_previewer;
-    CIInput* m_record = nullptr;
+    MvEditSettings* m_settings = nullptr;
+    const CIInput* m_source = nullptr;
     // Set while the page puts values into its own controls.
     bool m_guard = false;
 };

@@ -1,6 +1,7 @@
 #include "editing/mveffectpage.h"
 
 #include "editing/mvsliderspinlink.h"
+#include "model/mveditsettings.h"
 
 #include "engine/mediarecords.h"
 
@@ -22,9 +23,10 @@ MvEffectPage::MvEffectPage(const Widgets& widgets, std::function<void()> sendEff
     connect(m_deinterlace, &QCheckBox::stateChanged, this, &MvEffectPage::store);
 }
 
-void MvEffectPage::setRecord(CIInput* record)
+void MvEffectPage::setSettings(MvEditSettings* settings, const CIInput* source)
 {
-    m_record = record;
+    m_settings = source ? settings : nullptr;
+    m_source = settings ? source : nullptr;
 }
 
 void MvEffectPage::setPair(Effect effect, int value)
@@ -35,16 +37,16 @@ void MvEffectPage::setPair(Effect effect, int value)
 
 void MvEffectPage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    const CIEffect& effect = m_record->effect;
+    const MvEditSettings::Effect& effect = m_settings->effect;
     const bool guard = m_guard;
     m_guard = true;
     setPair(Brightness, int(effect.brightness));
     setPair(Contrast, int(effect.contrast));
     setPair(Saturation, int(effect.saturation));
     setPair(Hue, int(effect.hue));
-    m_deinterlace->setChecked(effect.deinterlace != 0);
+    m_deinterlace->setChecked(effect.deinterlace);
     m_guard = guard;
 }
 
@@ -54,21 +56,21 @@ void MvEffectPage::reset()
     m_guard = true;
     for (int n = 0; n < EffectCount; ++n)
         setPair(Effect(n), 0);
-    m_deinterlace->setChecked(m_record && m_record->mediaInfo.interlaced != 0);
+    m_deinterlace->setChecked(m_source && m_source->mediaInfo.interlaced != 0);
     m_guard = guard;
     store();
 }
 
 void MvEffectPage::store()
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    CIEffect& effect = m_record->effect;
+    MvEditSettings::Effect& effect = m_settings->effect;
     effect.brightness = double(m_sliders[Brightness]->value());
     effect.contrast = double(m_sliders[Contrast]->value());
     effect.saturation = double(m_sliders[Saturation]->value());
     effect.hue = double(m_sliders[Hue]->value());
-    effect.deinterlace = m_deinterlace->isChecked() ? 1 : 0;
+    effect.deinterlace = m_deinterlace->isChecked();
     m_sendEffect();
     emit changed();
 }

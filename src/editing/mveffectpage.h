@@ -10,11 +10,12 @@
 class QCheckBox;
 class QSlider;
 class QSpinBox;
+class MvEditSettings;
 struct CIInput;
 
 // The picture effects of both editor panels: brightness, contrast, saturation and hue, each a
 // slider with its spin box, and deinterlacing. It edits the effects of the panel's working
-// record. The previewer takes the effects together with the volumes, so the panel's send
+// settings. The previewer takes the effects together with the volumes, so the panel's send
 // function is called after every change, which changed() then announces.
 class MVVIDEOEDITOR_EXPORT MvEffectPage : public QObject
 {
@@ -37,9 +38,10 @@ public:
 
     MvEffectPage(const Widgets& widgets, std::function<void()> sendEffect, QObject* parent);
 
-    // The working record edited from now on; null while the panel has nothing loaded.
-    void setRecord(CIInput* record);
-    // Shows the record's effects on the controls.
+    // The working settings edited from now on and the record of the source they are for (read
+    // only); both null while the panel has nothing loaded.
+    void setSettings(MvEditSettings* settings, const CIInput* source);
+    // Shows the settings' effects on the controls.
     void refresh();
     // No effect; deinterlaced when the source is interlaced.
     void reset();
@@ -57,7 +59,8 @@ private:
     QSpinBox* m_spins[EffectCount];
     QCheckBox* m_deinterlace;
     std::function<void()> m_sendEffect;
-    CIInput* m_record = nullptr;
+    MvEditSettings* m_settings = nullptr;
+    const CIInput* m_source = nullptr;
     // Set while the page puts values into its own controls.
     bool m_guard = false;
 };

@@ -40,6 +40,9 @@ const int kMinPieceMs = 1000;
 const QSize kThumbnailSize(160, 120);
 // A rendered frame stands for a time when it was taken no earlier than this before it.
 const double kCachedImageLead = 0.2;
+// Play section: a picture this little before the start, the one a seek there may show,
+// already belongs to the section.
+const int kSectionEntryLeadMs = 200;
 // The strip along the bar: enough pictures for a wide dialog, made once per opening.
 const int kFilmstripPictures = 24;
 const int kFilmstripHeight = 36;
@@ -257,22 +260,26 @@ bool MvTrimEditDialog::init(const QModelIndex& index)
             int start = 0;
             int end = 0;
             pieceRange(record->trimStart, record->trimLength, durationMs, start, end);
-            MvTrimPieceWidget* created = list->addPiece(durationMs, start, end, kMinPieceMs, piece);
+            MvTrimPieceWidget* created =
+                list->addPiece(durationMs, start, end, kMinPieceMs, piece->name());
             created->setPieceThumbnail(piece->thumbnail(), true);
             if (piece == segment)
                 m_initialPiece = created;
         }
         ui->chkMerge->setChecked(trim->isMerged());
+        m_loadedMerged = trim->isMerged();
     } else {
         m_editSrcItem = item;
         int start = 0;
         int end = 0;
         pieceRange(source->trimStart, source->trimLength, durationMs, start, end);
-        MvTrimPieceWidget* created = list->addPiece(durationMs, start, end, kMinPieceMs, nullptr);
+        MvTrimPieceWidget* created = list->addPiece(durationMs, start, end, kMinPieceMs);
         created->setPieceThumbnail(hasVideo() ? model->imgThumbVideoImage()
                                               : model->imgThumbAudioImage(),
                                    false);
     }
+    m_loadedSegments = segments();
+    m_editingTrim = trim != nullptr;
     if (list->pieceCount() == 0) {
         m_editTrimItem = nullptr;
         m_model = nullptr;
@@ -493,26 +500,6 @@ int MvTrimEditDialog::playPosition() const
     return qBound(0, position * 1000, sourceDurationMs());
 }
 
-int MvTrimEditDialog::sourceTrimStart() const
-{
-    const CIInput* source = m_editSrcItem ? m_editSrcItem->input() : nullptr;
-    int start = 0;
-    int end = 0;
-    if (source)
-        pieceRange(source->trimStart, source->trimLength, sourceDurationMs(), start, end);
-    return start;
-}
-
-int MvTrimEditDialog::sourceTrimEnd() const
-{
-    const CIInput* source = m_editSrcItem ? m_editSrcItem->input() : nullptr;
-    int start = 0;
-    int end = 0;
-    if (source)
-        pieceRange(source->trimStart, source->trimLength, sourceDurationMs(), start, end);
-    return end;
-}
-
 // ---- Public answers -----------------------------------------------------------------------
 
 MvVideoModelItem* MvTrimEditDialog::editTrimItem() const
@@ -545,34 +532,13 @@ void MvTrimEditDialog::setPreviewVolume(bool soundOn, int volume)
     onPreviewVolumeChanged();
 }
 
+// Compared as values with the segments the dialog was opened on: a new trim starts from one
+// segment, the source's own trim range.
 bool MvTrimEditDialog::isModified(bool strict)
 {
-    MvTrimPieceListView* list = ui->frmTrimPieceList;
-    const bool merge = ui->chkMerge->isChecked();
-    if (m_editTrimItem) {
-        if (merge != m_editTrimItem->isMerged()
-            || list->pieceCount() != m_editTrimItem->itemCount())
-            return true;
-        for (int row = 0; row < list->pieceCount(); ++row) {
-            MvTrimPieceWidget* piece = list->pieceAt(row);
-            MvTrimMediaItem* segment = piece->segmentItem();
-            if (!segment || segment != m_editTrimItem->item(row) || !segment->input())
-                return true;
-            int start = 0;
-            int end = 0;
-            pieceRange(segment->input()->trimStart, segment->input()->trimLength,
-                       sourceDurationMs(), start, end);
-            if (piece->trimStart() != start || piece->trimEnd() != end)
-                return true;
-        }
-        return false;
-    }
-    if (!strict)
+    if (!m_editingTrim && !strict)
         return true;
-    if (merge || list->pieceCount() != 1)
-        return true;
-    const MvTrimPieceWidget* piece = list->pieceAt(0);
-    return piece->trimStart() != sourceTrimStart() || piece->trimEnd() != sourceTrimEnd();
+    return ui->chkMerge->isChecked() != m_loadedMerged || segments() != m_loadedSegments;
 }
 
 // ---- The result ---------------------------------------------------------------------------
@@ -580,14 +546,15 @@ bool MvTrimEditDialog::isModified(bool strict)
 bool MvTrimEditDialog::createNewTrimItem(MvVideoModelItem** item, bool& editing,
                                          const QModelIndex& profileIndex)
 {
-    if (!item || *item || !m_model || (!m_editTrimItem && !m_editSrcItem))
+    // An item the dialog was opened on may have gone while it was open.
+    if (!item || *item || !m_model || (m_editingTrim ? !m_editTrimItem : !m_editSrcItem))
         return false;
     MvTrimItem* trim = MvTrimItem::createFromSegments(
-        m_model, m_editTrimItem ? nullptr : m_editSrcItem, m_editTrimItem,
+        m_model, m_editTrimItem ? nullptr : m_editSrcItem.data(), m_editTrimItem.data(),
         ui->chkMerge->isChecked(), segments(), profileIndex);
     if (!trim)
         return false;
-    editing = m_editTrimItem != nullptr;
+    editing = m_editingTrim;
     *item = trim;
     return true;
 }
@@ -601,7 +568,7 @@ QList<MvTrimSegment> MvTrimEditDialog::segments() const
         MvTrimSegment segment;
         segment.start = piece->trimStart();
         segment.end = piece->trimEnd();
-        segment.from = piece->segmentItem();
+        segment.name = piece->origin();
         if (piece->isRealThumbnail())
             segment.thumbnail = piece->thumbnail();
         list.append(segment);
@@ -802,7 +769,7 @@ MvTrimPieceWidget* MvTrimEditDialog::createNewPieceImpl(int position)
     // A segment at the very end would be shorter than the minimum: it starts a second earlier.
     const int start = qBound(0, position, duration - kMinPieceMs);
     MvTrimPieceWidget* row = ui->frmTrimPieceList->createPieceAfter(
-        m_currentPiece, duration, start, duration, kMinPieceMs, nullptr);
+        m_currentPiece, duration, start, duration, kMinPieceMs);
     if (!hasVideo()) {
         row->setPieceThumbnail(m_model->imgThumbAudioImage(), false);
     } else if (!retrieveThumbnailFromOtherPiece(row)) {
@@ -913,6 +880,7 @@ void MvTrimEditDialog::onGotOutputOriginal(double timestamp)
     m_shownPictureTime = millisecondsOf(timestamp);
     if (!m_seeking)
         updatePlayPosition(playPosition(), sourceDurationMs());
+    stopSectionAtPicture(m_shownPictureTime);
     m_cachedImage = frame.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     m_cachedImageTime = timestamp;
     if (!m_pendingThumbnailPiece)
@@ -1023,15 +991,39 @@ void MvTrimEditDialog::onProgressChanged(int nProgress)
     if (!m_seeking)
         updatePlayPosition(shown, sourceDurationMs());
     updateBtnTrimStartEndState(shown);
-    if (!m_playingSection || !m_currentPiece || !m_previewer)
+    // With pictures, their own times end the section.
+    if (!m_playingSection || !m_currentPiece || !m_previewer || hasVideo())
         return;
-    // Positions are whole seconds here: the section has been entered at its start's second,
-    // and has played out once the position has reached its end.
+    // Without, positions are whole seconds: the section has been entered at its start's
+    // second, and has played out once the position has reached its end.
     const int at = nProgress * 1000;
     if (nProgress >= m_currentPiece->trimStart() / 1000 && at < m_currentPiece->trimEnd())
         m_sectionEntered = true;
     else if (m_sectionEntered && at >= m_currentPiece->trimEnd())
-        m_previewer->Stop();
+        stopSection(at);
+}
+
+// Pictures of earlier seeks may still arrive: the section counts as entered with a picture
+// from its start on (a seek to the start may show the picture just before it), and ends with
+// the first picture at or after its end, the segment's end picture.
+void MvTrimEditDialog::stopSectionAtPicture(int pictureTime)
+{
+    if (!m_playingSection || !m_currentPiece || !m_previewer)
+        return;
+    const int start = m_currentPiece->trimStart();
+    const int end = m_currentPiece->trimEnd();
+    if (pictureTime > start - kSectionEntryLeadMs && pictureTime < end)
+        m_sectionEntered = true;
+    else if (m_sectionEntered && pictureTime >= end)
+        stopSection(pictureTime);
+}
+
+void MvTrimEditDialog::stopSection(int position)
+{
+    // Pictures decoded before the stop takes effect do not end the section twice.
+    m_sectionEntered = false;
+    m_previewer->Stop();
+    emit sectionPlayed(position);
 }
 
 void MvTrimEditDialog::onPreviewStarted()

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QVector>
 #include <QModelIndex>
+#include <QPointer>
 
 struct CIInput;
 class MediaPreviewer;
@@ -102,6 +103,9 @@ protected slots:
 signals:
     // The key frames, the strip and the waveform the source has are on the bar.
     void sourceSummaryFinished();
+    // Play section stopped at the segment's end: the time of the picture shown last, in
+    // milliseconds.
+    void sectionPlayed(int pictureTime);
 
 protected:
     bool initMvPreview();
@@ -128,9 +132,9 @@ private:
     // Milliseconds: the shown picture's time.
     int playPosition() const;
     void startSourceSummary();
-    // The source's own trim range in milliseconds.
-    int sourceTrimStart() const;
-    int sourceTrimEnd() const;
+    // Play section: whether the picture shown at pictureTime (milliseconds) ends it.
+    void stopSectionAtPicture(int pictureTime);
+    void stopSection(int position);
     void setStandardIcons();
     void showStaticAudioPicture();
     void sendPreviewEffect();
@@ -144,8 +148,14 @@ private:
     MediaSourceSummarizer* m_summarizer = nullptr;
     CIInput* m_input;
     MvVideoModel* m_model = nullptr;
-    MvTrimItem* m_editTrimItem = nullptr;
-    MvVideoModelItem* m_editSrcItem = nullptr;
+    // The dialog may outlive the items it was opened on: it holds its own copy of the source
+    // and plain segments, and builds nothing once an item has gone.
+    QPointer<MvTrimItem> m_editTrimItem;
+    QPointer<MvVideoModelItem> m_editSrcItem;
+    // The edited trim item's segments and merging as the dialog found them.
+    QList<MvTrimSegment> m_loadedSegments;
+    bool m_loadedMerged = false;
+    bool m_editingTrim = false;
     MvTrimPieceWidget* m_currentPiece = nullptr;
     MvTrimPieceWidget* m_initialPiece = nullptr;
     // The row waiting for the picture at its start after a seek.

@@ -372,8 +372,8 @@ bool MvTrimItem::appendSegments(const QList<MvTrimSegment>& segments, MvVideoMod
         bool ready = false;
         if (!previous)
             ready = segment->initFromSourcePiece(source, start, end, profileIndex);
-        else if (piece.from)
-            ready = segment->initFromSegment(piece.from, start, end, keepOutputs, profileIndex);
+        else if (MvTrimMediaItem* from = previous->segmentNamed(piece.name))
+            ready = segment->initFromSegment(from, start, end, keepOutputs, profileIndex);
         else
             ready = segment->initFromTrimItemPiece(this, start, end, profileIndex);
         if (!ready) {
@@ -384,6 +384,18 @@ bool MvTrimItem::appendSegments(const QList<MvTrimSegment>& segments, MvVideoMod
         appendItem(segment);
     }
     return true;
+}
+
+MvTrimMediaItem* MvTrimItem::segmentNamed(const QString& segmentName) const
+{
+    if (segmentName.isEmpty())
+        return nullptr;
+    for (int row = 0; row < itemCount(); ++row) {
+        auto* segment = qobject_cast<MvTrimMediaItem*>(item(row));
+        if (segment && segment->name() == segmentName)
+            return segment;
+    }
+    return nullptr;
 }
 
 void MvTrimItem::setSegmentThumbnail(MvTrimMediaItem* segment, const QImage& thumbnail) const

@@ -13,6 +13,7 @@
 class MvMediaInputItem;
 class MvMediaOutputItem;
 class MvMediaOutputItemContainer;
+class MvTrimMediaItem;
 
 // The segments the user cut out of one source, in playing order. Not merged, every segment
 // converts to its own outputs; merged, the segments are joined into the item's single output.
@@ -70,7 +71,9 @@ public:
 
     // A trim item holding the segments in their order: a new trim of source, or (source null)
     // the item standing for previous once edited, which previous's outputs carry over to
-    // where both are merged, or both not. Null, with nothing left behind, when the list is
+    // where both are merged, or both not. A segment that names one of previous's takes that
+    // one's settings and outputs; one whose segment has gone since is cut from the source
+    // afresh. Null, with nothing left behind, when the list is
     // empty or an item cannot be set up; previous and source are not changed.
     static MvTrimItem* createFromSegments(MvVideoModel* model, MvVideoModelItem* source,
                                           MvTrimItem* previous, bool merge,
@@ -85,6 +88,9 @@ public:
     MvMediaOutputItem* mergedOutputItem() const;
     bool isMerged() const;
     QString baseName() const;
+
+    // The segment of that name; null when the name is empty or no segment has it.
+    MvTrimMediaItem* segmentNamed(const QString& segmentName) const;
 
     // Names every segment, and its first output, after its position.
     void renameSegments();

@@ -83,20 +83,20 @@ void MvTrimPieceListView::renumberPieces()
 }
 
 MvTrimPieceWidget* MvTrimPieceListView::addPiece(int sourceDuration, int trimStart, int trimEnd,
-                                                 int minLength, MvTrimMediaItem* segmentItem)
+                                                 int minLength, const QString& origin)
 {
     return insertPiece(pieceCount(), tr("Segment %1").arg(pieceCount() + 1), sourceDuration,
-                       trimStart, trimEnd, minLength, segmentItem);
+                       trimStart, trimEnd, minLength, origin);
 }
 
 MvTrimPieceWidget* MvTrimPieceListView::insertPiece(int index, const QString& name,
                                                     int sourceDuration, int trimStart,
                                                     int trimEnd, int minLength,
-                                                    MvTrimMediaItem* segmentItem)
+                                                    const QString& origin)
 {
     index = qBound(0, index, pieceCount());
     auto* row = new MvTrimPieceWidget(m_content);
-    row->setupPiece(name, sourceDuration, trimStart, trimEnd, minLength, segmentItem);
+    row->setupPiece(name, sourceDuration, trimStart, trimEnd, minLength, origin);
     connect(row, &MvTrimPieceWidget::itemClicked, this, &MvTrimPieceListView::procItemClicked);
     m_layout->insertWidget(index, row);
     m_pieces.insert(index, row);
@@ -107,12 +107,12 @@ MvTrimPieceWidget* MvTrimPieceListView::insertPiece(int index, const QString& na
 MvTrimPieceWidget* MvTrimPieceListView::createPieceAfter(MvTrimPieceWidget* row,
                                                          int sourceDuration, int trimStart,
                                                          int trimEnd, int minLength,
-                                                         MvTrimMediaItem* segmentItem)
+                                                         const QString& origin)
 {
     const int position = indexOfPiece(row);
     const int index = position >= 0 ? position + 1 : 0;
     MvTrimPieceWidget* created = insertPiece(index, QString(), sourceDuration, trimStart, trimEnd,
-                                             minLength, segmentItem);
+                                             minLength, origin);
     renumberPieces();
     return created;
 }

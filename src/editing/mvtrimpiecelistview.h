@@ -4,9 +4,9 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include <QList>
+#include <QString>
 #include <QScrollArea>
 
-class MvTrimMediaItem;
 class MvTrimPieceWidget;
 class QFrame;
 class QVBoxLayout;
@@ -35,14 +35,15 @@ public:
     void renumberPieces();
     // Appends a row named after the new count; the others keep their names.
     MvTrimPieceWidget* addPiece(int sourceDuration, int trimStart, int trimEnd, int minLength,
-                                MvTrimMediaItem* segmentItem);
+                                const QString& origin = QString());
     // The current row does not change.
     MvTrimPieceWidget* insertPiece(int index, const QString& name, int sourceDuration,
                                    int trimStart, int trimEnd, int minLength,
-                                   MvTrimMediaItem* segmentItem);
+                                   const QString& origin = QString());
     // After row (at the top when row is null or not listed), then every row is renumbered.
     MvTrimPieceWidget* createPieceAfter(MvTrimPieceWidget* row, int sourceDuration, int trimStart,
-                                        int trimEnd, int minLength, MvTrimMediaItem* segmentItem);
+                                        int trimEnd, int minLength,
+                                        const QString& origin = QString());
     // selectNeighbour: the next row (the previous one for the last row) becomes current, and
     // currentItemChanged goes out while the removed row still exists. Whatever the flag, the
     // list keeps no pointer to the removed row: a removed current row without a neighbour to

@@ -44,14 +44,14 @@ MvTrimPieceWidget::~MvTrimPieceWidget()
 }
 
 void MvTrimPieceWidget::setupPiece(const QString& name, int sourceDuration, int trimStart,
-                                   int trimEnd, int minLength, MvTrimMediaItem* segmentItem)
+                                   int trimEnd, int minLength, const QString& origin)
 {
     ui->labelName->setText(name);
     m_sourceDuration = sourceDuration;
     m_trimStart = trimStart;
     m_trimEnd = trimEnd;
     m_minLength = minLength;
-    m_segmentItem = segmentItem;
+    m_origin = origin;
     // The members hold the new times first, so the editors' feedback finds nothing to change.
     const QTime maximum = timeOf(sourceDuration);
     JoAutoTimeEidt* const editors[] = { ui->tmTrimStart, ui->tmTrimEnd, ui->tmTrimDuration };
@@ -133,9 +133,9 @@ bool MvTrimPieceWidget::isRealThumbnail() const
     return m_realThumbnail;
 }
 
-MvTrimMediaItem* MvTrimPieceWidget::segmentItem() const
+QString MvTrimPieceWidget::origin() const
 {
-    return m_segmentItem;
+    return m_origin;
 }
 
 QString MvTrimPieceWidget::timeText(int milliseconds)

@@ -5,9 +5,8 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QString>
 #include <QTime>
-
-class MvTrimMediaItem;
 
 namespace Ui {
 class MvTrimPieceWidget;
@@ -32,7 +31,7 @@ public:
     ~MvTrimPieceWidget() override;
 
     void setupPiece(const QString& name, int sourceDuration, int trimStart, int trimEnd,
-                    int minLength, MvTrimMediaItem* segmentItem);
+                    int minLength, const QString& origin = QString());
     void setPieceName(const QString& name);
     QString pieceName() const;
     void setPieceSelected(bool selected);
@@ -47,8 +46,8 @@ public:
     int minLength() const;
     QImage thumbnail() const;
     bool isRealThumbnail() const;
-    // The segment the row was made from when an existing trim is edited; null otherwise.
-    MvTrimMediaItem* segmentItem() const;
+    // The name of the edited trim's segment the row was made from; empty for a row made here.
+    QString origin() const;
 
     // Times as the rows show them, "hh:mm:ss.zzz".
     static QString timeText(int milliseconds);
@@ -87,7 +86,7 @@ private:
     bool m_realThumbnail = false;
     bool m_selected = false;
     QImage m_thumbnail;
-    MvTrimMediaItem* m_segmentItem = nullptr;
+    QString m_origin;
 };
 
 #endif // MVTRIMPIECEWIDGET_H

@@ -38,7 +38,7 @@ QString fileNameOf(const char* file)
 MvVideoEditor::MvVideoEditor(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::MvVideoEditor)
-    , m_input(new CIInput)
+    , m_source(new CIInput)
 {
     ui->setupUi(this);
     m_cropPage = new MvCropPage({ ui->spinCropLeft, ui->spinCropTop, ui->spinCropWidth,
@@ -63,7 +63,7 @@ MvVideoEditor::MvVideoEditor(QWidget* parent)
                                       ui->trimSeekingBar, ui->labelTrimStart, ui->labelTrimEnd,
                                       ui->btnTrimStart, ui->btnTrimEnd },
                                     [this] { return m_previewer; }, this);
-    std::memset(m_input.get(), 0, sizeof(CIInput));
+    std::memset(m_source.get(), 0, sizeof(CIInput));
     retranslateUi();
 
     ui->wdgOrgVideo->installEventFilter(this);
@@ -148,17 +148,17 @@ bool MvVideoEditor::hasRecord() const
 
 bool MvVideoEditor::recordHasVideo() const
 {
-    return hasRecord() && m_input->mediaInfo.hasVideo != 0;
+    return hasRecord() && m_source->mediaInfo.hasVideo != 0;
 }
 
 QSize MvVideoEditor::sourceFrame() const
 {
-    return QSize(m_input->mediaInfo.width, m_input->mediaInfo.height);
+    return QSize(m_source->mediaInfo.width, m_source->mediaInfo.height);
 }
 
 int MvVideoEditor::durationSeconds() const
 {
-    return int(m_input->mediaInfo.duration);
+    return int(m_source->mediaInfo.duration);
 }
 
 bool MvVideoEditor::Init(const QModelIndex& index, int tab)
@@ -183,23 +183,19 @@ bool MvVideoEditor::Init(const QModelIndex& index, int tab)
     onPreviewStopped(false);
 
     m_item = item;
-    m_cropPage->setRecord(m_input.get());
-    m_effectPage->setRecord(m_input.get());
-    m_volumePage->setRecord(m_input.get());
-    m_trimPage->setRecord(m_input.get());
     m_model = model;
     m_output = output;
-    std::memcpy(m_input.get(), record, sizeof(CIInput));
-    if (m_input->trimLength < 0.5)
-        m_input->trimLength = m_input->mediaInfo.duration;
-    m_cropPage->helper() = *crop;
+    *m_source = *record;
+    m_settings = MvEditSettings::of(*record, crop, mark);
+    m_cropPage->setSettings(&m_settings, m_source.get());
+    m_effectPage->setSettings(&m_settings, m_source.get());
+    m_volumePage->setSettings(&m_settings);
+    m_trimPage->setSettings(&m_settings, m_source.get());
     // The panel's own file takes the item's rendering; the item's file is not touched.
     if (!m_watermarkPage->loadFrom(*mark))
         renderWorkingText();
-    // The working record must never point into the item's helper.
-    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
-    m_watermarkPage->setRecord(m_input.get(), m_output);
-    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
+    m_watermarkPage->setSettings(&m_settings, m_source.get(), m_output);
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_source, m_output));
 
     loadEffectControls();
     m_trimPage->refresh();
@@ -229,7 +225,7 @@ void MvVideoEditor::renderWorkingText()
 void MvVideoEditor::loadEffectControls()
 {
     m_effectPage->refresh();
-    const bool hasAudio = m_input->audioStreamId != -1;
+    const bool hasAudio = m_source->audioStreamId != -1;
     ui->outputVolume->setEnabled(hasAudio);
     ui->spxOutputVolume->setEnabled(hasAudio);
     m_volumePage->refresh();
@@ -263,7 +259,8 @@ void MvVideoEditor::updateVideoPages()
         output->setShowStaticPicture(true, picture);
         return;
     }
-    const CIInput& record = *m_input;
+    const std::unique_ptr<CIInput> working = workingRecord();
+    const CIInput& record = *working;
     const QSize frame = sourceFrame();
     const int num = record.mediaInfo.displayAspectNum;
     const int den = record.mediaInfo.displayAspectDen;
@@ -329,7 +326,7 @@ bool MvVideoEditor::GetEditParams(const QModelIndex& index, bool& applyToAll)
     if (!m_item || !m_model || index.model() != m_model)
         return false;
     Item* item = m_model->itemByModelIndex(index);
-    // Only into the item the working copies were made from.
+    // Only into the item the working settings were taken from.
     if (item != m_item || !m_model->isItemValid(item))
         return false;
     CIInput* record = item->input();
@@ -402,7 +399,19 @@ bool MvVideoEditor::isParamsChanged()
 
 MvEditSettings MvVideoEditor::workingSettings() const
 {
-    return MvEditSettings::of(*m_input, &m_cropPage->helper(), &m_watermarkPage->helper());
+    MvEditSettings settings = m_settings;
+    settings.takeWatermarkChoices(m_watermarkPage->helper());
+    return settings;
+}
+
+std::unique_ptr<CIInput> MvVideoEditor::workingRecord() const
+{
+    if (!hasRecord())
+        return nullptr;
+    auto record = std::make_unique<CIInput>(*m_source);
+    m_settings.writeRecord(*record);
+    m_watermarkPage->helper().selectEngineFile(record->waterMark);
+    return record;
 }
 
 void MvVideoEditor::resetAll()
@@ -433,14 +442,12 @@ MvVideoModelItem* MvVideoEditor::editItem() const
     return m_item;
 }
 
-const CIInput* MvVideoEditor::workingInput() const
+MvCropHelper MvVideoEditor::workingCropHelper() const
 {
-    return hasRecord() ? m_input.get() : nullptr;
-}
-
-const MvCropHelper& MvVideoEditor::workingCropHelper() const
-{
-    return m_cropPage->helper();
+    MvCropHelper helper;
+    helper.keepAspectRatio = m_settings.crop.keepAspectRatio;
+    helper.aspectRatioMode = m_settings.crop.aspectRatioMode;
+    return helper;
 }
 
 const MvWatermarkHelper& MvVideoEditor::workingWatermarkHelper() const
@@ -465,9 +472,8 @@ void MvVideoEditor::sendEffect()
 {
     if (!hasRecord())
         return;
-    MvEditPreview::sendEffect(m_previewer, m_input->effect,
-                              MvEditPreview::previewVolume(ui->previewVolume,
-                                                           m_input->effect.volume));
+    MvEditPreview::sendEffect(m_previewer, workingRecord()->effect,
+                              MvEditPreview::previewVolume(ui->previewVolume, m_settings.volume));
 }
 
 // The effect page holds the output volume as well, and leaves "Apply to all" off.
@@ -489,10 +495,9 @@ bool MvVideoEditor::InitMVPreview(bool keepTrim)
     if (!hasRecord())
         return false;
     m_previewer = MvEditPreview::createPreviewer(this);
-    // The previewer gets a copy: the working record keeps the trim, the volume and the
-    // watermark area in the units the item stores.
-    std::unique_ptr<CIInput> record(new CIInput);
-    std::memcpy(record.get(), m_input.get(), sizeof(CIInput));
+    // The previewer's record is the item's with the working settings, its volume and its
+    // watermark area then turned into the preview's units.
+    const std::unique_ptr<CIInput> record = workingRecord();
     if (!keepTrim) {
         record->trimStart = 0;
         record->trimLength = 0;
@@ -511,7 +516,7 @@ bool MvVideoEditor::InitMVPreview(bool keepTrim)
     double scaleY = 1.0;
     MvEditPreview::prepareRecord(*record,
                                  MvEditPreview::previewVolume(ui->previewVolume,
-                                                              m_input->effect.volume),
+                                                              m_settings.volume),
                                  outputView, m_output, &scaleX, &scaleY);
     m_watermarkPage->setPreviewScale(scaleX, scaleY);
     const bool ok = m_previewer->Init(hasVideo, sourceView, outputView, decode, false,

@@ -5,6 +5,7 @@
 
 #include "editing/mveditgeometry.h"
 #include "model/mvcrophelper.h"
+#include "model/mveditsettings.h"
 #include "model/mvwatermarkhelper.h"
 
 #include <QFrame>
@@ -17,7 +18,6 @@
 
 class MediaPreviewer;
 class MvCropPage;
-class MvEditSettings;
 class MvEditTrimPage;
 class MvEffectPage;
 class MvWatermarkPage;
@@ -66,10 +66,12 @@ public:
     void setPreviewVolume(bool soundOn, int volume);
 
     MvVideoModelItem* editItem() const;
-    const CIInput* workingInput() const;
     // What the pages hold now, as the item would take it.
     MvEditSettings workingSettings() const;
-    const MvCropHelper& workingCropHelper() const;
+    // The item's record as loaded with the working settings written in and the watermark
+    // aimed at the page's picture: what the previewer takes. Null while nothing is loaded.
+    std::unique_ptr<CIInput> workingRecord() const;
+    MvCropHelper workingCropHelper() const;
     const MvWatermarkHelper& workingWatermarkHelper() const;
     MediaPreviewer* previewer() const;
 
@@ -123,7 +125,10 @@ private:
     MediaPreviewer* m_previewer = nullptr;
     MvVideoModelItem* m_item = nullptr;
     MvVideoModel* m_model = nullptr;
-    std::unique_ptr<CIInput> m_input;
+    // The item's record as loaded, never edited: the source's facts and the fields the pages
+    // do not set.
+    std::unique_ptr<CIInput> m_source;
+    MvEditSettings m_settings;
     COOutput* m_output = nullptr;
     MvCropPage* m_cropPage = nullptr;
     MvWatermarkPage* m_watermarkPage = nullptr;

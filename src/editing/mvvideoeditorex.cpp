@@ -47,7 +47,7 @@ T value(T v)
 MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
     : QFrame(parent)
     , ui(new Ui::MvVideoEditorEx)
-    , m_input(new CIInput)
+    , m_source(new CIInput)
 {
     ui->setupUi(this);
     m_3DPage = new Mv3DPage({ ui->chk3DEnable, ui->radio3DAnaglyph, ui->radio3DSplitScreen,
@@ -75,7 +75,7 @@ MvVideoEditorEx::MvVideoEditorEx(QWidget* parent)
                                     [this] { sendEffectWithPreviewVolume(); }, this);
     // The load error names the file: shown as it is, never as markup.
     JoPlainText::makePlain(ui->labelLoadError);
-    std::memset(m_input.get(), 0, sizeof(CIInput));
+    std::memset(m_source.get(), 0, sizeof(CIInput));
     ui->labelLoadError->hide();
 
     fillComboBoxes();
@@ -245,29 +245,26 @@ bool MvVideoEditorEx::loadEditRecords()
         }
     }
 
-    std::memcpy(m_input.get(), records.input, sizeof(CIInput));
-    if (value(m_input->trimLength) < 0.5)
-        m_input->trimLength = value(m_input->mediaInfo.duration);
+    *m_source = *records.input;
+    m_settings = MvEditSettings::of(*records.input, records.crop, records.watermark);
     m_output = records.output;
 
-    m_cropPage->helper() = *records.crop;
     m_watermarkPage->loadFrom(*records.watermark);
-    // The working record must never point into the item's helper.
-    m_watermarkPage->helper().selectEngineFile(m_input->waterMark);
     m_inputLoaded = true;
     bindPages(true);
     return true;
 }
 
-// The pages edit the working record only while it holds a loaded item.
+// The pages edit the working settings only while they hold a loaded item.
 void MvVideoEditorEx::bindPages(bool loaded)
 {
-    CIInput* record = loaded ? m_input.get() : nullptr;
-    m_3DPage->setRecord(record);
-    m_cropPage->setRecord(record);
-    m_effectPage->setRecord(record);
-    m_volumePage->setRecord(record);
-    m_watermarkPage->setRecord(record, loaded ? m_output : nullptr);
+    MvEditSettings* settings = loaded ? &m_settings : nullptr;
+    const CIInput* source = loaded ? m_source.get() : nullptr;
+    m_3DPage->setSettings(settings, source);
+    m_cropPage->setSettings(settings, source);
+    m_effectPage->setSettings(settings, source);
+    m_volumePage->setSettings(settings);
+    m_watermarkPage->setSettings(settings, source, loaded ? m_output : nullptr);
 }
 
 bool MvVideoEditorEx::setEditItem(Item* item)
@@ -324,7 +321,7 @@ QString MvVideoEditorEx::loadError() const
 
 bool MvVideoEditorEx::recordHasVideo() const
 {
-    return m_inputLoaded && m_input->mediaInfo.hasVideo;
+    return m_inputLoaded && m_source->mediaInfo.hasVideo;
 }
 
 bool MvVideoEditorEx::outputHasVideo() const
@@ -343,7 +340,7 @@ QSize MvVideoEditorEx::outputFrameSize(const CIInput* record, const COOutput* ou
 
 QSize MvVideoEditorEx::outputFrameSize() const
 {
-    return outputFrameSize(m_inputLoaded ? m_input.get() : nullptr, m_output);
+    return outputFrameSize(m_inputLoaded ? m_source.get() : nullptr, m_output);
 }
 
 int MvVideoEditorEx::outputChannels(const CIInput* record, const COOutput* output)
@@ -376,8 +373,8 @@ void MvVideoEditorEx::refreshControls(bool clear)
     }
 
     updatePageStates(false);
-    updateSourceInfo(m_hasChildren ? nullptr : m_input.get());
-    updateOutputInfo(m_input.get(), m_output);
+    updateSourceInfo(m_hasChildren ? nullptr : m_source.get());
+    updateOutputInfo(workingRecord().get(), m_output);
     ui->cmbChildItem->setVisible(m_hasChildren);
 
     m_3DPage->refresh();
@@ -386,7 +383,7 @@ void MvVideoEditorEx::refreshControls(bool clear)
 
     m_effectPage->refresh();
 
-    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_input, m_output));
+    m_watermarkPage->setArea(MvEditGeometry::watermarkArea(*m_source, m_output));
     m_watermarkPage->refresh();
 
     m_volumePage->refresh();
@@ -606,8 +603,8 @@ void MvVideoEditorEx::updateOutputInfo(const CIInput* record, const COOutput* ou
 void MvVideoEditorEx::retranslateLabels()
 {
     if (m_inputLoaded) {
-        updateSourceInfo(m_hasChildren ? nullptr : m_input.get());
-        updateOutputInfo(m_input.get(), m_output);
+        updateSourceInfo(m_hasChildren ? nullptr : m_source.get());
+        updateOutputInfo(workingRecord().get(), m_output);
     } else {
         updateSourceInfo(nullptr);
         updateOutputInfo(nullptr, nullptr);
@@ -631,22 +628,18 @@ void MvVideoEditorEx::onPreviewChildItemChanged(int nIndex)
     uninitMvPreview();
     m_childIndex = row;
     const bool ok = loadEditRecords();
-    m_input->video3D.output3DType = shown.type;
-    m_input->video3D.depth = shown.depth;
-    m_input->video3D.switchLeftRight = shown.switchLeftRight ? 1 : 0;
-    if (shown.type != 0)
-        m_input->flags |= CI_FLAG_3D;
-    else
-        m_input->flags &= ~CI_FLAG_3D;
+    m_settings.stereo.type = shown.type;
+    m_settings.stereo.depth = shown.depth;
+    m_settings.stereo.switchLeftRight = shown.switchLeftRight;
     refreshControls(!ok);
 }
 
 // ---- 3D page --------------------------------------------------------------------------------
 
-// The page has stored its settings in the working record.
+// The page has stored its settings in the working settings.
 void MvVideoEditorEx::on3DSettingChanged()
 {
-    updateOutputInfo(m_input.get(), m_output);
+    updateOutputInfo(workingRecord().get(), m_output);
     update3DLayoutOfOutputViewer();
     emit editSettingChanged();
 }
@@ -656,8 +649,7 @@ void MvVideoEditorEx::update3DLayoutOfOutputViewer()
     bool is3D = false;
     bool isTopBottom = false;
     bool isHalf = false;
-    Mv3DPage::screenLayout((m_input->flags & CI_FLAG_3D) ? int(m_input->video3D.output3DType) : 0,
-                           is3D, isTopBottom, isHalf);
+    Mv3DPage::screenLayout(m_settings.stereo.type, is3D, isTopBottom, isHalf);
     ui->frmOutVideoViewer->update3DInput(is3D, isTopBottom, isHalf);
 }
 
@@ -695,12 +687,24 @@ bool MvVideoEditorEx::isSettingModified()
 
 MvEditSettings MvVideoEditorEx::workingSettings() const
 {
-    return MvEditSettings::of(*m_input, &m_cropPage->helper(), &m_watermarkPage->helper());
+    MvEditSettings settings = m_settings;
+    settings.takeWatermarkChoices(m_watermarkPage->helper());
+    return settings;
+}
+
+std::unique_ptr<CIInput> MvVideoEditorEx::workingRecord() const
+{
+    if (!m_inputLoaded)
+        return nullptr;
+    auto record = std::make_unique<CIInput>(*m_source);
+    m_settings.writeRecord(*record);
+    m_watermarkPage->helper().selectEngineFile(record->waterMark);
+    return record;
 }
 
 void MvVideoEditorEx::storeRelativeWatermarkArea()
 {
-    MvEditGeometry::storeRelativeArea(m_watermarkPage->helper(), m_input->waterMark,
+    MvEditGeometry::storeRelativeArea(m_watermarkPage->helper(), workingRecord()->waterMark,
                                       m_watermarkPage->area());
 }
 
@@ -738,10 +742,10 @@ void MvVideoEditorEx::onBtnApplyToAllClicked()
     if (answer != QDialogButtonBox::Yes)
         return;
     if (page == EditPage_Effect) {
-        m_model->applyEffect2All(m_input.get(), false);
+        m_model->applyEffect2All(workingRecord().get(), false);
     } else {
         storeRelativeWatermarkArea();
-        m_model->applyWatermark2All(m_input.get(), &m_watermarkPage->helper());
+        m_model->applyWatermark2All(workingRecord().get(), &m_watermarkPage->helper());
     }
     emit editSettingChanged();
 }
@@ -782,14 +786,12 @@ void MvVideoEditorEx::onAllSettingReset()
         resetPage(page);
 }
 
-const CIInput* MvVideoEditorEx::workingInput() const
+MvCropHelper MvVideoEditorEx::workingCropHelper() const
 {
-    return m_inputLoaded ? m_input.get() : nullptr;
-}
-
-const MvCropHelper& MvVideoEditorEx::workingCropHelper() const
-{
-    return m_cropPage->helper();
+    MvCropHelper helper;
+    helper.keepAspectRatio = m_settings.crop.keepAspectRatio;
+    helper.aspectRatioMode = m_settings.crop.aspectRatioMode;
+    return helper;
 }
 
 const MvWatermarkHelper& MvVideoEditorEx::workingWatermarkHelper() const

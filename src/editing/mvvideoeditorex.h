@@ -4,6 +4,7 @@
 #include "model/mvvideoeditorglobal.h"
 
 #include "editing/mveditgeometry.h"
+#include "model/mveditsettings.h"
 #include "model/mvcrophelper.h"
 #include "model/mvwatermarkhelper.h"
 
@@ -17,7 +18,6 @@
 class MediaPreviewer;
 class Mv3DPage;
 class MvCropPage;
-class MvEditSettings;
 class MvEffectPage;
 class MvWatermarkPage;
 class MvVideoModel;
@@ -30,8 +30,8 @@ namespace Ui {
 class MvVideoEditorEx;
 }
 
-// The tabbed editor panel: edits one item of the task model through working copies of its
-// input record and helpers, previews them live, and writes them into the item only through
+// The tabbed editor panel: edits one item of the task model through working settings and a
+// working watermark helper, previews them live, and writes them into the item only through
 // applySettings() (or the model's Apply to All).
 //
 // Signals: editSettingChanged() after every change of a working setting (also after the
@@ -65,7 +65,7 @@ public:
     explicit MvVideoEditorEx(QWidget* parent = nullptr);
     ~MvVideoEditorEx() override;
 
-    // Loads item into the working copies. False for a null item, an item without model, or
+    // Loads item into the working settings. False for a null item, an item without model, or
     // one whose records cannot be found; the pages are then disabled and the controls cleared.
     bool setEditItem(MvVideoModelItem* item);
     MvVideoModelItem* editItem() const;
@@ -83,10 +83,13 @@ public:
     bool previewVolume(int& volume) const;
     void setPreviewVolume(bool soundOn, int volume);
 
-    const CIInput* workingInput() const;
     // What the pages hold now, as the item would take it.
     MvEditSettings workingSettings() const;
-    const MvCropHelper& workingCropHelper() const;
+    // The item's record as loaded with the working settings written in and the watermark
+    // aimed at the page's picture: what the previewer and the whole-list actions take. Null
+    // while nothing is loaded.
+    std::unique_ptr<CIInput> workingRecord() const;
+    MvCropHelper workingCropHelper() const;
     const MvWatermarkHelper& workingWatermarkHelper() const;
     MediaPreviewer* previewer() const;
     int childIndex() const;
@@ -185,7 +188,10 @@ private:
     MediaPreviewer* m_previewer = nullptr;
     MvVideoModelItem* m_item = nullptr;
     MvVideoModel* m_model = nullptr;
-    std::unique_ptr<CIInput> m_input;
+    // The item's record as loaded, never edited: the source's facts and the fields the pages
+    // do not set.
+    std::unique_ptr<CIInput> m_source;
+    MvEditSettings m_settings;
     COOutput* m_output = nullptr;
     bool m_inputLoaded = false;
     int m_childIndex = -1;

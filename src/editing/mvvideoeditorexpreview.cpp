@@ -13,7 +13,6 @@
 
 #include <QStyle>
 
-#include <cstring>
 
 void MvVideoEditorEx::initPlayControls()
 {
@@ -37,12 +36,12 @@ void MvVideoEditorEx::initPlayControls()
 
 int MvVideoEditorEx::durationSeconds() const
 {
-    return int(m_input->mediaInfo.duration);
+    return int(m_source->mediaInfo.duration);
 }
 
 int MvVideoEditorEx::trimStartSeconds() const
 {
-    return int(m_input->trimStart);
+    return int(m_settings.trim.start);
 }
 
 bool MvVideoEditorEx::createPreviewer()
@@ -66,16 +65,15 @@ bool MvVideoEditorEx::initMvPreview()
 {
     if (!m_previewer || !m_inputLoaded)
         return false;
-    // The previewer gets a copy: the working record keeps the volume and the watermark area in
-    // the units the item stores.
-    std::unique_ptr<CIInput> record(new CIInput);
-    std::memcpy(record.get(), m_input.get(), sizeof(CIInput));
+    // The previewer's record is the item's with the working settings, its volume and its
+    // watermark area then turned into the preview's units.
+    const std::unique_ptr<CIInput> record = workingRecord();
     double scaleX = 1.0;
     double scaleY = 1.0;
-    MvEditPreview::prepareRecord(*record, previewVolumeOf(m_input->effect.volume),
-                                 m_outputViewSize, m_output, &scaleX, &scaleY);
+    MvEditPreview::prepareRecord(*record, previewVolumeOf(m_settings.volume), m_outputViewSize,
+                                 m_output, &scaleX, &scaleY);
     m_watermarkPage->setPreviewScale(scaleX, scaleY);
-    const bool hasVideo = m_input->mediaInfo.hasVideo != 0;
+    const bool hasVideo = m_source->mediaInfo.hasVideo != 0;
     return m_previewer->Init(hasVideo, m_sourceViewSize, m_outputViewSize, m_decodeSize, false,
                              window()->winId(), record.get());
 }
@@ -139,7 +137,7 @@ void MvVideoEditorEx::onPreviewStarted()
         return;
     ui->btnPlay->hide();
     ui->btnPause->show();
-    ui->btnStepFrame->setEnabled(m_input->mediaInfo.hasVideo != 0);
+    ui->btnStepFrame->setEnabled(m_source->mediaInfo.hasVideo != 0);
     ui->btnStop->setEnabled(true);
     ui->playSeekingBar->setEnabled(true);
 }
@@ -245,7 +243,8 @@ void MvVideoEditorEx::sendEffectWithPreviewVolume()
 {
     if (!m_previewer || !m_inputLoaded)
         return;
-    MvEditPreview::sendEffect(m_previewer, m_input->effect, previewVolumeOf(m_input->effect.volume));
+    MvEditPreview::sendEffect(m_previewer, workingRecord()->effect,
+                              previewVolumeOf(m_settings.volume));
 }
 
 // ---- Viewers on loading ---------------------------------------------------------------------
@@ -270,7 +269,7 @@ void MvVideoEditorEx::refreshPreviewControls(bool clear)
     const int start = trimStartSeconds();
     ui->btnPlay->setEnabled(true);
     ui->playSeekingBar->setRange(0, duration);
-    ui->playSeekingBar->setUsableRange(start, start + int(m_input->trimLength));
+    ui->playSeekingBar->setUsableRange(start, start + int(m_settings.trim.length));
     ui->playSeekingBar->setValue(start);
     updatePlayPosition(start, duration);
     ui->playSeekingBar->setEnabled(false);
@@ -287,7 +286,8 @@ void MvVideoEditorEx::setupViewers()
     source->reset();
     output->reset();
 
-    const CIInput& record = *m_input;
+    const std::unique_ptr<CIInput> working = workingRecord();
+    const CIInput& record = *working;
     const bool hasVideo = record.mediaInfo.hasVideo != 0;
     const QSize sourceFrame(record.mediaInfo.width, record.mediaInfo.height);
     const int sourceNum = record.mediaInfo.displayAspectNum;

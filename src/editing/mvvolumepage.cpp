@@ -1,6 +1,7 @@
 #include "editing/mvvolumepage.h"
 
 #include "editing/mvsliderspinlink.h"
+#include "model/mveditsettings.h"
 
 #include "engine/mediarecords.h"
 
@@ -28,16 +29,16 @@ int MvVolumePage::recordVolumeOf(int percent)
     return (percent * 256 + 99) / 100;
 }
 
-void MvVolumePage::setRecord(CIInput* record)
+void MvVolumePage::setSettings(MvEditSettings* settings)
 {
-    m_record = record;
+    m_settings = settings;
 }
 
 void MvVolumePage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    const int percent = percentOf(m_record->effect.volume);
+    const int percent = percentOf(m_settings->volume);
     const bool guard = m_guard;
     m_guard = true;
     m_slider->setValue(percent);
@@ -57,9 +58,9 @@ void MvVolumePage::reset()
 
 void MvVolumePage::store()
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    m_record->effect.volume = recordVolumeOf(m_slider->value());
+    m_settings->volume = recordVolumeOf(m_slider->value());
     m_sendEffect();
     emit changed();
 }

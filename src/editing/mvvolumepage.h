@@ -9,10 +9,10 @@
 
 class QSlider;
 class QSpinBox;
-struct CIInput;
+class MvEditSettings;
 
 // The output volume of both editor panels: a slider with its spin box in percent, stored in the
-// working record in the engine's units (256 for 100 %). The previewer takes the volume together
+// working settings in the engine's units (256 for 100 %). The previewer takes the volume together
 // with the effects, so the panel's send function is called after every change, which changed()
 // then announces.
 class MVVIDEOEDITOR_EXPORT MvVolumePage : public QObject
@@ -23,9 +23,9 @@ public:
     MvVolumePage(QSlider* slider, QSpinBox* spin, std::function<void()> sendEffect,
                  QObject* parent);
 
-    // The working record edited from now on; null while the panel has nothing loaded.
-    void setRecord(CIInput* record);
-    // Shows the record's volume on the controls.
+    // The working settings edited from now on; null while the panel has nothing loaded.
+    void setSettings(MvEditSettings* settings);
+    // Shows the settings' volume on the controls.
     void refresh();
     // Back to the source's own volume.
     void reset();
@@ -42,7 +42,7 @@ private:
     QSlider* m_slider;
     QSpinBox* m_spin;
     std::function<void()> m_sendEffect;
-    CIInput* m_record = nullptr;
+    MvEditSettings* m_settings = nullptr;
     // Set while the page puts values into its own controls.
     bool m_guard = false;
 };

@@ -1,5 +1,7 @@
 #include "editing/mvwatermarkpage.h"
 
+#include "model/mveditsettings.h"
+
 #include "controls/jovideooperationviewer.h"
 #include "engine/mediapreviewer.h"
 #include "engine/mediarecords.h"
@@ -82,10 +84,31 @@ MvWatermarkPage::~MvWatermarkPage()
     m_helper.removeTextImageFile();
 }
 
-void MvWatermarkPage::setRecord(CIInput* record, const COOutput* output)
+void MvWatermarkPage::setSettings(MvEditSettings* settings, const CIInput* source,
+                                  const COOutput* output)
 {
-    m_record = record;
-    m_output = output;
+    m_settings = source ? settings : nullptr;
+    m_source = settings ? source : nullptr;
+    m_output = m_settings ? output : nullptr;
+}
+
+AVWaterMark MvWatermarkPage::markRecord()
+{
+    const MvEditSettings::Watermark& working = m_settings->watermark;
+    AVWaterMark mark{};
+    mark.left = working.area.left();
+    mark.top = working.area.top();
+    mark.width = working.area.width();
+    mark.height = working.area.height();
+    mark.transparency = working.transparency;
+    m_helper.selectEngineFile(mark);
+    return mark;
+}
+
+void MvWatermarkPage::storeMark(const AVWaterMark& mark)
+{
+    m_settings->watermark.area = QRect(mark.left, mark.top, mark.width, mark.height);
+    m_settings->watermark.transparency = mark.transparency;
 }
 
 void MvWatermarkPage::setArea(const QSize& area)
@@ -137,9 +160,9 @@ const MvRectSpinBinding& MvWatermarkPage::spins() const
 
 void MvWatermarkPage::refresh()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    const AVWaterMark& mark = m_record->waterMark;
+    const AVWaterMark mark = markRecord();
     const bool guard = m_guard;
     m_guard = true;
     m_widgets.enable->setChecked(m_helper.enabled);
@@ -186,10 +209,10 @@ void MvWatermarkPage::updateEnabled()
 void MvWatermarkPage::sendWatermark()
 {
     // The previewer draws at the output view's size, so the area is scaled to it on a copy:
-    // the working record keeps output pixels, which is what the item stores.
+    // the working settings keep output pixels, which is what the item stores.
     if (MediaPreviewer* previewer = m_previewer()) {
-        const AVWaterMark scaled = MvEditGeometry::scaledWatermark(
-            m_record->waterMark, m_previewScaleX, m_previewScaleY);
+        const AVWaterMark scaled =
+            MvEditGeometry::scaledWatermark(markRecord(), m_previewScaleX, m_previewScaleY);
         previewer->SetWaterMark(&scaled);
     } else {
         m_widgets.viewer->update();
@@ -198,17 +221,15 @@ void MvWatermarkPage::sendWatermark()
 
 void MvWatermarkPage::announceChange()
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    m_helper.selectEngineFile(m_record->waterMark);
     sendWatermark();
     emit changed();
 }
 
 void MvWatermarkPage::setSize(const QSize& size)
 {
-    m_record->waterMark.width = size.width();
-    m_record->waterMark.height = size.height();
+    m_settings->watermark.area.setSize(size);
     const bool guard = m_guard;
     m_guard = true;
     m_widgets.viewer->onFocusWidthChanged(size.width());
@@ -223,7 +244,6 @@ bool MvWatermarkPage::renderText()
     if (!MvEditGeometry::renderTextMark(m_helper)) {
         // The file still holds the previous text: the engine must not show that instead.
         m_helper.textImageFailed = true;
-        m_helper.selectEngineFile(m_record->waterMark);
         sendWatermark();
         JoMessageBox::critical(m_panel, tr("Watermark"),
                                tr("The watermark text could not be written to the picture file "
@@ -240,21 +260,19 @@ bool MvWatermarkPage::renderText()
 
 void MvWatermarkPage::sizeFromText()
 {
-    const AVWaterMark& mark = m_record->waterMark;
-    setSize(MvEditGeometry::textMarkSize(m_helper, *m_record, m_output, m_area,
-                                         QPoint(mark.left, mark.top)));
+    setSize(MvEditGeometry::textMarkSize(m_helper, *m_source, m_output, m_area,
+                                         m_settings->watermark.area.topLeft()));
 }
 
 void MvWatermarkPage::sizeFromPicture()
 {
-    const AVWaterMark& mark = m_record->waterMark;
     setSize(MvEditGeometry::pictureMarkSize(m_helper.pictureFile, m_area,
-                                            QPoint(mark.left, mark.top)));
+                                            m_settings->watermark.area.topLeft()));
 }
 
 void MvWatermarkPage::onEnableChanged(int state)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
     m_helper.enabled = state == Qt::Checked;
     m_widgets.viewer->setShowFocusZone(m_helper.enabled);
@@ -264,7 +282,7 @@ void MvWatermarkPage::onEnableChanged(int state)
 
 void MvWatermarkPage::onTextModeToggled(bool checked)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
     m_helper.textMode = checked;
     updateEnabled();
@@ -275,7 +293,7 @@ void MvWatermarkPage::onTextModeToggled(bool checked)
 
 void MvWatermarkPage::onPictureModeToggled(bool checked)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
     m_helper.textMode = !checked;
     updateEnabled();
@@ -286,7 +304,7 @@ void MvWatermarkPage::onPictureModeToggled(bool checked)
 
 void MvWatermarkPage::onTextEdited(const QString& text)
 {
-    if (!m_record || text == m_helper.text)
+    if (!m_settings || text == m_helper.text)
         return;
     m_helper.text = text;
     if (renderText())
@@ -295,7 +313,7 @@ void MvWatermarkPage::onTextEdited(const QString& text)
 
 void MvWatermarkPage::onFontClicked()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, m_helper.font, m_panel);
@@ -308,7 +326,7 @@ void MvWatermarkPage::onFontClicked()
 
 void MvWatermarkPage::onColorClicked()
 {
-    if (!m_record || !chooseTextColor(m_panel, &m_helper.color))
+    if (!m_settings || !chooseTextColor(m_panel, &m_helper.color))
         return;
     // A new colour keeps the area the user set.
     m_colorOnly = true;
@@ -319,7 +337,7 @@ void MvWatermarkPage::onColorClicked()
 
 void MvWatermarkPage::onPictureSelectClicked()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
     const QStringList filters = {
         tr("All Supported Images")
@@ -356,9 +374,12 @@ void MvWatermarkPage::onPictureSelectClicked()
 
 void MvWatermarkPage::spinChanged(MvEditGeometry::CropField field, int value)
 {
-    if (m_guard || !m_record
-        || !m_spins.watermarkSpinChanged(field, value, m_record->waterMark, m_area))
+    if (m_guard || !m_settings)
         return;
+    AVWaterMark mark = markRecord();
+    if (!m_spins.watermarkSpinChanged(field, value, mark, m_area))
+        return;
+    storeMark(mark);
     m_guard = true;
     m_spins.moveViewerEdge(field, value);
     m_guard = false;
@@ -367,31 +388,28 @@ void MvWatermarkPage::spinChanged(MvEditGeometry::CropField field, int value)
 
 void MvWatermarkPage::onTransparencyChanged(int value)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    m_record->waterMark.transparency = value;
+    m_settings->watermark.transparency = value;
     announceChange();
 }
 
 void MvWatermarkPage::onViewerRectChanged(QRect rect)
 {
-    if (m_guard || !m_record)
+    if (m_guard || !m_settings)
         return;
-    m_spins.storeViewerRect(rect, m_record->waterMark);
+    AVWaterMark mark = markRecord();
+    m_spins.storeViewerRect(rect, mark);
+    storeMark(mark);
     announceChange();
 }
 
 void MvWatermarkPage::reset()
 {
-    if (!m_record)
+    if (!m_settings)
         return;
-    AVWaterMark& mark = m_record->waterMark;
-    mark.left = 0;
-    mark.top = 0;
-    mark.width = 0;
-    mark.height = 0;
-    mark.transparency = kDefaultTransparency;
-    mark.file = nullptr;
+    m_settings->watermark.area = QRect();
+    m_settings->watermark.transparency = kDefaultTransparency;
     m_helper.enabled = false;
     m_helper.textMode = true;
     m_helper.text.clear();

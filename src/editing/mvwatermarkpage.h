@@ -22,13 +22,15 @@ class QLineEdit;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
+class MvEditSettings;
+struct AVWaterMark;
 struct CIInput;
 struct COOutput;
 
 // The watermark page of both editor panels: a text or a picture drawn over the output, its area
-// on the output viewer and its spin boxes, and its transparency. It edits the watermark of the
-// panel's working record and keeps the working watermark helper, whose text picture is a file
-// of its own: the item's file is written only when the panel applies. Every change is sent to
+// on the output viewer and its spin boxes, and its transparency. It edits the watermark's place and
+// transparency in the panel's working settings and keeps the working watermark helper with
+// the page's choices, whose text picture is a file of its own: the item's file is written only when the panel applies. Every change is sent to
 // the panel's previewer, if it has one, and announced by changed().
 class MVVIDEOEDITOR_EXPORT MvWatermarkPage : public QObject
 {
@@ -60,9 +62,10 @@ public:
                     QWidget* panel);
     ~MvWatermarkPage() override;
 
-    // The working record and the output it is converted to, edited from now on; a null record
-    // while the panel has nothing loaded.
-    void setRecord(CIInput* record, const COOutput* output);
+    // The working settings edited from now on, the record of the source they are for (read
+    // only) and the output it is converted to; null settings while the panel has nothing
+    // loaded.
+    void setSettings(MvEditSettings* settings, const CIInput* source, const COOutput* output);
     // The frame the area lies in, in output pixels.
     void setArea(const QSize& area);
     QSize area() const;
@@ -75,7 +78,7 @@ public:
     const MvWatermarkHelper& helper() const;
     const MvRectSpinBinding& spins() const;
 
-    // Shows the record's watermark and the helper on the controls.
+    // Shows the working watermark and the helper on the controls.
     void refresh();
     // No watermark: off, text mode, no text or picture, no area, half transparent.
     void reset();
@@ -99,6 +102,9 @@ private:
     void spinChanged(MvEditGeometry::CropField field, int value);
     void sendWatermark();
     void announceChange();
+    // The working place as the engine takes it, pointing at the helper's file, and back.
+    AVWaterMark markRecord();
+    void storeMark(const AVWaterMark& mark);
     void setSize(const QSize& size);
     bool renderText();
     void sizeFromText();
@@ -107,7 +113,8 @@ private:
     Widgets m_widgets;
     std::function<MediaPreviewer*()> m_previewer;
     QWidget* m_panel;
-    CIInput* m_record = nullptr;
+    MvEditSettings* m_settings = nullptr;
+    const CIInput* m_source = nullptr;
     const COOutput* m_output = nullptr;
     MvWatermarkHelper m_helper;
     QSize m_area;

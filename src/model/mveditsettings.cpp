@@ -43,14 +43,8 @@ MvEditSettings MvEditSettings::of(const CIInputBase& record, const MvCropHelper*
     settings.watermark.area = QRect(record.waterMark.left, record.waterMark.top,
                                     record.waterMark.width, record.waterMark.height);
     settings.watermark.transparency = record.waterMark.transparency;
-    if (watermark) {
-        settings.watermark.enabled = watermark->enabled;
-        settings.watermark.textMode = watermark->textMode;
-        settings.watermark.text = watermark->text;
-        settings.watermark.font = watermark->font;
-        settings.watermark.color = watermark->color;
-        settings.watermark.pictureFile = watermark->pictureFile;
-    }
+    if (watermark)
+        settings.takeWatermarkChoices(*watermark);
     settings.stereo.type = record.video3D.output3DType;
     settings.stereo.depth = record.video3D.depth;
     settings.stereo.switchLeftRight = record.video3D.switchLeftRight != 0;
@@ -79,13 +73,18 @@ void MvEditSettings::writeTrim(CIInputBase& record) const
 
 void MvEditSettings::writeCrop(CIInputBase& record, MvCropHelper& helper) const
 {
+    writeCropArea(record);
+    helper.keepAspectRatio = crop.keepAspectRatio;
+    helper.aspectRatioMode = crop.aspectRatioMode;
+}
+
+void MvEditSettings::writeCropArea(CIInputBase& record) const
+{
     record.crop.left = crop.rect.left();
     record.crop.top = crop.rect.top();
     record.crop.width = crop.rect.width();
     record.crop.height = crop.rect.height();
     record.zoomMode = crop.zoomMode;
-    helper.keepAspectRatio = crop.keepAspectRatio;
-    helper.aspectRatioMode = crop.aspectRatioMode;
 }
 
 void MvEditSettings::writeWatermarkPlace(CIInputBase& record) const
@@ -105,6 +104,26 @@ void MvEditSettings::writeWatermarkChoices(MvWatermarkHelper& helper) const
     helper.font = watermark.font;
     helper.color = watermark.color;
     helper.pictureFile = watermark.pictureFile;
+}
+
+void MvEditSettings::takeWatermarkChoices(const MvWatermarkHelper& helper)
+{
+    watermark.enabled = helper.enabled;
+    watermark.textMode = helper.textMode;
+    watermark.text = helper.text;
+    watermark.font = helper.font;
+    watermark.color = helper.color;
+    watermark.pictureFile = helper.pictureFile;
+}
+
+void MvEditSettings::writeRecord(CIInputBase& record) const
+{
+    writeEffect(record);
+    writeVolume(record);
+    writeTrim(record);
+    writeCropArea(record);
+    writeWatermarkPlace(record);
+    write3D(record);
 }
 
 void MvEditSettings::write3D(CIInputBase& record) const

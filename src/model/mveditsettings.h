@@ -75,11 +75,17 @@ public:
     void writeVolume(CIInputBase& record) const;
     void writeTrim(CIInputBase& record) const;
     void writeCrop(CIInputBase& record, MvCropHelper& helper) const;
+    // The rectangle and the zoom; the kept proportions are no field of a record.
+    void writeCropArea(CIInputBase& record) const;
     // The place and transparency; the watermark's picture stays with its helper.
     void writeWatermarkPlace(CIInputBase& record) const;
     // The choices of the watermark page, without the rendered text and its file.
     void writeWatermarkChoices(MvWatermarkHelper& helper) const;
+    void takeWatermarkChoices(const MvWatermarkHelper& helper);
     void write3D(CIInputBase& record) const;
+    // Every page into record: what a conversion with these settings reads from it (the
+    // watermark's picture stays with its helper).
+    void writeRecord(CIInputBase& record) const;
     // Hands item the pages that pages names (CI_FLAG_3D, CI_FLAG_CROP, CI_FLAG_EFFECT with the
     // volume, CI_FLAG_WATERMARK with its picture from watermark) through the item's own update,
     // which takes what its kind allows. False when the item refuses.

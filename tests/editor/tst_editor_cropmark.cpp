@@ -146,7 +146,7 @@ void TstEditorCropMark::dragSetsInclusiveCrop()
     drag(viewer, QPoint(319, 239), QPoint(199, 149));
     drag(viewer, QPoint(60, 50), QPoint(110, 80));
     const QRect shown = viewer->focusRect();
-    const QRect stored = cropOf(panel.workingInput());
+    const QRect stored = cropOf(panel.workingRecord().get());
     QCOMPARE(stored, shown);
     // Inclusive: the last column kept is left + width - 1.
     QCOMPARE(stored.left() + stored.width() - 1, shown.right());
@@ -191,7 +191,7 @@ void TstEditorCropMark::keepAspectModeHoldsProportions()
     modes->setCurrentIndex(modes->findData(mode));
     QVERIFY(setChecked(&panel, "chkKeepAspectRatio", true));
     const auto holds = [&](const QString& step) {
-        const QRect crop = cropOf(panel.workingInput());
+        const QRect crop = cropOf(panel.workingRecord().get());
         const double seen = double(crop.width()) / crop.height();
         const QString why = QStringLiteral("%1: %2x%3").arg(step).arg(crop.width()).arg(crop.height());
         // A pixel of rounding either way.
@@ -206,15 +206,15 @@ void TstEditorCropMark::keepAspectModeHoldsProportions()
     drag(viewer, before.bottomRight(), before.bottomRight() - QPoint(40, 10));
     QVERIFY(viewer->focusRect() != before);
     QVERIFY(holds(QStringLiteral("dragged")));
-    QCOMPARE(cropOf(panel.workingInput()), viewer->focusRect());
+    QCOMPARE(cropOf(panel.workingRecord().get()), viewer->focusRect());
     QVERIFY(setSpin(&panel, "spinCropWidth", 120));
     QVERIFY(holds(QStringLiteral("width typed")));
     QVERIFY(setSpin(&panel, "spinCropHeight", 60));
     QVERIFY(holds(QStringLiteral("height typed")));
     QCOMPARE(child<QSpinBox>(&panel, "spinCropWidth")->value(),
-             field(panel.workingInput()->crop.width));
+             field(panel.workingRecord()->crop.width));
     QCOMPARE(child<QSpinBox>(&panel, "spinCropHeight")->value(),
-             field(panel.workingInput()->crop.height));
+             field(panel.workingRecord()->crop.height));
 }
 
 void TstEditorCropMark::unwritableTextPictureIsReportedAndNotApplied()
@@ -228,7 +228,7 @@ void TstEditorCropMark::unwritableTextPictureIsReportedAndNotApplied()
     auto* edit = child<QLineEdit>(&panel, "edtWatermarkText");
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("Old"));
-    QVERIFY(field(panel.workingInput()->waterMark.file));
+    QVERIFY(field(panel.workingRecord()->waterMark.file));
     // The picture file can no longer be written: a folder stands where it was.
     const QString file = panel.workingWatermarkHelper().textImageFile;
     QVERIFY(QFile::remove(file));
@@ -238,16 +238,16 @@ void TstEditorCropMark::unwritableTextPictureIsReportedAndNotApplied()
     QVERIFY(answers.count() >= 1);
     QVERIFY(answers.last().text.contains(QDir::toNativeSeparators(file)));
     // The old text is never shown in place of the new one, not even after other changes.
-    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(!field(panel.workingRecord()->waterMark.file));
     QVERIFY(setSpin(&panel, "spinWatermarkLeft", 5));
-    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(!field(panel.workingRecord()->waterMark.file));
     QVERIFY(panel.applySettings());
     QVERIFY(!field(item->input()->waterMark.file));
 
     // Writable again: the next edit renders and applies.
     QVERIFY(QDir().rmdir(file));
     QTest::keyClicks(edit, QStringLiteral("!"));
-    QVERIFY(field(panel.workingInput()->waterMark.file));
+    QVERIFY(field(panel.workingRecord()->waterMark.file));
     QVERIFY(!QImage(file).isNull());
 }
 
@@ -287,7 +287,7 @@ void TstEditorCropMark::pictureThatDoesNotLoadIsRefused()
         QVERIFY(quickPanel.Init(model.indexOf(item), MvVideoEditor::Tab_Watermark));
     }
     const auto working = [&] {
-        return tabbed ? tabbedPanel.workingInput() : quickPanel.workingInput();
+        return tabbed ? tabbedPanel.workingRecord() : quickPanel.workingRecord();
     };
     const auto workingMark = [&]() -> const MvWatermarkHelper& {
         return tabbed ? tabbedPanel.workingWatermarkHelper()
@@ -378,12 +378,12 @@ void TstEditorCropMark::dragSetsInclusiveWatermarkArea()
     QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
     QVERIFY(setChecked(&panel, "radioWatermarkPic", true));
     QVERIFY(choosePicture(panel, path));
-    QCOMPARE(field(panel.workingInput()->waterMark.width), 60);
+    QCOMPARE(field(panel.workingRecord()->waterMark.width), 60);
     auto* viewer = child<JoVideoOperationViewer>(&panel, "frmOutVideoViewer");
     QVERIFY(viewer->mapFromFrame(QRect(0, 0, 320, 240)).width() > 100);
     drag(viewer, QPoint(30, 20), QPoint(130, 100));
     const QRect shown = viewer->focusRect();
-    const CIInput* input = panel.workingInput();
+    const std::unique_ptr<CIInput> input = panel.workingRecord();
     const QRect stored(input->waterMark.left, input->waterMark.top, input->waterMark.width,
                        input->waterMark.height);
     QCOMPARE(stored, shown);
@@ -427,7 +427,7 @@ void TstEditorCropMark::pictureSizesTheArea()
     QVERIFY(setSpin(&panel, "spinWatermarkWidth", 10));
     QVERIFY(setSpin(&panel, "spinWatermarkLeft", left));
     QVERIFY(choosePicture(panel, path));
-    QCOMPARE(QSize(panel.workingInput()->waterMark.width, panel.workingInput()->waterMark.height),
+    QCOMPARE(QSize(panel.workingRecord()->waterMark.width, panel.workingRecord()->waterMark.height),
              area);
     QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkWidth")->value(), area.width());
 }
@@ -454,7 +454,7 @@ void TstEditorCropMark::textIsLimitedAndLineBreaksAreDrawn()
     QVERIFY(!oneLine.isNull() && !twoLines.isNull());
     QVERIFY2(twoLines.height() >= 2 * oneLine.height() - 2,
              qPrintable(QStringLiteral("%1 / %2").arg(twoLines.height()).arg(oneLine.height())));
-    QVERIFY(field(panel.workingInput()->waterMark.file));
+    QVERIFY(field(panel.workingRecord()->waterMark.file));
 }
 
 void TstEditorCropMark::colourKeepsTheAreaFontResizesIt()
@@ -481,8 +481,8 @@ void TstEditorCropMark::colourKeepsTheAreaFontResizesIt()
     });
     QVERIFY(clickButton(&panel, "btnWatermarkTextColor"));
     QCOMPARE(panel.workingWatermarkHelper().color, QColor(255, 0, 0));
-    QCOMPARE(field(panel.workingInput()->waterMark.width), 50);
-    QCOMPARE(field(panel.workingInput()->waterMark.height), 20);
+    QCOMPARE(field(panel.workingRecord()->waterMark.width), 50);
+    QCOMPARE(field(panel.workingRecord()->waterMark.height), 20);
     const QImage red(file);
     bool sawRed = false;
     for (int y = 0; y < red.height() && !sawRed; ++y) {
@@ -506,8 +506,8 @@ void TstEditorCropMark::colourKeepsTheAreaFontResizesIt()
     QVERIFY(clickButton(&panel, "btnWatermarkTextFont"));
     QCOMPARE(panel.workingWatermarkHelper().font.pointSize(), 12);
     const QImage rendered(file);
-    QCOMPARE(field(panel.workingInput()->waterMark.width), rendered.width());
-    QCOMPARE(field(panel.workingInput()->waterMark.height), rendered.height());
+    QCOMPARE(field(panel.workingRecord()->waterMark.width), rendered.width());
+    QCOMPARE(field(panel.workingRecord()->waterMark.height), rendered.height());
     QVERIFY(rendered.height() < 40);
 }
 

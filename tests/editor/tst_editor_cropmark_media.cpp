@@ -162,7 +162,7 @@ void TstEditorCropMarkMedia::zoomModeGivesPictureAreaAndBars()
     auto* zoom = panel.findChild<QComboBox*>(QStringLiteral("cmbZoomMode"));
     QVERIFY(zoom);
     zoom->setCurrentIndex(zoom->findData(mode));
-    QCOMPARE(field(panel.workingInput()->zoomMode), mode);
+    QCOMPARE(field(panel.workingRecord()->zoomMode), mode);
     QVERIFY(panel.applySettings());
 
     QTemporaryDir folder;
@@ -216,7 +216,7 @@ void TstEditorCropMarkMedia::textWatermarkInItsRectangleOnly()
     QTest::keyClicks(edit, text);
     QCOMPARE(panel.workingWatermarkHelper().text, text);
     QVERIFY(setSpin(&panel, "spinWatermarkTransparent", 0));
-    const QRect area = watermarkRect(panel.workingInput());
+    const QRect area = watermarkRect(panel.workingRecord().get());
     QVERIFY2(area.width() > 8 && area.height() > 8, qPrintable(QStringLiteral("%1x%2")
                                                                   .arg(area.width())
                                                                   .arg(area.height())));
@@ -281,7 +281,7 @@ void TstEditorCropMarkMedia::pictureKeepsItsTransparentParts()
     QVERIFY(choosePicture(panel, path));
     QCOMPARE(panel.workingWatermarkHelper().pictureFile, path);
     QVERIFY(setSpin(&panel, "spinWatermarkTransparent", 0));
-    QCOMPARE(watermarkRect(panel.workingInput()), QRect(40, 40, 80, 60));
+    QCOMPARE(watermarkRect(panel.workingRecord().get()), QRect(40, 40, 80, 60));
     QVERIFY(panel.applySettings());
 
     QTemporaryDir folder;
@@ -326,7 +326,7 @@ void TstEditorCropMarkMedia::transparencyInOutputPixels()
     QVERIFY(setSpin(&panel, "spinWatermarkLeft", 100));
     QVERIFY(setSpin(&panel, "spinWatermarkTop", 80));
     QVERIFY(setSpin(&panel, "spinWatermarkTransparent", transparency));
-    QCOMPARE(watermarkRect(panel.workingInput()), QRect(100, 80, 64, 48));
+    QCOMPARE(watermarkRect(panel.workingRecord().get()), QRect(100, 80, 64, 48));
     QVERIFY(panel.applySettings());
 
     QTemporaryDir folder;

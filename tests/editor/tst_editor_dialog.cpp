@@ -410,9 +410,9 @@ void TstEditorDialog::restoreAllGivesNeutralValues()
     QVERIFY(setChecked(editor, "chkKeepAspectRatio", false));
     QVERIFY(setSpin(editor, "spinCropWidth", 200));
     QVERIFY(setSpin(editor, "spinCropLeft", 10));
-    QCOMPARE(field(editor->workingInput()->crop.left), 10);
+    QCOMPARE(field(editor->workingRecord()->crop.left), 10);
     QVERIFY(clickButton(&fixture.dialog, "btnRestoreAll"));
-    const CIInput* work = editor->workingInput();
+    const std::unique_ptr<CIInput> work = editor->workingRecord();
     QCOMPARE(field(work->effect.brightness), 0.0);
     QCOMPARE(field(work->effect.contrast), 0.0);
     QCOMPARE(field(work->effect.volume), 256);

@@ -180,7 +180,7 @@ void TstEditorMedia::threeDTypeGivesOutputGeometry()
         QVERIFY(setChecked(&panel, "chk3DEnable", true));
         QVERIFY(setChecked(&panel, radio.toLatin1().constData(), true));
     }
-    QCOMPARE(int(panel.workingInput()->video3D.output3DType), type);
+    QCOMPARE(int(panel.workingRecord()->video3D.output3DType), type);
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("labelOutResolution"))->text(),
              QStringLiteral("Resolution: %1*%2").arg(frame.width()).arg(frame.height()));
     QVERIFY(panel.applySettings());

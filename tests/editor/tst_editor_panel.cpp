@@ -230,7 +230,7 @@ void TstEditorPanel::volumeRoundTrip()
         panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
         QVERIFY(setSpin(&panel, "spinOutputVolume", percent));
         QCOMPARE(child<QSlider>(&panel, "outputVolume")->value(), percent);
-        QCOMPARE(field(panel.workingInput()->effect.volume), stored);
+        QCOMPARE(field(panel.workingRecord()->effect.volume), stored);
         QCOMPARE(panel.isSettingModified(), percent != 100);
         QVERIFY(panel.applySettings());
     }
@@ -305,15 +305,15 @@ void TstEditorPanel::restoreDefaults()
         QCOMPARE(child<QSlider>(&panel, name)->value(), 0);
     QCOMPARE(child<QSpinBox>(&panel, "spinHue")->value(), 0);
     QCOMPARE(child<QCheckBox>(&panel, "chkDeinterlacing")->isChecked(), interlaced);
-    QCOMPARE(field(panel.workingInput()->effect.brightness), 0.0);
-    QCOMPARE(field(panel.workingInput()->effect.hue), 0.0);
-    QCOMPARE(field(panel.workingInput()->effect.deinterlace), interlaced ? 1 : 0);
+    QCOMPARE(field(panel.workingRecord()->effect.brightness), 0.0);
+    QCOMPARE(field(panel.workingRecord()->effect.hue), 0.0);
+    QCOMPARE(field(panel.workingRecord()->effect.deinterlace), interlaced ? 1 : 0);
 
     panel.showEditPage(MvVideoEditorEx::EditPage_Audio);
     QVERIFY(setSpin(&panel, "spinOutputVolume", 170));
     QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
     QCOMPARE(child<QSpinBox>(&panel, "spinOutputVolume")->value(), 100);
-    QCOMPARE(field(panel.workingInput()->effect.volume), 256);
+    QCOMPARE(field(panel.workingRecord()->effect.volume), 256);
     // Effect values came back to neutral too, so only deinterlacing can differ from the item.
     QCOMPARE(panel.isSettingModified(), false);
 }
@@ -327,12 +327,12 @@ void TstEditorPanel::restoreDefaultsOf3DFollowsProfile()
     QVERIFY(panel.setEditItem(item));
     panel.showEditPage(MvVideoEditorEx::EditPage_3D);
     QVERIFY(setChecked(&panel, "chk3DEnable", false));
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 0);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), 0);
     QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
     QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
     QVERIFY(child<QRadioButton>(&panel, "radio3DSide")->isChecked());
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 1);
-    QCOMPARE(field(panel.workingInput()->video3D.depth), 5);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), 1);
+    QCOMPARE(field(panel.workingRecord()->video3D.depth), 5);
 }
 
 void TstEditorPanel::applyToAllReachesEveryOtherItem()
@@ -434,7 +434,7 @@ void TstEditorPanel::applyToAllKeepsTheEditedWatermark()
     QTest::keyClick(text, Qt::Key_Return);
     QVERIFY(setSpin(&panel, "spinWatermarkLeft", left));
     QVERIFY(setSpin(&panel, "spinWatermarkTop", top));
-    QCOMPARE(field(panel.workingInput()->waterMark.left), left);
+    QCOMPARE(field(panel.workingRecord()->waterMark.left), left);
     QVERIFY(panel.isSettingModified());
     JoScriptedMessageAnswerer answers{ QDialogButtonBox::Yes };
     QVERIFY(clickButton(&panel, "btnApplyToAll"));
@@ -569,8 +569,8 @@ void TstEditorPanel::threeDTypeLabels()
     // The form starts on side by side half width; another choice is a click away.
     if (type != 2)
         QVERIFY(setChecked(&panel, radio.toLatin1().constData(), true));
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), type);
-    QVERIFY(field(panel.workingInput()->flags) & CI_FLAG_3D);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), type);
+    QVERIFY(field(panel.workingRecord()->flags) & CI_FLAG_3D);
     QCOMPARE(child<QLabel>(&panel, "labelOutResolution")->text(), "Resolution: " + frame);
     QCOMPARE(child<QLabel>(&panel, "labelOutLREyeResolution")->text(),
              "Left/Right Eye Size: " + eye);
@@ -588,7 +588,7 @@ void TstEditorPanel::shortTrimLengthMeansWholeSource()
     item->input()->trimLength = 0.2;
     MvVideoEditorEx panel;
     QVERIFY(panel.setEditItem(item));
-    QCOMPARE(field(panel.workingInput()->trimLength), field(item->input()->mediaInfo.duration));
+    QCOMPARE(field(panel.workingRecord()->trimLength), field(item->input()->mediaInfo.duration));
     QVERIFY(!panel.isSettingModified());
 }
 
@@ -605,7 +605,7 @@ void TstEditorPanel::disabledPageIsNeitherComparedNorWritten()
     QCOMPARE(panel.currentEditPage(), int(MvVideoEditorEx::EditPage_Audio));
     // A disabled slider moved from code still feeds the working record...
     child<QSlider>(&panel, "sliderBrightness")->setValue(55);
-    QCOMPARE(field(panel.workingInput()->effect.brightness), 55.0);
+    QCOMPARE(field(panel.workingRecord()->effect.brightness), 55.0);
     // ...but is neither compared nor written.
     QVERIFY(!panel.isSettingModified());
     QVERIFY(panel.applySettings());
@@ -697,7 +697,7 @@ void TstEditorPanel::mergedItemEditsFirstPartWithVideo()
     QVERIFY(children->isVisibleTo(&panel));
     QCOMPARE(children->count(), 2);
     QCOMPARE(children->currentIndex(), 1);
-    QCOMPARE(field(panel.workingInput()->mediaInfo.hasVideo), 1);
+    QCOMPARE(field(panel.workingRecord()->mediaInfo.hasVideo), 1);
 
     // The 3D choice stays while the preview moves to another part.
     QVERIFY(panel.isEditPageEnabled(MvVideoEditorEx::EditPage_3D));
@@ -705,8 +705,8 @@ void TstEditorPanel::mergedItemEditsFirstPartWithVideo()
     QVERIFY(setChecked(&panel, "radioTopBottom", true));
     children->setCurrentIndex(0);
     QCOMPARE(panel.childIndex(), 0);
-    QCOMPARE(field(panel.workingInput()->mediaInfo.hasVideo), 0);
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 3);
+    QCOMPARE(field(panel.workingRecord()->mediaInfo.hasVideo), 0);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), 3);
     QVERIFY(child<QCheckBox>(&panel, "chk3DEnable")->isChecked());
 }
 
@@ -787,7 +787,7 @@ void TstEditorPanel::previewSoundOffKeepsOutputVolume()
     QVERIFY(panel.previewVolume(volume));
     QCOMPARE(volume, 70);
     QCOMPARE(child<QSlider>(&panel, "previewVolume")->toolTip(), QStringLiteral("70%"));
-    QCOMPARE(field(panel.workingInput()->effect.volume), 256);
+    QCOMPARE(field(panel.workingRecord()->effect.volume), 256);
     QVERIFY(!panel.isSettingModified());
 }
 
@@ -819,12 +819,12 @@ void TstEditorPanel::languageChangeKeepsChoicesAndLabels()
     QVERIFY(setChecked(&panel, "radio3DAnaglyph", true));
     auto* anaglyph = child<QComboBox>(&panel, "cmb3DAnaglyph");
     anaglyph->setCurrentIndex(anaglyph->findData(17));
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 17);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), 17);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&panel, &change);
     QCOMPARE(anaglyph->count(), 10);
     QCOMPARE(anaglyph->currentData().toInt(), 17);
-    QCOMPARE(field(panel.workingInput()->video3D.output3DType), 17);
+    QCOMPARE(field(panel.workingRecord()->video3D.output3DType), 17);
     QCOMPARE(child<QLabel>(&panel, "labelOrgResolution")->text(), QStringLiteral("Resolution: 320*240"));
     QCOMPARE(child<QLabel>(&panel, "labelOutLREyeResolution")->text(),
              QStringLiteral("Left/Right Eye Size: 320*240"));
@@ -853,7 +853,7 @@ void TstEditorPanel::detectFindsThePictureInsideTheBorders()
     QVERIFY(clickButton(&panel, "btnCropDetect"));
     QCOMPARE(answers.count(), 0);
     QVERIFY(changed.count() > 0);
-    const CICrop crop = panel.workingInput()->crop;
+    const CICrop crop = panel.workingRecord()->crop;
     QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height), QRect(40, 30, 240, 180));
     QCOMPARE(child<QSpinBox>(&panel, "spinCropLeft")->value(), 40);
     QCOMPARE(child<QSpinBox>(&panel, "spinCropTop")->value(), 30);
@@ -884,7 +884,7 @@ void TstEditorPanel::detectOnABlackSourceSaysWhy()
     QCOMPARE(answers.count(), 1);
     QCOMPARE(answers.last().title, QStringLiteral("Detect"));
     QVERIFY2(answers.last().text.contains(QLatin1String("is black")), qPrintable(answers.last().text));
-    QCOMPARE(field(panel.workingInput()->crop.width), 320);
+    QCOMPARE(field(panel.workingRecord()->crop.width), 320);
     QVERIFY(!panel.isSettingModified());
 }
 
@@ -908,24 +908,24 @@ void TstEditorPanel::cropStaysInsideTheFrame()
     QVERIFY(!child<QComboBox>(&panel, "cmbAspectRatioMode")->isEnabled());
     width->setValue(200);
     left->setValue(100);
-    QCOMPARE(field(panel.workingInput()->crop.left), 100);
+    QCOMPARE(field(panel.workingRecord()->crop.left), 100);
     // Wider than what is left of the frame: cut back to the frame's edge.
     width->setValue(300);
     QCOMPARE(width->value(), 220);
-    QCOMPARE(field(panel.workingInput()->crop.width), 220);
+    QCOMPARE(field(panel.workingRecord()->crop.width), 220);
     // Further left than the width allows: moved back.
     left->setValue(150);
     QCOMPARE(left->value(), 100);
-    QCOMPARE(field(panel.workingInput()->crop.left), 100);
+    QCOMPARE(field(panel.workingRecord()->crop.left), 100);
     const QRect shown = child<JoVideoOperationViewer>(&panel, "frmOrgVideoViewer")->focusRect();
     QCOMPARE(shown, QRect(100, 0, 220, 240));
     QVERIFY(panel.isSettingModified());
 
     QVERIFY(clickButton(&panel, "btnRestoreDefaults"));
-    QCOMPARE(field(panel.workingInput()->crop.left), 0);
-    QCOMPARE(field(panel.workingInput()->crop.width), 320);
-    QCOMPARE(field(panel.workingInput()->crop.height), 240);
-    QCOMPARE(field(panel.workingInput()->zoomMode), 1);
+    QCOMPARE(field(panel.workingRecord()->crop.left), 0);
+    QCOMPARE(field(panel.workingRecord()->crop.width), 320);
+    QCOMPARE(field(panel.workingRecord()->crop.height), 240);
+    QCOMPARE(field(panel.workingRecord()->zoomMode), 1);
     QVERIFY(child<QCheckBox>(&panel, "chkKeepAspectRatio")->isChecked());
     QCOMPARE(child<QComboBox>(&panel, "cmbAspectRatioMode")->currentData().toInt(), 0);
     QCOMPARE(child<QComboBox>(&panel, "cmbZoomMode")->currentText(), QStringLiteral("Letterbox"));
@@ -952,8 +952,8 @@ void TstEditorPanel::arrowKeysMoveTheCropArea()
     QTest::keyClick(viewer, Qt::Key_Right);
     QTest::keyClick(viewer, Qt::Key_Down);
     QTest::keyClick(viewer, Qt::Key_Tab);
-    QCOMPARE(field(panel.workingInput()->crop.left), 2);
-    QCOMPARE(field(panel.workingInput()->crop.top), 1);
+    QCOMPARE(field(panel.workingRecord()->crop.left), 2);
+    QCOMPARE(field(panel.workingRecord()->crop.top), 1);
     // Keys never leave the viewer.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(viewer));
 }
@@ -974,7 +974,7 @@ void TstEditorPanel::textWatermarkIsRenderedAndSized()
     QVERIFY(setChecked(&panel, "chkWatermarkEnable", true));
     QVERIFY(text->isEnabled());
     // Empty text: nothing for the engine to draw.
-    QVERIFY(!field(panel.workingInput()->waterMark.file));
+    QVERIFY(!field(panel.workingRecord()->waterMark.file));
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral("Mark"));
     QTest::keyClick(text, Qt::Key_Return);
@@ -984,14 +984,14 @@ void TstEditorPanel::textWatermarkIsRenderedAndSized()
     QVERIFY2(!rendered.isNull(), qPrintable(file));
     QVERIFY(rendered.hasAlphaChannel());
     QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
-    const char* engineFile = field(panel.workingInput()->waterMark.file);
+    const char* engineFile = field(panel.workingRecord()->waterMark.file);
     QVERIFY(engineFile);
     QCOMPARE(QString::fromUtf8(engineFile), file);
     // Sized from the picture, inside the 320x240 frame.
-    QCOMPARE(field(panel.workingInput()->waterMark.width), qMin(rendered.width(), 320));
-    QCOMPARE(field(panel.workingInput()->waterMark.height), qMin(rendered.height(), 240));
+    QCOMPARE(field(panel.workingRecord()->waterMark.width), qMin(rendered.width(), 320));
+    QCOMPARE(field(panel.workingRecord()->waterMark.height), qMin(rendered.height(), 240));
     QCOMPARE(child<QSpinBox>(&panel, "spinWatermarkWidth")->value(),
-             field(panel.workingInput()->waterMark.width));
+             field(panel.workingRecord()->waterMark.width));
     QVERIFY(panel.isSettingModified());
     QVERIFY(panel.applySettings());
     QVERIFY(item->mvWatermarkHelper()->enabled);
@@ -1001,8 +1001,8 @@ void TstEditorPanel::textWatermarkIsRenderedAndSized()
 
     // Turned off, the engine gets no file but the area stays.
     QVERIFY(setChecked(&panel, "chkWatermarkEnable", false));
-    QVERIFY(!field(panel.workingInput()->waterMark.file));
-    QVERIFY(field(panel.workingInput()->waterMark.width) > 0);
+    QVERIFY(!field(panel.workingRecord()->waterMark.file));
+    QVERIFY(field(panel.workingRecord()->waterMark.width) > 0);
 }
 
 QTEST_MAIN(TstEditorPanel)

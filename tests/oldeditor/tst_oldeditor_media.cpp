@@ -254,7 +254,7 @@ void TstOldEditorMedia::cropReachesConvertedPicture()
     QVERIFY(setChecked(&shown.panel, "chkKeepAspectRatio", false));
     QVERIFY(setSpin(&shown.panel, "spinCropHeight", 200));
     QVERIFY(setSpin(&shown.panel, "spinCropTop", 40));
-    const CICrop crop = shown.panel.workingInput()->crop;
+    const CICrop crop = shown.panel.workingRecord()->crop;
     QCOMPARE(QRect(crop.left, crop.top, crop.width, crop.height), QRect(0, 40, 320, 200));
     auto* zoom = shown.panel.findChild<QComboBox*>(QStringLiteral("cmbZoomMode"));
     zoom->setCurrentIndex(zoom->findData(0));
@@ -310,7 +310,7 @@ void TstOldEditorMedia::textWatermarkInConvertedPicture()
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("Mark"));
     QVERIFY(setSpin(&shown.panel, "spinWatermarkTransparent", 0));
-    const AVWaterMark mark = shown.panel.workingInput()->waterMark;
+    const AVWaterMark mark = shown.panel.workingRecord()->waterMark;
     const QRect area(mark.left, mark.top, mark.width, mark.height);
     QVERIFY2(area.width() > 8 && area.height() > 8, qPrintable(QString::number(area.width())));
     QVERIFY(shown.apply(item));
@@ -345,7 +345,7 @@ void TstOldEditorMedia::pictureWatermarkInConvertedPicture()
     QVERIFY(setSpin(&shown.panel, "spinWatermarkTop", 40));
     QVERIFY(choosePicture(shown.panel, path));
     // The picture is smaller than a quarter of the frame: it keeps its size.
-    const AVWaterMark mark = shown.panel.workingInput()->waterMark;
+    const AVWaterMark mark = shown.panel.workingRecord()->waterMark;
     QCOMPARE(QRect(mark.left, mark.top, mark.width, mark.height), QRect(40, 40, 64, 48));
     QVERIFY(setSpin(&shown.panel, "spinWatermarkTransparent", 0));
     QVERIFY(shown.apply(item));

@@ -472,14 +472,14 @@ void TstOldEditorPanel::timeEditorsPullBack()
     item->input()->trimStart = 10;
     item->input()->trimLength = 20;
     QVERIFY(shown.init(item, MvVideoEditor::Tab_Trim));
-    QCOMPARE(field(int(shown.panel.workingInput()->mediaInfo.duration)), 40);
+    QCOMPARE(field(int(shown.panel.workingRecord()->mediaInfo.duration)), 40);
     QVERIFY(shown.setTime(editor.toLatin1().constData(), typed));
 
     QCOMPARE(shown.seconds("tmTrimStart"), start);
     QCOMPARE(shown.seconds("tmTrimEnd"), end);
     QCOMPARE(shown.seconds("tmTrimLength"), length);
-    QCOMPARE(field(shown.panel.workingInput()->trimStart), double(start));
-    QCOMPARE(field(shown.panel.workingInput()->trimLength), double(length));
+    QCOMPARE(field(shown.panel.workingRecord()->trimStart), double(start));
+    QCOMPARE(field(shown.panel.workingRecord()->trimLength), double(length));
     const QTime midnight(0, 0);
     QCOMPARE(shown.text("labelTrimStart"), midnight.addSecs(start).toString("hh:mm:ss"));
     QCOMPARE(shown.text("labelTrimEnd"), midnight.addSecs(end).toString("hh:mm:ss"));
@@ -514,7 +514,7 @@ void TstOldEditorPanel::draggedEndHandleReachesLength()
     const int end = shown.seconds("tmTrimEnd");
     QVERIFY2(qAbs(end - 25) <= 1, qPrintable(QString::number(end)));
     QCOMPARE(shown.seconds("tmTrimLength"), end - 10);
-    QCOMPARE(field(shown.panel.workingInput()->trimLength), double(end - 10));
+    QCOMPARE(field(shown.panel.workingRecord()->trimLength), double(end - 10));
     QCOMPARE(shown.text("labelTrimEnd"), QTime(0, 0).addSecs(end).toString("hh:mm:ss"));
 }
 
@@ -538,7 +538,7 @@ void TstOldEditorPanel::paramsChangedEvenOnDisabledControls()
     // A record without a trim length is edited as the whole source: that alone is no change.
     item->input()->trimLength = 0;
     QVERIFY(shown.init(item));
-    QCOMPARE(field(shown.panel.workingInput()->trimLength), 2.0);
+    QCOMPARE(field(shown.panel.workingRecord()->trimLength), 2.0);
     QVERIFY(!shown.panel.isParamsChanged());
     QWidget* widget = shown.panel.findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -563,7 +563,7 @@ void TstOldEditorPanel::draggedWatermarkKeepsItsRectangle()
     auto* viewer = child<JoVideoOperationViewer>(&shown.panel, "wdgOutVideo");
     emit viewer->focusRectChanged(QRect(200, 10, 110, 40));
     emit viewer->focusRectChanged(QRect(250, 10, 60, 40));
-    const AVWaterMark mark = shown.panel.workingInput()->waterMark;
+    const AVWaterMark mark = shown.panel.workingRecord()->waterMark;
     QCOMPARE(QRect(mark.left, mark.top, mark.width, mark.height), QRect(250, 10, 60, 40));
     QCOMPARE(child<QSpinBox>(&shown.panel, "spinWatermarkLeft")->value(), 250);
     QCOMPARE(child<QSpinBox>(&shown.panel, "spinWatermarkWidth")->value(), 60);
@@ -579,7 +579,7 @@ void TstOldEditorPanel::resetAllGoesBackToDefaults()
                               "chkWatermarkEnable=1", "spinWatermarkLeft=40" })
         QVERIFY2(runStep(shown, QString::fromLatin1(step)), step);
     shown.panel.resetAll();
-    const CIInput* work = shown.panel.workingInput();
+    const std::unique_ptr<CIInput> work = shown.panel.workingRecord();
     QCOMPARE(field(work->effect.brightness), 0.0);
     QCOMPARE(field(work->effect.volume), 256);
     QCOMPARE(field(work->trimStart), 0.0);

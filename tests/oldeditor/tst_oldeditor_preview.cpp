@@ -113,8 +113,8 @@ void TstOldEditorPreview::playSectionThenStopThenPlayWhole()
     QVERIFY(!button(panel, "btnTrimStart")->isEnabled());
     QCOMPARE(shown.text("labelCurrentTime"), QStringLiteral("00:00:00"));
     // The working trim is what the user set, whatever was played.
-    QCOMPARE(double(panel.workingInput()->trimStart), 4.0);
-    QCOMPARE(double(panel.workingInput()->trimLength), 3.0);
+    QCOMPARE(double(panel.workingRecord()->trimStart), 4.0);
+    QCOMPARE(double(panel.workingRecord()->trimLength), 3.0);
 
     QVERIFY(clickButton(&panel, "btnPlay"));
     QVERIFY(panel.previewer());
@@ -143,7 +143,7 @@ void TstOldEditorPreview::setStartPointTakesThePosition()
     QTRY_VERIFY(button(panel, "btnTrimStart")->isEnabled());
     QVERIFY(clickButton(&panel, "btnTrimStart"));
     QCOMPARE(shown.seconds("tmTrimStart"), position);
-    QCOMPARE(double(panel.workingInput()->trimStart), double(position));
+    QCOMPARE(double(panel.workingRecord()->trimStart), double(position));
     QCOMPARE(shown.seconds("tmTrimEnd"), kSeconds);
     QVERIFY(clickButton(&panel, "btnStop"));
 }

@@ -140,6 +140,8 @@ private slots:
     void editedTrimOutputs();
     void cancelLeavesTheTrimItemAsItWas();
     void okBuildsTheTrimItemFromTheSegments();
+    void okBuildsAfterTheOldSegmentsHaveGone();
+    void okBuildsNothingOnceTheTrimItemHasGone();
 
     // Frame times, key frames, the strip and the waveform
     void setStartAtAPausedFrameKeepsItsMillisecond();
@@ -497,7 +499,7 @@ void TstTrimEditDialog::openingOnASegmentSelectsItsRow()
     QCOMPARE(text(dialog.get(), "labelPiecesInfo"),
              QStringLiteral("3 Segment(s) / Total Duration 00:00:08.000"));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(pieceList(dialog.get())->pieceAt(i)->segmentItem(), trim->item(i));
+        QCOMPARE(pieceList(dialog.get())->pieceAt(i)->origin(), trim->item(i)->name());
     QVERIFY(!dialog->isModified(true));
     QVERIFY(!dialog->isModified(false));
 }
@@ -690,6 +692,7 @@ void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
     QSignalSpy progress(previewer, &MediaPreviewer::progressChanged);
     QSignalSpy stopped(previewer, &MediaPreviewer::previewStopped);
     QSignalSpy started(previewer, &MediaPreviewer::previewStarted);
+    QSignalSpy played(d, &MvTrimEditDialog::sectionPlayed);
     button(d, "btnPlayTrim")->click();
     QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1, kWaitMs);
     // While the section plays the list cannot change.
@@ -700,10 +703,14 @@ void TstTrimEditDialog::playSectionStopsAtTheSegmentEnd()
     QVERIFY(!button(d, "btnPlayTrim")->isEnabled());
 
     QVERIFY(stopped.wait(kWaitMs));
+    // It stopped at the end's picture (25 pictures a second), not at a whole second's report.
+    QCOMPARE(played.count(), 1);
+    const int endPicture = played.at(0).at(0).toInt();
+    QVERIFY2(endPicture >= 5000 && endPicture < 5040, qPrintable(QString::number(endPicture)));
     int last = -1;
     for (const QList<QVariant>& report : std::as_const(progress))
         last = qMax(last, report.at(0).toInt());
-    QCOMPARE(last, 5);
+    QVERIFY(last <= 5);
     QVERIFY(!stopped.at(0).at(0).toBool());
     QTRY_VERIFY(button(d, "btnPieceNew")->isEnabled());
     QVERIFY(button(d, "btnPlay")->isVisible());
@@ -1154,6 +1161,72 @@ void TstTrimEditDialog::okBuildsTheTrimItemFromTheSegments()
     QCOMPARE(double(trim->item(0)->input()->trimLength), 2.0);
     dialog.reset();
     delete replacement;
+}
+
+// The rows are plain values: the segments they were opened on may go while the dialog is open
+// (the host replaces the old item while the dialog still exists), and OK still builds the rows'
+// segments, cut from the trim's source afresh.
+void TstTrimEditDialog::okBuildsAfterTheOldSegmentsHaveGone()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* trim = trimThroughDialog(source, false, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+
+    auto dialog = openDialog(m_model->itemIndex(trim->item(1), 0));
+    QVERIFY(dialog);
+    QVERIFY(seekTo(dialog.get(), 5));
+    button(dialog.get(), "btnTrimStart")->click();
+    QCOMPARE(rows(dialog.get()), (QList<QPair<int, int>>{ { 1, 3 }, { 5, 7 } }));
+    trim->removeAll(true);
+    QCOMPARE(trim->itemCount(), 0);
+    // Still compared with the segments it was opened on.
+    QVERIFY(dialog->isModified(true));
+    dialog->accept();
+
+    MvVideoModelItem* created = nullptr;
+    bool editing = false;
+    QVERIFY(dialog->createNewTrimItem(&created, editing, profile()));
+    QVERIFY(editing);
+    std::unique_ptr<MvTrimItem> replacement(qobject_cast<MvTrimItem*>(created));
+    QVERIFY(replacement);
+    dialog.reset();
+    QCOMPARE(replacement->itemCount(), 2);
+    const QList<QPair<double, double>> expected{ { 1, 2 }, { 5, 2 } };
+    for (int i = 0; i < 2; ++i) {
+        const CIInput* record = replacement->item(i)->input();
+        QVERIFY(record);
+        QCOMPARE(recordString(record->filePath), recordString(source->input()->filePath));
+        QCOMPARE(double(record->trimStart), expected.at(i).first);
+        QCOMPARE(double(record->trimLength), expected.at(i).second);
+        QCOMPARE(replacement->item(i)->profileIndex(), profile());
+    }
+}
+
+// The trim item itself gone, OK has nothing to replace: no item is built, nothing crashes.
+void TstTrimEditDialog::okBuildsNothingOnceTheTrimItemHasGone()
+{
+    newModel();
+    MvVideoItem* source = appendFile(m_clip);
+    QVERIFY(source);
+    MvTrimItem* trim = trimThroughDialog(source, false, { { 1, 3 }, { 4, 7 } });
+    QVERIFY(trim);
+    QVERIFY(m_model->appendTrimItem(trim));
+
+    auto dialog = openDialog(m_model->itemIndex(trim, 0));
+    QVERIFY(dialog);
+    MvVideoModelItem* nextFocus = nullptr;
+    QVERIFY(m_model->removeIndex(m_model->itemIndex(trim, 0), nextFocus));
+    QCOMPARE(dialog->editTrimItem(), nullptr);
+    QVERIFY(!dialog->isModified(true));
+    dialog->accept();
+    MvVideoModelItem* created = nullptr;
+    bool editing = false;
+    QVERIFY(!dialog->createNewTrimItem(&created, editing, profile()));
+    QCOMPARE(created, nullptr);
+    QCOMPARE(dialog->segments().size(), 2);
 }
 
 // ---- Frame times, key frames, the strip and the waveform ----------------------------------

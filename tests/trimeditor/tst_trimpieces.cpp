@@ -117,7 +117,7 @@ void TstTrimPieces::typedStartIsPulledBack()
     QFETCH(QList<int>, reported);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, end, kSecond, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, end, kSecond);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
@@ -160,7 +160,7 @@ void TstTrimPieces::typedEndIsPulledBack()
     QFETCH(int, signalCount);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, 40 * kSecond, kSecond, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, start, 40 * kSecond, kSecond);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy ends(&row, &MvTrimPieceWidget::trimEndChanged);
@@ -191,7 +191,7 @@ void TstTrimPieces::typedLengthMovesTheEnd()
     QFETCH(int, expectedEnd);
 
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond);
     row.setPieceSelected(true);
     row.show();
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
@@ -212,7 +212,7 @@ void TstTrimPieces::typedLengthMovesTheEnd()
 void TstTrimPieces::settersSendNothing()
 {
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond);
     QSignalSpy starts(&row, &MvTrimPieceWidget::trimStartChanged);
     QSignalSpy ends(&row, &MvTrimPieceWidget::trimEndChanged);
 
@@ -232,7 +232,7 @@ void TstTrimPieces::settersSendNothing()
 void TstTrimPieces::selectedLookShowsEditors()
 {
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond);
     row.show();
     auto* startLabel = row.findChild<QLabel*>(QStringLiteral("labelPieceTrimStart"));
     QVERIFY(startLabel->isVisible());
@@ -255,7 +255,7 @@ void TstTrimPieces::returnInAnEditorDoesNotCloseTheDialog()
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* row = new MvTrimPieceWidget(&dialog);
-    row->setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond, nullptr);
+    row->setupPiece(QStringLiteral("Segment 1"), 120 * kSecond, 10 * kSecond, 40 * kSecond, kSecond);
     row->setPieceSelected(true);
     layout->addWidget(row);
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -281,7 +281,7 @@ void TstTrimPieces::returnInAnEditorDoesNotCloseTheDialog()
 void TstTrimPieces::thumbnailPainting()
 {
     MvTrimPieceWidget row;
-    row.setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1, nullptr);
+    row.setupPiece(QStringLiteral("Segment 1"), 120, 10, 40, 1);
     row.resize(699, 39);
     row.show();
     auto* label = row.findChild<QLabel*>(QStringLiteral("labelThumbnail"));
@@ -309,8 +309,8 @@ void TstTrimPieces::clicksMakeTheRowCurrent()
 {
     MvTrimPieceListView list;
     list.resize(700, 300);
-    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1, nullptr);
-    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1, nullptr);
+    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1);
+    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     QSignalSpy current(&list, &MvTrimPieceListView::currentItemChanged);
@@ -330,18 +330,18 @@ void TstTrimPieces::clicksMakeTheRowCurrent()
 void TstTrimPieces::rowsAreNamedByPosition()
 {
     MvTrimPieceListView list;
-    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1, nullptr);
-    list.addPiece(120, 10, 20, 1, nullptr);
+    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1);
+    list.addPiece(120, 10, 20, 1);
     QCOMPARE(names(list), QStringList({ "Segment 1", "Segment 2" }));
 
-    MvTrimPieceWidget* created = list.createPieceAfter(first, 120, 5, 120, 1, nullptr);
+    MvTrimPieceWidget* created = list.createPieceAfter(first, 120, 5, 120, 1);
     QCOMPARE(list.indexOfPiece(created), 1);
     QCOMPARE(names(list), QStringList({ "Segment 1", "Segment 2", "Segment 3" }));
     QCOMPARE(list.pieceAt(2)->trimStart(), 10);
     QCOMPARE(list.totalDuration(), 10 + 115 + 10);
     // A row from nowhere puts the new one at the top.
     MvTrimPieceWidget top;
-    MvTrimPieceWidget* atTop = list.createPieceAfter(&top, 120, 1, 2, 1, nullptr);
+    MvTrimPieceWidget* atTop = list.createPieceAfter(&top, 120, 1, 2, 1);
     QCOMPARE(list.indexOfPiece(atTop), 0);
     QCOMPARE(atTop->pieceName(), QStringLiteral("Segment 1"));
     QCOMPARE(list.currentPiece(), nullptr);
@@ -353,7 +353,7 @@ void TstTrimPieces::movedRowIsRenamedAndScrolledIntoView()
     list.resize(700, 90);
     QList<MvTrimPieceWidget*> rows;
     for (int i = 0; i < 5; ++i)
-        rows << list.addPiece(120, i * 10, i * 10 + 5, 1, nullptr);
+        rows << list.addPiece(120, i * 10, i * 10 + 5, 1);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     list.setCurrentPiece(rows.first());
@@ -396,7 +396,7 @@ void TstTrimPieces::removalSelectsTheNeighbour()
     MvTrimPieceListView list;
     QList<MvTrimPieceWidget*> rows;
     for (int i = 0; i < 3; ++i)
-        rows << list.addPiece(120, i * 10, i * 10 + 5, 1, nullptr);
+        rows << list.addPiece(120, i * 10, i * 10 + 5, 1);
     list.setCurrentPiece(rows.at(removed));
     QList<bool> removedStillListedWhenSignalled;
     MvTrimPieceWidget* gone = rows.at(removed);
@@ -422,7 +422,7 @@ void TstTrimPieces::removalLeavesNoPointerToTheRow()
 {
     MvTrimPieceListView list;
     list.resize(700, 90);
-    MvTrimPieceWidget* only = list.addPiece(120, 0, 10, 1, nullptr);
+    MvTrimPieceWidget* only = list.addPiece(120, 0, 10, 1);
     list.setCurrentPiece(only);
     QSignalSpy current(&list, &MvTrimPieceListView::currentItemChanged);
     QVERIFY(list.removePiece(only, true));
@@ -430,15 +430,15 @@ void TstTrimPieces::removalLeavesNoPointerToTheRow()
     QCOMPARE(current.count(), 1);
     QCOMPARE(current.at(0).at(0).value<MvTrimPieceWidget*>(), nullptr);
 
-    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1, nullptr);
-    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1, nullptr);
+    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1);
+    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1);
     list.setCurrentPiece(second);
     QVERIFY(list.removePiece(second, false));
     QCOMPARE(list.currentPiece(), nullptr);
     QVERIFY(!first->isPieceSelected());
 
     // Moved, then removed before the list scrolled to it.
-    MvTrimPieceWidget* third = list.addPiece(120, 20, 30, 1, nullptr);
+    MvTrimPieceWidget* third = list.addPiece(120, 20, 30, 1);
     list.show();
     QVERIFY(list.movePieceUp(third));
     QVERIFY(list.removePiece(third, false));
@@ -450,8 +450,8 @@ void TstTrimPieces::removalLeavesNoPointerToTheRow()
 void TstTrimPieces::currentRowIsMarked()
 {
     MvTrimPieceListView list;
-    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1, nullptr);
-    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1, nullptr);
+    MvTrimPieceWidget* first = list.addPiece(120, 0, 10, 1);
+    MvTrimPieceWidget* second = list.addPiece(120, 10, 20, 1);
     QSignalSpy current(&list, &MvTrimPieceListView::currentItemChanged);
 
     list.setCurrentPiece(first);
@@ -472,7 +472,7 @@ void TstTrimPieces::currentRowIsMarked()
 void TstTrimPieces::foreignRowsAreRefused()
 {
     MvTrimPieceListView list;
-    MvTrimPieceWidget* listed = list.addPiece(120, 0, 10, 1, nullptr);
+    MvTrimPieceWidget* listed = list.addPiece(120, 0, 10, 1);
     MvTrimPieceWidget stranger;
     QVERIFY(!list.removePiece(nullptr, true));
     QVERIFY(!list.removePiece(&stranger, true));
