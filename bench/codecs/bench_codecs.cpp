@@ -6,6 +6,7 @@
 // Target: for each codec the converter's wall time at most 1.1 times ffmpeg's (the encoder
 // does nearly all the work; the converter must not add to it). Exits non-zero when missed.
 
+#include "benchconversion.h"
 #include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
@@ -80,17 +81,7 @@ int convertWithEngine(const Codec& codec, const QString& source, const QString& 
     output.audioParam1 = 128;
     output.audioParam2 = qstrcmp(codec.audioEncoder, "libopus") == 0 ? 48000 : 0;
 
-    MediaConverter converter;
-    int result = 1;
-    QObject::connect(&converter, &MediaConverter::convertStopped, [&result](bool error, bool canceled) {
-        result = error || canceled ? 1 : 0;
-        QCoreApplication::quit();
-    });
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, input.get())
-        || !converter.Start())
-        return 1;
-    QCoreApplication::exec();
-    return result;
+    return runConversion(output, *input) ? 0 : 1;
 }
 
 // The whole clip at 640x360 in the asked codec: a shorter or smaller result is no fair comparison.

@@ -9,6 +9,7 @@
 //   ffmpeg's wall time.
 // Exits non-zero when a target is missed.
 
+#include "benchconversion.h"
 #include "benchprocess.h"
 #include "dvdfixtures.h"
 
@@ -64,17 +65,7 @@ int convertWithEngine(const QString& source, const QString& target)
     output.frameRate = -1;
     output.audioParam1 = 128;
 
-    MediaConverter converter;
-    int result = 1;
-    QObject::connect(&converter, &MediaConverter::convertStopped, [&result](bool error, bool canceled) {
-        result = error || canceled ? 1 : 0;
-        QCoreApplication::quit();
-    });
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, input.get())
-        || !converter.Start())
-        return 1;
-    QCoreApplication::exec();
-    return result;
+    return runConversion(output, *input) ? 0 : 1;
 }
 
 // The scanner reports every step on the terminal; its numbers are what count here.

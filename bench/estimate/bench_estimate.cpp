@@ -9,6 +9,7 @@
 // repeated clip puts its key pictures, and so the samples, at few places of its content: the
 // projected size is no fair test of the estimate here (the tests measure it on unlike sources).
 
+#include "benchconversion.h"
 #include "benchclip.h"
 #include "benchprocess.h"
 #include "engine/mediaconverter.h"
@@ -52,16 +53,7 @@ COOutput outputFor(const QString& target)
 
 bool convert(const COOutput& output, const CIInput& input)
 {
-    MediaConverter converter;
-    bool ok = false;
-    QObject::connect(&converter, &MediaConverter::convertStopped, [&ok](bool error, bool canceled) {
-        ok = !error && !canceled;
-        QCoreApplication::quit();
-    });
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, &input) || !converter.Start())
-        return false;
-    QCoreApplication::exec();
-    return ok;
+    return runConversion(output, input);
 }
 
 // One source: false when a run failed or, with the target applied, it is missed.

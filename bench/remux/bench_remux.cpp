@@ -6,6 +6,7 @@
 // at most 1.3 times mkvmerge's; the output's packets are checked to be the source's. Exits
 // non-zero when one is missed.
 
+#include "benchconversion.h"
 #include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
@@ -83,17 +84,7 @@ int remuxWithEngine(const QString& source, const QString& target, const QString&
     copyRecordString(output.videoCodecName, "copy");
     copyRecordString(output.audioCodecName, "copy");
     output.frameRate = -1;
-    MediaConverter converter;
-    int result = 1;
-    QObject::connect(&converter, &MediaConverter::convertStopped, [&result](bool error, bool canceled) {
-        result = error || canceled ? 1 : 0;
-        QCoreApplication::quit();
-    });
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, input.get())
-        || !converter.Start())
-        return 1;
-    QCoreApplication::exec();
-    return result;
+    return runConversion(output, *input) ? 0 : 1;
 }
 
 // The packets' hashes of each stream, in file order.

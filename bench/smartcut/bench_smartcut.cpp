@@ -7,6 +7,7 @@
 // asked for, and the cut that its row says it is frame-exact. Exits non-zero when the target
 // is missed.
 
+#include "benchconversion.h"
 #include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediarecords.h"
@@ -65,24 +66,11 @@ double convertSegment(const QString& source, bool copy, const QString& target, Q
     copyRecordString(output.videoCodecName, copy ? "copy" : "libx264");
     copyRecordString(output.audioCodecName, "copy");
 
-    MediaConverter converter;
-    bool failed = true;
-    QEventLoop loop;
-    QObject::connect(&converter, &MediaConverter::convertStopped,
-                     [&](bool error, bool canceled) {
-                         failed = error || canceled;
-                         loop.quit();
-                     });
-    QObject::connect(&converter, &MediaConverter::gotOutputNote,
-                     [notes](const QString& note) { notes->append(note); });
     QElapsedTimer clock;
     clock.start();
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, input.get())
-        || !converter.Start())
-        return -1.0;
-    loop.exec();
+    const bool finished = runConversion(output, *input, notes);
     const double seconds = clock.nsecsElapsed() / 1e9;
-    return failed ? -1.0 : seconds;
+    return finished ? seconds : -1.0;
 }
 
 } // namespace

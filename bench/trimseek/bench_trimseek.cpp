@@ -4,6 +4,7 @@
 // there: the late segment may cost at most 1.3 times the early one. Each output is read back
 // to check that it holds the 10 s asked for. Exits non-zero when the target is missed.
 
+#include "benchconversion.h"
 #include "support/testrecords.h"
 #include "engine/mediaconverter.h"
 #include "engine/mediapreviewer.h"
@@ -69,22 +70,11 @@ double convertSegment(const QString& source, const AVFileMediaInfo& info, double
     output.frameRate = -1;
     output.audioParam1 = 128;
 
-    MediaConverter converter;
-    bool failed = true;
-    QEventLoop loop;
-    QObject::connect(&converter, &MediaConverter::convertStopped,
-                     [&](bool error, bool canceled) {
-                         failed = error || canceled;
-                         loop.quit();
-                     });
     QElapsedTimer clock;
     clock.start();
-    if (!converter.Init(QString(), false, QSize(), 0) || !converter.AddTask(&output, input.get())
-        || !converter.Start())
-        return -1.0;
-    loop.exec();
+    const bool finished = runConversion(output, *input);
     const double seconds = clock.nsecsElapsed() / 1e9;
-    return failed ? -1.0 : seconds;
+    return finished ? seconds : -1.0;
 }
 
 } // namespace
