@@ -1,5 +1,6 @@
 #include "engine/mediacropdetector_p.h"
 
+#include "engine/mediaavpointers_p.h"
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediafiltergraph_p.h"
@@ -30,16 +31,6 @@ constexpr int kMaxPicturesPerSeek = 50;
 // Every picture is looked at and none is forgotten: the rectangle holds what any of them
 // shows. Only the filter's edges are read, never its rounded sizes.
 const char* const kCropDetect = "cropdetect=round=2:skip=0:reset=0";
-
-struct FrameDeleter
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
-struct PacketDeleter
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 
 // The file as a person knows it; a disc source by its record path.
 QString shownPath(const CIInput& input)
@@ -81,9 +72,9 @@ QRect MediaCropDetector::pictureArea(const CIInput& input, QString* error)
         return QRect();
     }
 
-    std::unique_ptr<AVFrame, FrameDeleter> picture(av_frame_alloc());
-    std::unique_ptr<AVFrame, FrameDeleter> filtered(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    MediaFramePtr picture(av_frame_alloc());
+    MediaFramePtr filtered(av_frame_alloc());
+    MediaPacketPtr packet(av_packet_alloc());
     if (!picture || !filtered || !packet) {
         *error = tr("Out of memory.");
         return QRect();

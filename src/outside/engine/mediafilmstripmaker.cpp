@@ -1,5 +1,6 @@
 #include "engine/mediafilmstripmaker_p.h"
 
+#include "engine/mediaavpointers_p.h"
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
@@ -20,16 +21,6 @@ namespace {
 // Enough to reach any picture between key frames ten seconds apart at 60 frames a second;
 // longer runs end a little short of the time.
 constexpr int kMaxPicturesPerSeek = 600;
-
-struct FrameDeleter
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
-struct PacketDeleter
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
 
 QSize pictureSize(const CIInput& input, int height)
 {
@@ -60,8 +51,8 @@ bool MediaFilmstripMaker::make(const CIInput& input, int count, int height,
         *error = tr("\"%1\" has no picture.").arg(part.sourcePath());
         return false;
     }
-    std::unique_ptr<AVFrame, FrameDeleter> picture(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    MediaFramePtr picture(av_frame_alloc());
+    MediaPacketPtr packet(av_packet_alloc());
     if (!picture || !packet) {
         *error = tr("Out of memory.");
         return false;

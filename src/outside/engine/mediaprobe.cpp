@@ -1,5 +1,6 @@
 #include "engine/mediaprobe_p.h"
 
+#include "engine/mediaavpointers_p.h"
 #include "engine/mediarotation_p.h"
 #include "engine/mediadiscsource_p.h"
 #include "engine/mediafilterbuilder.h"
@@ -49,15 +50,6 @@ struct CodecContextFree
 {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
-struct PacketFree
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameFree
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 
 int clampToInt(int64_t value)
@@ -563,8 +555,8 @@ MediaHdr::StaticLight MediaProbe::staticLight()
     if (!light.isEmpty())
         return light;
     CodecContextPtr decoder(openVideoDecoder());
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    MediaPacketPtr packet(av_packet_alloc());
+    MediaFramePtr frame(av_frame_alloc());
     if (!decoder || !packet || !frame)
         return light;
     startDeadline(kThumbnailTimeoutUs);
@@ -746,7 +738,7 @@ bool MediaProbe::drawToneMapped(AVFrame* frame, const QString& toneMapping, Medi
         && !graph->openVideo(toneMapping, frame, stream->time_base, frame->sample_aspect_ratio, QImage(),
                              false, 1, &error))
         return drawFrame(frame, image);
-    std::unique_ptr<AVFrame, FrameFree> mapped(av_frame_alloc());
+    MediaFramePtr mapped(av_frame_alloc());
     if (!mapped || graph->push(frame) < 0 || graph->pull(mapped.get()) < 0)
         return false;
     return drawFrame(mapped.get(), image);
@@ -773,8 +765,8 @@ QImage MediaProbe::storedThumbnail(const QSize& size)
         return QImage();
     seekForThumbnail();
 
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    MediaPacketPtr packet(av_packet_alloc());
+    MediaFramePtr frame(av_frame_alloc());
     QImage image(size, QImage::Format_RGB32);
     if (!packet || !frame || image.isNull())
         return QImage();

@@ -1,5 +1,6 @@
 #include "engine/mediawaveformmaker_p.h"
 
+#include "engine/mediaavpointers_p.h"
 #include "engine/mediaconvertcontrol_p.h"
 #include "engine/mediafiltergraph_p.h"
 #include "engine/mediainputpart_p.h"
@@ -25,16 +26,6 @@ constexpr double kMinBucketSeconds = 0.05;
 // Every decoded sample format becomes interleaved floats; the channels stay as they are.
 const char* const kFloatSamples = "[in]aformat=sample_fmts=flt[out]";
 
-struct FrameDeleter
-{
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-
-struct PacketDeleter
-{
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-
 } // namespace
 
 bool MediaWaveformMaker::make(const CIInput& input, MediaConvertControl* control,
@@ -57,9 +48,9 @@ bool MediaWaveformMaker::make(const CIInput& input, MediaConvertControl* control
     *bucketSeconds = std::max(kMinBucketSeconds, length / kMaxBuckets);
     peaks->fill(0.0f, int(std::ceil(length / *bucketSeconds)));
 
-    std::unique_ptr<AVFrame, FrameDeleter> decoded(av_frame_alloc());
-    std::unique_ptr<AVFrame, FrameDeleter> converted(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketDeleter> packet(av_packet_alloc());
+    MediaFramePtr decoded(av_frame_alloc());
+    MediaFramePtr converted(av_frame_alloc());
+    MediaPacketPtr packet(av_packet_alloc());
     if (!decoded || !converted || !packet) {
         *error = tr("Out of memory.");
         return false;
