@@ -3,7 +3,7 @@
 // through MediaConverter and through the ffmpeg tool at the same settings, each in a process
 // of its own: interleaved rounds, median of 5 runs each. Every output is checked to be the
 // whole clip at the asked size and codec.
-// Target: for each codec the converter's wall time at most 1.1 times ffmpeg's (the encoder
+// Target: for each codec the converter's wall time at most ffmpeg's (the encoder
 // does nearly all the work; the converter must not add to it). Exits non-zero when missed.
 
 #include "benchconversion.h"
@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int kRuns = 5;
-constexpr double kWallTarget = 1.1;
+constexpr double kWallTarget = 1.0;
 const char* const kChildSwitch = "--engine-child";
 
 struct Codec
