@@ -334,9 +334,13 @@ void TstItemsMedia::loadFromFileWithoutPictureWhenNotWanted()
     QVERIFY2(item.loadFromFile(path, message, false, QModelIndex()), qPrintable(message));
     const CIInput* record = item.input();
     QVERIFY(record);
-    QCOMPARE(record->mediaInfo.duration, probed.duration);
-    QCOMPARE(record->mediaInfo.width, probed.width);
-    QCOMPARE(record->audioStreamId, probed.audioStreams[0].streamId);
+    // Copied out first: the record is packed, and a reference to its fields may be misaligned.
+    const double duration = record->mediaInfo.duration;
+    const int width = record->mediaInfo.width;
+    const int audioStream = record->audioStreamId;
+    QCOMPARE(duration, double(probed.duration));
+    QCOMPARE(width, int(probed.width));
+    QCOMPARE(audioStream, int(probed.audioStreams[0].streamId));
 
     MvVideoItem described(model);
     described.loadFromInfo(path, QModelIndex(), probed, QImage(), false);
