@@ -891,6 +891,13 @@ GERMAN['MvCliOptions'] = {
   '  --skip-existing        leaves outputs that exist already as they are\n'
   '  --overwrite            replaces outputs that exist already\n'
   '  --json                 one JSON object per line on standard output\n'
+  '  --name-template TEXT   names the outputs from fields of their sources:\n'
+  '                         {name} (the default), {title}, {track} ({track:02}\n'
+  '                         pads to two digits), {artist}, {album}, {date},\n'
+  '                         {profile}, {width}, {height}; {{ and }} are braces\n'
+  '  --keep-mtime           gives each output its source\'s modification time\n'
+  '  --keep-smaller-source  removes an output that came out bigger than its\n'
+  '                         source, which is then counted as skipped\n'
   '  --list-profiles        lists the profile names, and ends\n'
   '  -h, --help             shows this text\n'
   '  -v, --version          shows the version\n'
@@ -916,6 +923,14 @@ GERMAN['MvCliOptions'] = {
   '  --skip-existing          lässt vorhandene Ausgaben, wie sie sind\n'
   '  --overwrite              ersetzt vorhandene Ausgaben\n'
   '  --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe\n'
+  '  --name-template TEXT     benennt die Ausgaben nach Feldern ihrer Quellen:\n'
+  '                           {name} (Standard), {title}, {track} ({track:02}\n'
+  '                           füllt auf zwei Stellen auf), {artist}, {album},\n'
+  '                           {date}, {profile}, {width}, {height}; {{ und }}\n'
+  '                           stehen für geschweifte Klammern\n'
+  '  --keep-mtime             gibt jeder Ausgabe die Änderungszeit ihrer Quelle\n'
+  '  --keep-smaller-source    entfernt eine Ausgabe, die größer als ihre Quelle\n'
+  '                           wurde; sie zählt dann als ausgelassen\n'
   '  --list-profiles          listet die Profilnamen auf und endet\n'
   '  -h, --help               zeigt diesen Text\n'
   '  -v, --version            zeigt die Version\n'
@@ -987,6 +1002,220 @@ GERMAN['MvConverterWindow'].update({
         ['Die letzte Umwandlung wurde nicht beendet: %n Datei wurde nicht umgewandelt:',
          'Die letzte Umwandlung wurde nicht beendet: %n Dateien wurden nicht umgewandelt:'],
     'Do you want to convert them now?': 'Möchten Sie sie jetzt umwandeln?',
+})
+# Damaged disc structures, found before a disc reader is let at them.
+GERMAN['DiscStructureCheck'] = {
+  'The title table of %1 runs past the end of the file.': 'Die Titeltabelle von %1 reicht über das Ende der Datei hinaus.',
+  'The title table of %1 lists no titles.': 'Die Titeltabelle von %1 führt keine Titel auf.',
+  'The title table of %1 lists %2 titles but holds %3.': 'Die Titeltabelle von %1 nennt %2 Titel, enthält aber %3.',
+  'A table of %1 runs past the end of the file.': 'Eine Tabelle von %1 reicht über das Ende der Datei hinaus.',
+  'Title %1 of %2 names title set %3, which the disc does not have.': 'Titel %1 von %2 nennt das Titelset %3, das die Disc nicht hat.',
+  '%1 has no program chain table.': '%1 hat keine Programmkettentabelle.',
+  # Fills "The %1 of %2 runs past the end of the file." and "does not fit in its %3.": both tables are feminine.
+  'program chain table': 'Programmkettentabelle', 'menu table': 'Menütabelle',
+  '%1 has no chapter table.': '%1 hat keine Kapiteltabelle.',
+  'The chapter table of %1 runs past the end of the file.': 'Die Kapiteltabelle von %1 reicht über das Ende der Datei hinaus.',
+  'The chapter table of %1 lists %2 titles but holds %3.': 'Die Kapiteltabelle von %1 nennt %2 Titel, enthält aber %3.',
+  'The chapters of title %1 in %2 lie outside their table.': 'Die Kapitel von Titel %1 in %2 liegen außerhalb ihrer Tabelle.',
+  'The %1 of %2 runs past the end of the file.': 'Die %1 von %2 reicht über das Ende der Datei hinaus.',
+  '%1 claims %2 program chains but holds %3.': '%1 gibt %2 Programmketten an, enthält aber %3.',
+  'Program chain %1 of %2 does not fit in its %3.': 'Programmkette %1 von %2 passt nicht in ihre %3.',
+  'The menu table of %1 runs past the end of the file.': 'Die Menütabelle von %1 reicht über das Ende der Datei hinaus.',
+  'The menu table of %1 lists %2 languages but holds %3.': 'Die Menütabelle von %1 nennt %2 Sprachen, enthält aber %3.',
+  'The menus of language %1 in %2 lie outside their table.': 'Die Menüs der Sprache %1 in %2 liegen außerhalb ihrer Tabelle.',
+  'The playlist %1 points past its own end.': 'Die Wiedergabeliste %1 verweist über ihr eigenes Ende hinaus.',
+  'The playlist %1 has no play items.': 'Die Wiedergabeliste %1 hat keine Wiedergabeelemente.',
+  'The playlist %1 lists %2 play items but holds %3.': 'Die Wiedergabeliste %1 nennt %2 Wiedergabeelemente, enthält aber %3.',
+  'The playlist %1 lists more marks than it holds.': 'Die Wiedergabeliste %1 nennt mehr Marken, als sie enthält.',
+  'A mark of the playlist %1 lies in a play item it does not have.': 'Eine Marke der Wiedergabeliste %1 liegt in einem Wiedergabeelement, das sie nicht hat.',
+  'A section of the clip information %1 runs past the end of the file.': 'Ein Abschnitt der Clip-Information %1 reicht über das Ende der Datei hinaus.',
+  "The clip information %1 counts %2 packets, more than its stream file's %3.": 'Die Clip-Information %1 zählt %2 Pakete, mehr als die %3 ihrer Stream-Datei.',
+  'The clip information %1 has no usable entry point map.': 'Die Clip-Information %1 hat keine verwendbare Einstiegspunkttabelle.',
+  'The entry point map of %1 lists more entries than it holds.': 'Die Einstiegspunkttabelle von %1 nennt mehr Einträge, als sie enthält.',
+  'The entry point map of %1 points past its entries or its packets.': 'Die Einstiegspunkttabelle von %1 verweist über ihre Einträge oder ihre Pakete hinaus.',
+}
+GERMAN['DvdDisc'].update({
+  'VIDEO_TS.IFO and its backup are cut short or do not read.': 'VIDEO_TS.IFO und die zugehörige Sicherungskopie sind unvollständig oder nicht lesbar.',
+  '%1 and its backup are cut short or do not read.': '%1 und die zugehörige Sicherungskopie sind unvollständig oder nicht lesbar.',
+})
+GERMAN['MvDiscGuard'] = {
+  'This disc is damaged and cannot be read.': 'Diese Disc ist beschädigt und kann nicht gelesen werden.',
+  'The disc reader %1 does not start.': 'Das Disc-Leseprogramm %1 startet nicht.',
+  'Reading it stopped answering for %1 seconds.': 'Beim Lesen kam %1 Sekunden lang keine Antwort mehr.',
+  'Reading it ended the disc reader (signal %1).': 'Das Lesen hat das Disc-Leseprogramm beendet (Signal %1).',
+  'Reading it ended the disc reader (exit code %1).': 'Das Lesen hat das Disc-Leseprogramm beendet (Rückgabewert %1).',
+}
+GERMAN['MvLoadDVDThread']['Checking DVD...'] = 'DVD wird geprüft …'
+# Frame-exact cuts of copied video; the reasons follow "because %1" in lower case.
+SMART_CUT_REFUSED = {'its cut cannot be joined to copied pictures, because %1': 'sein Schnitt kann nicht an kopierte Bilder angefügt werden, denn %1'}
+GERMAN['MediaConvertJob'].update(SMART_CUT_REFUSED, **{
+  'The cut of "%1" is frame-exact: %2 pictures coded again, the others copied.': 'Der Schnitt von „%1“ ist bildgenau: %2 Bilder neu kodiert, die übrigen kopiert.',
+  'its cut did not match the source after writing': 'sein Schnitt stimmte nach dem Schreiben nicht mit der Quelle überein',
+  'The cut of "%1" did not match its source (%2): its segment is re-encoded.': 'Der Schnitt von „%1“ stimmte nicht mit seiner Quelle überein (%2): Sein Abschnitt wird neu kodiert.',
+})
+GERMAN['MediaCutCheck'] = {
+  'the output has no pictures to compare': 'die Ausgabe hat keine Bilder zum Vergleichen',
+  "the source's video cannot be read back": 'das Video der Quelle kann nicht zurückgelesen werden',
+  "the output's video cannot be read back": 'das Video der Ausgabe kann nicht zurückgelesen werden',
+  'the output has no picture at %1 s': 'die Ausgabe hat kein Bild bei %1 s',
+  "its picture at %1 s differs from the source's at %2 s by %3": 'ihr Bild bei %1 s weicht von dem der Quelle bei %2 s um %3 ab',
+}
+GERMAN['MediaOutputPlan'].update(SMART_CUT_REFUSED, **{
+  'the output is made to a size': 'die Ausgabe wird auf eine Zielgröße hin erstellt',
+  'its loudness is normalised': 'seine Lautheit wird normalisiert',
+})
+GERMAN['MediaSmartCut'] = dict(OUT_OF_MEMORY, **{
+  'copied %1 pictures cannot be joined to coded ones here': 'kopierte %1-Bilder können hier nicht mit neu kodierten verbunden werden',
+  'there is no %1 encoder': 'es gibt keinen %1-Encoder',
+  'the %1 format cannot take a coded part in a copied stream': 'das Format %1 kann keinen neu kodierten Teil in einem kopierten Datenstrom aufnehmen',
+  'its pictures are interlaced': 'seine Bilder sind im Zeilensprungverfahren (interlaced)',
+  'the %1 encoder cannot code its pixel format (%2)': 'der Encoder %1 kann sein Pixelformat (%2) nicht kodieren',
+  'its frame rate is not known': 'seine Bildrate ist unbekannt',
+  "the %1 encoder does not take the source's settings (%2)": 'der Encoder %1 nimmt die Einstellungen der Quelle (%2) nicht an',
+  'No decoder for the copied video.': 'Kein Decoder für das kopierte Video.',
+  'Could not open the decoder of the copied video: %1': 'Der Decoder des kopierten Videos konnte nicht geöffnet werden: %1',
+  'No encoder for the cut of the copied video.': 'Kein Encoder für den Schnitt des kopierten Videos.',
+  'Could not decode the copied video at its cut: %1': 'Das kopierte Video konnte an seinem Schnitt nicht dekodiert werden: %1',
+  'Could not code the cut of the copied video: %1': 'Der Schnitt des kopierten Videos konnte nicht kodiert werden: %1',
+})
+# Pictures and sound for the editors' strips.
+NO_PICTURE = {'"%1" has no picture.': '„%1“ hat kein Bild.'}
+GERMAN['MediaFilmstripMaker'] = dict(OUT_OF_MEMORY, **NO_PICTURE, **{
+  'No picture of "%1" could be decoded.': 'Kein Bild von „%1“ konnte dekodiert werden.',
+})
+GERMAN['MediaKeyFrameScan'] = dict(OUT_OF_MEMORY, **NO_PICTURE)
+GERMAN['MediaWaveformMaker'] = dict(OUT_OF_MEMORY, **{'"%1" has no sound.': '„%1“ hat keinen Ton.'})
+# Quality, size and loudness of an output.
+GERMAN['MediaEncoderOptions'].update({
+  'The target size "%1" is not a number of bytes and was ignored.': 'Die Zielgröße „%1“ ist keine Anzahl von Bytes und wurde ignoriert.',
+  'The loudness "%1" is not between %2 and %3 LUFS and was ignored.': 'Die Lautheit „%1“ liegt nicht zwischen %2 und %3 LUFS und wurde ignoriert.',
+  'The option "-%1 %2" is left out: the output is made to a size instead.': 'Die Option „-%1 %2“ wird weggelassen: Die Ausgabe wird stattdessen auf eine Zielgröße hin erstellt.',
+})
+GERMAN['MediaEstimator'] = {
+  "The source's length is not known.": 'Die Länge der Quelle ist unbekannt.',
+  'No folder for the samples can be made in "%1".': 'In „%1“ kann kein Ordner für die Proben angelegt werden.',
+  'The output cannot be sampled.': 'Von der Ausgabe können keine Proben erstellt werden.',
+  'The estimate was cancelled.': 'Die Schätzung wurde abgebrochen.',
+  'The samples came out empty.': 'Die Proben sind leer geblieben.',
+}
+GERMAN['MediaTaskRunner'] = {
+  'Measuring the loudness of the sound (EBU R128).': 'Die Lautheit des Tons wird gemessen (EBU R128).',
+  'The sound is silent; its loudness is left as it is.': 'Der Ton ist stumm; seine Lautheit bleibt, wie sie ist.',
+  'Measured %1 LUFS integrated, %2 LU range, %3 dBTP true peak; normalising to %4 LUFS.': 'Gemessen: %1 LUFS integriert, %2 LU Lautheitsbereich, %3 dBTP True Peak; Normalisierung auf %4 LUFS.',
+  "The output has no video; its size follows from the sound's bit rate.": 'Die Ausgabe hat kein Video; ihre Größe ergibt sich aus der Bitrate des Tons.',
+  "No folder for the passes' statistics can be made; the output is made to size in one pass.": 'Für die Statistik der Durchgänge kann kein Ordner angelegt werden; die Ausgabe wird in einem Durchgang auf die Zielgröße hin erstellt.',
+  'First pass, for an output of %1 bytes.': 'Erster Durchgang, für eine Ausgabe von %1 Byte.',
+  'Second pass, video at %1 kbit/s.': 'Zweiter Durchgang, Video mit %1 kbit/s.',
+  'The output is %1 bytes; %2 were asked for.': 'Die Ausgabe hat %1 Byte; verlangt waren %2.',
+  'Second pass again, video at %1 kbit/s.': 'Zweiter Durchgang noch einmal, Video mit %1 kbit/s.',
+}
+GERMAN['MvOutputSizeController'] = {
+  'Qualit&y and Size...': '&Qualität und Größe …',
+  "Choose the output's quality, bit rate or file size and its loudness, with an estimate": 'Qualität, Bitrate oder Dateigröße der Ausgabe und ihre Lautheit wählen, mit einer Schätzung',
+}
+GERMAN['MvOutputSizeDialog'] = {
+  'Quality and Size': 'Qualität und Größe',
+  '&Make the output by:': 'Ausgabe &erstellen nach:',
+  "The profile's values": 'Werte des Profils', 'Quality (constant)': 'Qualität (konstant)',
+  'Average bit rate': 'Mittlere Bitrate', 'File size': 'Dateigröße',
+  '&Quality:': '&Qualität:',
+  "The encoder's constant-quality value (CRF): lower is better and bigger": 'Der Wert des Encoders für konstante Qualität (CRF): niedriger ist besser und größer',
+  '&Bit rate:': '&Bitrate:', ' kbit/s': ' kbit/s', 'File &size:': 'Datei&größe:', ' MB': ' MB',
+  "The whole file's size; x264 and x265 reach it in two passes": 'Die Größe der ganzen Datei; x264 und x265 erreichen sie in zwei Durchgängen',
+  '&Normalise loudness to:': 'Lautheit &normalisieren auf:', ' LUFS': ' LUFS',
+  'EBU R128: the sound is measured first, then brought to this integrated loudness': 'EBU R128: Der Ton wird zuerst gemessen und dann auf diese integrierte Lautheit gebracht',
+  '&Estimate': '&Schätzen',
+  'Encode a few short samples with these settings: projected size, time and quality': 'Einige kurze Proben mit diesen Einstellungen kodieren: voraussichtliche Größe, Dauer und Qualität',
+  'Sample picture': 'Probebild',
+  'Show the s&ource': 'Q&uelle zeigen', 'Show the enco&ded sample': 'Ko&dierte Probe zeigen',
+  "Flip between the source's picture and the encoded one": 'Zwischen dem Bild der Quelle und dem kodierten Bild wechseln',
+  'An output of several sources cannot be estimated': 'Eine Ausgabe aus mehreren Quellen kann nicht geschätzt werden',
+  'Encoding samples...': 'Proben werden kodiert …', 'No estimate: %1': 'Keine Schätzung: %1',
+  'About %1 MB, converted in about %2 s; quality (SSIM) %3. From %n sample(s) of the source.':
+      ['Etwa %1 MB, umgewandelt in etwa %2 s; Qualität (SSIM) %3. Aus %n Probe der Quelle.',
+       'Etwa %1 MB, umgewandelt in etwa %2 s; Qualität (SSIM) %3. Aus %n Proben der Quelle.'],
+}
+# Naming outputs from fields of their sources; the field names stay as they are typed.
+GERMAN['MvOutputFolderBar'].update({
+  'Name outputs b&y:': 'Namensvo&rlage:',
+  "How the outputs written to this folder are named: {name} (the source's name), {title}, {track} ({track:02} with two digits), {artist}, {album}, {date}, {profile}, {width}, {height}; {{ and }} are braces": 'Wie die Ausgaben in diesem Ordner benannt werden: {name} (der Name der Quelle), {title}, {track} ({track:02} mit zwei Stellen), {artist}, {album}, {date}, {profile}, {width}, {height}; {{ und }} stehen für geschweifte Klammern',
+  '{name}': '{name}',
+  'Select a row to see the name of its output.': 'Wählen Sie eine Zeile, um den Namen ihrer Ausgabe zu sehen.',
+  'Selected row: %1': 'Ausgewählte Zeile: %1',
+})
+GERMAN['MvOutputNameTemplate'] = {
+  'A "}" closes no field (write "}}" for the brace itself).': 'Ein „}“ schließt kein Feld (schreiben Sie „}}“ für die Klammer selbst).',
+  'A "{" is not closed (write "{{" for the brace itself).': 'Ein „{“ wird nicht geschlossen (schreiben Sie „{{“ für die Klammer selbst).',
+  'There is no field "{%1}"; the fields are %2.': 'Es gibt kein Feld „{%1}“; die Felder sind %2.',
+  'Only {track}, {width} and {height} take a width, not "{%1}".': 'Nur {track}, {width} und {height} nehmen eine Breite an, nicht „{%1}“.',
+  '"{%1}" needs a width from 1 to %2 after the colon, as in {track:02}.': '„{%1}“ braucht nach dem Doppelpunkt eine Breite von 1 bis %2, wie in {track:02}.',
+}
+GERMAN['MvCliOptions']['--name-template "%1" cannot be used: %2'] = '--name-template „%1“ kann nicht verwendet werden: %2'
+GERMAN['MvCliBatch'].update({
+  'came out bigger than its source (%1 bytes against %2) and was removed; the source is kept as it is': 'wurde größer als ihre Quelle (%1 Byte gegenüber %2) und wurde entfernt; die Quelle bleibt, wie sie ist',
+  "its modification time could not be set to its source's": 'ihre Änderungszeit konnte nicht auf die ihrer Quelle gesetzt werden',
+})
+GERMAN['MvTaskListSaver']['%1: %2'] = '%1: %2'
+# The keys of the previews: the letters stay, the named keys read as on a German keyboard.
+GERMAN['MvConverterWindow'].update({
+  '&Keyboard...': '&Tastatur …',
+  'The keys that play, step and trim in the previews': 'Die Tasten zum Abspielen, Springen und Schneiden in den Vorschauen',
+})
+GERMAN['MvKeyboardDialog'] = {
+  'Keyboard': 'Tastatur',
+  'In the preview pane, the trim dialog and both editors, while none of their text or number fields has the focus:': 'In der Vorschau, im Fenster „Schneiden“ und in beiden Bearbeitungsfenstern, solange keines ihrer Text- oder Zahlenfelder den Fokus hat:',
+  'Keys': 'Tasten', 'Key': 'Taste', 'Action': 'Aktion',
+  'I and O act where there is a trim range: in the trim dialog and on the Quick Edit trim page.': 'I und O wirken dort, wo es einen Schnittbereich gibt: im Fenster „Schneiden“ und auf der Seite „Schnitt“ der Schnellbearbeitung.',
+}
+GERMAN['MvTransportKeys'] = {
+  'Space': 'Leertaste', 'Play or pause': 'Abspielen oder anhalten',
+  'J': 'J', 'Play backwards; again: faster': 'Rückwärts abspielen; erneut: schneller',
+  'K': 'K', 'Pause': 'Anhalten',
+  'L': 'L', 'Play forwards; again: faster': 'Vorwärts abspielen; erneut: schneller',
+  'Left / Right': 'Links / Rechts', 'One frame back / forward': 'Ein Bild zurück / vor',
+  'Shift+Left / Shift+Right': 'Shift+Links / Shift+Rechts', 'One second back / forward': 'Eine Sekunde zurück / vor',
+  'Home / End': 'Pos1 / Ende', 'To the start / end': 'Zum Anfang / Ende',
+  'I': 'I', 'Set the trim start at the picture shown': 'Den Schnittanfang auf das gezeigte Bild setzen',
+  'O': 'O', 'Set the trim end at the picture shown': 'Das Schnittende auf das gezeigte Bild setzen',
+}
+GERMAN['MvTrimEditDialog'].update({
+  'Snap to key frame': 'An Schlüsselbildern ausrichten',
+  "Set Start, Set End and the dragged handles land on the source's key frames, where a copy without re-encoding can cut": 'Anfang, Ende und die gezogenen Griffe landen auf den Schlüsselbildern der Quelle, an denen eine Kopie ohne Neukodierung schneiden kann',
+})
+GERMAN['MvVideoPlayer'].update({
+  'Snapshot Folder': 'Standbildordner',
+  'No program was found to show the folder. It is here:': 'Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:',
+})
+# The shipped profiles: their names are keys in the profile files, only the shown text changes.
+GERMAN['MvProfileModel'].update({
+  'General Video': 'Allgemeines Video',
+  'MP4 Video (H.264 + AAC)': 'MP4-Video (H.264 + AAC)', 'MKV Video (H.264 + AAC)': 'MKV-Video (H.264 + AAC)',
+  'Keep original (copy streams) (MP4)': 'Original behalten (Datenströme kopieren) (MP4)',
+  'Keep original (copy streams) (MKV)': 'Original behalten (Datenströme kopieren) (MKV)',
+  'WebM Video (VP9 + Opus)': 'WebM-Video (VP9 + Opus)',
+  'MP4 Video (HEVC + AAC)': 'MP4-Video (HEVC + AAC)', 'MKV Video (HEVC + AAC)': 'MKV-Video (HEVC + AAC)',
+  'MKV Video (HEVC 10-bit HDR + AAC)': 'MKV-Video (HEVC 10 Bit HDR + AAC)',
+  'MKV Video (AV1 + Opus)': 'MKV-Video (AV1 + Opus)', 'WebM Video (AV1 + Opus)': 'WebM-Video (AV1 + Opus)',
+  'AVI Video (MPEG-4 + MP3)': 'AVI-Video (MPEG-4 + MP3)',
+  'Audio': 'Audio', 'MP3 Audio': 'MP3-Audio', 'M4A Audio (AAC)': 'M4A-Audio (AAC)',
+  'FLAC Audio (Lossless)': 'FLAC-Audio (verlustfrei)', 'WAV Audio (PCM)': 'WAV-Audio (PCM)',
+  'Ogg Vorbis Audio': 'Ogg-Vorbis-Audio',
+  'Devices': 'Geräte',
+  'Phone 720p (MP4)': 'Smartphone 720p (MP4)', 'Tablet 1080p (MP4)': 'Tablet 1080p (MP4)',
+  'Web Video 480p (MP4)': 'Webvideo 480p (MP4)',
+  'Phone 720p HEVC (MP4)': 'Smartphone 720p HEVC (MP4)', 'Tablet 1080p HEVC (MP4)': 'Tablet 1080p HEVC (MP4)',
+  'PSP / PS3': 'PSP / PS3', 'PSP Video (MP4)': 'PSP-Video (MP4)', 'PSP AVC Video (MP4)': 'PSP-AVC-Video (MP4)',
+  'PS3 Video (MP4)': 'PS3-Video (MP4)',
+  '3D Video': '3D-Video', '3D Side by Side (MP4)': '3D nebeneinander (MP4)',
+  '3D Side by Side, Half Width (MP4)': '3D nebeneinander, halbe Breite (MP4)',
+  '3D Top and Bottom, Half Height (MP4)': '3D übereinander, halbe Höhe (MP4)',
+  '3D Anaglyph Red-Cyan (MP4)': '3D-Anaglyphe Rot/Cyan (MP4)',
+  'DV': 'DV', 'DV PAL (720x576, 25 fps)': 'DV PAL (720x576, 25 fps)', 'DV NTSC (720x480, 29.97 fps)': 'DV NTSC (720x480, 29,97 fps)',
+  'Final Cut Pro': 'Final Cut Pro',
+  'ProRes 422 (MOV)': 'ProRes 422 (MOV)', 'ProRes 422 HQ (MOV)': 'ProRes 422 HQ (MOV)',
+  'ProRes 422 LT (MOV)': 'ProRes 422 LT (MOV)', 'ProRes 422 Proxy (MOV)': 'ProRes 422 Proxy (MOV)',
+  'DV PAL (MOV)': 'DV PAL (MOV)', 'HDV 1080i (MOV)': 'HDV 1080i (MOV)',
+  'XDCAM HD422 1080i (MOV)': 'XDCAM HD422 1080i (MOV)', 'IMX 50 (MOV)': 'IMX 50 (MOV)',
 })
 # Keyboard shortcuts stay as they are in every language.
 SAME = {'Ctrl+O', 'Ctrl+Shift+O', 'Ctrl+Q', 'Del', 'Ctrl+Home', 'Ctrl+Up', 'Ctrl+Down', 'Ctrl+End',

@@ -3,7 +3,7 @@
 <context>
     <name>BluRayDisc</name>
     <message>
-        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157" />
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+103" />
         <source>The Blu-ray "%1" does not exist.</source>
         <translation>Die Blu-ray „%1“ gibt es nicht.</translation>
     </message>
@@ -18,7 +18,7 @@
         <translation>„%1“ enthält keine Blu-ray-Struktur.</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+128" />
         <source>The clip information %1 cannot be read.</source>
         <translation>Die Clip-Information %1 kann nicht gelesen werden.</translation>
     </message>
@@ -101,9 +101,154 @@
     </message>
 </context>
 <context>
+    <name>DiscStructureCheck</name>
+    <message>
+        <location filename="../src/outside/engine/discstructurecheck.cpp" line="+112" />
+        <source>The title table of %1 runs past the end of the file.</source>
+        <translation>Die Titeltabelle von %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The title table of %1 lists no titles.</source>
+        <translation>Die Titeltabelle von %1 führt keine Titel auf.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The title table of %1 lists %2 titles but holds %3.</source>
+        <translation>Die Titeltabelle von %1 nennt %2 Titel, enthält aber %3.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location line="+20" />
+        <source>A table of %1 runs past the end of the file.</source>
+        <translation>Eine Tabelle von %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>Title %1 of %2 names title set %3, which the disc does not have.</source>
+        <translation>Titel %1 von %2 nennt das Titelset %3, das die Disc nicht hat.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>%1 has no program chain table.</source>
+        <translation>%1 hat keine Programmkettentabelle.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>program chain table</source>
+        <translation>Programmkettentabelle</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>%1 has no chapter table.</source>
+        <translation>%1 hat keine Kapiteltabelle.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The chapter table of %1 runs past the end of the file.</source>
+        <translation>Die Kapiteltabelle von %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The chapter table of %1 lists %2 titles but holds %3.</source>
+        <translation>Die Kapiteltabelle von %1 nennt %2 Titel, enthält aber %3.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The chapters of title %1 in %2 lie outside their table.</source>
+        <translation>Die Kapitel von Titel %1 in %2 liegen außerhalb ihrer Tabelle.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The %1 of %2 runs past the end of the file.</source>
+        <translation>Die %1 von %2 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 claims %2 program chains but holds %3.</source>
+        <translation>%1 gibt %2 Programmketten an, enthält aber %3.</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>Program chain %1 of %2 does not fit in its %3.</source>
+        <translation>Programmkette %1 von %2 passt nicht in ihre %3.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The menu table of %1 runs past the end of the file.</source>
+        <translation>Die Menütabelle von %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The menu table of %1 lists %2 languages but holds %3.</source>
+        <translation>Die Menütabelle von %1 nennt %2 Sprachen, enthält aber %3.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <location line="+5" />
+        <source>The menus of language %1 in %2 lie outside their table.</source>
+        <translation>Die Menüs der Sprache %1 in %2 liegen außerhalb ihrer Tabelle.</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>menu table</source>
+        <translation>Menütabelle</translation>
+    </message>
+    <message>
+        <location line="+52" />
+        <source>The playlist %1 points past its own end.</source>
+        <translation>Die Wiedergabeliste %1 verweist über ihr eigenes Ende hinaus.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The playlist %1 has no play items.</source>
+        <translation>Die Wiedergabeliste %1 hat keine Wiedergabeelemente.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The playlist %1 lists %2 play items but holds %3.</source>
+        <translation>Die Wiedergabeliste %1 nennt %2 Wiedergabeelemente, enthält aber %3.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>The playlist %1 lists more marks than it holds.</source>
+        <translation>Die Wiedergabeliste %1 nennt mehr Marken, als sie enthält.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>A mark of the playlist %1 lies in a play item it does not have.</source>
+        <translation>Eine Marke der Wiedergabeliste %1 liegt in einem Wiedergabeelement, das sie nicht hat.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>A section of the clip information %1 runs past the end of the file.</source>
+        <translation>Ein Abschnitt der Clip-Information %1 reicht über das Ende der Datei hinaus.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The clip information %1 counts %2 packets, more than its stream file's %3.</source>
+        <translation>Die Clip-Information %1 zählt %2 Pakete, mehr als die %3 ihrer Stream-Datei.</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>The clip information %1 has no usable entry point map.</source>
+        <translation>Die Clip-Information %1 hat keine verwendbare Einstiegspunkttabelle.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>The entry point map of %1 lists more entries than it holds.</source>
+        <translation>Die Einstiegspunkttabelle von %1 nennt mehr Einträge, als sie enthält.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The entry point map of %1 points past its entries or its packets.</source>
+        <translation>Die Einstiegspunkttabelle von %1 verweist über ihre Einträge oder ihre Pakete hinaus.</translation>
+    </message>
+</context>
+<context>
     <name>DvdDisc</name>
     <message>
-        <location filename="../src/outside/engine/dvddisc.cpp" line="+235" />
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+273" />
         <source>There is no DVD disc at "%1".</source>
         <translation>Unter „%1“ gibt es keine DVD.</translation>
     </message>
@@ -113,12 +258,22 @@
         <translation>„%1“ lässt sich nicht als DVD öffnen.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+12" />
         <source>The disc structure of "%1" (VIDEO_TS.IFO) does not read.</source>
         <translation>Die Disc-Struktur von „%1“ (VIDEO_TS.IFO) kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+15" />
+        <source>VIDEO_TS.IFO and its backup are cut short or do not read.</source>
+        <translation>VIDEO_TS.IFO und die zugehörige Sicherungskopie sind unvollständig oder nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>%1 and its backup are cut short or do not read.</source>
+        <translation>%1 und die zugehörige Sicherungskopie sind unvollständig oder nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+84" />
         <source>The DVD has no title %1.</source>
         <translation>Die DVD hat keinen Titel %1.</translation>
     </message>
@@ -269,19 +424,34 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+148" />
-        <location line="+557" />
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153" />
+        <location line="+728" />
         <location line="+46" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-571" />
+        <location line="-731" />
         <source>Finished "%1".</source>
         <translation>„%1“ ist fertig.</translation>
     </message>
     <message>
-        <location line="+48" />
+        <location line="+43" />
+        <source>The cut of "%1" is frame-exact: %2 pictures coded again, the others copied.</source>
+        <translation>Der Schnitt von „%1“ ist bildgenau: %2 Bilder neu kodiert, die übrigen kopiert.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>its cut did not match the source after writing</source>
+        <translation>sein Schnitt stimmte nach dem Schreiben nicht mit der Quelle überein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The cut of "%1" did not match its source (%2): its segment is re-encoded.</source>
+        <translation>Der Schnitt von „%1“ stimmte nicht mit seiner Quelle überein (%2): Sein Abschnitt wird neu kodiert.</translation>
+    </message>
+    <message>
+        <location line="+71" />
         <source>The output "%1" is not a file.</source>
         <translation>Die Ausgabe „%1“ ist keine Datei.</translation>
     </message>
@@ -301,7 +471,7 @@ Changes made now last only until the program ends.</source>
         <translation>Die Aufgabe hat keine Eingabe.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+46" />
         <source>The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation>Der Schnitt von „%1“ beginnt beim Schlüsselbild bei %2 s statt bei %3 s, weil das Video kopiert wird.</translation>
     </message>
@@ -311,7 +481,7 @@ Changes made now last only until the program ends.</source>
         <translation>Spur %1 von „%2“ wird weggelassen: %3</translation>
     </message>
     <message>
-        <location line="+53" />
+        <location line="+72" />
         <source>Writing "%1" (%2).</source>
         <translation>„%1“ wird geschrieben (%2).</translation>
     </message>
@@ -331,29 +501,34 @@ Changes made now last only until the program ends.</source>
         <translation>„%1“ hat keinen Ton: Sein Teil bleibt stumm.</translation>
     </message>
     <message>
-        <location line="+79" />
+        <location line="+82" />
         <source>Could not read "%1": %2</source>
         <translation>„%1“ konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+235" />
+        <location line="+128" />
+        <source>its cut cannot be joined to copied pictures, because %1</source>
+        <translation>sein Schnitt kann nicht an kopierte Bilder angefügt werden, denn %1</translation>
+    </message>
+    <message>
+        <location line="+161" />
         <source>Frames of "%1" stamped past its length (%2 s) are left out.</source>
         <translation>Bilder von „%1“, deren Zeitstempel hinter seiner Länge (%2 s) liegen, werden weggelassen.</translation>
     </message>
     <message>
         <location line="+21" />
-        <location line="+214" />
+        <location line="+218" />
         <source>The video filters failed: %1</source>
         <translation>Die Videofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-213" />
-        <location line="+255" />
+        <location line="-217" />
+        <location line="+260" />
         <source>The audio filters failed: %1</source>
         <translation>Die Audiofilter sind fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-211" />
+        <location line="-216" />
         <source>A time stamp in "%1" jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation>Ein Zeitstempel in „%1“ springt bei %3 s um %2 s vor; die Lücke wird weggelassen.</translation>
     </message>
@@ -383,7 +558,7 @@ Changes made now last only until the program ends.</source>
         <translation>Videofilter: %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+19" />
         <source>Audio filters: %1</source>
         <translation>Audiofilter: %1</translation>
     </message>
@@ -391,7 +566,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaConverter</name>
     <message>
-        <location filename="../src/outside/engine/mediaconverter.cpp" line="+155" />
+        <location filename="../src/outside/engine/mediaconverter.cpp" line="+160" />
         <source>The conversion was cancelled.</source>
         <translation>Die Umwandlung wurde abgebrochen.</translation>
     </message>
@@ -410,7 +585,7 @@ Changes made now last only until the program ends.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+29" />
         <source>No picture of "%1" could be decoded.</source>
         <translation>Kein Bild von „%1“ konnte dekodiert werden.</translation>
     </message>
@@ -418,6 +593,34 @@ Changes made now last only until the program ends.</source>
         <location line="+4" />
         <source>Every picture of "%1" looked at is black: there is no picture to find borders around.</source>
         <translation>Jedes untersuchte Bild von „%1“ ist schwarz: Es gibt kein Bild, um das Ränder gefunden werden könnten.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaCutCheck</name>
+    <message>
+        <location filename="../src/outside/engine/mediacutcheck.cpp" line="+183" />
+        <source>the output has no pictures to compare</source>
+        <translation>die Ausgabe hat keine Bilder zum Vergleichen</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>the source's video cannot be read back</source>
+        <translation>das Video der Quelle kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the output's video cannot be read back</source>
+        <translation>das Video der Ausgabe kann nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>the output has no picture at %1 s</source>
+        <translation>die Ausgabe hat kein Bild bei %1 s</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>its picture at %1 s differs from the source's at %2 s by %3</source>
+        <translation>ihr Bild bei %1 s weicht von dem der Quelle bei %2 s um %3 ab</translation>
     </message>
 </context>
 <context>
@@ -431,7 +634,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaEncoderOptions</name>
     <message>
-        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+96" />
+        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+103" />
         <source>Extra option value "%1" without a name was ignored.</source>
         <translation>Der Wert „%1“ einer zusätzlichen Option ohne Namen wurde ignoriert.</translation>
     </message>
@@ -451,12 +654,27 @@ Changes made now last only until the program ends.</source>
         <translation>Die Zusatzoption „-metadata %1“ nennt kein Metadatenfeld und wurde übergangen.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+18" />
         <source>Extra option "-%1 %2" is not known to the encoders or the muxer and was ignored.</source>
         <translation>Die zusätzliche Option „-%1 %2“ ist weder den Encodern noch dem Muxer bekannt und wurde ignoriert.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+17" />
+        <source>The target size "%1" is not a number of bytes and was ignored.</source>
+        <translation>Die Zielgröße „%1“ ist keine Anzahl von Bytes und wurde ignoriert.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>The loudness "%1" is not between %2 and %3 LUFS and was ignored.</source>
+        <translation>Die Lautheit „%1“ liegt nicht zwischen %2 und %3 LUFS und wurde ignoriert.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>The option "-%1 %2" is left out: the output is made to a size instead.</source>
+        <translation>Die Option „-%1 %2“ wird weggelassen: Die Ausgabe wird stattdessen auf eine Zielgröße hin erstellt.</translation>
+    </message>
+    <message>
+        <location line="+13" />
         <source>The extra option "%1" makes the encoder write a file of its own; the option "-%2" is not allowed.</source>
         <translation>Die zusätzliche Option „%1“ lässt den Encoder eine eigene Datei schreiben; die Option „-%2“ ist nicht erlaubt.</translation>
     </message>
@@ -479,6 +697,52 @@ Changes made now last only until the program ends.</source>
         <location line="+45" />
         <source>The encoder %1 refused the option "-%2 %3": %4</source>
         <translation>Der Encoder %1 hat die Option „-%2 %3“ abgelehnt: %4</translation>
+    </message>
+</context>
+<context>
+    <name>MediaEstimator</name>
+    <message>
+        <location filename="../src/outside/engine/mediaestimator.cpp" line="+196" />
+        <source>The source's length is not known.</source>
+        <translation>Die Länge der Quelle ist unbekannt.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>No folder for the samples can be made in "%1".</source>
+        <translation>In „%1“ kann kein Ordner für die Proben angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>The output cannot be sampled.</source>
+        <translation>Von der Ausgabe können keine Proben erstellt werden.</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>The estimate was cancelled.</source>
+        <translation>Die Schätzung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>The samples came out empty.</source>
+        <translation>Die Proben sind leer geblieben.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFilmstripMaker</name>
+    <message>
+        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+60" />
+        <source>"%1" has no picture.</source>
+        <translation>„%1“ hat kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>No picture of "%1" could be decoded.</source>
+        <translation>Kein Bild von „%1“ konnte dekodiert werden.</translation>
     </message>
 </context>
 <context>
@@ -581,12 +845,12 @@ Changes made now last only until the program ends.</source>
         <location line="+5" />
         <location line="+33" />
         <location line="+275" />
-        <location line="+257" />
+        <location line="+267" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-549" />
+        <location line="-559" />
         <location line="+12" />
         <location line="+28" />
         <source>Could not open the source "%1": %2</source>
@@ -653,7 +917,7 @@ Changes made now last only until the program ends.</source>
         <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
     <message>
-        <location line="+242" />
+        <location line="+252" />
         <source>The video of "%1" has no key frame to start from.</source>
         <translation>Das Video von „%1“ hat kein Schlüsselbild, bei dem es beginnen könnte.</translation>
     </message>
@@ -664,9 +928,22 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaKeyFrameScan</name>
+    <message>
+        <location filename="../src/outside/engine/mediakeyframescan.cpp" line="+28" />
+        <source>"%1" has no picture.</source>
+        <translation>„%1“ hat kein Bild.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+131" />
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+132" />
         <source>The output format "%1" is not known.</source>
         <translation>Das Ausgabeformat „%1“ ist unbekannt.</translation>
     </message>
@@ -696,13 +973,18 @@ Changes made now last only until the program ends.</source>
         <translation>„%1“ hat nichts, was die Ausgabe aufnehmen kann.</translation>
     </message>
     <message>
-        <location line="+32" />
-        <location line="+31" />
+        <location line="+33" />
+        <location line="+37" />
         <source>the %1 format cannot hold %2</source>
         <translation>das Format %1 kann %2 nicht aufnehmen</translation>
     </message>
     <message>
-        <location line="-23" />
+        <location line="-32" />
+        <source>the output is made to a size</source>
+        <translation>die Ausgabe wird auf eine Zielgröße hin erstellt</translation>
+    </message>
+    <message>
+        <location line="+5" />
         <source>"%1" has no video</source>
         <translation>„%1“ hat kein Video</translation>
     </message>
@@ -712,17 +994,23 @@ Changes made now last only until the program ends.</source>
         <translation>das Video der Teile ist unterschiedlich kodiert</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+8" />
         <source>The video is copied as it is (%1).</source>
         <translation>Das Video wird unverändert kopiert (%1).</translation>
     </message>
     <message>
         <location line="+3" />
+        <location line="+69" />
         <source>The video of "%1" is re-encoded: %2.</source>
         <translation>Das Video von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="-57" />
+        <source>its loudness is normalised</source>
+        <translation>seine Lautheit wird normalisiert</translation>
+    </message>
+    <message>
+        <location line="+10" />
         <source>the profile sets options of its audio encoder</source>
         <translation>das Profil setzt Optionen seines Audio-Encoders</translation>
     </message>
@@ -747,7 +1035,12 @@ Changes made now last only until the program ends.</source>
         <translation>Der Ton von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
-        <location line="+74" />
+        <location line="+25" />
+        <source>its cut cannot be joined to copied pictures, because %1</source>
+        <translation>sein Schnitt kann nicht an kopierte Bilder angefügt werden, denn %1</translation>
+    </message>
+    <message>
+        <location line="+77" />
         <source>Audio track %1 (%2) is left out: the disc does not list it.</source>
         <translation>Audiospur %1 (%2) wird weggelassen: Die Disc führt sie nicht auf.</translation>
     </message>
@@ -892,13 +1185,13 @@ Changes made now last only until the program ends.</source>
     <message>
         <location line="+36" />
         <location line="+96" />
-        <location line="+83" />
-        <location line="+187" />
+        <location line="+155" />
+        <location line="+198" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-361" />
+        <location line="-444" />
         <source>Could not set up the output format: %1</source>
         <translation>Das Ausgabeformat konnte nicht eingerichtet werden: %1</translation>
     </message>
@@ -918,7 +1211,7 @@ Changes made now last only until the program ends.</source>
         <translation>Die %1-Datei konnte nicht begonnen werden: %2</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+43" />
         <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
         <translation>Der Video-Encoder %1 (%2x%3, %4) konnte nicht geöffnet werden: %5</translation>
     </message>
@@ -928,7 +1221,7 @@ Changes made now last only until the program ends.</source>
         <translation>Video: %1, %2x%3, %4, %5 Bilder pro Sekunde, Seitenverhältnis %6:%7.</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+130" />
         <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
         <translation>Der Audio-Encoder %1 (%2 Hz, %3 Kanäle) konnte nicht geöffnet werden: %4</translation>
     </message>
@@ -944,7 +1237,7 @@ Changes made now last only until the program ends.</source>
         <translation>Der Ausgabe konnte kein Datenstrom hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <location line="+91" />
+        <location line="+102" />
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation>Die Filter haben ein Bild mit %1x%2 für einen Encoder mit %3x%4 erzeugt.</translation>
     </message>
@@ -966,7 +1259,7 @@ Changes made now last only until the program ends.</source>
         <translation>In „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+157" />
+        <location line="+164" />
         <source>Nothing could be converted into "%1".</source>
         <translation>Nichts konnte in „%1“ umgewandelt werden.</translation>
     </message>
@@ -981,7 +1274,7 @@ Changes made now last only until the program ends.</source>
         <translation>Die Ausgabeoptionen nennen „%1“, das keine lokale Datei ist; Ausgaben werden nur in lokale Dateien geschrieben.</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+18" />
         <source>Could not give the output its name "%1".</source>
         <translation>Die Ausgabe konnte ihren Namen „%1“ nicht erhalten.</translation>
     </message>
@@ -989,7 +1282,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+127" />
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+129" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
@@ -999,7 +1292,7 @@ Changes made now last only until the program ends.</source>
         <translation>%1 Es werden keine Untertitel eingebrannt.</translation>
     </message>
     <message>
-        <location line="+420" />
+        <location line="+541" />
         <source>Could not seek in "%1"; reading from its beginning.</source>
         <translation>In „%1“ kann nicht gesprungen werden; es wird ab dem Anfang gelesen.</translation>
     </message>
@@ -1047,7 +1340,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+239" />
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+242" />
         <location line="+105" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
@@ -1136,6 +1429,84 @@ Changes made now last only until the program ends.</source>
         <location line="+41" />
         <source>The file is truncated or damaged.</source>
         <translation>Die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaSmartCut</name>
+    <message>
+        <location filename="../src/outside/engine/mediasmartcut.cpp" line="+133" />
+        <source>copied %1 pictures cannot be joined to coded ones here</source>
+        <translation>kopierte %1-Bilder können hier nicht mit neu kodierten verbunden werden</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>there is no %1 encoder</source>
+        <translation>es gibt keinen %1-Encoder</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>the %1 format cannot take a coded part in a copied stream</source>
+        <translation>das Format %1 kann keinen neu kodierten Teil in einem kopierten Datenstrom aufnehmen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <location line="+323" />
+        <source>its pictures are interlaced</source>
+        <translation>seine Bilder sind im Zeilensprungverfahren (interlaced)</translation>
+    </message>
+    <message>
+        <location line="-320" />
+        <source>the %1 encoder cannot code its pixel format (%2)</source>
+        <translation>der Encoder %1 kann sein Pixelformat (%2) nicht kodieren</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>its frame rate is not known</source>
+        <translation>seine Bildrate ist unbekannt</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <location line="+110" />
+        <location line="+172" />
+        <location line="+15" />
+        <location line="+23" />
+        <location line="+54" />
+        <location line="+14" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+    <message>
+        <location line="-377" />
+        <source>No decoder for the copied video.</source>
+        <translation>Kein Decoder für das kopierte Video.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Could not open the decoder of the copied video: %1</source>
+        <translation>Der Decoder des kopierten Videos konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>No encoder for the cut of the copied video.</source>
+        <translation>Kein Encoder für den Schnitt des kopierten Videos.</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>the %1 encoder does not take the source's settings (%2)</source>
+        <translation>der Encoder %1 nimmt die Einstellungen der Quelle (%2) nicht an</translation>
+    </message>
+    <message>
+        <location line="+140" />
+        <location line="+10" />
+        <source>Could not decode the copied video at its cut: %1</source>
+        <translation>Das kopierte Video konnte an seinem Schnitt nicht dekodiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+65" />
+        <location line="+15" />
+        <location line="+27" />
+        <source>Could not code the cut of the copied video: %1</source>
+        <translation>Der Schnitt des kopierten Videos konnte nicht kodiert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1644,55 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaTaskRunner</name>
+    <message>
+        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+99" />
+        <source>Measuring the loudness of the sound (EBU R128).</source>
+        <translation>Die Lautheit des Tons wird gemessen (EBU R128).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>The sound is silent; its loudness is left as it is.</source>
+        <translation>Der Ton ist stumm; seine Lautheit bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Measured %1 LUFS integrated, %2 LU range, %3 dBTP true peak; normalising to %4 LUFS.</source>
+        <translation>Gemessen: %1 LUFS integriert, %2 LU Lautheitsbereich, %3 dBTP True Peak; Normalisierung auf %4 LUFS.</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>The output has no video; its size follows from the sound's bit rate.</source>
+        <translation>Die Ausgabe hat kein Video; ihre Größe ergibt sich aus der Bitrate des Tons.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No folder for the passes' statistics can be made; the output is made to size in one pass.</source>
+        <translation>Für die Statistik der Durchgänge kann kein Ordner angelegt werden; die Ausgabe wird in einem Durchgang auf die Zielgröße hin erstellt.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>First pass, for an output of %1 bytes.</source>
+        <translation>Erster Durchgang, für eine Ausgabe von %1 Byte.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>Second pass, video at %1 kbit/s.</source>
+        <translation>Zweiter Durchgang, Video mit %1 kbit/s.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <location line="+6" />
+        <source>The output is %1 bytes; %2 were asked for.</source>
+        <translation>Die Ausgabe hat %1 Byte; verlangt waren %2.</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>Second pass again, video at %1 kbit/s.</source>
+        <translation>Zweiter Durchgang noch einmal, Video mit %1 kbit/s.</translation>
+    </message>
+</context>
+<context>
     <name>MediaTrackCoder</name>
     <message>
         <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+96" />
@@ -1311,9 +1731,22 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaWaveformMaker</name>
+    <message>
+        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+53" />
+        <source>"%1" has no sound.</source>
+        <translation>„%1“ hat keinen Ton.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Out of memory.</source>
+        <translation>Nicht genug Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
     <name>Mv3DPage</name>
     <message>
-        <location filename="../src/editing/mv3dpage.cpp" line="+75" />
+        <location filename="../src/editing/mv3dpage.cpp" line="+77" />
         <source>Red/cyan anaglyph, monochrome</source>
         <translation>Rot/Cyan-Anaglyphe, einfarbig</translation>
     </message>
@@ -1513,7 +1946,7 @@ Changes made now last only until the program ends.</source>
         <translation>„%1“ gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+95" />
+        <location line="+99" />
         <source>It cannot be read.</source>
         <translation>Die Eingabe kann nicht gelesen werden.</translation>
     </message>
@@ -1572,11 +2005,21 @@ Changes made now last only until the program ends.</source>
         <source>the conversion failed</source>
         <translation>die Umwandlung ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <location line="+21" />
+        <source>came out bigger than its source (%1 bytes against %2) and was removed; the source is kept as it is</source>
+        <translation>wurde größer als ihre Quelle (%1 Byte gegenüber %2) und wurde entfernt; die Quelle bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>its modification time could not be set to its source's</source>
+        <translation>ihre Änderungszeit konnte nicht auf die ihrer Quelle gesetzt werden</translation>
+    </message>
 </context>
 <context>
     <name>MvCliOptions</name>
     <message>
-        <location filename="../cli/mvclioptions.cpp" line="+12" />
+        <location filename="../cli/mvclioptions.cpp" line="+14" />
         <source>The option %1 needs a value.</source>
         <translation>Die Option %1 braucht einen Wert.</translation>
     </message>
@@ -1591,7 +2034,12 @@ Changes made now last only until the program ends.</source>
         <translation>--jobs nimmt eine Anzahl ab 1, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+12" />
+        <source>--name-template "%1" cannot be used: %2</source>
+        <translation>--name-template „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7" />
         <source>Unknown option %1 (see --help).</source>
         <translation>Unbekannte Option %1 (siehe --help).</translation>
     </message>
@@ -1638,6 +2086,13 @@ Options:
   --skip-existing        leaves outputs that exist already as they are
   --overwrite            replaces outputs that exist already
   --json                 one JSON object per line on standard output
+  --name-template TEXT   names the outputs from fields of their sources:
+                         {name} (the default), {title}, {track} ({track:02}
+                         pads to two digits), {artist}, {album}, {date},
+                         {profile}, {width}, {height}; {{ and }} are braces
+  --keep-mtime           gives each output its source's modification time
+  --keep-smaller-source  removes an output that came out bigger than its
+                         source, which is then counted as skipped
   --list-profiles        lists the profile names, and ends
   -h, --help             shows this text
   -v, --version          shows the version
@@ -1664,6 +2119,14 @@ Optionen:
   --skip-existing          lässt vorhandene Ausgaben, wie sie sind
   --overwrite              ersetzt vorhandene Ausgaben
   --json                   ein JSON-Objekt pro Zeile auf der Standardausgabe
+  --name-template TEXT     benennt die Ausgaben nach Feldern ihrer Quellen:
+                           {name} (Standard), {title}, {track} ({track:02}
+                           füllt auf zwei Stellen auf), {artist}, {album},
+                           {date}, {profile}, {width}, {height}; {{ und }}
+                           stehen für geschweifte Klammern
+  --keep-mtime             gibt jeder Ausgabe die Änderungszeit ihrer Quelle
+  --keep-smaller-source    entfernt eine Ausgabe, die größer als ihre Quelle
+                           wurde; sie zählt dann als ausgelassen
   --list-profiles          listet die Profilnamen auf und endet
   -h, --help               zeigt diesen Text
   -v, --version            zeigt die Version
@@ -1719,22 +2182,22 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+108" />
+        <location filename="../host/mvconversioncontroller.cpp" line="+109" />
         <source>"%1" exists already and was left as it is.</source>
         <translation>„%1“ gibt es schon; die Datei bleibt, wie sie ist.</translation>
     </message>
     <message>
-        <location line="+439" />
+        <location line="+445" />
         <source>The row was removed from the list.</source>
         <translation>Die Zeile wurde aus der Liste entfernt.</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+98" />
         <source>The conversion failed.</source>
         <translation>Die Umwandlung ist fehlgeschlagen.</translation>
     </message>
     <message>
-        <location line="+152" />
+        <location line="+147" />
         <source>"%1" came out bigger than its source (%2 bytes against %3) and was removed; the source is kept as it is.</source>
         <translation>„%1“ wurde größer als seine Quelle (%2 Byte gegenüber %3) und wurde entfernt; die Quelle bleibt, wie sie ist.</translation>
     </message>
@@ -1742,7 +2205,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+160" />
+        <location filename="../host/mvconversionlane.cpp" line="+165" />
         <source>The converter could not be prepared for "%1".</source>
         <translation>Die Umwandlung konnte für „%1“ nicht vorbereitet werden.</translation>
     </message>
@@ -1755,7 +2218,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+234" />
+        <location filename="../host/mvconversionoptions.cpp" line="+233" />
         <source>The log cannot be written to "%1": %2</source>
         <translation>Das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
@@ -1968,12 +2431,12 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation><numerusform>%n Datei wird umgewandelt.</numerusform><numerusform>%n Dateien werden umgewandelt.</numerusform></translation>
     </message>
     <message>
-        <location line="+131" />
+        <location line="+135" />
         <source>Converting "%1" (%2 of %3)</source>
         <translation>„%1“ wird umgewandelt (%2 von %3)</translation>
     </message>
     <message>
-        <location line="-120" />
+        <location line="-124" />
         <source>Started: %1</source>
         <translation>Gestartet: %1</translation>
     </message>
@@ -2023,7 +2486,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Angehalten bei %1 %</translation>
     </message>
     <message numerus="yes">
-        <location line="+25" />
+        <location line="+29" />
         <source>Converting "%1" and %n more (%2 of %3)</source>
         <translation><numerusform>„%1“ und %n weitere werden umgewandelt (%2 von %3)</numerusform><numerusform>„%1“ und %n weitere werden umgewandelt (%2 von %3)</numerusform></translation>
     </message>
@@ -2098,12 +2561,12 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="+1" />
-        <location line="+154" />
+        <location line="+155" />
         <source>Convert the checked files</source>
         <translation>Die markierten Dateien umwandeln</translation>
     </message>
     <message>
-        <location line="-144" />
+        <location line="-145" />
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2119,17 +2582,17 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="+5" />
-        <location line="+115" />
+        <location line="+116" />
         <source>&amp;Convert</source>
         <translation>&amp;Umwandeln</translation>
     </message>
     <message>
-        <location line="-107" />
+        <location line="-108" />
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11" />
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
@@ -2365,11 +2828,21 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="+3" />
+        <source>&amp;Keyboard...</source>
+        <translation>&amp;Tastatur …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The keys that play, step and trim in the previews</source>
+        <translation>Die Tasten zum Abspielen, Springen und Schneiden in den Vorschauen</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+373" />
+        <location filename="../host/mvconverterwindow.cpp" line="+391" />
         <source>Only files on this computer can be added.</source>
         <translation>Nur Dateien auf diesem Computer können hinzugefügt werden.</translation>
     </message>
@@ -2392,18 +2865,18 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Dateien hinzufügen</translation>
     </message>
     <message>
-        <location line="-130" />
+        <location line="-144" />
         <source>A file failed to convert</source>
         <translation>Eine Datei konnte nicht umgewandelt werden</translation>
     </message>
     <message>
         <location line="+1" />
-        <location line="+585" />
+        <location line="+600" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-506" />
+        <location line="-507" />
         <location line="+24" />
         <source>These files are in the list already:
 %1</source>
@@ -2431,7 +2904,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Wählen Sie zuerst ein Profil.</translation>
     </message>
     <message>
-        <location line="+109" />
+        <location line="+110" />
         <source>Convert</source>
         <translation>Umwandeln</translation>
     </message>
@@ -2479,8 +2952,8 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Wird umgewandelt …</translation>
     </message>
     <message>
-        <location line="-463" />
-        <location line="+498" />
+        <location line="-478" />
+        <location line="+513" />
         <location line="+66" />
         <location line="+45" />
         <source>Conversion</source>
@@ -2548,7 +3021,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+47" />
+        <location line="+54" />
         <source>Add files or drop them on the list.</source>
         <translation>Dateien hinzufügen oder auf die Liste ziehen.</translation>
     </message>
@@ -2558,7 +3031,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation><numerusform>%n Eintrag in der Liste</numerusform><numerusform>%n Einträge in der Liste</numerusform></translation>
     </message>
     <message>
-        <location line="+171" />
+        <location line="+195" />
         <source>Not added: %1: %2</source>
         <translation>Nicht hinzugefügt: %1: %2</translation>
     </message>
@@ -2566,7 +3039,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvCropPage</name>
     <message>
-        <location filename="../src/editing/mvcroppage.cpp" line="+85" />
+        <location filename="../src/editing/mvcroppage.cpp" line="+95" />
         <source>Letterbox</source>
         <translation>Letterbox</translation>
     </message>
@@ -2596,7 +3069,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
         <translation>Zuschnittbereich</translation>
     </message>
     <message>
-        <location line="+118" />
+        <location line="+127" />
         <source>Detect</source>
         <translation>Erkennen</translation>
     </message>
@@ -2712,9 +3185,37 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
 </context>
 <context>
+    <name>MvDiscGuard</name>
+    <message>
+        <location filename="../src/loading/mvdiscguard.cpp" line="+194" />
+        <source>This disc is damaged and cannot be read.</source>
+        <translation>Diese Disc ist beschädigt und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The disc reader %1 does not start.</source>
+        <translation>Das Disc-Leseprogramm %1 startet nicht.</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Reading it stopped answering for %1 seconds.</source>
+        <translation>Beim Lesen kam %1 Sekunden lang keine Antwort mehr.</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Reading it ended the disc reader (signal %1).</source>
+        <translation>Das Lesen hat das Disc-Leseprogramm beendet (Signal %1).</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Reading it ended the disc reader (exit code %1).</source>
+        <translation>Das Lesen hat das Disc-Leseprogramm beendet (Rückgabewert %1).</translation>
+    </message>
+</context>
+<context>
     <name>MvEditController</name>
     <message>
-        <location filename="../host/mveditcontroller.cpp" line="+136" />
+        <location filename="../host/mveditcontroller.cpp" line="+116" />
         <source>&amp;Edit...</source>
         <translation>Bearbei&amp;ten …</translation>
     </message>
@@ -2776,9 +3277,42 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
 </context>
 <context>
+    <name>MvKeyboardDialog</name>
+    <message>
+        <location filename="../host/mvkeyboarddialog.ui" line="+8" />
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>In the preview pane, the trim dialog and both editors, while none of their text or number fields has the focus:</source>
+        <translation>In der Vorschau, im Fenster „Schneiden“ und in beiden Bearbeitungsfenstern, solange keines ihrer Text- oder Zahlenfelder den Fokus hat:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>I and O act where there is a trim range: in the trim dialog and on the Quick Edit trim page.</source>
+        <translation>I und O wirken dort, wo es einen Schnittbereich gibt: im Fenster „Schneiden“ und auf der Seite „Schnitt“ der Schnellbearbeitung.</translation>
+    </message>
+</context>
+<context>
     <name>MvLanguage</name>
     <message>
-        <location filename="../host/mvlanguage.cpp" line="+180" />
+        <location filename="../src/session/mvlanguage.cpp" line="+185" />
         <source>Lan&amp;guage</source>
         <translation>&amp;Sprache</translation>
     </message>
@@ -2799,7 +3333,7 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
 <context>
     <name>MvLoadBDThread</name>
     <message>
-        <location filename="../src/loading/mvloadbdthread.cpp" line="+121" />
+        <location filename="../src/loading/mvloadbdthread.cpp" line="+120" />
         <source>Succeed.</source>
         <translation>Erfolgreich.</translation>
     </message>
@@ -2810,25 +3344,26 @@ fehlgeschlagen ist, 2 bei ungültigen Argumenten.
     </message>
     <message>
         <location line="+85" />
-        <location line="+6" />
-        <location line="+136" />
+        <location line="+8" />
+        <location line="+14" />
+        <location line="+139" />
         <source>User canceled.</source>
         <translation>Vom Benutzer abgebrochen.</translation>
     </message>
     <message>
-        <location line="-128" />
+        <location line="-131" />
         <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
         <translation>Diese Blu-ray ist verschlüsselt und kann auf diesem Computer nicht gelesen werden: Die Schlüssel zum Entschlüsseln sind nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+25" />
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation>Das Blu-ray-Laufwerk kann nicht richtig gelesen werden; das Laden der Blu-ray ist fehlgeschlagen.
 Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es erkennt, und laden Sie dann erneut.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+23" />
         <source>Failed to load Blu-ray.</source>
         <translation>Die Blu-ray konnte nicht geladen werden.</translation>
     </message>
@@ -2871,7 +3406,7 @@ Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+196" />
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+195" />
         <source>Succeed.</source>
         <translation>Erfolgreich.</translation>
     </message>
@@ -2890,7 +3425,12 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
 DVD-Menüeintrag wird untersucht …   ( Aktuell: %1 / Gesamt: %2 )</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+30" />
+        <source>Checking DVD...</source>
+        <translation>DVD wird geprüft …</translation>
+    </message>
+    <message>
+        <location line="+12" />
         <source>Authorizing DVD...</source>
         <translation>DVD wird autorisiert …</translation>
     </message>
@@ -2900,12 +3440,12 @@ DVD-Menüeintrag wird untersucht …   ( Aktuell: %1 / Gesamt: %2 )</translation
         <translation>DVD wird geladen …</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5" />
         <source>Failed to load DVD.</source>
         <translation>Die DVD konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <location line="+56" />
+        <location line="+81" />
         <source>Loading %1    ( Finished: %2 / Total: %3 )
 
 Loading title %4    ( Finished: %5 / Total: %6 )</source>
@@ -2914,13 +3454,13 @@ Loading title %4    ( Finished: %5 / Total: %6 )</source>
 Titel %4 wird geladen    ( Fertig: %5 / Gesamt: %6 )</translation>
     </message>
     <message>
-        <location line="+132" />
+        <location line="+131" />
         <source>No valid title found.</source>
         <translation>Kein gültiger Titel gefunden.</translation>
     </message>
     <message>
         <location line="+4" />
-        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+37" />
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+32" />
         <source>Can not read DVD Drive correctly, load DVD Failed.
 Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
         <translation>Das DVD-Laufwerk kann nicht richtig gelesen werden; das Laden der DVD ist fehlgeschlagen.
@@ -2962,7 +3502,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Breite oder Höhe des Videos ist kleiner als 16.</translation>
     </message>
     <message>
-        <location line="+121" />
+        <location line="+124" />
         <source>The file name is not valid text; rename the file to add it.</source>
         <translation>Der Dateiname ist kein gültiger Text; benennen Sie die Datei um, um sie hinzuzufügen.</translation>
     </message>
@@ -2975,7 +3515,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvLocationDialog</name>
     <message>
-        <location filename="../host/mvlocationdialog.ui" line="+20" />
+        <location filename="../src/forms/mvlocationdialog.ui" line="+20" />
         <source>Location</source>
         <translation>Ort</translation>
     </message>
@@ -2993,7 +3533,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+86" />
+        <location filename="../src/model/mvmediainputitem.cpp" line="+87" />
         <source>Chapter_%1_%2</source>
         <translation>Kapitel_%1_%2</translation>
     </message>
@@ -3018,7 +3558,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Profil</translation>
     </message>
     <message>
-        <location line="+159" />
+        <location line="+141" />
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -3033,7 +3573,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die Datei gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+12" />
         <source>Load file failed.</source>
         <translation>Die Datei konnte nicht geladen werden.</translation>
     </message>
@@ -3119,7 +3659,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMediaOutputItem</name>
     <message>
-        <location filename="../src/model/mvmediaoutputitem.cpp" line="+182" />
+        <location filename="../src/model/mvmediaoutputitem.cpp" line="+184" />
         <location line="+26" />
         <source>Profile</source>
         <translation>Profil</translation>
@@ -3135,7 +3675,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Der Ausgabepfad „%1“ ist zu lang.</translation>
     </message>
     <message>
-        <location line="+149" />
+        <location line="+247" />
         <source>File "%1" exists, Would you like to replace it?</source>
         <translation>Die Datei „%1“ gibt es schon. Möchten Sie sie ersetzen?</translation>
     </message>
@@ -3151,7 +3691,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvMergedItem</name>
     <message>
-        <location filename="../src/model/mvmergeditem.cpp" line="+250" />
+        <location filename="../src/model/mvmergeditem.cpp" line="+259" />
         <source>Output profile is empty.</source>
         <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
@@ -3189,14 +3729,29 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Den Ausgabeordner in der Dateiverwaltung zeigen</translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+58" />
-        <location line="+54" />
+        <location line="+5" />
+        <source>Name outputs b&amp;y:</source>
+        <translation>Namensvo&amp;rlage:</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>How the outputs written to this folder are named: {name} (the source's name), {title}, {track} ({track:02} with two digits), {artist}, {album}, {date}, {profile}, {width}, {height}; {{ and }} are braces</source>
+        <translation>Wie die Ausgaben in diesem Ordner benannt werden: {name} (der Name der Quelle), {title}, {track} ({track:02} mit zwei Stellen), {artist}, {album}, {date}, {profile}, {width}, {height}; {{ und }} stehen für geschweifte Klammern</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>{name}</source>
+        <translation>{name}</translation>
+    </message>
+    <message>
+        <location filename="../host/mvoutputfolderbar.cpp" line="+67" />
+        <location line="+129" />
         <location line="+5" />
         <source>Output Folder</source>
         <translation>Ausgabeordner</translation>
     </message>
     <message>
-        <location line="-56" />
+        <location line="-131" />
         <source>Choose a folder for the converted files.</source>
         <translation>Wählen Sie einen Ordner für die umgewandelten Dateien.</translation>
     </message>
@@ -3221,7 +3776,17 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>In den Ordner „%1“ kann nicht geschrieben werden. Wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+49" />
+        <source>Select a row to see the name of its output.</source>
+        <translation>Wählen Sie eine Zeile, um den Namen ihrer Ausgabe zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Selected row: %1</source>
+        <translation>Ausgewählte Zeile: %1</translation>
+    </message>
+    <message>
+        <location line="+38" />
         <source>Choose Output Folder</source>
         <translation>Ausgabeordner wählen</translation>
     </message>
@@ -3234,6 +3799,181 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <location line="+5" />
         <source>No program was found to show the folder. It is here:</source>
         <translation>Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:</translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputNameTemplate</name>
+    <message>
+        <location filename="../src/model/mvoutputnametemplate.cpp" line="+102" />
+        <source>A "}" closes no field (write "}}" for the brace itself).</source>
+        <translation>Ein „}“ schließt kein Feld (schreiben Sie „}}“ für die Klammer selbst).</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>A "{" is not closed (write "{{" for the brace itself).</source>
+        <translation>Ein „{“ wird nicht geschlossen (schreiben Sie „{{“ für die Klammer selbst).</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>There is no field "{%1}"; the fields are %2.</source>
+        <translation>Es gibt kein Feld „{%1}“; die Felder sind %2.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Only {track}, {width} and {height} take a width, not "{%1}".</source>
+        <translation>Nur {track}, {width} und {height} nehmen eine Breite an, nicht „{%1}“.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>"{%1}" needs a width from 1 to %2 after the colon, as in {track:02}.</source>
+        <translation>„{%1}“ braucht nach dem Doppelpunkt eine Breite von 1 bis %2, wie in {track:02}.</translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputSizeController</name>
+    <message>
+        <location filename="../host/mvoutputsizecontroller.cpp" line="+100" />
+        <source>Qualit&amp;y and Size...</source>
+        <translation>&amp;Qualität und Größe …</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Choose the output's quality, bit rate or file size and its loudness, with an estimate</source>
+        <translation>Qualität, Bitrate oder Dateigröße der Ausgabe und ihre Lautheit wählen, mit einer Schätzung</translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputSizeDialog</name>
+    <message>
+        <location filename="../host/mvoutputsizedialog.ui" line="+8" />
+        <source>Quality and Size</source>
+        <translation>Qualität und Größe</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>&amp;Make the output by:</source>
+        <translation>Ausgabe &amp;erstellen nach:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The profile's values</source>
+        <translation>Werte des Profils</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Quality (constant)</source>
+        <translation>Qualität (konstant)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Average bit rate</source>
+        <translation>Mittlere Bitrate</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Quality:</source>
+        <translation>&amp;Qualität:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The encoder's constant-quality value (CRF): lower is better and bigger</source>
+        <translation>Der Wert des Encoders für konstante Qualität (CRF): niedriger ist besser und größer</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&amp;Bit rate:</source>
+        <translation>&amp;Bitrate:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source> kbit/s</source>
+        <translation> kbit/s</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>File &amp;size:</source>
+        <translation>Datei&amp;größe:</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The whole file's size; x264 and x265 reach it in two passes</source>
+        <translation>Die Größe der ganzen Datei; x264 und x265 erreichen sie in zwei Durchgängen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Normalise loudness to:</source>
+        <translation>Lautheit &amp;normalisieren auf:</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>EBU R128: the sound is measured first, then brought to this integrated loudness</source>
+        <translation>EBU R128: Der Ton wird zuerst gemessen und dann auf diese integrierte Lautheit gebracht</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source> LUFS</source>
+        <translation> LUFS</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>&amp;Estimate</source>
+        <translation>&amp;Schätzen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Encode a few short samples with these settings: projected size, time and quality</source>
+        <translation>Einige kurze Proben mit diesen Einstellungen kodieren: voraussichtliche Größe, Dauer und Qualität</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Sample picture</source>
+        <translation>Probebild</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <location filename="../host/mvoutputsizedialog.cpp" line="+139" />
+        <source>Show the s&amp;ource</source>
+        <translation>Q&amp;uelle zeigen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Flip between the source's picture and the encoded one</source>
+        <translation>Zwischen dem Bild der Quelle und dem kodierten Bild wechseln</translation>
+    </message>
+    <message>
+        <location filename="../host/mvoutputsizedialog.cpp" line="-106" />
+        <source>An output of several sources cannot be estimated</source>
+        <translation>Eine Ausgabe aus mehreren Quellen kann nicht geschätzt werden</translation>
+    </message>
+    <message>
+        <location line="+60" />
+        <source>Encoding samples...</source>
+        <translation>Proben werden kodiert …</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>No estimate: %1</source>
+        <translation>Keine Schätzung: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4" />
+        <source>About %1 MB, converted in about %2 s; quality (SSIM) %3. From %n sample(s) of the source.</source>
+        <translation><numerusform>Etwa %1 MB, umgewandelt in etwa %2 s; Qualität (SSIM) %3. Aus %n Probe der Quelle.</numerusform><numerusform>Etwa %1 MB, umgewandelt in etwa %2 s; Qualität (SSIM) %3. Aus %n Proben der Quelle.</numerusform></translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Show the enco&amp;ded sample</source>
+        <translation>Ko&amp;dierte Probe zeigen</translation>
     </message>
 </context>
 <context>
@@ -3450,6 +4190,231 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <source>Only your own profiles can be deleted.</source>
         <translation>Nur eigene Profile können gelöscht werden.</translation>
     </message>
+    <message>
+        <location filename="../build/translations/mvprofiletexts.cpp" line="+5" />
+        <source>General Video</source>
+        <translation>Allgemeines Video</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MP4 Video (H.264 + AAC)</source>
+        <translation>MP4-Video (H.264 + AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MKV Video (H.264 + AAC)</source>
+        <translation>MKV-Video (H.264 + AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keep original (copy streams) (MP4)</source>
+        <translation>Original behalten (Datenströme kopieren) (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Keep original (copy streams) (MKV)</source>
+        <translation>Original behalten (Datenströme kopieren) (MKV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>WebM Video (VP9 + Opus)</source>
+        <translation>WebM-Video (VP9 + Opus)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MP4 Video (HEVC + AAC)</source>
+        <translation>MP4-Video (HEVC + AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MKV Video (HEVC + AAC)</source>
+        <translation>MKV-Video (HEVC + AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MKV Video (HEVC 10-bit HDR + AAC)</source>
+        <translation>MKV-Video (HEVC 10 Bit HDR + AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MKV Video (AV1 + Opus)</source>
+        <translation>MKV-Video (AV1 + Opus)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>WebM Video (AV1 + Opus)</source>
+        <translation>WebM-Video (AV1 + Opus)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>AVI Video (MPEG-4 + MP3)</source>
+        <translation>AVI-Video (MPEG-4 + MP3)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>MP3 Audio</source>
+        <translation>MP3-Audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>M4A Audio (AAC)</source>
+        <translation>M4A-Audio (AAC)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>FLAC Audio (Lossless)</source>
+        <translation>FLAC-Audio (verlustfrei)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>WAV Audio (PCM)</source>
+        <translation>WAV-Audio (PCM)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Ogg Vorbis Audio</source>
+        <translation>Ogg-Vorbis-Audio</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone 720p (MP4)</source>
+        <translation>Smartphone 720p (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tablet 1080p (MP4)</source>
+        <translation>Tablet 1080p (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Web Video 480p (MP4)</source>
+        <translation>Webvideo 480p (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Phone 720p HEVC (MP4)</source>
+        <translation>Smartphone 720p HEVC (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tablet 1080p HEVC (MP4)</source>
+        <translation>Tablet 1080p HEVC (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PSP / PS3</source>
+        <translation>PSP / PS3</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PSP Video (MP4)</source>
+        <translation>PSP-Video (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PSP AVC Video (MP4)</source>
+        <translation>PSP-AVC-Video (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PS3 Video (MP4)</source>
+        <translation>PS3-Video (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3D Video</source>
+        <translation>3D-Video</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3D Side by Side (MP4)</source>
+        <translation>3D nebeneinander (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3D Side by Side, Half Width (MP4)</source>
+        <translation>3D nebeneinander, halbe Breite (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3D Top and Bottom, Half Height (MP4)</source>
+        <translation>3D übereinander, halbe Höhe (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>3D Anaglyph Red-Cyan (MP4)</source>
+        <translation>3D-Anaglyphe Rot/Cyan (MP4)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DV PAL (720x576, 25 fps)</source>
+        <translation>DV PAL (720x576, 25 fps)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DV NTSC (720x480, 29.97 fps)</source>
+        <translation>DV NTSC (720x480, 29,97 fps)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Final Cut Pro</source>
+        <translation>Final Cut Pro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ProRes 422 (MOV)</source>
+        <translation>ProRes 422 (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ProRes 422 HQ (MOV)</source>
+        <translation>ProRes 422 HQ (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ProRes 422 LT (MOV)</source>
+        <translation>ProRes 422 LT (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>ProRes 422 Proxy (MOV)</source>
+        <translation>ProRes 422 Proxy (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DV PAL (MOV)</source>
+        <translation>DV PAL (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>HDV 1080i (MOV)</source>
+        <translation>HDV 1080i (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>XDCAM HD422 1080i (MOV)</source>
+        <translation>XDCAM HD422 1080i (MOV)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>IMX 50 (MOV)</source>
+        <translation>IMX 50 (MOV)</translation>
+    </message>
 </context>
 <context>
     <name>MvProfileSetFile</name>
@@ -3512,7 +4477,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvPropertiesController</name>
     <message>
-        <location filename="../host/mvpropertiescontroller.cpp" line="+82" />
+        <location filename="../host/mvpropertiescontroller.cpp" line="+67" />
         <source>&amp;Properties...</source>
         <translation>Ei&amp;genschaften …</translation>
     </message>
@@ -3525,12 +4490,12 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
 <context>
     <name>MvQuickEditController</name>
     <message>
-        <location filename="../host/mvquickeditcontroller.cpp" line="+109" />
+        <location filename="../host/mvquickeditcontroller.cpp" line="+88" />
         <source>Quick Edit</source>
         <translation>Schnellbearbeitung</translation>
     </message>
     <message>
-        <location line="+90" />
+        <location line="+84" />
         <source>&amp;Quick Edit...</source>
         <translation>Sc&amp;hnellbearbeitung …</translation>
     </message>
@@ -3645,7 +4610,7 @@ Bitte prüfen Sie das DVD-Laufwerk, stellen Sie sicher, dass der Computer es erk
         <translation>Die Aufgabenliste kann nicht in „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <location line="+288" />
+        <location line="+299" />
         <location line="+10" />
         <location line="+21" />
         <source>Task List</source>
@@ -3755,17 +4720,22 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>„%1“ ohne eine einzige Zeile</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+22" />
         <source>none of its saved tracks is in it any more</source>
         <translation>keine seiner gespeicherten Spuren ist noch darin</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+35" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+15" />
         <source>entry %1 of "%2" names no source or has no outputs</source>
         <translation>Eintrag %1 von „%2“ nennt keine Quelle oder hat keine Ausgaben</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+71" />
         <source>no source or outputs</source>
         <translation>keine Quelle oder Ausgaben</translation>
     </message>
@@ -3801,9 +4771,102 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
     </message>
 </context>
 <context>
+    <name>MvTransportKeys</name>
+    <message>
+        <location filename="../src/editing/mvtransportkeys.cpp" line="+107" />
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play or pause</source>
+        <translation>Abspielen oder anhalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play backwards; again: faster</source>
+        <translation>Rückwärts abspielen; erneut: schneller</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Play forwards; again: faster</source>
+        <translation>Vorwärts abspielen; erneut: schneller</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Left / Right</source>
+        <translation>Links / Rechts</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>One frame back / forward</source>
+        <translation>Ein Bild zurück / vor</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shift+Left / Shift+Right</source>
+        <translation>Shift+Links / Shift+Rechts</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>One second back / forward</source>
+        <translation>Eine Sekunde zurück / vor</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Home / End</source>
+        <translation>Pos1 / Ende</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>To the start / end</source>
+        <translation>Zum Anfang / Ende</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Set the trim start at the picture shown</source>
+        <translation>Den Schnittanfang auf das gezeigte Bild setzen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Set the trim end at the picture shown</source>
+        <translation>Das Schnittende auf das gezeigte Bild setzen</translation>
+    </message>
+</context>
+<context>
     <name>MvTrimController</name>
     <message>
-        <location filename="../host/mvtrimcontroller.cpp" line="+93" />
+        <location filename="../host/mvtrimcontroller.cpp" line="+73" />
         <source>Trim</source>
         <translation>Schneiden</translation>
     </message>
@@ -3813,7 +4876,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Dieser Eintrag kann nicht geschnitten werden: Er hat keine Medien zum Schneiden.</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+18" />
         <source>The segments could not be set up; the list is unchanged.</source>
         <translation>Die Abschnitte konnten nicht angelegt werden; die Liste ist unverändert.</translation>
     </message>
@@ -3837,7 +4900,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
     <name>MvTrimEditDialog</name>
     <message>
         <location filename="../src/forms/mvtrimeditdialog.ui" line="+14" />
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1082" />
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1114" />
         <source>Clip</source>
         <translation>Schneiden</translation>
     </message>
@@ -3931,7 +4994,17 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Zu einer Datei zusammenfügen</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-434" />
+        <location line="+7" />
+        <source>Set Start, Set End and the dragged handles land on the source's key frames, where a copy without re-encoding can cut</source>
+        <translation>Anfang, Ende und die gezogenen Griffe landen auf den Schlüsselbildern der Quelle, an denen eine Kopie ohne Neukodierung schneiden kann</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Snap to key frame</source>
+        <translation>An Schlüsselbildern ausrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-463" />
         <location line="+1" />
         <location line="+6" />
         <location line="+1" />
@@ -3944,7 +5017,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>%1 Abschnitt(e) / Gesamtdauer %2</translation>
     </message>
     <message>
-        <location line="+421" />
+        <location line="+450" />
         <source>You have changed some settings, do you want to save?</source>
         <translation>Sie haben Einstellungen geändert. Möchten Sie sie speichern?</translation>
     </message>
@@ -3952,12 +5025,12 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
 <context>
     <name>MvTrimItem</name>
     <message>
-        <location filename="../src/editing/mvtrimitem.cpp" line="+239" />
+        <location filename="../src/editing/mvtrimitem.cpp" line="+250" />
         <source>Output profile is empty.</source>
         <translation>Das Ausgabeprofil fehlt.</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+203" />
         <source>%1-Segment %2</source>
         <translation>%1-Abschnitt %2</translation>
     </message>
@@ -4253,7 +5326,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
     </message>
     <message>
         <location line="+28" />
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+374" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+296" />
         <source>Crop</source>
         <translation>Zuschnitt</translation>
     </message>
@@ -4358,9 +5431,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Transparenz:</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+206" />
-        <location line="+1" />
-        <location line="+253" />
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+330" />
         <location line="+1" />
         <source>%1</source>
         <translation>%1</translation>
@@ -4606,7 +5677,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
     <message>
         <location line="+7" />
         <location line="+47" />
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+503" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+505" />
         <location line="+48" />
         <source>Resolution:</source>
         <translation>Auflösung:</translation>
@@ -4688,7 +5759,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Ton einschalten</translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-369" />
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-366" />
         <source>This item cannot be edited.</source>
         <translation>Dieser Eintrag kann nicht bearbeitet werden.</translation>
     </message>
@@ -4698,7 +5769,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Die Quelldatei „%1“ wurde nicht gefunden. Sie wurde vielleicht verschoben, umbenannt oder gelöscht, daher kann der Eintrag nicht bearbeitet werden.</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+37" />
         <source>There is no item to edit.</source>
         <translation>Es gibt keinen Eintrag zum Bearbeiten.</translation>
     </message>
@@ -4708,7 +5779,7 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
         <translation>Größe linkes/rechtes Auge:</translation>
     </message>
     <message>
-        <location line="+214" />
+        <location line="+185" />
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -4939,14 +6010,14 @@ Möchten Sie diese Zeilen für den nächsten Start behalten, falls sie dann wied
 <context>
     <name>MvVideoModel</name>
     <message>
-        <location filename="../src/editing/mvtrimitem.cpp" line="-64" />
-        <location filename="../src/model/mvvideomodelediting.cpp" line="+424" />
+        <location filename="../src/editing/mvtrimitem.cpp" line="-141" />
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+454" />
         <location line="+3" />
         <source>Clip-%1</source>
         <translation>Schnitt-%1</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+94" />
+        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+82" />
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31" />
         <source>Warning</source>
         <translation>Warnung</translation>
@@ -4986,29 +6057,29 @@ Bitte prüfen Sie das Blu-ray-Laufwerk, stellen Sie sicher, dass der Computer es
     <message>
         <location line="-87" />
         <location line="+4" />
-        <location line="+287" />
+        <location line="+177" />
         <location line="+28" />
         <location line="+21" />
         <source>Load Blu-ray</source>
         <translation>Blu-ray laden</translation>
     </message>
     <message>
-        <location line="-335" />
+        <location line="-225" />
         <source>Unable to connect network, load Blu-ray Failed.
 Please check your network connection and try to load again.</source>
         <translation>Keine Verbindung zum Netzwerk; das Laden der Blu-ray ist fehlgeschlagen.
 Bitte prüfen Sie die Netzwerkverbindung und laden Sie erneut.</translation>
     </message>
     <message>
-        <location line="+287" />
+        <location line="+177" />
         <source>There is a new version, please update the software.
 Download the latest version now?</source>
         <translation>Es gibt eine neue Version; bitte aktualisieren Sie die Software.
 Die neueste Version jetzt herunterladen?</translation>
     </message>
     <message>
-        <location line="-242" />
-        <location line="+269" />
+        <location line="-132" />
+        <location line="+159" />
         <location line="+18" />
         <source>Failed to load Blu-ray.</source>
         <translation>Die Blu-ray konnte nicht geladen werden.</translation>
@@ -5039,7 +6110,7 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Keiner der gespeicherten Titel ist noch auf der Disc.</translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelloading.cpp" line="+126" />
+        <location filename="../src/loading/mvvideomodelloading.cpp" line="+102" />
         <source>Add File</source>
         <translation>Datei hinzufügen</translation>
     </message>
@@ -5079,7 +6150,7 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Nicht unterstütztes Dateiformat.</translation>
     </message>
     <message>
-        <location filename="../src/model/mvvideomodelconversion.cpp" line="+97" />
+        <location filename="../src/model/mvvideomodelconversion.cpp" line="+99" />
         <source>Profile</source>
         <translation>Profil</translation>
     </message>
@@ -5196,6 +6267,16 @@ Die neueste Version jetzt herunterladen?</translation>
         <location line="+4" />
         <source>100%</source>
         <translation>100%</translation>
+    </message>
+    <message>
+        <location filename="../src/preview/mvvideoplayer.cpp" line="+511" />
+        <source>Snapshot Folder</source>
+        <translation>Standbildordner</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>No program was found to show the folder. It is here:</source>
+        <translation>Es wurde kein Programm gefunden, das den Ordner zeigt. Er liegt hier:</translation>
     </message>
 </context>
 <context>
@@ -5327,18 +6408,18 @@ Die neueste Version jetzt herunterladen?</translation>
 <context>
     <name>MvWatermarkPage</name>
     <message>
-        <location filename="../src/editing/mvwatermarkpage.cpp" line="+228" />
-        <location line="+114" />
+        <location filename="../src/editing/mvwatermarkpage.cpp" line="+248" />
+        <location line="+112" />
         <source>Watermark</source>
         <translation>Wasserzeichen</translation>
     </message>
     <message>
-        <location line="-113" />
+        <location line="-111" />
         <source>The watermark text could not be written to the picture file "%1". The text watermark is not applied.</source>
         <translation>Der Wasserzeichentext konnte nicht in die Bilddatei „%1“ geschrieben werden. Das Text-Wasserzeichen wird nicht angewendet.</translation>
     </message>
     <message>
-        <location line="+96" />
+        <location line="+94" />
         <source>All Supported Images</source>
         <translation>Alle unterstützten Bilder</translation>
     </message>
@@ -5457,7 +6538,7 @@ Die neueste Version jetzt herunterladen?</translation>
         <translation>Dateien oder Ordner, die zur Liste hinzugefügt werden.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+63" />
+        <location filename="../cli/main.cpp" line="+68" />
         <source>SIGINT and SIGTERM cannot be caught.</source>
         <translation>SIGINT und SIGTERM können nicht abgefangen werden.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>BluRayDisc</name>
     <message>
-        <location filename="../src/outside/engine/bluraydisc.cpp" line="+157"/>
+        <location filename="../src/outside/engine/bluraydisc.cpp" line="+103"/>
         <source>The Blu-ray &quot;%1&quot; does not exist.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19,7 +19,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+128"/>
         <source>The clip information %1 cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -102,9 +102,154 @@
     </message>
 </context>
 <context>
+    <name>DiscStructureCheck</name>
+    <message>
+        <location filename="../src/outside/engine/discstructurecheck.cpp" line="+112"/>
+        <source>The title table of %1 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The title table of %1 lists no titles.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The title table of %1 lists %2 titles but holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+20"/>
+        <source>A table of %1 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Title %1 of %2 names title set %3, which the disc does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 has no program chain table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>program chain table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 has no chapter table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The chapter table of %1 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The chapter table of %1 lists %2 titles but holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The chapters of title %1 in %2 lie outside their table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The %1 of %2 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 claims %2 program chains but holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Program chain %1 of %2 does not fit in its %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The menu table of %1 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The menu table of %1 lists %2 languages but holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>The menus of language %1 in %2 lie outside their table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>menu table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The playlist %1 points past its own end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The playlist %1 has no play items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The playlist %1 lists %2 play items but holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The playlist %1 lists more marks than it holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A mark of the playlist %1 lies in a play item it does not have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>A section of the clip information %1 runs past the end of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The clip information %1 counts %2 packets, more than its stream file&apos;s %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The clip information %1 has no usable entry point map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The entry point map of %1 lists more entries than it holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The entry point map of %1 points past its entries or its packets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DvdDisc</name>
     <message>
-        <location filename="../src/outside/engine/dvddisc.cpp" line="+235"/>
+        <location filename="../src/outside/engine/dvddisc.cpp" line="+273"/>
         <source>There is no DVD disc at &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -114,12 +259,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>The disc structure of &quot;%1&quot; (VIDEO_TS.IFO) does not read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+15"/>
+        <source>VIDEO_TS.IFO and its backup are cut short or do not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 and its backup are cut short or do not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+84"/>
         <source>The DVD has no title %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -268,19 +423,34 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaConvertJob</name>
     <message>
-        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+148"/>
-        <location line="+557"/>
+        <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153"/>
+        <location line="+728"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-571"/>
+        <location line="-731"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+43"/>
+        <source>The cut of &quot;%1&quot; is frame-exact: %2 pictures coded again, the others copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its cut did not match the source after writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The cut of &quot;%1&quot; did not match its source (%2): its segment is re-encoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>The output &quot;%1&quot; is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -300,7 +470,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+46"/>
         <source>The trim of &quot;%1&quot; starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -310,7 +480,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+72"/>
         <source>Writing &quot;%1&quot; (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -330,29 +500,34 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+82"/>
         <source>Could not read &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+128"/>
+        <source>its cut cannot be joined to copied pictures, because %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
         <source>Frames of &quot;%1&quot; stamped past its length (%2 s) are left out.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+214"/>
+        <location line="+218"/>
         <source>The video filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location line="+255"/>
+        <location line="-217"/>
+        <location line="+260"/>
         <source>The audio filters failed: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-211"/>
+        <location line="-216"/>
         <source>A time stamp in &quot;%1&quot; jumps %2 s ahead at %3 s; the gap is left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -382,7 +557,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Audio filters: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -390,7 +565,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaConverter</name>
     <message>
-        <location filename="../src/outside/engine/mediaconverter.cpp" line="+155"/>
+        <location filename="../src/outside/engine/mediaconverter.cpp" line="+160"/>
         <source>The conversion was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -409,13 +584,41 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>No picture of &quot;%1&quot; could be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Every picture of &quot;%1&quot; looked at is black: there is no picture to find borders around.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaCutCheck</name>
+    <message>
+        <location filename="../src/outside/engine/mediacutcheck.cpp" line="+183"/>
+        <source>the output has no pictures to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the source&apos;s video cannot be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the output&apos;s video cannot be read back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the output has no picture at %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its picture at %1 s differs from the source&apos;s at %2 s by %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,7 +633,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaEncoderOptions</name>
     <message>
-        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+96"/>
+        <location filename="../src/outside/engine/mediaencoderoptions.cpp" line="+103"/>
         <source>Extra option value &quot;%1&quot; without a name was ignored.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,12 +653,27 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Extra option &quot;-%1 %2&quot; is not known to the encoders or the muxer and was ignored.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+17"/>
+        <source>The target size &quot;%1&quot; is not a number of bytes and was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The loudness &quot;%1&quot; is not between %2 and %3 LUFS and was ignored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The option &quot;-%1 %2&quot; is left out: the output is made to a size instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The extra option &quot;%1&quot; makes the encoder write a file of its own; the option &quot;-%2&quot; is not allowed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -477,6 +695,52 @@ Changes made now last only until the program ends.</source>
     <message>
         <location line="+45"/>
         <source>The encoder %1 refused the option &quot;-%2 %3&quot;: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaEstimator</name>
+    <message>
+        <location filename="../src/outside/engine/mediaestimator.cpp" line="+196"/>
+        <source>The source&apos;s length is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No folder for the samples can be made in &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The output cannot be sampled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The estimate was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>The samples came out empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaFilmstripMaker</name>
+    <message>
+        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+60"/>
+        <source>&quot;%1&quot; has no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>No picture of &quot;%1&quot; could be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -580,12 +844,12 @@ Changes made now last only until the program ends.</source>
         <location line="+5"/>
         <location line="+33"/>
         <location line="+275"/>
-        <location line="+257"/>
+        <location line="+267"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-549"/>
+        <location line="-559"/>
         <location line="+12"/>
         <location line="+28"/>
         <source>Could not open the source &quot;%1&quot;: %2</source>
@@ -652,7 +916,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+252"/>
         <source>The video of &quot;%1&quot; has no key frame to start from.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -663,9 +927,22 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaKeyFrameScan</name>
+    <message>
+        <location filename="../src/outside/engine/mediakeyframescan.cpp" line="+28"/>
+        <source>&quot;%1&quot; has no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaOutputPlan</name>
     <message>
-        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+131"/>
+        <location filename="../src/outside/engine/mediaoutputplan.cpp" line="+132"/>
         <source>The output format &quot;%1&quot; is not known.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -695,13 +972,18 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+31"/>
+        <location line="+33"/>
+        <location line="+37"/>
         <source>the %1 format cannot hold %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-32"/>
+        <source>the output is made to a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; has no video</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,17 +993,23 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The video is copied as it is (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+69"/>
         <source>The video of &quot;%1&quot; is re-encoded: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="-57"/>
+        <source>its loudness is normalised</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>the profile sets options of its audio encoder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -746,7 +1034,12 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+25"/>
+        <source>its cut cannot be joined to copied pictures, because %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>Audio track %1 (%2) is left out: the disc does not list it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -891,13 +1184,13 @@ Changes made now last only until the program ends.</source>
     <message>
         <location line="+36"/>
         <location line="+96"/>
-        <location line="+83"/>
-        <location line="+187"/>
+        <location line="+155"/>
+        <location line="+198"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-444"/>
         <source>Could not set up the output format: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -917,7 +1210,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+43"/>
         <source>Could not open the video encoder %1 (%2x%3, %4): %5</source>
         <translation type="unfinished"></translation>
     </message>
@@ -927,7 +1220,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+130"/>
         <source>Could not open the audio encoder %1 (%2 Hz, %3 channels): %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -943,7 +1236,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+102"/>
         <source>The filters made a %1x%2 picture for a %3x%4 encoder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -965,7 +1258,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+164"/>
         <source>Nothing could be converted into &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -980,7 +1273,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Could not give the output its name &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -988,7 +1281,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaPreviewSession</name>
     <message>
-        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+127"/>
+        <location filename="../src/outside/engine/mediapreviewsession.cpp" line="+129"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -998,7 +1291,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+420"/>
+        <location line="+541"/>
         <source>Could not seek in &quot;%1&quot;; reading from its beginning.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1046,7 +1339,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+239"/>
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+242"/>
         <location line="+105"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
@@ -1134,6 +1427,84 @@ Changes made now last only until the program ends.</source>
     <message>
         <location line="+41"/>
         <source>The file is truncated or damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaSmartCut</name>
+    <message>
+        <location filename="../src/outside/engine/mediasmartcut.cpp" line="+133"/>
+        <source>copied %1 pictures cannot be joined to coded ones here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>there is no %1 encoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the %1 format cannot take a coded part in a copied stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+323"/>
+        <source>its pictures are interlaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-320"/>
+        <source>the %1 encoder cannot code its pixel format (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its frame rate is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <location line="+110"/>
+        <location line="+172"/>
+        <location line="+15"/>
+        <location line="+23"/>
+        <location line="+54"/>
+        <location line="+14"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-377"/>
+        <source>No decoder for the copied video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Could not open the decoder of the copied video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No encoder for the cut of the copied video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>the %1 encoder does not take the source&apos;s settings (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+140"/>
+        <location line="+10"/>
+        <source>Could not decode the copied video at its cut: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location line="+15"/>
+        <location line="+27"/>
+        <source>Could not code the cut of the copied video: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1272,6 +1643,55 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaTaskRunner</name>
+    <message>
+        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+99"/>
+        <source>Measuring the loudness of the sound (EBU R128).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The sound is silent; its loudness is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Measured %1 LUFS integrated, %2 LU range, %3 dBTP true peak; normalising to %4 LUFS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The output has no video; its size follows from the sound&apos;s bit rate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No folder for the passes&apos; statistics can be made; the output is made to size in one pass.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>First pass, for an output of %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Second pass, video at %1 kbit/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+6"/>
+        <source>The output is %1 bytes; %2 were asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Second pass again, video at %1 kbit/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MediaTrackCoder</name>
     <message>
         <location filename="../src/outside/engine/mediatrackcoder.cpp" line="+96"/>
@@ -1310,9 +1730,22 @@ Changes made now last only until the program ends.</source>
     </message>
 </context>
 <context>
+    <name>MediaWaveformMaker</name>
+    <message>
+        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+53"/>
+        <source>&quot;%1&quot; has no sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Out of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Mv3DPage</name>
     <message>
-        <location filename="../src/editing/mv3dpage.cpp" line="+75"/>
+        <location filename="../src/editing/mv3dpage.cpp" line="+77"/>
         <source>Red/cyan anaglyph, monochrome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1512,7 +1945,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+99"/>
         <source>It cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1571,11 +2004,21 @@ Changes made now last only until the program ends.</source>
         <source>the conversion failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>came out bigger than its source (%1 bytes against %2) and was removed; the source is kept as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>its modification time could not be set to its source&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MvCliOptions</name>
     <message>
-        <location filename="../cli/mvclioptions.cpp" line="+12"/>
+        <location filename="../cli/mvclioptions.cpp" line="+14"/>
         <source>The option %1 needs a value.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1590,7 +2033,12 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
+        <source>--name-template &quot;%1&quot; cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Unknown option %1 (see --help).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1637,6 +2085,13 @@ Options:
   --skip-existing        leaves outputs that exist already as they are
   --overwrite            replaces outputs that exist already
   --json                 one JSON object per line on standard output
+  --name-template TEXT   names the outputs from fields of their sources:
+                         {name} (the default), {title}, {track} ({track:02}
+                         pads to two digits), {artist}, {album}, {date},
+                         {profile}, {width}, {height}; {{ and }} are braces
+  --keep-mtime           gives each output its source&apos;s modification time
+  --keep-smaller-source  removes an output that came out bigger than its
+                         source, which is then counted as skipped
   --list-profiles        lists the profile names, and ends
   -h, --help             shows this text
   -v, --version          shows the version
@@ -1693,22 +2148,22 @@ arguments.
 <context>
     <name>MvConversionController</name>
     <message>
-        <location filename="../host/mvconversioncontroller.cpp" line="+108"/>
+        <location filename="../host/mvconversioncontroller.cpp" line="+109"/>
         <source>&quot;%1&quot; exists already and was left as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+439"/>
+        <location line="+445"/>
         <source>The row was removed from the list.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>The conversion failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+147"/>
         <source>&quot;%1&quot; came out bigger than its source (%2 bytes against %3) and was removed; the source is kept as it is.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1716,7 +2171,7 @@ arguments.
 <context>
     <name>MvConversionLane</name>
     <message>
-        <location filename="../host/mvconversionlane.cpp" line="+160"/>
+        <location filename="../host/mvconversionlane.cpp" line="+165"/>
         <source>The converter could not be prepared for &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1729,7 +2184,7 @@ arguments.
 <context>
     <name>MvConversionOptions</name>
     <message>
-        <location filename="../host/mvconversionoptions.cpp" line="+234"/>
+        <location filename="../host/mvconversionoptions.cpp" line="+233"/>
         <source>The log cannot be written to &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1948,12 +2403,12 @@ arguments.
         </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+135"/>
         <source>Converting &quot;%1&quot; (%2 of %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-124"/>
         <source>Started: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2006,7 +2461,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+25"/>
+        <location line="+29"/>
         <source>Converting &quot;%1&quot; and %n more (%2 of %3)</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2084,12 +2539,12 @@ arguments.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+154"/>
+        <location line="+155"/>
         <source>Convert the checked files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-145"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2105,17 +2560,17 @@ arguments.
     </message>
     <message>
         <location line="+5"/>
-        <location line="+115"/>
+        <location line="+116"/>
         <source>&amp;Convert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-108"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2351,11 +2806,21 @@ arguments.
     </message>
     <message>
         <location line="+3"/>
+        <source>&amp;Keyboard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The keys that play, step and trim in the previews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvconverterwindow.cpp" line="+373"/>
+        <location filename="../host/mvconverterwindow.cpp" line="+391"/>
         <source>Only files on this computer can be added.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2378,18 +2843,18 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-144"/>
         <source>A file failed to convert</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+585"/>
+        <location line="+600"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-506"/>
+        <location line="-507"/>
         <location line="+24"/>
         <source>These files are in the list already:
 %1</source>
@@ -2416,7 +2881,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Convert</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2464,8 +2929,8 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-463"/>
-        <location line="+498"/>
+        <location line="-478"/>
+        <location line="+513"/>
         <location line="+66"/>
         <location line="+45"/>
         <source>Conversion</source>
@@ -2539,7 +3004,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+54"/>
         <source>Add files or drop them on the list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2552,7 +3017,7 @@ arguments.
         </translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+195"/>
         <source>Not added: %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2560,7 +3025,7 @@ arguments.
 <context>
     <name>MvCropPage</name>
     <message>
-        <location filename="../src/editing/mvcroppage.cpp" line="+85"/>
+        <location filename="../src/editing/mvcroppage.cpp" line="+95"/>
         <source>Letterbox</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2590,7 +3055,7 @@ arguments.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+127"/>
         <source>Detect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2706,9 +3171,37 @@ arguments.
     </message>
 </context>
 <context>
+    <name>MvDiscGuard</name>
+    <message>
+        <location filename="../src/loading/mvdiscguard.cpp" line="+194"/>
+        <source>This disc is damaged and cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The disc reader %1 does not start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Reading it stopped answering for %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Reading it ended the disc reader (signal %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reading it ended the disc reader (exit code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvEditController</name>
     <message>
-        <location filename="../host/mveditcontroller.cpp" line="+136"/>
+        <location filename="../host/mveditcontroller.cpp" line="+116"/>
         <source>&amp;Edit...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2770,9 +3263,42 @@ arguments.
     </message>
 </context>
 <context>
+    <name>MvKeyboardDialog</name>
+    <message>
+        <location filename="../host/mvkeyboarddialog.ui" line="+8"/>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>In the preview pane, the trim dialog and both editors, while none of their text or number fields has the focus:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keys</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>I and O act where there is a trim range: in the trim dialog and on the Quick Edit trim page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvLanguage</name>
     <message>
-        <location filename="../host/mvlanguage.cpp" line="+180"/>
+        <location filename="../src/session/mvlanguage.cpp" line="+185"/>
         <source>Lan&amp;guage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2796,7 +3322,7 @@ arguments.
 <context>
     <name>MvLoadBDThread</name>
     <message>
-        <location filename="../src/loading/mvloadbdthread.cpp" line="+121"/>
+        <location filename="../src/loading/mvloadbdthread.cpp" line="+120"/>
         <source>Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2807,24 +3333,25 @@ arguments.
     </message>
     <message>
         <location line="+85"/>
-        <location line="+6"/>
-        <location line="+136"/>
+        <location line="+8"/>
+        <location line="+14"/>
+        <location line="+139"/>
         <source>User canceled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-131"/>
         <source>This Blu-ray disc is encrypted and cannot be read on this computer: the keys to decrypt it are not available.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Can not read Blu-ray Drive correctly, load Blu-ray Failed.
 Please check your Blu-ray Drive and make sure your computer can identify it, then load again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Failed to load Blu-ray.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2867,7 +3394,7 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
 <context>
     <name>MvLoadDVDThread</name>
     <message>
-        <location filename="../src/loading/mvloaddvdthread.cpp" line="+196"/>
+        <location filename="../src/loading/mvloaddvdthread.cpp" line="+195"/>
         <source>Succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2884,7 +3411,12 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
+        <source>Checking DVD...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Authorizing DVD...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2894,25 +3426,25 @@ Analyzing DVD menu entry...   ( Current: %1 / Total: %2 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Failed to load DVD.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+81"/>
         <source>Loading %1    ( Finished: %2 / Total: %3 )
 
 Loading title %4    ( Finished: %5 / Total: %6 )</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+131"/>
         <source>No valid title found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+37"/>
+        <location filename="../src/loading/mvvideomodeldvd.cpp" line="+32"/>
         <source>Can not read DVD Drive correctly, load DVD Failed.
 Please check your DVD Drive and make sure your computer can identify it, then load again.</source>
         <translation type="unfinished"></translation>
@@ -2953,7 +3485,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+124"/>
         <source>The file name is not valid text; rename the file to add it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2966,7 +3498,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvLocationDialog</name>
     <message>
-        <location filename="../host/mvlocationdialog.ui" line="+20"/>
+        <location filename="../src/forms/mvlocationdialog.ui" line="+20"/>
         <source>Location</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2984,7 +3516,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaInputItem</name>
     <message>
-        <location filename="../src/model/mvmediainputitem.cpp" line="+86"/>
+        <location filename="../src/model/mvmediainputitem.cpp" line="+87"/>
         <source>Chapter_%1_%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3009,7 +3541,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+141"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3024,7 +3556,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Load file failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3110,7 +3642,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMediaOutputItem</name>
     <message>
-        <location filename="../src/model/mvmediaoutputitem.cpp" line="+182"/>
+        <location filename="../src/model/mvmediaoutputitem.cpp" line="+184"/>
         <location line="+26"/>
         <source>Profile</source>
         <translation type="unfinished"></translation>
@@ -3126,7 +3658,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+247"/>
         <source>File &quot;%1&quot; exists, Would you like to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3142,7 +3674,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvMergedItem</name>
     <message>
-        <location filename="../src/model/mvmergeditem.cpp" line="+250"/>
+        <location filename="../src/model/mvmergeditem.cpp" line="+259"/>
         <source>Output profile is empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3180,14 +3712,29 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../host/mvoutputfolderbar.cpp" line="+58"/>
-        <location line="+54"/>
+        <location line="+5"/>
+        <source>Name outputs b&amp;y:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>How the outputs written to this folder are named: {name} (the source&apos;s name), {title}, {track} ({track:02} with two digits), {artist}, {album}, {date}, {profile}, {width}, {height}; {{ and }} are braces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>{name}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/mvoutputfolderbar.cpp" line="+67"/>
+        <location line="+129"/>
         <location line="+5"/>
         <source>Output Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-131"/>
         <source>Choose a folder for the converted files.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3212,7 +3759,17 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+49"/>
+        <source>Select a row to see the name of its output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Selected row: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Choose Output Folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3224,6 +3781,184 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
     <message>
         <location line="+5"/>
         <source>No program was found to show the folder. It is here:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputNameTemplate</name>
+    <message>
+        <location filename="../src/model/mvoutputnametemplate.cpp" line="+102"/>
+        <source>A &quot;}&quot; closes no field (write &quot;}}&quot; for the brace itself).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>A &quot;{&quot; is not closed (write &quot;{{&quot; for the brace itself).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>There is no field &quot;{%1}&quot;; the fields are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only {track}, {width} and {height} take a width, not &quot;{%1}&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;{%1}&quot; needs a width from 1 to %2 after the colon, as in {track:02}.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputSizeController</name>
+    <message>
+        <location filename="../host/mvoutputsizecontroller.cpp" line="+100"/>
+        <source>Qualit&amp;y and Size...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the output&apos;s quality, bit rate or file size and its loudness, with an estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MvOutputSizeDialog</name>
+    <message>
+        <location filename="../host/mvoutputsizedialog.ui" line="+8"/>
+        <source>Quality and Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Make the output by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The profile&apos;s values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quality (constant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average bit rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The encoder&apos;s constant-quality value (CRF): lower is better and bigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Bit rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>File &amp;size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The whole file&apos;s size; x264 and x265 reach it in two passes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Normalise loudness to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>EBU R128: the sound is measured first, then brought to this integrated loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> LUFS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Encode a few short samples with these settings: projected size, time and quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Sample picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../host/mvoutputsizedialog.cpp" line="+139"/>
+        <source>Show the s&amp;ource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flip between the source&apos;s picture and the encoded one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../host/mvoutputsizedialog.cpp" line="-106"/>
+        <source>An output of several sources cannot be estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Encoding samples...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No estimate: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>About %1 MB, converted in about %2 s; quality (SSIM) %3. From %n sample(s) of the source.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show the enco&amp;ded sample</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3442,6 +4177,231 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <source>Only your own profiles can be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../build/translations/mvprofiletexts.cpp" line="+5"/>
+        <source>General Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 Video (H.264 + AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MKV Video (H.264 + AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep original (copy streams) (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep original (copy streams) (MKV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WebM Video (VP9 + Opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP4 Video (HEVC + AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MKV Video (HEVC + AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MKV Video (HEVC 10-bit HDR + AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MKV Video (AV1 + Opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WebM Video (AV1 + Opus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AVI Video (MPEG-4 + MP3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MP3 Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M4A Audio (AAC)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FLAC Audio (Lossless)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WAV Audio (PCM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ogg Vorbis Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone 720p (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tablet 1080p (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Web Video 480p (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone 720p HEVC (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tablet 1080p HEVC (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PSP / PS3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PSP Video (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PSP AVC Video (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PS3 Video (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Side by Side (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Side by Side, Half Width (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Top and Bottom, Half Height (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D Anaglyph Red-Cyan (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DV PAL (720x576, 25 fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DV NTSC (720x480, 29.97 fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Final Cut Pro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProRes 422 (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProRes 422 HQ (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProRes 422 LT (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ProRes 422 Proxy (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DV PAL (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HDV 1080i (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>XDCAM HD422 1080i (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMX 50 (MOV)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MvProfileSetFile</name>
@@ -3504,7 +4464,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvPropertiesController</name>
     <message>
-        <location filename="../host/mvpropertiescontroller.cpp" line="+82"/>
+        <location filename="../host/mvpropertiescontroller.cpp" line="+67"/>
         <source>&amp;Properties...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3517,12 +4477,12 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
 <context>
     <name>MvQuickEditController</name>
     <message>
-        <location filename="../host/mvquickeditcontroller.cpp" line="+109"/>
+        <location filename="../host/mvquickeditcontroller.cpp" line="+88"/>
         <source>Quick Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+84"/>
         <source>&amp;Quick Edit...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3637,7 +4597,7 @@ Please check your DVD Drive and make sure your computer can identify it, then lo
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+288"/>
+        <location line="+299"/>
         <location line="+10"/>
         <location line="+21"/>
         <source>Task List</source>
@@ -3741,17 +4701,22 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>none of its saved tracks is in it any more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>entry %1 of &quot;%2&quot; names no source or has no outputs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+71"/>
         <source>no source or outputs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3787,9 +4752,102 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
 </context>
 <context>
+    <name>MvTransportKeys</name>
+    <message>
+        <location filename="../src/editing/mvtransportkeys.cpp" line="+107"/>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play or pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play backwards; again: faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play forwards; again: faster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left / Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>One frame back / forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift+Left / Shift+Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>One second back / forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home / End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>To the start / end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the trim start at the picture shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set the trim end at the picture shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MvTrimController</name>
     <message>
-        <location filename="../host/mvtrimcontroller.cpp" line="+93"/>
+        <location filename="../host/mvtrimcontroller.cpp" line="+73"/>
         <source>Trim</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3799,7 +4857,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>The segments could not be set up; the list is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3823,7 +4881,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <name>MvTrimEditDialog</name>
     <message>
         <location filename="../src/forms/mvtrimeditdialog.ui" line="+14"/>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1082"/>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="+1114"/>
         <source>Clip</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3917,7 +4975,17 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-434"/>
+        <location line="+7"/>
+        <source>Set Start, Set End and the dragged handles land on the source&apos;s key frames, where a copy without re-encoding can cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Snap to key frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/editing/mvtrimeditdialog.cpp" line="-463"/>
         <location line="+1"/>
         <location line="+6"/>
         <location line="+1"/>
@@ -3930,7 +4998,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+421"/>
+        <location line="+450"/>
         <source>You have changed some settings, do you want to save?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3938,12 +5006,12 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
 <context>
     <name>MvTrimItem</name>
     <message>
-        <location filename="../src/editing/mvtrimitem.cpp" line="+239"/>
+        <location filename="../src/editing/mvtrimitem.cpp" line="+250"/>
         <source>Output profile is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+203"/>
         <source>%1-Segment %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4239,7 +5307,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     </message>
     <message>
         <location line="+28"/>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+374"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+296"/>
         <source>Crop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4344,9 +5412,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditor.cpp" line="+206"/>
-        <location line="+1"/>
-        <location line="+253"/>
+        <location filename="../src/editing/mvvideoeditor.cpp" line="+330"/>
         <location line="+1"/>
         <source>%1</source>
         <translation type="unfinished"></translation>
@@ -4592,7 +5658,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
     <message>
         <location line="+7"/>
         <location line="+47"/>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="+503"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="+505"/>
         <location line="+48"/>
         <source>Resolution:</source>
         <translation type="unfinished"></translation>
@@ -4674,7 +5740,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/editing/mvvideoeditorex.cpp" line="-369"/>
+        <location filename="../src/editing/mvvideoeditorex.cpp" line="-366"/>
         <source>This item cannot be edited.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4684,7 +5750,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>There is no item to edit.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4694,7 +5760,7 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+185"/>
         <source>Edit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4925,14 +5991,14 @@ Do you want to keep these rows for the next start, when they may be back?</sourc
 <context>
     <name>MvVideoModel</name>
     <message>
-        <location filename="../src/editing/mvtrimitem.cpp" line="-64"/>
-        <location filename="../src/model/mvvideomodelediting.cpp" line="+424"/>
+        <location filename="../src/editing/mvtrimitem.cpp" line="-141"/>
+        <location filename="../src/model/mvvideomodelediting.cpp" line="+454"/>
         <location line="+3"/>
         <source>Clip-%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+94"/>
+        <location filename="../src/loading/mvvideomodelbluray.cpp" line="+82"/>
         <location filename="../src/loading/mvvideomodeldvd.cpp" line="+31"/>
         <source>Warning</source>
         <translation type="unfinished"></translation>
@@ -4971,27 +6037,27 @@ Please check your Blu-ray Drive and make sure your computer can identify it, the
     <message>
         <location line="-87"/>
         <location line="+4"/>
-        <location line="+287"/>
+        <location line="+177"/>
         <location line="+28"/>
         <location line="+21"/>
         <source>Load Blu-ray</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-335"/>
+        <location line="-225"/>
         <source>Unable to connect network, load Blu-ray Failed.
 Please check your network connection and try to load again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+287"/>
+        <location line="+177"/>
         <source>There is a new version, please update the software.
 Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-242"/>
-        <location line="+269"/>
+        <location line="-132"/>
+        <location line="+159"/>
         <location line="+18"/>
         <source>Failed to load Blu-ray.</source>
         <translation type="unfinished"></translation>
@@ -5022,7 +6088,7 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/loading/mvvideomodelloading.cpp" line="+126"/>
+        <location filename="../src/loading/mvvideomodelloading.cpp" line="+102"/>
         <source>Add File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5062,7 +6128,7 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/model/mvvideomodelconversion.cpp" line="+97"/>
+        <location filename="../src/model/mvvideomodelconversion.cpp" line="+99"/>
         <source>Profile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5178,6 +6244,16 @@ Download the latest version now?</source>
     <message>
         <location line="+4"/>
         <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/preview/mvvideoplayer.cpp" line="+511"/>
+        <source>Snapshot Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No program was found to show the folder. It is here:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5310,18 +6386,18 @@ Download the latest version now?</source>
 <context>
     <name>MvWatermarkPage</name>
     <message>
-        <location filename="../src/editing/mvwatermarkpage.cpp" line="+228"/>
-        <location line="+114"/>
+        <location filename="../src/editing/mvwatermarkpage.cpp" line="+248"/>
+        <location line="+112"/>
         <source>Watermark</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-111"/>
         <source>The watermark text could not be written to the picture file &quot;%1&quot;. The text watermark is not applied.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+94"/>
         <source>All Supported Images</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5446,7 +6522,7 @@ Download the latest version now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+63"/>
+        <location filename="../cli/main.cpp" line="+68"/>
         <source>SIGINT and SIGTERM cannot be caught.</source>
         <translation type="unfinished"></translation>
     </message>
