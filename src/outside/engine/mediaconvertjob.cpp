@@ -173,9 +173,11 @@ MediaConvertJob::Result MediaConvertJob::run()
         const Result result = convertPart(part, index);
         if (result != Finished)
             return result;
-        // A part cut at its exact pictures fills its length; else a copied part ends where its
-        // last picture does, which may be a little past its length: the next one starts after it.
-        m_partOffset = m_smartCut ? m_partOffset + part.length() : std::max(m_partOffset + part.length(), m_copiedEnd);
+        // A part cut at its exact pictures fills its known length; else a copied part ends where
+        // its last picture does, which may be a little past its length: the next one starts
+        // after it.
+        const bool filled = m_smartCut && part.length() > 0.0;
+        m_partOffset = filled ? m_partOffset + part.length() : std::max(m_partOffset + part.length(), m_copiedEnd);
         // Its decoders and files are not needed any more; the first part's streams stay, for
         // the plan and the further tracks describe the output by them.
         if (index == 0)
