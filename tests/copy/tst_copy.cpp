@@ -193,6 +193,7 @@ private slots:
     void mergeCutsAtTheExactPictures_data();
     void mergeCutsAtTheExactPictures();
     void checkCatchesAWrongCut();
+    void checkLooksAtEveryMergedCut();
     void cutThatCannotBeJoinedIsReencoded_data();
     void cutThatCannotBeJoinedIsReencoded();
     void editReencodes_data();
@@ -553,6 +554,41 @@ void TstCopy::checkCatchesAWrongCut()
     QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
     const double difference = meanDifference(brightnessAt(path), brightnessAt(source, 3.0));
     QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+}
+
+// Two segments of one file merged, the second's cut made wrong on purpose and the first's
+// right: the check after writing finds the second, the whole merge is re-encoded, right, and
+// nothing says frame-exact.
+void TstCopy::checkLooksAtEveryMergedCut()
+{
+    const QString source = cutSource(QStringLiteral("copy_cut_h264.mkv"));
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(source);
+    QVERIFY(first && second);
+    first->trimStart = 1.0;
+    first->trimLength = 2.0;
+    second->trimStart = 5.0;
+    second->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("wrong_merged_cut.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QStringList notes;
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FRAMES", "3");
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FROM", "4");
+    const bool converted = convert({ first.get(), second.get() }, output, &log, &notes);
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FROM");
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FRAMES");
+    QVERIFY2(converted, qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("did not match its source")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut did not match the source after writing")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(std::fabs(facts.duration() - 4.0) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double atJoin = meanDifference(brightnessAt(path, 2.0), brightnessAt(source, 5.0));
+    QVERIFY2(atJoin < 3.0, qPrintable(QString::number(atJoin)));
 }
 
 void TstCopy::cutThatCannotBeJoinedIsReencoded_data()

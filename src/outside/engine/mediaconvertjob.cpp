@@ -133,7 +133,6 @@ MediaConvertJob::~MediaConvertJob()
     m_videoFilters.reset();
     m_subtitlePictures.reset();
     m_audioFilters.reset();
-    m_smartCut = nullptr;
     m_partCuts.clear();
     m_writer.reset();
     av_frame_free(&m_filtered);

@@ -188,15 +188,15 @@ private:
     // Where the copied packets written so far end on the output's time line, in seconds.
     double m_copiedEnd = 0.0;
     std::unique_ptr<MediaOutputWriter> m_writer;
-    // The copied video of each trimmed part of one file, with the pictures at its cuts coded
-    // again, and where the part starts on the output's time line, in seconds; empty when the
+    // Each trimmed part of one file whose copied video has the pictures at its cuts coded
+    // again, with where it starts in the source and on the output's time line; empty when the
     // video is not copied so.
     struct PartCut
     {
         std::unique_ptr<MediaSmartCut> cut;
         int64_t partStart = 0;      // where the part starts, in the source video's time base
         AVRational timeBase{ 0, 1 };
-        double outputStart = 0.0;
+        double outputStart = 0.0;   // seconds
     };
     std::vector<PartCut> m_partCuts;
     // The current part's, or null.
