@@ -1,7 +1,7 @@
 // Streams copied as they are: the packets of the output are the source's, byte for byte, on
-// the source's time line from 0; a trimmed file is cut at its exact pictures (those up to the
-// next key frame coded again) and checked after writing, the trims of a merge start at a key
-// frame; sound is copied only when it is already what the profile makes. Outputs that hold
+// the source's time line from 0; the trims of one file, on their own or merged, are cut at
+// their exact pictures (those up to the next key frame coded again) and checked after writing,
+// the trims of a merge of several files start at a key frame; sound is copied only when it is already what the profile makes. Outputs that hold
 // several tracks keep the other audio tracks and the text subtitles, with their languages.
 
 #include "convertfixtures.h"
@@ -13,6 +13,7 @@
 #include "support/mediafacts.h"
 #include "support/testmedia.h"
 
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,7 +190,10 @@ private slots:
     void trimStartsAtKeyFrame();
     void cutsAtTheExactPicture_data();
     void cutsAtTheExactPicture();
+    void mergeCutsAtTheExactPictures_data();
+    void mergeCutsAtTheExactPictures();
     void checkCatchesAWrongCut();
+    void checkLooksAtEveryMergedCut();
     void cutThatCannotBeJoinedIsReencoded_data();
     void cutThatCannotBeJoinedIsReencoded();
     void editReencodes_data();
@@ -213,6 +217,8 @@ private slots:
 private:
     bool convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log,
                  QStringList* notes = nullptr);
+    // The source under another name: a merge with it joins two files.
+    QString sourceCopy();
 
     QString m_source;
     QTemporaryDir m_dir;
@@ -226,6 +232,14 @@ void TstCopy::initTestCase()
     QVERIFY(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty());
     m_source = gopSource();
     QVERIFY2(!m_source.isEmpty(), qPrintable(TestMedia::lastError()));
+}
+
+QString TstCopy::sourceCopy()
+{
+    const QString path = m_dir.filePath(QStringLiteral("source_copy.mp4"));
+    if (!QFile::exists(path) && !QFile::copy(m_source, path))
+        return QString();
+    return path;
 }
 
 bool TstCopy::convert(const QList<CIInput*>& inputs, const COOutput& output, QString* log, QStringList* notes)
@@ -301,12 +315,14 @@ void TstCopy::packetsAreTheSource()
     }
 }
 
-// In a merge, a trim from 1.4 s starts at the key frame at 1 s: the pictures from there,
-// stamped from 0, and the sound with them.
+// In a merge of two files, a trim from 1.4 s starts at the key frame at 1 s: the pictures
+// from there, stamped from 0, and the sound with them.
 void TstCopy::trimStartsAtKeyFrame()
 {
+    const QString other = sourceCopy();
+    QVERIFY(!other.isEmpty());
     std::unique_ptr<CIInput> input = ConvertFixtures::input(m_source);
-    std::unique_ptr<CIInput> next = ConvertFixtures::input(m_source);
+    std::unique_ptr<CIInput> next = ConvertFixtures::input(other);
     QVERIFY(input && next);
     input->trimStart = 1.4;
     input->trimLength = 1.6;
@@ -424,6 +440,91 @@ void TstCopy::cutsAtTheExactPicture()
     QVERIFY2(same >= 14, qPrintable(QString::number(same)));
 }
 
+void TstCopy::mergeCutsAtTheExactPictures_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("H.264 in MP4") << "copy_cut_h264.mp4" << QByteArray("mp4") << "mp4";
+    QTest::newRow("H.264 in MKV") << "copy_cut_h264.mkv" << QByteArray("matroska") << "mkv";
+}
+
+// Two segments of one file, 1-3 s and 5-7 s, between the key frames at 0, 2, 4 and 6 s, merged
+// into one output: 4 s long, the source's picture at 1 s first and its picture at 5 s at 2 s,
+// and the source's own packets after each part's key frame (2 s and 6 s).
+void TstCopy::mergeCutsAtTheExactPictures()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, suffix);
+    const QString source = cutSource(sourceName);
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(source);
+    QVERIFY(first && second);
+    first->trimStart = 1.0;
+    first->trimLength = 2.0;
+    second->trimStart = 5.0;
+    second->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("merged_cut_%1.%2").arg(++m_outputs).arg(suffix));
+    const COOutput output = ConvertFixtures::output(path, format.constData(), "copy", "copy");
+    QString log;
+    QStringList notes;
+    QVERIFY2(convert({ first.get(), second.get() }, output, &log, &notes), qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    // Each part's 25 pictures up to its key frame, and the few at its end whose references the
+    // end leaves out; every other picture is copied.
+    const QRegularExpressionMatch exact = QRegularExpression(QStringLiteral("is frame-exact: (\\d+) pictures coded again")).match(said);
+    QVERIFY2(exact.hasMatch(), qPrintable(said));
+    const int coded = exact.captured(1).toInt();
+    QVERIFY2(coded >= 50 && coded <= 60, qPrintable(said));
+    QVERIFY2(!log.contains(QStringLiteral("re-encoded")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("starts at the key frame")), qPrintable(log));
+
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(std::fabs(facts.duration() - 4.0) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double atStart = meanDifference(brightnessAt(path), brightnessAt(source, 1.0));
+    QVERIFY2(atStart < 3.0, qPrintable(QString::number(atStart)));
+    const double atJoin = meanDifference(brightnessAt(path, 2.0), brightnessAt(source, 5.0));
+    QVERIFY2(atJoin < 3.0, qPrintable(QString::number(atJoin)));
+    // The picture before the join is the first part's last.
+    const double beforeJoin = meanDifference(brightnessAt(path, 1.96), brightnessAt(source, 2.96));
+    QVERIFY2(beforeJoin < 3.0, qPrintable(QString::number(beforeJoin)));
+
+    const QList<Packet> merged = packetsOf(path, QStringLiteral("v:0"));
+    QVERIFY(!merged.isEmpty());
+    double outputFirst = merged.first().pts;
+    for (const Packet& packet : merged)
+        outputFirst = std::min(outputFirst, packet.pts);
+    // The source's pictures may stand a little after whole seconds (Matroska moves them by the
+    // sound's priming): each part starts with the first at or after its cut.
+    QHash<qint64, QString> sourceHashes;
+    double firstStart = 1e9;
+    double secondStart = 1e9;
+    for (const Packet& packet : packetsOf(source, QStringLiteral("v:0"))) {
+        sourceHashes.insert(std::llround(packet.pts * 1000.0), packet.hash);
+        if (packet.pts >= 1.0 - 1e-6)
+            firstStart = std::min(firstStart, packet.pts);
+        if (packet.pts >= 5.0 - 1e-6)
+            secondStart = std::min(secondStart, packet.pts);
+    }
+    int firstSame = 0;
+    int secondSame = 0;
+    for (const Packet& packet : merged) {
+        const double time = packet.pts - outputFirst;
+        const bool inFirst = time > 1.001 && time < 1.6;
+        const bool inSecond = time > 3.001 && time < 3.6;
+        if (!inFirst && !inSecond)
+            continue;
+        const double sourceTime = inFirst ? time + firstStart : time - 2.0 + secondStart;
+        QVERIFY2(sourceHashes.value(std::llround(sourceTime * 1000.0)) == packet.hash,
+                 qPrintable(QStringLiteral("picture at %1 s").arg(time)));
+        ++(inFirst ? firstSame : secondSame);
+    }
+    QVERIFY2(firstSame >= 14, qPrintable(QString::number(firstSame)));
+    QVERIFY2(secondSame >= 14, qPrintable(QString::number(secondSame)));
+}
+
 // A cut made wrong on purpose (its coded pictures shown three pictures late) does not pass
 // the check after writing: the segment is re-encoded on its own, right, and nothing says
 // frame-exact.
@@ -455,28 +556,68 @@ void TstCopy::checkCatchesAWrongCut()
     QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
 }
 
+// Two segments of one file merged, the second's cut made wrong on purpose and the first's
+// right: the check after writing finds the second, the whole merge is re-encoded, right, and
+// nothing says frame-exact.
+void TstCopy::checkLooksAtEveryMergedCut()
+{
+    const QString source = cutSource(QStringLiteral("copy_cut_h264.mkv"));
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> first = ConvertFixtures::input(source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(source);
+    QVERIFY(first && second);
+    first->trimStart = 1.0;
+    first->trimLength = 2.0;
+    second->trimStart = 5.0;
+    second->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("wrong_merged_cut.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    QString log;
+    QStringList notes;
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FRAMES", "3");
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FROM", "4");
+    const bool converted = convert({ first.get(), second.get() }, output, &log, &notes);
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FROM");
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FRAMES");
+    QVERIFY2(converted, qPrintable(log));
+    const QString said = notes.join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("did not match its source")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut did not match the source after writing")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
+    const MediaFacts facts = MediaFacts::read(path);
+    QVERIFY2(std::fabs(facts.duration() - 4.0) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double atJoin = meanDifference(brightnessAt(path, 2.0), brightnessAt(source, 5.0));
+    QVERIFY2(atJoin < 3.0, qPrintable(QString::number(atJoin)));
+}
+
 void TstCopy::cutThatCannotBeJoinedIsReencoded_data()
 {
     QTest::addColumn<QString>("sourceName");
     QTest::addColumn<QStringList>("coding");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("why");
+    // Two segments of the file merged, 1-2 s and 3-5 s, instead of the one from 3 s to 5 s.
+    QTest::addColumn<bool>("merged");
     QTest::newRow("MPEG-4 video") << "copy_cut_mpeg4.mkv" << QStringList{ "-c:v", "mpeg4", "-g", "50", "-bf", "2" }
-                                  << "mpeg4" << "copied mpeg4 pictures cannot be joined to coded ones here";
+                                  << "mpeg4" << "copied mpeg4 pictures cannot be joined to coded ones here" << false;
+    QTest::newRow("MPEG-4 video, merged") << "copy_cut_mpeg4.mkv" << QStringList{ "-c:v", "mpeg4", "-g", "50", "-bf", "2" }
+                                          << "mpeg4" << "copied mpeg4 pictures cannot be joined to coded ones here" << true;
     QTest::newRow("interlaced H.264") << "copy_cut_interlaced.mkv"
                                       << QStringList{ "-c:v", "libx264", "-preset", "veryfast", "-g", "50", "-flags",
                                                       "+ildct+ilme", "-x264-params", "tff=1" }
-                                      << "h264" << "its pictures are interlaced";
+                                      << "h264" << "its pictures are interlaced" << false;
 }
 
-// A stream whose cut cannot be joined to copied pictures is re-encoded whole, cut where it was
-// asked, and its row says why.
+// A stream whose cut cannot be joined to copied pictures, on its own or in a merge of its
+// segments, is re-encoded whole, cut where it was asked, and its row says why.
 void TstCopy::cutThatCannotBeJoinedIsReencoded()
 {
     QFETCH(QString, sourceName);
     QFETCH(QStringList, coding);
     QFETCH(QString, codec);
     QFETCH(QString, why);
+    QFETCH(bool, merged);
     const QString source = TestMedia::make(sourceName,
                                            QStringList{ "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=6",
                                                         "-pix_fmt", "yuv420p" } + coding);
@@ -485,18 +626,26 @@ void TstCopy::cutThatCannotBeJoinedIsReencoded()
     QVERIFY(input);
     input->trimStart = 3.0;
     input->trimLength = 2.0;
+    QList<CIInput*> inputs{ input.get() };
+    std::unique_ptr<CIInput> before = ConvertFixtures::input(source);
+    QVERIFY(before);
+    before->trimStart = 1.0;
+    before->trimLength = 1.0;
+    if (merged)
+        inputs.prepend(before.get());
     const QString path = m_dir.filePath(QStringLiteral("unjoined_%1.mkv").arg(++m_outputs));
     const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
     QString log;
     QStringList notes;
-    QVERIFY2(convert({ input.get() }, output, &log, &notes), qPrintable(log));
+    QVERIFY2(convert(inputs, output, &log, &notes), qPrintable(log));
     const QString said = notes.join(QLatin1Char('\n'));
     QVERIFY2(said.contains(QStringLiteral("is re-encoded: its cut cannot be joined to copied pictures, because %1").arg(why)),
              qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("frame-exact")), qPrintable(said));
     const MediaFacts facts = MediaFacts::read(path);
     QCOMPARE(facts.codecName(QStringLiteral("video")), codec);
-    QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
+    const double length = merged ? 3.0 : 2.0;
+    QVERIFY2(std::fabs(facts.duration() - length) <= 0.041, qPrintable(QString::number(facts.duration())));
 }
 
 void TstCopy::editReencodes_data()
@@ -539,12 +688,14 @@ void TstCopy::editReencodes()
     QCOMPARE(hashesOf(packetsOf(path, QStringLiteral("a:0"))), hashesOf(packetsOf(m_source, QStringLiteral("a:0"))));
 }
 
-// Two trims of one file follow each other: the second's packets come after the first's,
-// at its offset.
+// Trims of two files coded alike follow each other: the second's packets come after the
+// first's, at its offset.
 void TstCopy::mergeCopiesAlikeParts()
 {
+    const QString other = sourceCopy();
+    QVERIFY(!other.isEmpty());
     std::unique_ptr<CIInput> first = ConvertFixtures::input(m_source);
-    std::unique_ptr<CIInput> second = ConvertFixtures::input(m_source);
+    std::unique_ptr<CIInput> second = ConvertFixtures::input(other);
     QVERIFY(first && second);
     first->trimStart = 0.0;
     first->trimLength = 1.0;

@@ -133,7 +133,7 @@ MediaConvertJob::~MediaConvertJob()
     m_videoFilters.reset();
     m_subtitlePictures.reset();
     m_audioFilters.reset();
-    m_smartCut.reset();
+    m_partCuts.clear();
     m_writer.reset();
     av_frame_free(&m_filtered);
     av_frame_free(&m_decoded);
@@ -164,12 +164,19 @@ MediaConvertJob::Result MediaConvertJob::run()
         if (!part.openDecoders(!m_plan->videoCopySource, !m_plan->audioCopySource,
                                m_settings.threadCount, &error))
             return fail(error);
+        m_smartCut = nullptr;
+        if (size_t(index) < m_partCuts.size()) {
+            m_smartCut = m_partCuts[size_t(index)].cut.get();
+            m_partCuts[size_t(index)].outputStart = m_partOffset;
+        }
         const Result result = convertPart(part, index);
         if (result != Finished)
             return result;
-        // A copied part ends where its last picture does, which may be a little past its
-        // length: the next one starts after it.
-        m_partOffset = std::max(m_partOffset + part.length(), m_copiedEnd);
+        // A part cut at its exact pictures fills its known length; else a copied part ends where
+        // its last picture does, which may be a little past its length: the next one starts
+        // after it.
+        const bool filled = m_smartCut && part.length() > 0.0;
+        m_partOffset = filled ? m_partOffset + part.length() : std::max(m_partOffset + part.length(), m_copiedEnd);
         // Its decoders and files are not needed any more; the first part's streams stay, for
         // the plan and the further tracks describe the output by them.
         if (index == 0)
@@ -194,7 +201,7 @@ MediaConvertJob::Result MediaConvertJob::run()
         return Finished;
     reportProgress(m_partOffset, true);
     log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
-    if (m_smartCut && !checkCut())
+    if (!m_partCuts.empty() && !checkCut())
         return Redo;
     return Finished;
 }
@@ -204,33 +211,21 @@ QString MediaConvertJob::cutEncodingReason() const
     return m_cutEncodingReason;
 }
 
-// The output's pictures at the cut, at the join of coded and copied pictures on either side,
-// and at the end, against the source's at the same times.
+// The output's pictures at each part's cut, at the join of coded and copied pictures on either
+// side, and at the part's end, against the source's at the same times.
 bool MediaConvertJob::checkCut()
 {
     const MediaInputPart& part = *m_parts.front();
-    const AVStream* video = part.videoStream();
-    const double base = av_q2d(video->time_base);
     std::vector<MediaCutCheck::Point> points;
-    if (m_smartCut->firstPts() != AV_NOPTS_VALUE) {
-        // The pictures' own times: the first one given may lie a little after the cut. A copied
-        // key frame after coded pictures is looked at where it is, after a seek: it carries
-        // the parameter sets it is decoded with.
-        const double first = m_smartCut->firstPts() * base;
-        const std::map<int64_t, std::vector<uint8_t>>& known = m_smartCut->sourcePictures();
-        const auto add = [&](int64_t pts) {
-            if (pts == AV_NOPTS_VALUE)
-                return;
-            const auto found = known.find(pts);
-            points.push_back(MediaCutCheck::Point{ pts * base, pts * base - first,
-                                                   found == known.end() ? std::vector<uint8_t>() : found->second });
-        };
-        add(m_smartCut->firstPts());
-        add(m_smartCut->joinPts());
-        add(m_smartCut->tailPts());
-        const int64_t last = m_smartCut->lastPts();
-        if (last != m_smartCut->firstPts() && last != m_smartCut->joinPts() && last != m_smartCut->tailPts())
-            add(last);
+    int coded = 0;
+    // The output's times count from its first picture, which may lie a little after the first
+    // cut.
+    const PartCut& lead = m_partCuts.front();
+    const double firstShown = lead.cut->firstPts() == AV_NOPTS_VALUE
+        ? 0.0 : (lead.cut->firstPts() - lead.partStart) * av_q2d(lead.timeBase);
+    for (const PartCut& partCut : m_partCuts) {
+        addCutPoints(partCut, firstShown, &points);
+        coded += partCut.cut->codedPictures();
     }
     const QString source = MediaInputPart::localPath(recordString(part.record().filePath));
     const QString mismatch = MediaCutCheck::mismatch(source, m_outputPath, points);
@@ -238,7 +233,7 @@ bool MediaConvertJob::checkCut()
     if (mismatch.isEmpty()) {
         note = tr("The cut of \"%1\" is frame-exact: %2 pictures coded again, the others copied.")
                    .arg(part.sourcePath())
-                   .arg(m_smartCut->codedPictures());
+                   .arg(coded);
     } else {
         m_cutEncodingReason = tr("its cut did not match the source after writing");
         note = tr("The cut of \"%1\" did not match its source (%2): its segment is re-encoded.")
@@ -250,6 +245,34 @@ bool MediaConvertJob::checkCut()
     if (report)
         report(note);
     return m_cutEncodingReason.isEmpty();
+}
+
+// A part's first picture, the copied key frame after the coded ones, the first coded picture
+// of its end and its last, each where the part placed it on the output's time line. A copied
+// key frame after coded pictures is looked at where it is, after a seek: it carries the
+// parameter sets it is decoded with.
+void MediaConvertJob::addCutPoints(const PartCut& partCut, double firstShown,
+                                   std::vector<MediaCutCheck::Point>* points)
+{
+    const MediaSmartCut& cut = *partCut.cut;
+    if (cut.firstPts() == AV_NOPTS_VALUE)
+        return;
+    const double base = av_q2d(partCut.timeBase);
+    const std::map<int64_t, std::vector<uint8_t>>& known = cut.sourcePictures();
+    const auto add = [&](int64_t pts) {
+        if (pts == AV_NOPTS_VALUE)
+            return;
+        const auto found = known.find(pts);
+        const double output = partCut.outputStart + (pts - partCut.partStart) * base - firstShown;
+        points->push_back(MediaCutCheck::Point{ pts * base, output,
+                                                found == known.end() ? std::vector<uint8_t>() : found->second });
+    };
+    add(cut.firstPts());
+    add(cut.joinPts());
+    add(cut.tailPts());
+    const int64_t last = cut.lastPts();
+    if (last != cut.firstPts() && last != cut.joinPts() && last != cut.tailPts())
+        add(last);
 }
 
 // The container takes a little of every file; the rest is the video's.
@@ -403,11 +426,15 @@ bool MediaConvertJob::startAtKeyFrames()
             const double base = av_q2d(video->time_base);
             const int64_t start = std::llround(part->partStartOf(video) / base);
             const int64_t end = part->length() > 0.0 ? start + std::llround(part->length() / base) : INT64_MAX;
-            m_smartCut = std::make_unique<MediaSmartCut>(video, start, end, m_settings.threadCount);
-            if (!m_smartCut->open(&error)) {
+            PartCut partCut;
+            partCut.cut = std::make_unique<MediaSmartCut>(video, start, end, m_settings.threadCount);
+            partCut.partStart = start;
+            partCut.timeBase = video->time_base;
+            if (!partCut.cut->open(&error)) {
                 fail(error);
                 return false;
             }
+            m_partCuts.push_back(std::move(partCut));
             continue;
         }
         if (part->isTrimmed() && std::fabs(shift) > 0.0005) {

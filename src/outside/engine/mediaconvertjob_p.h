@@ -1,6 +1,7 @@
 #ifndef MEDIACONVERTJOB_P_H
 #define MEDIACONVERTJOB_P_H
 
+#include "engine/mediacutcheck_p.h"
 #include "engine/mediainputpart_p.h"
 #include "engine/mediapicturescaler_p.h"
 #include "engine/mediasubtitleburn_p.h"
@@ -135,6 +136,8 @@ private:
     Result writeCut(const MediaInputPart& part, std::vector<AVPacket*>* packets);
     Result finishCut(const MediaInputPart& part);
     bool checkCut();
+    struct PartCut;
+    static void addCutPoints(const PartCut& partCut, double firstShown, std::vector<MediaCutCheck::Point>* points);
     bool mendCopiedStamps(AVPacket* packet, int outputIndex);
     Result writeExtra(const MediaInputPart& part);
     void chooseSubtitleBurn(const MediaInputPart& part);
@@ -185,9 +188,19 @@ private:
     // Where the copied packets written so far end on the output's time line, in seconds.
     double m_copiedEnd = 0.0;
     std::unique_ptr<MediaOutputWriter> m_writer;
-    // A trimmed file's copied video, with the pictures at its cuts coded again; null when the
+    // Each trimmed part of one file whose copied video has the pictures at its cuts coded
+    // again, with where it starts in the source and on the output's time line; empty when the
     // video is not copied so.
-    std::unique_ptr<MediaSmartCut> m_smartCut;
+    struct PartCut
+    {
+        std::unique_ptr<MediaSmartCut> cut;
+        int64_t partStart = 0;      // where the part starts, in the source video's time base
+        AVRational timeBase{ 0, 1 };
+        double outputStart = 0.0;   // seconds
+    };
+    std::vector<PartCut> m_partCuts;
+    // The current part's, or null.
+    MediaSmartCut* m_smartCut = nullptr;
     QString m_cutEncodingReason;
     std::unique_ptr<MediaFilterGraph> m_videoFilters;
     std::unique_ptr<MediaFilterGraph> m_audioFilters;

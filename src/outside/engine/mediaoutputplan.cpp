@@ -264,13 +264,19 @@ bool MediaOutputPlan::decideCopy(const COOutput& output, const std::vector<const
     return true;
 }
 
-// A trimmed file on its own is cut at its exact pictures; the parts of a merge and disc titles
-// start at their key frames. A trim over the whole file cuts nothing: its packets are copied
-// as they are, with nothing to code again or to check afterwards.
+// Trims of one file, on their own or merged into one output, are cut at their exact pictures;
+// the parts of a merge of several files and disc titles start at their key frames. A trim over
+// the whole file cuts nothing: its packets are copied as they are, with nothing to code again
+// or to check afterwards.
 bool MediaOutputPlan::cutsWithinFile(const std::vector<const MediaInputPart*>& parts)
 {
-    const MediaInputPart* part = parts.size() == 1 ? parts.front() : nullptr;
-    return part && part->isTrimmed() && part->cutsSource() && !part->isDiscSource();
+    const QString file = MediaInputPart::localPath(recordString(parts.front()->record().filePath));
+    for (const MediaInputPart* part : parts) {
+        if (!part->isTrimmed() || !part->cutsSource() || part->isDiscSource()
+            || MediaInputPart::localPath(recordString(part->record().filePath)) != file)
+            return false;
+    }
+    return true;
 }
 
 // Why the cut's video cannot be copied (empty: it is, with its pictures at the cut coded

@@ -158,8 +158,11 @@ MediaSmartCut::MediaSmartCut(const AVStream* source, int64_t start, int64_t end,
     const AVRational rate = source->avg_frame_rate.num > 0 ? source->avg_frame_rate : source->r_frame_rate;
     if (rate.num > 0 && rate.den > 0)
         m_frameTicks = std::max<int64_t>(1, av_rescale_q(1, av_inv_q(rate), source->time_base));
-    // Tests make a wrong cut on purpose, to see the check after writing catch it.
-    m_shiftTicks = qEnvironmentVariableIntValue("MV_TEST_SMARTCUT_SHIFT_FRAMES") * m_frameTicks;
+    // Tests make a wrong cut on purpose, to see the check after writing catch it; in a merge,
+    // only at the cuts from a given second on, to see every part's cut looked at.
+    const QByteArray shiftFrom = qgetenv("MV_TEST_SMARTCUT_SHIFT_FROM");
+    if (shiftFrom.isEmpty() || start * av_q2d(source->time_base) >= shiftFrom.toDouble() - 1e-6)
+        m_shiftTicks = qEnvironmentVariableIntValue("MV_TEST_SMARTCUT_SHIFT_FRAMES") * m_frameTicks;
 
     const AVCodecParameters* par = source->codecpar;
     const uint8_t* data = par->extradata;
