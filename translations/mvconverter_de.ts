@@ -425,18 +425,18 @@ Changes made now last only until the program ends.</source>
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153" />
-        <location line="+728" />
+        <location line="+755" />
         <location line="+46" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-731" />
+        <location line="-751" />
         <source>Finished "%1".</source>
         <translation>„%1“ ist fertig.</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+31" />
         <source>The cut of "%1" is frame-exact: %2 pictures coded again, the others copied.</source>
         <translation>Der Schnitt von „%1“ ist bildgenau: %2 Bilder neu kodiert, die übrigen kopiert.</translation>
     </message>
@@ -451,7 +451,7 @@ Changes made now last only until the program ends.</source>
         <translation>Der Schnitt von „%1“ stimmte nicht mit seiner Quelle überein (%2): Sein Abschnitt wird neu kodiert.</translation>
     </message>
     <message>
-        <location line="+71" />
+        <location line="+99" />
         <source>The output "%1" is not a file.</source>
         <translation>Die Ausgabe „%1“ ist keine Datei.</translation>
     </message>
@@ -471,7 +471,7 @@ Changes made now last only until the program ends.</source>
         <translation>Die Aufgabe hat keine Eingabe.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+50" />
         <source>The trim of "%1" starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation>Der Schnitt von „%1“ beginnt beim Schlüsselbild bei %2 s statt bei %3 s, weil das Video kopiert wird.</translation>
     </message>
@@ -574,7 +574,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaCropDetector</name>
     <message>
-        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+67" />
+        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+58" />
         <location line="+13" />
         <source>"%1" has no picture.</source>
         <translation>„%1“ hat kein Bild.</translation>
@@ -730,7 +730,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaFilmstripMaker</name>
     <message>
-        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+60" />
+        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+51" />
         <source>"%1" has no picture.</source>
         <translation>„%1“ hat kein Bild.</translation>
     </message>
@@ -1000,12 +1000,12 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+3" />
-        <location line="+69" />
+        <location line="+75" />
         <source>The video of "%1" is re-encoded: %2.</source>
         <translation>Das Video von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
-        <location line="-57" />
+        <location line="-63" />
         <source>its loudness is normalised</source>
         <translation>seine Lautheit wird normalisiert</translation>
     </message>
@@ -1035,7 +1035,7 @@ Changes made now last only until the program ends.</source>
         <translation>Der Ton von „%1“ wird neu kodiert: %2.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+31" />
         <source>its cut cannot be joined to copied pictures, because %1</source>
         <translation>sein Schnitt kann nicht an kopierte Bilder angefügt werden, denn %1</translation>
     </message>
@@ -1340,7 +1340,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+242" />
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+234" />
         <location line="+105" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
@@ -1450,12 +1450,12 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+2" />
-        <location line="+323" />
+        <location line="+326" />
         <source>its pictures are interlaced</source>
         <translation>seine Bilder sind im Zeilensprungverfahren (interlaced)</translation>
     </message>
     <message>
-        <location line="-320" />
+        <location line="-323" />
         <source>the %1 encoder cannot code its pixel format (%2)</source>
         <translation>der Encoder %1 kann sein Pixelformat (%2) nicht kodieren</translation>
     </message>
@@ -1465,7 +1465,7 @@ Changes made now last only until the program ends.</source>
         <translation>seine Bildrate ist unbekannt</translation>
     </message>
     <message>
-        <location line="+73" />
+        <location line="+76" />
         <location line="+110" />
         <location line="+172" />
         <location line="+15" />
@@ -1733,7 +1733,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaWaveformMaker</name>
     <message>
-        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+53" />
+        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+44" />
         <source>"%1" has no sound.</source>
         <translation>„%1“ hat keinen Ton.</translation>
     </message>

@@ -424,18 +424,18 @@ Changes made now last only until the program ends.</source>
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153"/>
-        <location line="+728"/>
+        <location line="+755"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-731"/>
+        <location line="-751"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+31"/>
         <source>The cut of &quot;%1&quot; is frame-exact: %2 pictures coded again, the others copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -450,7 +450,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+99"/>
         <source>The output &quot;%1&quot; is not a file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,7 +470,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+50"/>
         <source>The trim of &quot;%1&quot; starts at the key frame at %2 s instead of %3 s, because its video is copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,7 +573,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaCropDetector</name>
     <message>
-        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+67"/>
+        <location filename="../src/outside/engine/mediacropdetector.cpp" line="+58"/>
         <location line="+13"/>
         <source>&quot;%1&quot; has no picture.</source>
         <translation type="unfinished"></translation>
@@ -729,7 +729,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaFilmstripMaker</name>
     <message>
-        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+60"/>
+        <location filename="../src/outside/engine/mediafilmstripmaker.cpp" line="+51"/>
         <source>&quot;%1&quot; has no picture.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -999,12 +999,12 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+69"/>
+        <location line="+75"/>
         <source>The video of &quot;%1&quot; is re-encoded: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-63"/>
         <source>its loudness is normalised</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1034,7 +1034,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <source>its cut cannot be joined to copied pictures, because %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1339,7 +1339,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaProbe</name>
     <message>
-        <location filename="../src/outside/engine/mediaprobe.cpp" line="+242"/>
+        <location filename="../src/outside/engine/mediaprobe.cpp" line="+234"/>
         <location line="+105"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
@@ -1449,12 +1449,12 @@ Changes made now last only until the program ends.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+323"/>
+        <location line="+326"/>
         <source>its pictures are interlaced</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-320"/>
+        <location line="-323"/>
         <source>the %1 encoder cannot code its pixel format (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1464,7 +1464,7 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+76"/>
         <location line="+110"/>
         <location line="+172"/>
         <location line="+15"/>
@@ -1732,7 +1732,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaWaveformMaker</name>
     <message>
-        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+53"/>
+        <location filename="../src/outside/engine/mediawaveformmaker.cpp" line="+44"/>
         <source>&quot;%1&quot; has no sound.</source>
         <translation type="unfinished"></translation>
     </message>
