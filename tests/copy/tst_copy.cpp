@@ -193,6 +193,7 @@ private slots:
     void mergeCutsAtTheExactPictures_data();
     void mergeCutsAtTheExactPictures();
     void checkCatchesAWrongCut();
+    void wrongCutLeavesNothingWhenItsRedoStops();
     void checkLooksAtEveryMergedCut();
     void cutThatCannotBeJoinedIsReencoded_data();
     void cutThatCannotBeJoinedIsReencoded();
@@ -554,6 +555,36 @@ void TstCopy::checkCatchesAWrongCut()
     QVERIFY2(std::fabs(facts.duration() - 2.0) <= 0.041, qPrintable(QString::number(facts.duration())));
     const double difference = meanDifference(brightnessAt(path), brightnessAt(source, 3.0));
     QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+}
+
+// A cut found wrong after writing is made again; stopped during that, no output is left: the
+// first, inexact one included.
+void TstCopy::wrongCutLeavesNothingWhenItsRedoStops()
+{
+    const QString source = cutSource(QStringLiteral("copy_cut_h264.mkv"));
+    QVERIFY2(!source.isEmpty(), qPrintable(TestMedia::lastError()));
+    std::unique_ptr<CIInput> input = ConvertFixtures::input(source);
+    QVERIFY(input);
+    input->trimStart = 3.0;
+    input->trimLength = 2.0;
+    const QString path = m_dir.filePath(QStringLiteral("wrong_cut_stopped.mkv"));
+    const COOutput output = ConvertFixtures::output(path, "matroska", "copy", "copy");
+    MediaConverter converter;
+    ConvertRun run(&converter);
+    bool stopAsked = false;
+    connect(&converter, &MediaConverter::gotOutputNote, this, [&](const QString& note) {
+        if (note.contains(QStringLiteral("did not match its source")) && !stopAsked) {
+            stopAsked = true;
+            converter.Stop();
+        }
+    });
+    QVERIFY(converter.Init(QString(), false, QSize(160, 120), 0));
+    QVERIFY(converter.AddTask(&output, input.get()));
+    qputenv("MV_TEST_SMARTCUT_SHIFT_FRAMES", "3");
+    run.startAndWait();
+    qunsetenv("MV_TEST_SMARTCUT_SHIFT_FRAMES");
+    QVERIFY(stopAsked);
+    QVERIFY2(!QFileInfo::exists(path), qPrintable(run.logText()));
 }
 
 // Two segments of one file merged, the second's cut made wrong on purpose and the first's

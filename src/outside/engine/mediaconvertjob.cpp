@@ -201,9 +201,16 @@ MediaConvertJob::Result MediaConvertJob::run()
         return Finished;
     reportProgress(m_partOffset, true);
     log(tr("Finished \"%1\".").arg(QDir::toNativeSeparators(m_outputPath)));
-    if (!m_partCuts.empty() && !checkCut())
+    if (!m_partCuts.empty() && !checkCut()) {
+        m_rejectedOutput = m_outputPath;
         return Redo;
+    }
     return Finished;
+}
+
+QString MediaConvertJob::rejectedOutput() const
+{
+    return m_rejectedOutput;
 }
 
 QString MediaConvertJob::cutEncodingReason() const

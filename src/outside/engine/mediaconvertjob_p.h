@@ -117,6 +117,9 @@ public:
     Result run();
     // After a run that ended with Redo: why the cut's video is to be encoded.
     QString cutEncodingReason() const;
+    // After a run that ended with Redo: the whole output it wrote before its check found the cut
+    // wrong, or empty when it wrote none.
+    QString rejectedOutput() const;
 
 private:
     // How a copied packet is cut to its part.
@@ -167,6 +170,7 @@ private:
     Reports m_reports;
 
     QString m_outputPath;
+    QString m_rejectedOutput;
     std::unique_ptr<MediaOutputPlan> m_plan;
     // Every input, opened once: as far as their streams before the output is planned, their
     // decoders when they are converted; each is closed once converted.

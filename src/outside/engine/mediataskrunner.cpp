@@ -5,6 +5,7 @@
 #include "engine/mediaoutputplan_p.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -73,6 +74,10 @@ MediaConvertJob::Result MediaTaskRunner::runJob(const MediaConvertTask& task,
         MediaConvertJob again(task, encoding, m_control, m_reports);
         const MediaConvertJob::Result redone = again.run();
         m_outcome = again.outcome();
+        // An output whose cut was found wrong is no result to leave behind when its second
+        // making does not finish.
+        if (redone != MediaConvertJob::Finished && !job.rejectedOutput().isEmpty())
+            QFile::remove(job.rejectedOutput());
         return redone;
     }
     m_outcome = job.outcome();
