@@ -337,9 +337,11 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     // time says little of the conversion's. The encoder's pace once every thread is busy does:
     // from its first packet until it is drained, each picture in goes with one out. When the
     // samples were too short to show that part, the middle one is encoded again, longer, until
-    // it does: it costs one or two more openings, not a longer share of every sample.
+    // it does: it costs one or two more openings, not a longer share of every sample. Sound
+    // alone has no such part to wait for.
     const Sample& middle = samples[samples.size() / 2];
-    if ((steadyPictures < kSteadyPictures || steadySeconds <= 0.0) && middle.start + middle.length < spanStart + span
+    const bool noSteadyPart = pictures > 0 && (steadyPictures < kSteadyPictures || steadySeconds <= 0.0);
+    if (noSteadyPart && middle.start + middle.length < spanStart + span
         && !encodeSteadyPart(m_control.get(), output, input, middle, spanStart + span, folder, settings, reports,
                              &steadySeconds, &steadyPictures)) {
         estimate.error = whyNotEncoded(*m_control, failure);
