@@ -2,10 +2,12 @@
 // 1280x720 clip played 15 times over (300 s, streams copied), to 640x360 H.264 veryfast
 // CRF 23 + AAC 128 kbit/s, through MediaEstimator and through MediaConverter in this
 // process, alternating, median of 3 each. The projected size and time are shown beside the
-// real ones. Target: on the five-minute source the estimate takes at most a tenth of the
-// conversion's time. Exits non-zero when missed. The clip played 6 times over (120 s) and the
-// clip itself are measured too, for information: every sample lasts at least a second and
-// costs the opening of a conversion, so on a short source they take a larger share. The
+// real ones. Targets: on the five-minute source the estimate takes at most a tenth of the
+// conversion's time, and on every source the projected time is within a factor of 1.5 of the
+// conversion's (a wall-clock comparison, so here and not in the tests). Exits non-zero when
+// either is missed. The clip played 6 times over (120 s) and the clip itself are measured too,
+// without the share of time: every sample lasts at least a second and costs the opening of a
+// conversion, so on a short source they take a larger share. The
 // repeated clip puts its key pictures, and so the samples, at few places of its content: the
 // projected size is no fair test of the estimate here (the tests measure it on unlike sources).
 
@@ -32,6 +34,7 @@ namespace {
 
 constexpr int kRuns = 3;
 constexpr double kTimeShare = 0.1;
+constexpr double kProjectedTimeFactor = 1.5;
 constexpr int kLongLoops = 15;
 constexpr int kMiddleLoops = 6;
 
@@ -56,8 +59,9 @@ bool convert(const COOutput& output, const CIInput& input)
     return runConversion(output, input);
 }
 
-// One source: false when a run failed or, with the target applied, it is missed.
-bool measure(const char* name, const QString& source, const QTemporaryDir& folder, bool target)
+// One source: false when a run failed, the projected time is off by more than the factor or,
+// with the share of time applied, it is missed.
+bool measure(const char* name, const QString& source, const QTemporaryDir& folder, bool timeShare)
 {
     const std::unique_ptr<CIInput> input = TestRecords::inputForFile(source);
     if (!input) {
@@ -94,11 +98,15 @@ bool measure(const char* name, const QString& source, const QTemporaryDir& folde
     std::printf("  projected %lld bytes, made %lld (%+.1f %%); projected time %.1f s, took %.1f s; SSIM %.4f\n",
                 estimate.projectedBytes, real, 100.0 * (double(estimate.projectedBytes) - double(real)) / double(real),
                 estimate.projectedSeconds, conversion, estimate.ssim);
-    if (!target)
-        return true;
+    const double projected = estimate.projectedSeconds / conversion;
+    const bool projectedMet = projected <= kProjectedTimeFactor && projected >= 1.0 / kProjectedTimeFactor;
+    std::printf("  projected time / conversion: %.2f (target within %.1fx): %s\n", projected, kProjectedTimeFactor,
+                projectedMet ? "met" : "MISSED");
+    if (!timeShare)
+        return projectedMet;
     std::printf("  estimate / conversion: %.3f (target at most %.2f): %s\n", ratio, kTimeShare,
                 ratio <= kTimeShare ? "met" : "MISSED");
-    return ratio <= kTimeShare;
+    return projectedMet && ratio <= kTimeShare;
 }
 
 } // namespace
@@ -124,8 +132,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     if (!folder.isValid())
         return 1;
-    const bool met = measure("300 s", longClip, folder, true);
-    const bool middleRan = measure("120 s", middleClip, folder, false);
-    const bool shortRan = measure("20 s", clip, folder, false);
-    return met && middleRan && shortRan ? 0 : 1;
+    const bool longMet = measure("300 s", longClip, folder, true);
+    const bool middleMet = measure("120 s", middleClip, folder, false);
+    const bool shortMet = measure("20 s", clip, folder, false);
+    return longMet && middleMet && shortMet ? 0 : 1;
 }

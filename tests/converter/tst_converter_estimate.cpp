@@ -8,6 +8,7 @@
 #include "engine/mediaestimator.h"
 #include "support/testmedia.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,7 +101,11 @@ void TstConverterEstimate::projectedSizeNearRealOutput()
     QVERIFY(estimate.samples >= 3);
     QVERIFY(estimate.sampledSeconds < estimate.sourceSeconds / 2);
     QString log;
+    QElapsedTimer converting;
+    converting.start();
     QVERIFY2(convert(sourceOf(source), output, &log), qPrintable(log));
+    const double took = converting.elapsed() / 1000.0;
+    qInfo("projected %.2f s, took %.2f s", estimate.projectedSeconds, took);
     const qint64 real = QFileInfo(path).size();
     const double off = std::abs(double(estimate.projectedBytes) - double(real)) / double(real);
     qInfo("projected %lld bytes, made %lld (%.1f %%), SSIM %.3f, %d samples of %.1f s",

@@ -161,6 +161,53 @@ std::vector<Sample> chooseSamples(const CIInput& input, double start, double len
     return samples;
 }
 
+// One sample encoded with the output's settings into path; false when it failed or was cancelled.
+bool encodeSample(MediaConvertControl* control, const COOutput& output, const CIInput& input, const Sample& sample,
+                  const QString& path, const MediaConvertJob::Settings& settings,
+                  const MediaConvertJob::Reports& reports, MediaConvertJob::Outcome* outcome)
+{
+    CIInput part = input;
+    part.trimStart = sample.start;
+    part.trimLength = std::max(0.5, sample.length);
+    COOutput encoded = output;
+    copyRecordString(encoded.filePath, (QStringLiteral("ufile:") + path).toUtf8());
+    const std::unique_ptr<MediaConvertTask> task = MediaConvertTask::create(&encoded, 1, &part);
+    if (!task)
+        return false;
+    MediaConvertJob job(*task, settings, control, reports);
+    if (job.run() != MediaConvertJob::Finished)
+        return false;
+    *outcome = job.outcome();
+    return true;
+}
+
+// The sample encoded again, twice as long each time, until the encoder's steady part shows
+// (or the sample reaches the span's end); false when an encoding failed or was cancelled.
+bool encodeSteadyPart(MediaConvertControl* control, const COOutput& output, const CIInput& input, Sample sample,
+                      double spanEnd, const QTemporaryDir& folder, const MediaConvertJob::Settings& settings,
+                      const MediaConvertJob::Reports& reports, double* steadySeconds, qint64* steadyPictures)
+{
+    for (int round = 0; sample.start + sample.length < spanEnd; ++round) {
+        sample.length = std::min(sample.length * 2.0, spanEnd - sample.start);
+        MediaConvertJob::Outcome outcome;
+        if (!encodeSample(control, output, input, sample, folder.filePath(QStringLiteral("steady%1").arg(round)),
+                          settings, reports, &outcome))
+            return false;
+        *steadySeconds = outcome.steadySeconds;
+        *steadyPictures = outcome.steadyVideoPackets;
+        if (*steadyPictures >= kSteadyPictures)
+            break;
+    }
+    return true;
+}
+
+QString whyNotEncoded(const MediaConvertControl& control, const QString& failure)
+{
+    if (control.isCanceled())
+        return MediaEstimator::tr("The estimate was cancelled.");
+    return failure.isEmpty() ? MediaEstimator::tr("The output cannot be sampled.") : failure;
+}
+
 } // namespace
 
 MediaEstimator::MediaEstimator()
@@ -221,17 +268,7 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     int scored = 0;
     const std::vector<Sample> samples = chooseSamples(input, spanStart, span);
     for (size_t i = 0; i < samples.size(); ++i) {
-        CIInput part = input;
-        part.trimStart = samples[i].start;
-        part.trimLength = std::max(0.5, samples[i].length);
-        COOutput encoded = output;
         const QString encodedPath = folder.filePath(QStringLiteral("sample%1").arg(i));
-        copyRecordString(encoded.filePath, (QStringLiteral("ufile:") + encodedPath).toUtf8());
-        const std::unique_ptr<MediaConvertTask> task = MediaConvertTask::create(&encoded, 1, &part);
-        if (!task) {
-            estimate.error = tr("The output cannot be sampled.");
-            return estimate;
-        }
         // The pictures as they go to the encoder: what the encoded ones are scored against.
         const bool shown = i == samples.size() / 2;
         std::vector<QImage> fed;
@@ -247,14 +284,14 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
                 shownSource = colourScaler.scaled(frame, QSize(frame->width, frame->height));
             ++picture;
         };
-        MediaConvertJob job(*task, sampling, m_control.get(), reports);
-        const MediaConvertJob::Result result = job.run();
+        MediaConvertJob::Outcome outcome;
+        const bool encodedWhole =
+            encodeSample(m_control.get(), output, input, samples[i], encodedPath, sampling, reports, &outcome);
         sws_freeContext(lumaScaler);
-        if (result != MediaConvertJob::Finished) {
-            estimate.error = m_control->isCanceled() ? tr("The estimate was cancelled.") : failure;
+        if (!encodedWhole) {
+            estimate.error = whyNotEncoded(*m_control, failure);
             return estimate;
         }
-        const MediaConvertJob::Outcome outcome = job.outcome();
         firstPictures += outcome.firstVideoPacketBytes;
         otherPackets += outcome.packetBytes - outcome.firstVideoPacketBytes;
         containerBytes += outcome.fileBytes - outcome.packetBytes;
@@ -294,8 +331,22 @@ MediaEstimate MediaEstimator::estimate(const COOutput& output, const CIInput& in
     const double perSample = 1.0 / double(estimate.samples);
     estimate.projectedBytes = qint64(double(firstPictures) * perSample * std::min(keyPictures, scale * estimate.samples)
                                      + double(otherPackets) * scale + double(containerBytes) * perSample);
-    // A short sample is mostly the encoder's start and end; its pace in between is the
-    // conversion's.
+    // A short sample is mostly the encoder's start and end: an encoder with frame threads and a
+    // lookahead gives its first packet only after some dozens of pictures, so a sample of a
+    // second or two comes out whole while it is drained, with the threads never all busy. Its
+    // time says little of the conversion's. The encoder's pace once every thread is busy does:
+    // from its first packet until it is drained, each picture in goes with one out. When the
+    // samples were too short to show that part, the middle one is encoded again, longer, until
+    // it does: it costs one or two more openings, not a longer share of every sample. Sound
+    // alone has no such part to wait for.
+    const Sample& middle = samples[samples.size() / 2];
+    const bool noSteadyPart = pictures > 0 && (steadyPictures < kSteadyPictures || steadySeconds <= 0.0);
+    if (noSteadyPart && middle.start + middle.length < spanStart + span
+        && !encodeSteadyPart(m_control.get(), output, input, middle, spanStart + span, folder, settings, reports,
+                             &steadySeconds, &steadyPictures)) {
+        estimate.error = whyNotEncoded(*m_control, failure);
+        return estimate;
+    }
     if (steadyPictures >= kSteadyPictures && steadySeconds > 0.0)
         estimate.projectedSeconds = steadySeconds / double(steadyPictures) * double(pictures) * scale;
     else
