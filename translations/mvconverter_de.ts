@@ -425,18 +425,18 @@ Changes made now last only until the program ends.</source>
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153" />
-        <location line="+755" />
+        <location line="+762" />
         <location line="+46" />
         <source>Out of memory.</source>
         <translation>Nicht genug Arbeitsspeicher.</translation>
     </message>
     <message>
-        <location line="-751" />
+        <location line="-758" />
         <source>Finished "%1".</source>
         <translation>„%1“ ist fertig.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+38" />
         <source>The cut of "%1" is frame-exact: %2 pictures coded again, the others copied.</source>
         <translation>Der Schnitt von „%1“ ist bildgenau: %2 Bilder neu kodiert, die übrigen kopiert.</translation>
     </message>
@@ -702,7 +702,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaEstimator</name>
     <message>
-        <location filename="../src/outside/engine/mediaestimator.cpp" line="+196" />
+        <location filename="../src/outside/engine/mediaestimator.cpp" line="+243" />
         <source>The source's length is not known.</source>
         <translation>Die Länge der Quelle ist unbekannt.</translation>
     </message>
@@ -712,17 +712,17 @@ Changes made now last only until the program ends.</source>
         <translation>In „%1“ kann kein Ordner für die Proben angelegt werden.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="-40" />
         <source>The output cannot be sampled.</source>
         <translation>Von der Ausgabe können keine Proben erstellt werden.</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="-1" />
         <source>The estimate was cancelled.</source>
         <translation>Die Schätzung wurde abgebrochen.</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+117" />
         <source>The samples came out empty.</source>
         <translation>Die Proben sind leer geblieben.</translation>
     </message>
@@ -1646,7 +1646,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaTaskRunner</name>
     <message>
-        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+99" />
+        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+104" />
         <source>Measuring the loudness of the sound (EBU R128).</source>
         <translation>Die Lautheit des Tons wird gemessen (EBU R128).</translation>
     </message>

@@ -424,18 +424,18 @@ Changes made now last only until the program ends.</source>
     <name>MediaConvertJob</name>
     <message>
         <location filename="../src/outside/engine/mediaconvertjob.cpp" line="+153"/>
-        <location line="+755"/>
+        <location line="+762"/>
         <location line="+46"/>
         <source>Out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-751"/>
+        <location line="-758"/>
         <source>Finished &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>The cut of &quot;%1&quot; is frame-exact: %2 pictures coded again, the others copied.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -701,7 +701,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaEstimator</name>
     <message>
-        <location filename="../src/outside/engine/mediaestimator.cpp" line="+196"/>
+        <location filename="../src/outside/engine/mediaestimator.cpp" line="+243"/>
         <source>The source&apos;s length is not known.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -711,17 +711,17 @@ Changes made now last only until the program ends.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-40"/>
         <source>The output cannot be sampled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="-1"/>
         <source>The estimate was cancelled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+117"/>
         <source>The samples came out empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1645,7 +1645,7 @@ Changes made now last only until the program ends.</source>
 <context>
     <name>MediaTaskRunner</name>
     <message>
-        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+99"/>
+        <location filename="../src/outside/engine/mediataskrunner.cpp" line="+104"/>
         <source>Measuring the loudness of the sound (EBU R128).</source>
         <translation type="unfinished"></translation>
     </message>
