@@ -231,15 +231,25 @@ void TstConverterProfiles::newCodecsConvertHardSources_data()
         // The device variants differ from these in their size only.
         if ((encoder != QLatin1String("libx265") && encoder != QLatin1String("libsvtav1")) || profile->width() > 0)
             continue;
-        for (const char* source : { "interlaced", "hdr10", "variableRate", "lateAudio" })
+        for (const char* source : { "interlaced", "hdr10", "variableRate", "lateAudio", "divx", "yuv444" })
             QTest::newRow(qPrintable(profile->name() + QStringLiteral(", ") + QLatin1String(source)))
                 << profile->name() << QString::fromLatin1(source);
     }
 }
 
+// A clip of 2 s with sound in an older or a rarer coding: MPEG-4 Part 2 tagged as DivX with
+// MP3 in AVI, or H.264 with full-resolution colour (4:4:4).
+static QString codedClip(const char* name, const QStringList& coding)
+{
+    return TestMedia::make(QString::fromLatin1(name),
+                           QStringList{ "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=2",
+                                        "-f", "lavfi", "-i", "sine=frequency=440:duration=2" }
+                               + coding + QStringList{ "-shortest" });
+}
+
 // The HEVC and AV1 profiles take the sources that trouble converters: an interlaced transport
-// stream, 10-bit HDR HEVC, a variable frame rate and sound that starts late. The file lasts
-// as long as the source and its sound ends with its pictures.
+// stream, 10-bit HDR HEVC, a variable frame rate, sound that starts late, DivX in AVI and 4:4:4
+// H.264. The file lasts as long as the source and its sound ends with its pictures.
 void TstConverterProfiles::newCodecsConvertHardSources()
 {
     QFETCH(QString, name);
@@ -247,7 +257,12 @@ void TstConverterProfiles::newCodecsConvertHardSources()
     const QString path = source == QLatin1String("interlaced") ? TestMedia::interlaced()
         : source == QLatin1String("hdr10")                     ? TestMedia::hdr10Field()
         : source == QLatin1String("variableRate")              ? TestMedia::variableRate()
-                                                               : TestMedia::lateAudio();
+        : source == QLatin1String("divx")
+        ? codedClip("divx.avi", { "-c:v", "mpeg4", "-vtag", "DX50", "-q:v", "5", "-c:a", "libmp3lame" })
+        : source == QLatin1String("yuv444")
+        ? codedClip("h264_444.mkv", { "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv444p",
+                                      "-c:a", "aac" })
+        : TestMedia::lateAudio();
     QVERIFY2(!path.isEmpty(), qPrintable(TestMedia::lastError()));
     const MvProfileItem* profile = m_model->profileByModelIndex(m_model->indexOfProfile(name));
     QVERIFY(profile);
