@@ -344,7 +344,7 @@ QString MvMediaOutputItem::sourceName() const
 // A CUE track's tags (the source's own describe the whole sheet's file, not the track), else
 // the first source's own tags, the profile and the frame size the output is written with (the
 // source's where the profile keeps it).
-MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) const
+MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize, bool withTags) const
 {
     MvOutputNameTemplate::Fields fields;
     fields.name = m_sourceName.isEmpty() ? m_baseName : m_sourceName;
@@ -352,12 +352,13 @@ MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) c
         fields.profile = profile->name();
     const bool frameSizeFromSource = withFrameSize && m_output.audioOnly != 1
                                      && (m_output.width <= 0 || m_output.height <= 0);
-    const std::vector<CIInput> inputs = (m_tags.isEmpty() || frameSizeFromSource)
+    const bool tagsFromSource = withTags && m_tags.isEmpty();
+    const std::vector<CIInput> inputs = (tagsFromSource || frameSizeFromSource)
                                             ? sourceRecords()
                                             : std::vector<CIInput>();
     if (!m_tags.isEmpty())
         fillFromTags(&fields, m_tags);
-    else if (!inputs.empty())
+    else if (tagsFromSource && !inputs.empty())
         fillFromTags(&fields, MediaPreviewer::GetFileTags(recordString(inputs.front().filePath)));
     if (!withFrameSize || m_output.audioOnly == 1)
         return fields;
@@ -400,7 +401,7 @@ void MvMediaOutputItem::fillFromTags(MvOutputNameTemplate::Fields* fields, const
 }
 
 // The default pattern needs none of the fields, which would cost a look at the sources of every
-// output of a long list.
+// output of a long list; other patterns look only for the fields they name.
 QString MvMediaOutputItem::templatedBaseName() const
 {
     const MvVideoModel* owner = model();
@@ -408,7 +409,8 @@ QString MvMediaOutputItem::templatedBaseName() const
         return strippedFileName(m_sourceName.isEmpty() ? m_baseName : m_sourceName);
     const QString pattern = owner->outputNameTemplate();
     return MvOutputNameTemplate::expand(
-        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern)));
+        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern),
+                            MvOutputNameTemplate::needsTags(pattern)));
 }
 
 bool MvMediaOutputItem::followsNamePattern() const

@@ -73,9 +73,9 @@ public:
     // The name the source gave the output, before the model's name pattern made it its base name.
     QString sourceName() const;
     // What the model's name pattern may take of this output: its tags, else its source's own
-    // (title, artist, album, date, track); the frame size only when asked, as it may take a
-    // look at the sources.
-    MvOutputNameTemplate::Fields nameFields(bool withFrameSize) const;
+    // (title, artist, album, date, track); the source's tags and the frame size only when
+    // asked, as they may take a look at the sources.
+    MvOutputNameTemplate::Fields nameFields(bool withFrameSize, bool withTags) const;
     // The base name the model's name pattern gives (not yet numbered against the other outputs).
     QString templatedBaseName() const;
 
