@@ -5,6 +5,7 @@
 #include "model/mvprompts.h"
 #include "model/mvvideomodel.h"
 
+#include "engine/mediapreviewer.h"
 #include "framework/joproductinfo.h"
 #include "framework/josettings.h"
 #include "profiles/mvprofileitem.h"
@@ -340,47 +341,67 @@ QString MvMediaOutputItem::sourceName() const
     return m_sourceName;
 }
 
-// A CUE track's tags, the profile and the frame size the output is written with (the source's
-// where the profile keeps it).
-MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize) const
+// A CUE track's tags (the source's own describe the whole sheet's file, not the track), else
+// the first source's own tags, the profile and the frame size the output is written with (the
+// source's where the profile keeps it).
+MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize, bool withTags) const
 {
     MvOutputNameTemplate::Fields fields;
     fields.name = m_sourceName.isEmpty() ? m_baseName : m_sourceName;
-    for (const Tag& tag : m_tags) {
-        if (tag.first == "title")
-            fields.title = tag.second;
-        else if (tag.first == "artist")
-            fields.artist = tag.second;
-        else if (tag.first == "album")
-            fields.album = tag.second;
-        else if (tag.first == "date")
-            fields.date = tag.second;
-        else if (tag.first == "track")
-            fields.track = tag.second.section(QLatin1Char('/'), 0, 0).trimmed().toInt();
-    }
     if (const MvProfileItem* profile = profileAt(m_profileIndex))
         fields.profile = profile->name();
+    const bool frameSizeFromSource = withFrameSize && m_output.audioOnly != 1
+                                     && (m_output.width <= 0 || m_output.height <= 0);
+    const bool tagsFromSource = withTags && m_tags.isEmpty();
+    const std::vector<CIInput> inputs = (tagsFromSource || frameSizeFromSource)
+                                            ? sourceRecords()
+                                            : std::vector<CIInput>();
+    if (!m_tags.isEmpty())
+        fillFromTags(&fields, m_tags);
+    else if (tagsFromSource && !inputs.empty())
+        fillFromTags(&fields, MediaPreviewer::GetFileTags(recordString(inputs.front().filePath)));
     if (!withFrameSize || m_output.audioOnly == 1)
         return fields;
     fields.width = m_output.width;
     fields.height = m_output.height;
-    const int count = m_owner && (fields.width <= 0 || fields.height <= 0)
-                          ? m_owner->inputList(nullptr, 0)
-                          : 0;
-    if (count > 0) {
-        std::vector<CIInput> inputs(static_cast<std::size_t>(count));
-        m_owner->inputList(inputs.data(), count);
+    if (!inputs.empty() && inputs.front().mediaInfo.hasVideo) {
         const AVFileMediaInfo& source = inputs.front().mediaInfo;
-        if (source.hasVideo) {
-            fields.width = fields.width > 0 ? fields.width : source.width;
-            fields.height = fields.height > 0 ? fields.height : source.height;
-        }
+        fields.width = fields.width > 0 ? fields.width : source.width;
+        fields.height = fields.height > 0 ? fields.height : source.height;
     }
     return fields;
 }
 
+// The records of the output's sources; none when it has no owner.
+std::vector<CIInput> MvMediaOutputItem::sourceRecords() const
+{
+    const int count = m_owner ? m_owner->inputList(nullptr, 0) : 0;
+    if (count <= 0)
+        return {};
+    std::vector<CIInput> inputs(static_cast<std::size_t>(count));
+    m_owner->inputList(inputs.data(), count);
+    return inputs;
+}
+
+// A track tagged "3/12" is the third of twelve.
+void MvMediaOutputItem::fillFromTags(MvOutputNameTemplate::Fields* fields, const QList<Tag>& tags)
+{
+    for (const Tag& tag : tags) {
+        if (tag.first == "title")
+            fields->title = tag.second;
+        else if (tag.first == "artist")
+            fields->artist = tag.second;
+        else if (tag.first == "album")
+            fields->album = tag.second;
+        else if (tag.first == "date")
+            fields->date = tag.second;
+        else if (tag.first == "track")
+            fields->track = tag.second.section(QLatin1Char('/'), 0, 0).trimmed().toInt();
+    }
+}
+
 // The default pattern needs none of the fields, which would cost a look at the sources of every
-// output of a long list.
+// output of a long list; other patterns look only for the fields they name.
 QString MvMediaOutputItem::templatedBaseName() const
 {
     const MvVideoModel* owner = model();
@@ -388,7 +409,8 @@ QString MvMediaOutputItem::templatedBaseName() const
         return strippedFileName(m_sourceName.isEmpty() ? m_baseName : m_sourceName);
     const QString pattern = owner->outputNameTemplate();
     return MvOutputNameTemplate::expand(
-        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern)));
+        pattern, nameFields(MvOutputNameTemplate::needsFrameSize(pattern),
+                            MvOutputNameTemplate::needsTags(pattern)));
 }
 
 bool MvMediaOutputItem::followsNamePattern() const

@@ -14,6 +14,8 @@
 #include <QPair>
 #include <QString>
 
+#include <vector>
+
 // One file a conversion of a source makes: the engine's output record, the profile it is
 // bound to and the output file name (base name + the profile's extension).
 class MVVIDEOEDITOR_EXPORT MvMediaOutputItem : public MvVideoModelItem
@@ -70,9 +72,10 @@ public:
     bool isNameEdited() const;
     // The name the source gave the output, before the model's name pattern made it its base name.
     QString sourceName() const;
-    // What the model's name pattern may take of this output; the frame size only when asked,
-    // as it may take a look at the sources.
-    MvOutputNameTemplate::Fields nameFields(bool withFrameSize) const;
+    // What the model's name pattern may take of this output: its tags, else its source's own
+    // (title, artist, album, date, track); the source's tags and the frame size only when
+    // asked, as they may take a look at the sources.
+    MvOutputNameTemplate::Fields nameFields(bool withFrameSize, bool withTags) const;
     // The base name the model's name pattern gives (not yet numbered against the other outputs).
     QString templatedBaseName() const;
 
@@ -95,6 +98,8 @@ private:
     QString usableBaseName(const QString& candidate);
     // Whether the output's name follows a pattern of the model other than the default one.
     bool followsNamePattern() const;
+    std::vector<CIInput> sourceRecords() const;
+    static void fillFromTags(MvOutputNameTemplate::Fields* fields, const QList<Tag>& tags);
 
     COOutput m_output;
     QModelIndex m_profileIndex;

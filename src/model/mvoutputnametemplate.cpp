@@ -71,12 +71,23 @@ QString MvOutputNameTemplate::expand(const QString& pattern, const Fields& field
 
 bool MvOutputNameTemplate::needsFrameSize(const QString& pattern)
 {
+    return namesAnyOf(pattern, { QStringLiteral("width"), QStringLiteral("height") });
+}
+
+bool MvOutputNameTemplate::needsTags(const QString& pattern)
+{
+    return namesAnyOf(pattern, { QStringLiteral("title"), QStringLiteral("artist"),
+                                 QStringLiteral("album"), QStringLiteral("date"),
+                                 QStringLiteral("track") });
+}
+
+bool MvOutputNameTemplate::namesAnyOf(const QString& pattern, const QStringList& fieldNames)
+{
     QList<Piece> pieces;
     if (!parse(pattern, &pieces, nullptr))
         return false;
     for (const Piece& piece : std::as_const(pieces)) {
-        if (piece.field
-            && (piece.text == QLatin1String("width") || piece.text == QLatin1String("height")))
+        if (piece.field && fieldNames.contains(piece.text))
             return true;
     }
     return false;

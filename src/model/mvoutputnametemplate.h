@@ -43,6 +43,8 @@ public:
     static QString expand(const QString& pattern, const Fields& fields);
     // Whether the pattern names {width} or {height}, which take a look at the sources.
     static bool needsFrameSize(const QString& pattern);
+    // Whether the pattern names a field of the source's tags, which take a look at its file.
+    static bool needsTags(const QString& pattern);
 
 private:
     struct Piece;
@@ -50,6 +52,7 @@ private:
     static QString fieldText(const QString& field, const Fields& fields, int width);
     static QString safeText(const QString& text);
     static QString withoutLeadingDots(const QString& text);
+    static bool namesAnyOf(const QString& pattern, const QStringList& fieldNames);
 };
 
 #endif // MVOUTPUTNAMETEMPLATE_H

@@ -164,6 +164,9 @@ private slots:
     void nameTemplateNamesCueTracks();
     void nameTemplateNamesFiles();
     void nameTemplateKeepsUnsafeTagsInTheFolder();
+    void nameTemplateNamesFilesByTheirTags();
+    void nameTemplateKeepsUnsafeFileTagsInTheFolder();
+    void nameTemplateTakesCueTagsOverTheFiles();
     void keepMtimeGivesTheSourcesTime();
     void keepSmallerSourceRemovesBiggerOutput();
 
@@ -658,6 +661,83 @@ void TstCli::nameTemplateKeepsUnsafeTagsInTheFolder()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{ "in", "out" }));
     QCOMPARE(QDir(inputDir()).entryList(QDir::Files), (QStringList{ "album.flac", "unsafe.cue" }));
+}
+
+namespace {
+
+// A second of sound carrying tags as a tagging program would write them.
+QString taggedSound(const QString& name, const QStringList& tags)
+{
+    QStringList args{ "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1" };
+    for (const QString& tag : tags)
+        args << QStringLiteral("-metadata") << tag;
+    return TestMedia::make(name, args);
+}
+
+} // namespace
+
+// Plain files are named by their own tags as CUE tracks are by theirs, in whatever container
+// keeps them; one without tags is named as it always was.
+void TstCli::nameTemplateNamesFilesByTheirTags()
+{
+    const QString flac = copyInto(taggedSound("cli_tagged.flac", { "title=Low", "artist=Ann",
+                                                                   "album=Tones", "date=2026",
+                                                                   "track=3/12" }),
+                                  inputDir(), "a.flac");
+    const QString m4a = copyInto(taggedSound("cli_tagged.m4a", { "title=High", "artist=The Band",
+                                                                 "date=2025", "track=4" }),
+                                 inputDir(), "b.m4a");
+    const QString plain = copyInto(taggedSound("cli_untagged.flac", {}), inputDir(), "plain.flac");
+    QVERIFY2(!flac.isEmpty() && !m4a.isEmpty() && !plain.isEmpty(),
+             qPrintable(TestMedia::lastError()));
+    const Run result = run({ "-p", kAudioProfile, "-o", outputDir(), "--name-template",
+                             "{track:02} {artist} - {title} ({date})", flac, m4a });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    QCOMPARE(filesIn(outputDir()),
+             (QStringList{ "03 Ann - Low (2026).m4a", "04 The Band - High (2025).m4a" }));
+    const MediaFacts facts = MediaFacts::read(outputDir() + "/03 Ann - Low (2026).m4a");
+    QVERIFY2(facts.isValid(), qPrintable(facts.error()));
+    QCOMPARE(facts.formatTag("title"), QStringLiteral("Low"));
+
+    const Run untagged = run({ "-p", kAudioProfile, "-o", outputDir() + "/plain",
+                               "--name-template", "{name} {title}", plain });
+    QVERIFY2(untagged.status == 0, qPrintable(untagged.said()));
+    QCOMPARE(filesIn(outputDir() + "/plain"), QStringList{ "plain.m4a" });
+}
+
+// A file's tags that would climb out of the output folder or name a hidden file: the output
+// lands in the folder, not hidden, and nothing is written beside it.
+void TstCli::nameTemplateKeepsUnsafeFileTagsInTheFolder()
+{
+    const QString input = copyInto(taggedSound("cli_unsafe_tags.flac",
+                                               { "title=../../escaped", "artist=..", "track=1" }),
+                                   inputDir(), "unsafe.flac");
+    QVERIFY2(!input.isEmpty(), qPrintable(TestMedia::lastError()));
+    const Run result = run({ "-p", kAudioProfile, "-o", outputDir(), "--name-template",
+                             "{artist}/{title}", input });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    QCOMPARE(filesIn(outputDir()), QStringList{ "escaped.m4a" });
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{ "in", "out" }));
+    QCOMPARE(QDir(inputDir()).entryList(QDir::Files), QStringList{ "unsafe.flac" });
+}
+
+// The tags of the file a sheet cuts describe the whole of it: its tracks keep the sheet's.
+void TstCli::nameTemplateTakesCueTagsOverTheFiles()
+{
+    const QString tagged = TestMedia::make(
+        "cli_tagged_three_tones.flac",
+        { "-i", CueFixtures::threeTones(), "-metadata", "title=Whole", "-metadata",
+          "artist=Somebody", "-metadata", "track=9", "-c", "copy" });
+    QVERIFY2(!tagged.isEmpty(), qPrintable(TestMedia::lastError()));
+    QVERIFY(!CueFixtures::copyTo(tagged, inputDir(), "album.flac").isEmpty());
+    const QString sheet = CueFixtures::writeFile(inputDir(), "album.cue",
+                                                 CueFixtures::threeToneSheet("album.flac"));
+    const Run result = run({ "-p", kAudioProfile, "-o", outputDir(), "--name-template",
+                             "{track:02} {artist} - {title}", sheet });
+    QVERIFY2(result.status == 0, qPrintable(result.said()));
+    QCOMPARE(filesIn(outputDir()), (QStringList{ "01 Ann - Low.m4a", "02 The Band - Mid AB.m4a",
+                                                 "03 The Band - High.m4a" }));
 }
 
 void TstCli::keepMtimeGivesTheSourcesTime()

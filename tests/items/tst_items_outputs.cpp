@@ -173,6 +173,8 @@ private slots:
     void unusablePatterns_data();
     void unusablePatterns();
     void namePatternRenamesUneditedOutputs();
+    void namePatternTakesFilesOwnTags_data();
+    void namePatternTakesFilesOwnTags();
 
     // Profile checks
     void profileChecks_data();
@@ -447,6 +449,64 @@ void TstItemsOutputs::namePatternRenamesUneditedOutputs()
     QCOMPARE(second->outputItem(0)->outputFileName(), QStringLiteral("clip(1).mp4"));
     QCOMPARE(later->outputItem(0)->outputFileName(), QStringLiteral("late.mkv"));
     QCOMPARE(typed->outputItem(0)->outputFileName(), QStringLiteral("mine.mp4"));
+}
+
+namespace {
+
+// A second of sound carrying tags as a tagging program would write them.
+QString taggedSound(const QString& name, const QStringList& tags)
+{
+    QStringList args{ "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=1" };
+    for (const QString& tag : tags)
+        args << QStringLiteral("-metadata") << tag;
+    return TestMedia::make(name, args);
+}
+
+} // namespace
+
+void TstItemsOutputs::namePatternTakesFilesOwnTags_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    const QStringList tags{ "title=Low", "artist=Ann", "album=Tones", "date=2026", "track=3/12" };
+    const QString flac = taggedSound(QStringLiteral("tagged_song.flac"), tags);
+    const QString m4a = taggedSound(QStringLiteral("tagged_song.m4a"), tags);
+    const QString mkv = taggedSound(QStringLiteral("tagged_song.mka"), tags);
+    const QString plain = taggedSound(QStringLiteral("untagged_song.flac"), {});
+    const QString unsafe = taggedSound(QStringLiteral("unsafe_tags.flac"),
+                                       { "title=../../etc/passwd", "artist=..", "track=1" });
+    QVERIFY2(!flac.isEmpty() && !m4a.isEmpty() && !mkv.isEmpty() && !plain.isEmpty()
+                 && !unsafe.isEmpty(),
+             qPrintable(TestMedia::lastError()));
+
+    QTest::newRow("flac track") << flac << "{track:02} {artist} - {title}" << "03 Ann - Low";
+    QTest::newRow("m4a track") << m4a << "{track:02} {artist} - {title}" << "03 Ann - Low";
+    QTest::newRow("matroska track") << mkv << "{track:02} {artist} - {title}" << "03 Ann - Low";
+    QTest::newRow("album and date") << flac << "{album} ({date}) {track}" << "Tones (2026) 3";
+    // Without tags the fields are empty, as they always were for files.
+    QTest::newRow("untagged falls back") << plain << "{track:02} {artist} - {title}" << "-";
+    QTest::newRow("untagged keeps the name")
+        << plain << "{name} {title}" << QFileInfo(plain).completeBaseName();
+    QTest::newRow("no folder from tags") << unsafe << "{artist}{title}" << "etcpasswd";
+}
+
+// A plain file's own tags name its output as a CUE track's do; tags that would name a folder
+// or a hidden file give a name inside the output folder.
+void TstItemsOutputs::namePatternTakesFilesOwnTags()
+{
+    QFETCH(QString, media);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    MvVideoModel* model = newModel();
+    QVERIFY(model->setOutputNameTemplate(pattern));
+    MvVideoItem* item = addItem(model, media, kMp4, media);
+    const MvMediaOutputItem* output = item->outputItem(0);
+    QCOMPARE(output->baseName(), expected);
+    const QString fileName = output->outputFileName();
+    QVERIFY2(!fileName.contains(QLatin1Char('/')) && !fileName.startsWith(QLatin1Char('.')),
+             qPrintable(fileName));
 }
 
 void TstItemsOutputs::freedNumberIsTakenFirst()

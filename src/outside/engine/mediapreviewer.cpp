@@ -4,6 +4,8 @@
 #include "engine/mediafilterbuilder.h"
 #include "engine/mediapreviewaudio_p.h"
 #include "engine/mediapreviewsession_p.h"
+#include "engine/mediaprobe_p.h"
+#include "engine/mediasourcetags_p.h"
 
 #include <QMetaObject>
 
@@ -71,6 +73,16 @@ bool MediaPreviewer::GetFileInfoAndThumbnail(const QString& path, AVFileMediaInf
     const bool ok = probe(path, info, size, &thumbnail, reason);
     gotThumbnail = ok && !thumbnail.isNull();
     return ok;
+}
+
+QList<QPair<QByteArray, QString>> MediaPreviewer::GetFileTags(const QString& path)
+{
+    if (MediaProbe::localPath(path).isEmpty())
+        return {};
+    MediaProbe probe(path);
+    if (!probe.open())
+        return {};
+    return MediaSourceTags::describing(probe.formatContext());
 }
 
 namespace {

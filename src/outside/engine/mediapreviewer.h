@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <qwindowdefs.h>
@@ -56,6 +58,11 @@ public:
     // empty when the engine cannot tell.
     static bool GetFileInfoAndThumbnail(const QString& path, AVFileMediaInfo* info, QSize size,
                                         QImage& thumbnail, bool& gotThumbnail, QString* reason);
+
+    // What a local media file's own tags say it holds (title, artist, album, date, track), as
+    // pairs of tag name and value; empty for a file without them, one that does not open, and
+    // a disc item.
+    static QList<QPair<QByteArray, QString>> GetFileTags(const QString& path);
 
     // Opens the record's source for playing (false when it is missing or unreadable, with
     // the reason through gotOutputLog) and leaves the preview ready (PreviewState_Ready),

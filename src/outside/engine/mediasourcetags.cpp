@@ -49,7 +49,34 @@ void copyStreamTags(AVDictionary** to, const AVDictionary* from)
     }
 }
 
+// A tag's value as the source gives it: the container's, else that of the first stream with it.
+QByteArray sourceTag(const AVFormatContext* source, const char* key)
+{
+    if (const AVDictionaryEntry* entry = av_dict_get(source->metadata, key, nullptr, 0))
+        return QByteArray(entry->value).trimmed();
+    for (unsigned i = 0; i < source->nb_streams; ++i) {
+        if (const AVDictionaryEntry* entry = av_dict_get(source->streams[i]->metadata, key, nullptr, 0))
+            return QByteArray(entry->value).trimmed();
+    }
+    return QByteArray();
+}
+
 } // namespace
+
+QList<QPair<QByteArray, QString>> MediaSourceTags::describing(const AVFormatContext* source)
+{
+    QList<QPair<QByteArray, QString>> tags;
+    if (!source)
+        return tags;
+    for (const char* key : { "title", "artist", "album", "date", "track" }) {
+        QByteArray value = sourceTag(source, key);
+        if (value.isEmpty() && qstrcmp(key, "date") == 0)
+            value = sourceTag(source, "year");
+        if (!value.isEmpty())
+            tags << qMakePair(QByteArray(key), QString::fromUtf8(value));
+    }
+    return tags;
+}
 
 MediaSourceTags::MediaSourceTags() = default;
 

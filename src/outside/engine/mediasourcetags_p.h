@@ -2,6 +2,9 @@
 #define MEDIASOURCETAGS_P_H
 
 #include <QCoreApplication>
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <vector>
@@ -38,6 +41,11 @@ public:
 
     bool isEmpty() const;
     int chapterCount() const;
+
+    // The source's title, artist, album, date and track ("3" or "3/12") as pairs of tag name
+    // and value, those it has only: the container's tags, else its first stream's that has
+    // them (Ogg keeps them on the stream); a "year" stands for a missing date.
+    static QList<QPair<QByteArray, QString>> describing(const AVFormatContext* source);
 
 private:
     struct Chapter
