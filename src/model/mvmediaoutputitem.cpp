@@ -358,8 +358,14 @@ MvOutputNameTemplate::Fields MvMediaOutputItem::nameFields(bool withFrameSize, b
                                             : std::vector<CIInput>();
     if (!m_tags.isEmpty())
         fillFromTags(&fields, m_tags);
-    else if (tagsFromSource && !inputs.empty())
-        fillFromTags(&fields, MediaPreviewer::GetFileTags(recordString(inputs.front().filePath)));
+    else if (tagsFromSource && !inputs.empty()) {
+        const QString path = recordString(inputs.front().filePath);
+        if (path != m_fileTagsPath) {
+            m_fileTags = MediaPreviewer::GetFileTags(path);
+            m_fileTagsPath = path;
+        }
+        fillFromTags(&fields, m_fileTags);
+    }
     if (!withFrameSize || m_output.audioOnly == 1)
         return fields;
     fields.width = m_output.width;

@@ -108,6 +108,10 @@ private:
     QString m_extension;
     QString m_extraOptions;
     QList<Tag> m_tags;
+    // The first source's own tags, read once for the name pattern: a pattern is typed a letter
+    // at a time, and every letter names every output again.
+    mutable QString m_fileTagsPath;
+    mutable QList<Tag> m_fileTags;
     MvOutputSizeChoice m_sizeChoice;
     MvVideoModelItem* m_owner = nullptr;
     int m_renameCounter = 0;
