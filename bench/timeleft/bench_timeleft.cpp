@@ -1,4 +1,8 @@
-// The time left that the window shows, against what the rest of the conversion really takes.
+// The time left that the window shows, against what the rest of the conversion really takes:
+// a conversion of some twenty seconds through the real window offscreen, the estimate read at
+// 30 %. Target: within a quarter of the time the rest then took, for the file and the batch.
+// Run it on a quiet machine: the estimate is only as steady as the machine's speed. Exits
+// non-zero when the target is missed.
 
 #include "hostfixture.h"
 #include "windowfixture.h"
@@ -9,6 +13,7 @@
 #include "framework/joscriptedmessageanswerer.h"
 #include "support/testmedia.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -34,7 +39,7 @@ QString slowClip()
 
 } // namespace
 
-class TstWindowTimeLeft : public QObject
+class BenchTimeLeft : public QObject
 {
     Q_OBJECT
 
@@ -43,14 +48,14 @@ private slots:
     void timeLeftMatchesTheRest();
 };
 
-void TstWindowTimeLeft::initTestCase()
+void BenchTimeLeft::initTestCase()
 {
     // Nothing of the real user's folders is read or written.
     QStandardPaths::setTestModeEnabled(true);
     HostFixture::prepareProgram();
 }
 
-void TstWindowTimeLeft::timeLeftMatchesTheRest()
+void BenchTimeLeft::timeLeftMatchesTheRest()
 {
     const QString clip = slowClip();
     QVERIFY2(!clip.isEmpty(), qPrintable(TestMedia::lastError()));
@@ -107,5 +112,18 @@ void TstWindowTimeLeft::timeLeftMatchesTheRest()
     HostFixture::useSettingsIn(QString());
 }
 
-QTEST_MAIN(TstWindowTimeLeft)
-#include "tst_window_timeleft.moc"
+int main(int argc, char** argv)
+{
+    // As the tests run: offscreen, no message bus, the fixtures of the build.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("MV_FIXTURE_DIR"))
+        qputenv("MV_FIXTURE_DIR", MV_BENCH_FIXTURE_DIR);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+    QApplication app(argc, argv);
+    BenchTimeLeft bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_timeleft.moc"
