@@ -2,7 +2,10 @@
 // title in six chapters), in the same run:
 // - loading it through appendDVDFolder with the real progress dialog offscreen and the
 //   product's title and chapter thumbnails, against `HandBrakeCLI --scan -t 0` of the same
-//   folder, median of 5: at least 5 times faster;
+//   folder, median of 5: at least 5 times faster; in the same interleaved rounds (each starting
+//   one contender further along), the disc library's own reading in this process (DVDOpen
+//   and every title set's IFO) and a whole process of ours loading the disc once, against the
+//   scan's whole process, shown;
 // - converting its 60 s title to 640x480 H.264 (libx264 veryfast, CRF 23) + AAC 128 kbit/s
 //   through MediaConverter over "udvd:", against the ffmpeg tool reading the title's VOB files
 //   concatenated, each in a process of its own, median of 3, alternating: at most 1.1 times
@@ -12,6 +15,9 @@
 #include "benchconversion.h"
 #include "benchprocess.h"
 #include "dvdfixtures.h"
+
+#include <dvdread/dvd_reader.h>
+#include <dvdread/ifo_read.h>
 
 #include "model/mvvideomodel.h"
 #include "model/mvvideomodelitem.h"
@@ -26,12 +32,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,10 +110,43 @@ double loadOnce(const QString& root, MvProfileModel* profiles, int* titles)
     return seconds;
 }
 
+// The library's own reading of the disc's structure, as a player opening it does: the video
+// manager's IFO and every title set's.
+double libraryReadSeconds(const QString& root, int* titleSets)
+{
+    const double start = now();
+    dvd_reader_t* dvd = DVDOpen(QFile::encodeName(root).constData());
+    if (!dvd)
+        return -1.0;
+    ifo_handle_t* manager = ifoOpen(dvd, 0);
+    const int sets = manager && manager->vmgi_mat ? manager->vmgi_mat->vmg_nr_of_title_sets : 0;
+    for (int set = 1; set <= sets; ++set) {
+        if (ifo_handle_t* titleSet = ifoOpen(dvd, set))
+            ifoClose(titleSet);
+    }
+    if (manager)
+        ifoClose(manager);
+    DVDClose(dvd);
+    *titleSets = sets;
+    return manager ? now() - start : -1.0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--load-once") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        QTemporaryDir settings;
+        JoSettings::setStorageDir(settings.path());
+        MvProfileModel profiles;
+        int titles = 0;
+        loadOnce(QString::fromLocal8Bit(argv[2]), &profiles, &titles);
+        return titles > 0 ? 0 : 1;
+    }
     if (argc == 4 && qstrcmp(argv[1], kChildSwitch) == 0) {
         QCoreApplication app(argc, argv);
         return convertWithEngine(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
@@ -138,30 +179,57 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "loading gave %d titles, not 3\n", titles);
         return 1;
     }
-    std::vector<double> loads;
-    for (int i = 0; i < kLoadRuns; ++i)
-        loads.push_back(loadOnce(root, &profiles, &titles));
-    std::printf("appendDVDFolder    median %.3f s over %d runs\n", median(loads), kLoadRuns);
-
     const QString handBrake = QStandardPaths::findExecutable(QStringLiteral("HandBrakeCLI"));
+    const QStringList scan{ handBrake, QStringLiteral("--scan"), QStringLiteral("-t"), QStringLiteral("0"),
+                            QStringLiteral("-i"), QDir::cleanPath(root) };
+    const QStringList ownProcess{ QCoreApplication::applicationFilePath(), QStringLiteral("--load-once"), root };
+    int titleSets = 0;
+    struct Contender
+    {
+        const char* name;
+        std::function<double()> run;
+        std::vector<double> seconds;
+    };
+    std::vector<Contender> contenders{
+        { "appendDVDFolder", [&] { return loadOnce(root, &profiles, &titles); }, {} },
+        { "the library's own reading", [&] { return libraryReadSeconds(root, &titleSets); }, {} },
+        { "a process of ours", [&] {
+              const Measure run = runQuietly(ownProcess);
+              return run.ok ? run.seconds : -1.0;
+          }, {} },
+    };
+    if (!handBrake.isEmpty()) {
+        runQuietly(scan);
+        contenders.push_back({ "HandBrakeCLI --scan", [&] {
+                                  const Measure run = runQuietly(scan);
+                                  return run.ok ? run.seconds : -1.0;
+                              }, {} });
+    }
+    for (int i = 0; i < kLoadRuns; ++i) {
+        for (std::size_t step = 0; step < contenders.size(); ++step) {
+            Contender& contender = contenders[(step + std::size_t(i)) % contenders.size()];
+            const double seconds = contender.run();
+            if (seconds < 0) {
+                std::fprintf(stderr, "%s failed\n", contender.name);
+                return 1;
+            }
+            contender.seconds.push_back(seconds);
+        }
+    }
+    const double load = median(contenders[0].seconds);
+    std::printf("appendDVDFolder    median %.3f s over %d runs\n", load, kLoadRuns);
+    std::printf("library's reading  median %.4f s (%d title sets); load / library %.1fx (shown: the "
+                "load also probes each title and makes thumbnails)\n",
+                median(contenders[1].seconds), titleSets, load / median(contenders[1].seconds));
+    std::printf("a process of ours median %.3f s\n", median(contenders[2].seconds));
     if (handBrake.isEmpty()) {
         std::printf("HandBrakeCLI scan  skipped (HandBrakeCLI is not installed: bash scripts/install-deps.sh --bench)\n");
     } else {
-        const QStringList scan{ handBrake, QStringLiteral("--scan"), QStringLiteral("-t"), QStringLiteral("0"),
-                                QStringLiteral("-i"), QDir::cleanPath(root) };
-        runQuietly(scan);
-        std::vector<double> scans;
-        for (int i = 0; i < kLoadRuns; ++i) {
-            const Measure run = runQuietly(scan);
-            if (!run.ok) {
-                std::fprintf(stderr, "HandBrakeCLI --scan failed\n");
-                return 1;
-            }
-            scans.push_back(run.seconds);
-        }
-        const double speedUp = median(scans) / median(loads);
+        const double scans = median(contenders[3].seconds);
+        const double speedUp = scans / load;
         std::printf("HandBrakeCLI scan  median %.3f s; speed-up %.1fx (target at least %.0fx): %s\n",
-                    median(scans), speedUp, kLoadTarget, speedUp >= kLoadTarget ? "met" : "MISSED");
+                    scans, speedUp, kLoadTarget, speedUp >= kLoadTarget ? "met" : "MISSED");
+        std::printf("process to process: ours %.1fx faster (shown)\n", scans / median(contenders[2].seconds));
         met = met && speedUp >= kLoadTarget;
     }
 
