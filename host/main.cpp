@@ -1,4 +1,5 @@
 #include "host/mvconverterwindow.h"
+#include "host/mvfirstpaintreport.h"
 #include "session/mvlanguage.h"
 #include "host/mvleftovercleaner.h"
 #include "host/mvsingleinstance.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
         view->addSeparator();
         view->addMenu(language.createMenu(&window));
     }
+    MvFirstPaintReport::installIfAsked(&window);
     window.show();
     // The list of the last session first, so that files given now join it at the end.
     window.restoreTaskList();
