@@ -515,13 +515,19 @@ bool MediaSmartCut::encode(const AVFrame* frame, QString* error)
         return false;
     }
     ++m_codedCount;
+    return takeCoded(error);
+}
+
+// Every packet the encoder has ready; true when it has none left, for now or for good.
+bool MediaSmartCut::takeCoded(QString* error)
+{
     for (;;) {
         AVPacket* coded = av_packet_alloc();
         if (!coded) {
             *error = tr("Out of memory.");
             return false;
         }
-        result = avcodec_receive_packet(m_encoder, coded);
+        const int result = avcodec_receive_packet(m_encoder, coded);
         if (result < 0) {
             av_packet_free(&coded);
             if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
@@ -537,26 +543,16 @@ bool MediaSmartCut::flushEncoder(QString* error)
 {
     if (!m_encoder)
         return true;
-    int result = avcodec_send_frame(m_encoder, nullptr);
-    while (result >= 0) {
-        AVPacket* coded = av_packet_alloc();
-        if (!coded) {
-            *error = tr("Out of memory.");
-            return false;
-        }
-        result = avcodec_receive_packet(m_encoder, coded);
-        if (result < 0) {
-            av_packet_free(&coded);
-            break;
-        }
-        m_coded.push_back(coded);
+    const int sent = avcodec_send_frame(m_encoder, nullptr);
+    bool taken = true;
+    if (sent >= 0) {
+        taken = takeCoded(error);
+    } else if (sent != AVERROR_EOF) {
+        *error = tr("Could not code the cut of the copied video: %1").arg(errorText(sent));
+        taken = false;
     }
     avcodec_free_context(&m_encoder);
-    if (result < 0 && result != AVERROR_EOF) {
-        *error = tr("Could not code the cut of the copied video: %1").arg(errorText(result));
-        return false;
-    }
-    return true;
+    return taken;
 }
 
 bool MediaSmartCut::endHead(std::vector<AVPacket*>* out, QString* error)

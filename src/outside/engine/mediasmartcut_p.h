@@ -75,6 +75,7 @@ private:
     bool endHead(std::vector<AVPacket*>* out, QString* error);
     bool endTail(std::vector<AVPacket*>* out, QString* error);
     bool flushEncoder(QString* error);
+    bool takeCoded(QString* error);
     bool copy(const AVPacket* packet, std::vector<AVPacket*>* out, QString* error);
     bool startTail(const AVPacket* packet, std::vector<AVPacket*>* out, QString* error);
     void noteGiven(int64_t pts);
