@@ -113,6 +113,7 @@ void TstConverterSize::targetSizeLands_data()
     QTest::newRow("x264, MP4, large") << "mp4" << "mp4" << "libx264" << "-preset veryfast -crf 23" << qint64(700000);
     QTest::newRow("x265, MKV") << "matroska" << "mkv" << "libx265"
                                << "-preset faster -crf 28 -x265-params log-level=error" << qint64(300000);
+    QTest::newRow("SVT-AV1, MKV") << "matroska" << "mkv" << "libsvtav1" << "-preset 9 -crf 35" << qint64(300000);
 }
 
 void TstConverterSize::targetSizeLands()
